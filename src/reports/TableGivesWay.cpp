@@ -27,3 +27,16 @@ bool TeamNameHolds(ReportDc& dc, const CTeam& team, const QString& text, int slo
     FitTeamName(dc, &team, text, slot, &form);
     return !form || form->toldApart;
 }
+
+int TeamToldApartFormRoom(ReportDc& dc, const CTeam* team, const QString& text) {
+    return team ? TeamToldApartRoom(dc, *team, text) : NarrowestWidth(dc, text);
+}
+
+bool TeamToldApartFormHolds(ReportDc& dc, const CTeam* team, const QString& text, int slot) {
+    // A name that fits as it stands holds whatever it needs: its narrower forms are measured only where not.
+    return TextWidth(dc, text) <= slot || TeamToldApartFormRoom(dc, team, text) <= slot;
+}
+
+bool NameHoldsWhole(ReportDc& dc, const QString& text, int slot) {
+    return TextWidth(dc, text) <= slot || NarrowestWidth(dc, text) <= slot;
+}

@@ -54,6 +54,23 @@ bool BowlerAfterFigureHolds(ReportDc& dc, const League& league, const CPlayer* p
 // from every other team of its league. In the context's selected font.
 bool TeamNameHolds(ReportDc& dc, const CTeam& team, const QString& text, int slot);
 
+// The room a team's name (in `text`) needs to keep its told-apart form as the team rule gives it
+// (TeamToldApartForm): whole, condensed at the most, or that form with a blank's room after it where that is
+// less (TeamToldApartRoom). A side of no team needs its text whole, condensed at the most. In the context's
+// selected font.
+int TeamToldApartFormRoom(ReportDc& dc, const CTeam* team, const QString& text);
+
+// Whether the slot holds a team's name (in `text`) in its told-apart form: the room TeamToldApartFormRoom says,
+// whatever cut the rule would find for the slot. For a table that shares its names' room out by their
+// told-apart forms: TeamNameHolds takes any cut the rule makes that reads as no other team, down to an end
+// cut inside its last word ("Harbourside…es" where the told-apart form is "Harbourside…Blues"). In the
+// context's selected font.
+bool TeamToldApartFormHolds(ReportDc& dc, const CTeam* team, const QString& text, int slot);
+
+// Whether a name (in `text`) prints whole in the slot, condensed at the most, as the name rules print it before
+// they cut it. In the context's selected font.
+bool NameHoldsWhole(ReportDc& dc, const QString& text, int slot);
+
 // The step, in per cent, by which a table's figures condense one stretch at a time.
 constexpr int kStretchStep = 5;
 

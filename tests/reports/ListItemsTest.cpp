@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -150,6 +151,85 @@ TEST_F(FloatersTest, NoneGivesTheTitleAloneAndAnUnknownMemberIsSkipped) {
     shown.m_NumFloatingSubs = 0;
     EXPECT_EQ(floaters.GetHeight(dc), -230);
     EXPECT_FALSE(Html(floaters).contains(QStringLiteral("<TABLE")));
+}
+
+// Two substitutes whose names differ only at their end, with long numbers, at every size from 10 pt to 24 pt,
+// one and two a line: where the numbers stand (beside the figures, on the line below the name, or a line
+// each with their captions), how many print across, and the names printed, pinned size by size, so that a
+// change to how the list chooses shows here.
+TEST_F(FloatersTest, TwoOfOneBeginningTakeTheirFormSizeBySize) {
+    struct Case {
+        int points;
+        const char* one;
+        const char* two;
+    };
+    const Case cases[] = {
+        {10, "beside, one a line: C. Montgomery-Smith | C. Montgomery-Jones",
+         "beside, two across: C. Montgomery-Smith | C. Montgomery-Jones"},
+        // Below the least room a name keeps, the numbers go below the names; the names give way by the bowler
+        // rule down to the letters that tell the two apart.
+        {12, "below, one a line: C. Montg\u2026-Smith | C. Montg\u2026-Jones",
+         "below, two across: C. Montgomery-Sm\u2026 | C. Montgomery-Jo\u2026"},
+        {14, "below, one a line: C. Mo\u2026-Smith | C. Mo\u2026-Jones",
+         "below, two across: C. Mont\u2026-Smith | C. Mont\u2026-Jones"},
+        {16, "below, one a line: C. M\u2026Smith | C. M\u2026Jones",
+         "below, two across: C. M\u2026-Smith | C. M\u2026-Jones"},
+        {18, "below, one a line: C. M\u2026ith | C. M\u2026nes", "below, two across: C. M\u2026mith | C. M\u2026ones"},
+        {20, "below, one a line: C. M\u2026th | C. M\u2026es", "below, two across: C. M\u2026ith | C. M\u2026nes"},
+        {22, "below, one a line: C. M\u2026h | C. M\u2026s", "below, two across: C. M\u2026th | C. M\u2026es"},
+        // The three numbers no longer share a line inside the margins; the figures move right for the names.
+        {24, "a line each, one a line: Christopher Montgomery-Smith | Christopher Montgomery-Jones",
+         "below, two across: C. M\u2026h | C. M\u2026s"},
+    };
+    const char* names[][2] = {{"Christopher", "Montgomery-Smith"}, {"Christopher", "Montgomery-Jones"}};
+    for (int i = 0; i < 2; ++i) {
+        CPlayer* player = shown.m_Players[2 + i];
+        player->m_Forename = QString::fromLatin1(names[i][0]);
+        player->m_Surname = QString::fromLatin1(names[i][1]);
+        player->m_FullName = player->m_Forename + u' ' + player->m_Surname;
+        player->m_PhoneHome = QStringLiteral("(01632) 96012%1").arg(i);
+        player->m_PhoneWork = QStringLiteral("(01632) 96045%1").arg(i);
+        player->m_PhoneMobile = QStringLiteral("07700 90012%1").arg(i);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        for (const BYTE twoPerLine : {BYTE{0}, BYTE{1}}) {
+            CRepItem_Floaters floaters;
+            floaters.m_TwoPerLine = twoPerLine;
+            for (CFontData* font : {&floaters.m_HeaderFont, &floaters.m_DetailFont}) {
+                font->m_Height = static_cast<std::int16_t>(-20 * c.points);
+                font->m_PointSize = static_cast<BYTE>(c.points);
+            }
+            Place(floaters);
+            dc.Clear();
+            floaters.GetHeight(dc);
+            floaters.Draw(dc, PrintInfo{});
+            if (qEnvironmentVariableIsSet("DUMP")) fprintf(stderr, "%s\n", qPrintable(PlacedTexts(dc).join("\n")));
+            // The two names, the line of each and of the first one's home number, and the captions' lines.
+            QString printed[2];
+            int nameY[2] = {0, 0};
+            int homeY = 0;
+            std::vector<int> captionLines;
+            for (const DrawnText& text : DrawnTexts(dc)) {
+                if (text.text.startsWith(u'C')) {
+                    const int sub = printed[0].isEmpty() ? 0 : 1;
+                    printed[sub] = text.text;
+                    nameY[sub] = text.at.y();
+                }
+                if (text.text == QLatin1String("(01632) 960120")) homeY = text.at.y();
+                if (text.text == QLatin1String("Home")) captionLines.push_back(text.at.y());
+            }
+            const QString numbers = homeY == nameY[0] ? QStringLiteral("beside")
+                                    : std::count(captionLines.begin(), captionLines.end(), homeY) > 0
+                                        ? QStringLiteral("a line each")
+                                        : QStringLiteral("below");
+            const QString across = nameY[0] == nameY[1] ? QStringLiteral("two across") : QStringLiteral("one across");
+            const QString taken =
+                QStringLiteral("%1, %2: %3 | %4")
+                    .arg(numbers, twoPerLine ? across : QStringLiteral("one a line"), printed[0], printed[1]);
+            EXPECT_EQ(taken.toStdString(), twoPerLine ? c.two : c.one);
+        }
+    }
 }
 
 // ---- Outstanding matches ----

@@ -1,10 +1,15 @@
 // How a table gives way: the layout it takes and its figures' stretch, from what the item says holds.
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <optional>
 #include <vector>
 
+#include "league/CTeam.h"
+#include "platform/RecordingDc.h"
 #include "reports/TableGivesWay.h"
+#include "reports/TeamNames.h"
+#include "shown/ShownLeague.h"
 
 namespace {
 
@@ -48,6 +53,53 @@ TEST(TableGivesWayTest, FiguresCondenseBeforeTheTableTakesAMoreGivingLayout) {
             EXPECT_LE(stretch, kFull);
         }
     }
+}
+
+// A table that shares its names' room out by their told-apart forms asks whether a slot holds that form: two
+// teams of one club, told apart by "Harbourside…Blues", where any cut that reads as no other team would do
+// for TeamNameHolds, down to one inside the last word. With the recording context's default font every
+// character is 100 twips wide, 75 at the narrowest stretch, and a cut keeps a blank's room (75) after it.
+TEST(TableGivesWayTest, ASlotHoldsATeamsToldApartFormOnlyWithItsRoom) {
+    ShownLeague shown;
+    for (const char* name :
+         {"Harbourside Tenpin Social Club Reds", "Harbourside Tenpin Social Club Blues", "Team 1", "Team 4"}) {
+        auto* team =
+            shown.m_Teams.Emplace<CTeam>(QString::fromUtf8(name), static_cast<WORD>(shown.m_Teams.GetCount() + 1));
+        team->m_League = &shown;
+    }
+    const CTeam* blues = shown.m_Teams[1];
+    const CTeam* four = shown.m_Teams[3];
+    struct Case {
+        const char* what;
+        const CTeam* team;
+        QString text;
+        int slot;
+        bool toldApartForm;
+        bool whole;
+    };
+    const std::vector<Case> cases = {
+        {"whole", blues, blues->m_Name, 3600, true, true},
+        {"whole, condensed", blues, blues->m_Name, 2700, true, true},
+        {"room for more than the told-apart form", blues, blues->m_Name, 2699, true, false},
+        {"just the told-apart form's room", blues, blues->m_Name, 1350, true, false},
+        {"a cut inside the last word would still tell it", blues, blues->m_Name, 1349, false, false},
+        {"a name no cut tells apart, in its whole room condensed", four, four->m_Name, 450, true, true},
+        {"a name no cut tells apart needs its whole room", four, four->m_Name, 449, false, false},
+        {"no team: whole, condensed", nullptr, QStringLiteral("Unknown"), 525, true, true},
+        {"no team: not whole", nullptr, QStringLiteral("Unknown"), 524, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingDc dc;
+        EXPECT_EQ(TeamToldApartFormHolds(dc, c.team, c.text, c.slot), c.toldApartForm);
+        EXPECT_EQ(NameHoldsWhole(dc, c.text, c.slot), c.whole);
+    }
+    // Where the told-apart form just misses its room, the rule still finds a cut that tells the team, inside
+    // its last word: enough for TeamNameHolds, not for a table that shares its room by the told-apart forms.
+    RecordingDc dc;
+    EXPECT_EQ(TeamToldApartForm(*blues).Printed(), QStringLiteral("Harbourside\u2026Blues"));
+    EXPECT_TRUE(FitTeamName(dc, blues, blues->m_Name, 1349).text.endsWith(QStringLiteral("\u2026es")));
+    EXPECT_TRUE(TeamNameHolds(dc, *blues, blues->m_Name, 1349));
 }
 
 }  // namespace

@@ -190,6 +190,14 @@ bool NamesHold(ReportDc& dc, const ShownLeague& shown, const std::vector<CPlayer
     return true;
 }
 
+// Whether every name keeps its told-apart form in the room beside the numbers: without asking the bowler rule
+// where the widest name (its width among the column's, `widths`) prints whole there.
+template <std::size_t N>
+bool NamesHoldBeside(ReportDc& dc, const ShownLeague& shown, const std::vector<CPlayer*>& subs,
+                     const std::vector<std::array<QString, N>>& rows, const std::array<int, N>& widths, int room) {
+    return widths[0] <= room || NamesHold(dc, shown, subs, rows, room);
+}
+
 Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontData& captions) {
     Layout<9> layout{kOnePerLine};
     std::array<Column, 9>& columns = layout.columns;
@@ -203,14 +211,24 @@ Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontDa
     for (std::size_t i = kFirstPhone; i < 9; ++i) phone = std::max(phone, widths[i]);
     const int spacing = std::max(step, phone + kSlotGap);
     for (std::size_t i = kFirstPhone; i < 9; ++i) columns[i].x = kReportRightEdge - static_cast<int>(8 - i) * spacing;
-    // The figures move left as far as the numbers did, and further where they would meet the first number.
+    // The ways the list may print, as it would rather: the numbers beside the figures, which move left as far
+    // as the numbers did and further where they would meet the first number; the numbers on a line of their
+    // own below the name, beside it the figures where they stand, else moved right up to the margin where the
+    // names need the room. The numbers stay beside where the names keep the least room a name keeps and
+    // every name its told-apart form.
     const int homeLeft = columns[kFirstPhone].x - phone;
-    const int shift = std::max(3 * (spacing - step), columns[kFirstPhone - 1].x + kSlotGap - homeLeft);
-    if (NameRoom(dc, columns, rows, shift) >= kLeastNameRoom) {
-        for (std::size_t i = 1; i < kFirstPhone; ++i) columns[i].x -= shift;
-        layout.nameRoom = NameRoom(dc, columns, rows);
-        return layout;
-    }
+    const std::array<int, 3> figureShifts = {
+        -std::max(3 * (spacing - step), columns[kFirstPhone - 1].x + kSlotGap - homeLeft), 0,
+        std::max(0, kReportRightEdge - columns[kFirstPhone - 1].x)};
+    const int way = FirstLayoutThatHolds(3, [&](int k) {
+                        const int room = NameRoom(dc, columns, rows, -figureShifts[static_cast<std::size_t>(k)]);
+                        if (k == 0)
+                            return room >= kLeastNameRoom && NamesHoldBeside(dc, shown, subs, rows, widths, room);
+                        return k == 2 || figureShifts[2] == 0 || NamesHold(dc, shown, subs, rows, room);
+                    }).value_or(2);
+    for (std::size_t i = 1; i < kFirstPhone; ++i) columns[i].x += figureShifts[static_cast<std::size_t>(way)];
+    layout.nameRoom = NameRoom(dc, columns, rows);
+    if (way == 0) return layout;
     layout.phonesBelow = true;
     // Below the name the three share a line where they fit inside the margins, else take a line each.
     if (homeLeft < kReportLeftEdge) {
@@ -223,14 +241,6 @@ Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontDa
         dc.SelectFont(rowsFont);
         layout.phoneX = columns[0].x + caption + kSlotGap;
     }
-    // The line beside the name holds the figures alone: where they stand, else moved right, up to the margin,
-    // where the names need the room.
-    const std::array<int, 2> shifts = {0, std::max(0, kReportRightEdge - columns[kFirstPhone - 1].x)};
-    const std::optional<int> way = FirstLayoutThatHolds(2, [&](int k) {
-        return k == 1 || shifts[1] == 0 || NamesHold(dc, shown, subs, rows, NameRoom(dc, columns, rows));
-    });
-    for (std::size_t i = 1; i < kFirstPhone; ++i) columns[i].x += shifts[static_cast<std::size_t>(way.value_or(1))];
-    layout.nameRoom = NameRoom(dc, columns, rows);
     return layout;
 }
 
@@ -243,10 +253,18 @@ Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontDa
     const std::array<int, 4> widths = ColumnWidths(dc, captions, columns, rows);
     SpreadFigures(dc, captions, columns, widths, 2);
     columns[3].x = std::max(columns[3].x, columns[2].x + kSlotGap);
-    // The right half's number has the least room: up to the margin.
+    // The ways the list may print, as it would rather: the number beside the figures, all moved left as far
+    // as the right half's number needs to keep inside the margin; the number on a line of its own below the
+    // name. The number stays beside where the names keep the least room a name keeps and every name its
+    // told-apart form.
     const int phone = widths[3];
     const int shift = std::max(0, columns[3].x + kRightHalfOffset + phone - (kReportRightEdge - 1));
-    if (NameRoom(dc, columns, rows, shift) >= kLeastNameRoom) {
+    const int way =
+        FirstLayoutThatHolds(2, [&](int k) {
+            const int room = NameRoom(dc, columns, rows, shift);
+            return k == 1 || (room >= kLeastNameRoom && NamesHoldBeside(dc, shown, subs, rows, widths, room));
+        }).value_or(1);
+    if (way == 0) {
         for (std::size_t i = 1; i < 4; ++i) columns[i].x -= shift;
         layout.nameRoom = NameRoom(dc, columns, rows);
         return layout;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "league/CFontData.h"
@@ -110,24 +111,17 @@ SummaryText Figure(ReportDc& dc, int x, int y, const QString& text, int stretch)
     return {x - width, y, {text, stretch, width}};
 }
 
-// The room a team's name needs in the selected font: drawn whole, condensed as far as fitting goes, or,
-// with `toldApart`, cut no shorter than the form that tells the team from every other team of the league.
-int NameRoom(ReportDc& dc, const CTeam* team, const QString& name, bool toldApart) {
-    if (!toldApart || !team) return NarrowestWidth(dc, name);
-    return TeamToldApartRoom(dc, *team, name);
-}
-
 // What the teams' names of the rows that show figures need on each side, at least `least`: the room to
 // print whole, condensed as far as fitting goes; the room to keep their told-apart form; their width as they
-// stand. Each in the font its row draws it in. Without `narrowed`, only the width as they stand is
-// measured, and stands for the other two: what is enough for it is enough for them.
+// stand. Each in the font its row draws it in. A line shares its room out by them; whether a line holds its
+// names the team rule says (NamesHold).
 struct NameNeeds {
     std::array<int, 2> whole{};
     std::array<int, 2> toldApart{};
     std::array<int, 2> natural{};
 };
 
-NameNeeds NameNeedsOf(ReportDc& dc, const SummaryContent& content, int least, bool narrowed) {
+NameNeeds NameNeedsOf(ReportDc& dc, const SummaryContent& content, int least) {
     NameNeeds needs{{least, least}, {least, least}, {least, least}};
     for (const SummaryRow& match : content.rows) {
         if (!match.ShowsFigures()) continue;
@@ -135,13 +129,36 @@ NameNeeds NameNeedsOf(ReportDc& dc, const SummaryContent& content, int least, bo
             const QString& name = match.sides[s].name;
             UseFont(dc, match.Loses(static_cast<int>(s)) ? *content.lose : *content.win);
             needs.natural[s] = std::max(needs.natural[s], dc.GetTextExtent(name).width());
-            if (!narrowed) continue;
-            needs.whole[s] = std::max(needs.whole[s], NameRoom(dc, match.sides[s].team, name, false));
-            needs.toldApart[s] = std::max(needs.toldApart[s], NameRoom(dc, match.sides[s].team, name, true));
+            needs.whole[s] = std::max(needs.whole[s], NarrowestWidth(dc, name));
+            needs.toldApart[s] = std::max(needs.toldApart[s], TeamToldApartFormRoom(dc, match.sides[s].team, name));
         }
     }
-    if (!narrowed) needs.whole = needs.toldApart = needs.natural;
     return needs;
+}
+
+// What a team's name must keep in the room a layout gives it.
+enum class NameKeeps { Whole, ToldApart };
+
+// Whether a layout holds its teams' names: the names' heading, `heading` wide, stands whole over each side's
+// room, and its side's room (`roomOf(side)`) holds every name of the rows that show figures as `keeps` asks,
+// by the team rule, in the font its row draws it in. The context keeps its font.
+template <typename RoomOf>
+bool NamesHold(ReportDc& dc, const SummaryContent& content, NameKeeps keeps, int heading, RoomOf&& roomOf) {
+    if (roomOf(std::size_t{0}) < heading || roomOf(std::size_t{1}) < heading) return false;
+    const ReportFont base = dc.Font();
+    bool hold = true;
+    for (const SummaryRow& match : content.rows) {
+        if (!match.ShowsFigures()) continue;
+        for (std::size_t s = 0; s < 2 && hold; ++s) {
+            const SummarySide& side = match.sides[s];
+            UseFont(dc, match.Loses(static_cast<int>(s)) ? *content.lose : *content.win);
+            hold = keeps == NameKeeps::Whole ? NameHoldsWhole(dc, side.name, roomOf(s))
+                                             : TeamToldApartFormHolds(dc, side.team, side.name, roomOf(s));
+        }
+        if (!hold) break;
+    }
+    dc.SelectFont(base);
+    return hold;
 }
 
 // The figure columns of the basic layout in the order they stand on the line, each ending where the
@@ -337,10 +354,6 @@ enum BasicCandidate : int {
     kBasicCandidates
 };
 
-int Span(const std::vector<int>& widths) {
-    return std::accumulate(widths.begin(), widths.end(), 0);
-}
-
 // What a match that shows no figures says in their place.
 QString NoteOf(const SummaryRow& match, bool hcp) {
     if (!match.Bowled()) return QStringLiteral("No Result yet.");
@@ -447,8 +460,6 @@ BasicLine SummaryLayOut::BasicLineFor() {
     measures.sidesGap = EmWidth(dc);
     std::vector<int> headingWhole;
     for (const QString& heading : line.headings) headingWhole.push_back(dc.GetTextExtent(heading).width());
-    // Most lines hold their names whole at the stored columns: the narrower forms are measured only where not.
-    NameNeeds names = NameNeedsOf(dc, m_Content, measures.teamHeading, false);
     UseFont(dc, *m_Content.detail);
     measures.gap = std::max(measures.gap, dc.GetTextExtent(QStringLiteral(" ")).width());
     measures.sidesGap = std::max({measures.sidesGap, EmWidth(dc), measures.gap});
@@ -462,14 +473,14 @@ BasicLine SummaryLayOut::BasicLineFor() {
         PushedColumns(columns.storedEnds, line.widths, kTeamX + measures.teamHeading + measures.gap, measures.gap);
     line.nameRoom = {line.ends.front() - line.widths.front() - kSlotGap - kTeamX,
                      kTeamBEnd - line.ends.back() - kSlotGap};
-    auto storedHolds = [&] {
-        return line.nameRoom[0] >= names.toldApart[0] && line.nameRoom[1] >= names.toldApart[1] &&
-               line.ends.back() <= kTeamBEnd - measures.teamHeading - measures.gap;
-    };
-    if (storedHolds()) return line;
-    names = NameNeedsOf(dc, m_Content, measures.teamHeading, true);
-    if (storedHolds()) return line;
-    return GivingWay(measures, names);
+    // The stored columns stand where side B's heading keeps before the margin and every name keeps its
+    // told-apart form. Most lines hold their names whole there: the team rule measures the narrower forms
+    // only where not.
+    if (line.ends.back() <= kTeamBEnd - measures.teamHeading - measures.gap &&
+        NamesHold(dc, m_Content, NameKeeps::ToldApart, measures.teamHeading,
+                  [&](std::size_t side) { return line.nameRoom[side]; }))
+        return line;
+    return GivingWay(measures, NameNeedsOf(dc, m_Content, measures.teamHeading));
 }
 
 BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& names) {
@@ -502,20 +513,39 @@ BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& name
     const int pairRoom = kTeamBEnd - kTeamX - 2 * kSlotGap - m.gap * (pairCount - 2) - m.sidesGap;
     const int sideRoom = kTeamBEnd - kTeamX - kSlotGap - m.gap * (sideCount - 1);
     auto setOf = [](int candidate) -> std::size_t { return candidate < kSideALineWhole ? 0 : 1; };
-    auto fitsAt = [&](int candidate, int stretch, bool wholeHeadings) {
-        const int span = Span(widthsAt(setOf(candidate), stretch, wholeHeadings));
+    auto keepsWhole = [](int candidate) { return candidate == kSideBySideWhole || candidate == kSideALineWhole; };
+    // The line a candidate takes with its figures at a stretch: the room over after the columns and the names'
+    // needs shared out as the candidate shares it.
+    auto lineAt = [&](int candidate, int stretch, bool wholeHeadings) {
+        BasicLine line;
+        line.headings = sets[setOf(candidate)].headings;
+        line.stretch = stretch;
+        line.widths = widthsAt(setOf(candidate), stretch, wholeHeadings);
         switch (candidate) {
             case kSideBySideWhole:
-                return span + whole[0] + whole[1] <= pairRoom;
             case kSideBySideToldApart:
-                return span + toldApart[0] + toldApart[1] <= pairRoom;
+                ShareOutBasicLine(line, pairRoom, keepsWhole(candidate) ? whole : toldApart, natural, m_Content.games,
+                                  m.gap, m.sidesGap);
+                break;
             case kSideALineWhole:
-                return span + most(whole) <= sideRoom;
             case kSideALineToldApart:
-                return span + most(toldApart) <= sideRoom;
+                line.form = BasicForm::Stacked;
+                ShareOutSideALine(line, sideRoom, most(keepsWhole(candidate) ? whole : toldApart), most(natural),
+                                  m.gap);
+                break;
             default:
-                return span + m.teamHeading <= sideRoom && most(toldApart) <= kTeamBEnd - kTeamX;
+                line.form = BasicForm::SecondLine;
+                ShareOutSideALine(line, sideRoom, m.teamHeading, m.teamHeading, m.gap);
         }
+        return line;
+    };
+    // A candidate holds where its figures keep within the line and every name keeps, by the team rule, what
+    // the candidate offers it: whole, or its told-apart form (a name on a line of its own, across the line).
+    auto fitsAt = [&](int candidate, int stretch, bool wholeHeadings) {
+        const BasicLine line = lineAt(candidate, stretch, wholeHeadings);
+        if (line.ends.back() > kTeamBEnd) return false;
+        return NamesHold(dc, m_Content, keepsWhole(candidate) ? NameKeeps::Whole : NameKeeps::ToldApart, m.teamHeading,
+                         [&](std::size_t side) { return line.NameSlot(side); });
     };
     // A heading condenses over its column before the column widens for it.
     auto holds = [&](int candidate, int stretch) {
@@ -524,28 +554,8 @@ BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& name
     };
     const LayoutAtStretch taken = FirstLayoutAtWidestStretch(kBasicCandidates, m.fullStretch, m.narrowest, holds)
                                       .value_or(LayoutAtStretch{kNameALine, m.narrowest});
-    BasicLine line;
-    line.headings = sets[setOf(taken.layout)].headings;
-    line.stretch = taken.stretch;
-    line.widths = widthsAt(setOf(taken.layout), taken.stretch,
-                           taken.stretch == m.fullStretch && fitsAt(taken.layout, taken.stretch, true));
-    switch (taken.layout) {
-        case kSideBySideWhole:
-        case kSideBySideToldApart:
-            ShareOutBasicLine(line, pairRoom, taken.layout == kSideBySideWhole ? whole : toldApart, natural,
-                              m_Content.games, m.gap, m.sidesGap);
-            break;
-        case kSideALineWhole:
-        case kSideALineToldApart:
-            line.form = BasicForm::Stacked;
-            ShareOutSideALine(line, sideRoom, most(taken.layout == kSideALineWhole ? whole : toldApart), most(natural),
-                              m.gap);
-            break;
-        default:
-            line.form = BasicForm::SecondLine;
-            ShareOutSideALine(line, sideRoom, m.teamHeading, m.teamHeading, m.gap);
-    }
-    return line;
+    return lineAt(taken.layout, taken.stretch,
+                  taken.stretch == m.fullStretch && fitsAt(taken.layout, taken.stretch, true));
 }
 
 void SummaryLayOut::Basic(const BasicLine& line) {
@@ -681,7 +691,7 @@ HighColumns SummaryLayOut::HighSideBySide(const HighMeasures& m) {
     // down to the room to print them whole, then down to their told-apart forms.
     int missing = columns.pointsEnd[1] + m.headingGap + m.highNarrowest - columns.nameEnd;
     if (missing <= 0) return columns;
-    const NameNeeds names = NameNeedsOf(m_Dc, m_Content, m.teamHeading, true);
+    const NameNeeds names = NameNeedsOf(m_Dc, m_Content, m.teamHeading);
     for (const std::array<int, 2>& keep : {names.whole, names.toldApart})
         for (std::size_t s = 2; s-- > 0 && missing > 0;) {
             const int given = std::clamp(columns.NameRoom(s) - keep[s], 0, missing);
@@ -723,18 +733,23 @@ HighColumns SummaryLayOut::HighColumnsRight(const HighMeasures& m) const {
 
 HighColumns SummaryLayOut::HighColumnsFor() {
     const HighMeasures m = MeasureHigh();
-    const HighColumns sideBySide = HighSideBySide(m);
-    // The names hold where each keeps its told-apart form and the match high's heading stands whole.
-    auto holds = [&](const HighColumns& columns, const NameNeeds& names) {
-        return columns.NameRoom(0) >= names.toldApart[0] && columns.NameRoom(1) >= names.toldApart[1] &&
-               columns.pointsEnd[1] + m.headingGap + m.highNarrowest <= columns.nameEnd;
+    // Side by side, and a side a line, worked out only where side by side does not hold.
+    std::array<std::optional<HighColumns>, 2> offered;
+    auto offer = [&](int k) -> const HighColumns& {
+        std::optional<HighColumns>& columns = offered[static_cast<std::size_t>(k)];
+        if (!columns)
+            columns = k == 0 ? HighSideBySide(m) : HighSideALine(m, NameNeedsOf(m_Dc, m_Content, m.teamHeading));
+        return *columns;
     };
-    if (holds(sideBySide, NameNeedsOf(m_Dc, m_Content, m.teamHeading, false))) return sideBySide;
-    const NameNeeds names = NameNeedsOf(m_Dc, m_Content, m.teamHeading, true);
-    const std::array<HighColumns, 2> offered{sideBySide, HighSideALine(m, names)};
-    const std::optional<int> taken =
-        FirstLayoutThatHolds(static_cast<int>(offered.size()), [&](int k) { return holds(offered[k], names); });
-    return offered[static_cast<std::size_t>(taken.value_or(1))];
+    // The names hold where each keeps its told-apart form by the team rule and the match high's heading
+    // stands whole.
+    auto holds = [&](int k) {
+        const HighColumns& columns = offer(k);
+        return columns.pointsEnd[1] + m.headingGap + m.highNarrowest <= columns.nameEnd &&
+               NamesHold(m_Dc, m_Content, NameKeeps::ToldApart, m.teamHeading,
+                         [&](std::size_t side) { return columns.NameRoom(side); });
+    };
+    return offer(FirstLayoutThatHolds(static_cast<int>(offered.size()), holds).value_or(1));
 }
 
 void SummaryLayOut::WithMatchHigh(const HighColumns& columns) {
