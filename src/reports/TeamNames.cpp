@@ -279,12 +279,15 @@ CRepItem::FittedText FitTeam(ReportDc& dc, const CTeam* team, const QString& tex
         return Narrowest(dc, name.With(cut->start, cut->end));
     }
     // Not even the told-apart form fits: shortened as any text, which tells the team from nobody but keeps
-    // to its slot; the item should have given it room. A name no cut tells apart prints so anyway.
+    // to its slot; the item should have given it room. A name no cut tells apart prints so anyway, and is
+    // told apart only while no other team's name starts as the shortened form does ("Tea…" beside "Team 1"
+    // is not; a name two teams share is told by nothing, so any form of it does).
     const CRepItem::FittedText shortened = FitShortened(dc, text, slot);
     if (form) {
         const QString kept = shortened.text.mid(name.before.size());
         const qsizetype dots = kept.indexOf(kCut);
-        *form = TeamNameForm{dots < 0 ? kept : kept.left(dots), QString(), true, !told.cut};
+        const QString start = dots < 0 ? kept : kept.left(dots);
+        *form = TeamNameForm{start, QString(), true, !told.cut && (dots < 0 || !ReadsAsAnother(rivals, start, {}))};
     }
     return shortened;
 }

@@ -102,4 +102,33 @@ TEST(TableGivesWayTest, ASlotHoldsATeamsToldApartFormOnlyWithItsRoom) {
     EXPECT_TRUE(TeamNameHolds(dc, *blues, blues->m_Name, 1349));
 }
 
+// A name no cut tells apart, in a slot too narrow for it whole, is shortened as any text: it holds only where
+// no other team's name starts as the shortened form does. "Tea…" could be "Team 1"; a one-word name, which
+// no cut may shorten, alone in its league is told by any form.
+TEST(TableGivesWayTest, AShortenedNameHoldsOnlyWhereNoOtherTeamCouldBeIt) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> names;  // the first is the team asked about
+        int slot;
+        bool holds;
+    };
+    const std::vector<Case> cases = {
+        {"beside a team whose name starts alike", {"Team 4", "Team 1"}, 400, false},
+        {"a word alone in its league", {"Jets"}, 200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShownLeague shown;
+        for (const char* name : c.names) {
+            auto* team =
+                shown.m_Teams.Emplace<CTeam>(QString::fromUtf8(name), static_cast<WORD>(shown.m_Teams.GetCount() + 1));
+            team->m_League = &shown;
+        }
+        const CTeam& team = *shown.m_Teams[0];
+        RecordingDc dc;
+        ASSERT_NE(FitTeamName(dc, &team, team.m_Name, c.slot).text, team.m_Name);
+        EXPECT_EQ(TeamNameHolds(dc, team, team.m_Name, c.slot), c.holds);
+    }
+}
+
 }  // namespace
