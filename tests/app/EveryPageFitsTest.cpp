@@ -1328,6 +1328,13 @@ TEST_F(EveryPageFitsTest, EachFontSetOnItsOwnKeepsEveryPage) {
     OpenEveryItemLeague(true);
     GiveNamesInOtherScripts(doc);
     GiveTeamsLongBeginnings(doc);
+    // Every column of the player list, the labelled ones (P.I.N., membership type) among them.
+    for (BOOL& column : doc.m_PlayerListColumns) column = TRUE;
+    doc.m_MembershipTypes = {QStringLiteral("Senior Sanctioned Member")};
+    for (CPlayer* player : doc.m_Players) {
+        player->m_Pin = 4411;
+        player->m_MembershipType = 1;
+    }
     // An association whose name no team's starts alike: the page heading's association is no team's name.
     doc.m_BowlingAssociation = QStringLiteral("Kingsbury County Lanes Association of Leagues");
     Evaluate(doc);

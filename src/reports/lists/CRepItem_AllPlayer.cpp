@@ -277,10 +277,13 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     };
     if (m_ShowAddress)
         for (const QString& address : AddressLines(player)) line(address);
-    if (m_ShowPin) {
-        DrawTextClipped(dc, x + kPinValueOffset, y, QString::number(player.m_Pin));
-        line(QStringLiteral("P.I.N."));
-    }
+    // A value stands at its set place, or a blank past its label where the detail font makes the label wider.
+    auto labelled = [&](const QString& label, int offset, const QString& value) {
+        const int past = dc.GetTextExtent(label).width() + dc.GetTextExtent(QStringLiteral(" ")).width();
+        DrawTextClipped(dc, x + std::max(offset, past), y, value);
+        line(label);
+    };
+    if (m_ShowPin) labelled(QStringLiteral("P.I.N."), kPinValueOffset, QString::number(player.m_Pin));
     if (m_ShowAssociationNo) line(MembershipLine(player));
     if (m_ShowAssociationType) {
         const int type = player.m_MembershipType;
@@ -292,8 +295,7 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
                     ? types[type - 1]
                     : QStringLiteral("%1 %2 %3").arg(QStringLiteral("Invalid"), QStringLiteral("value")).arg(type);
         }
-        DrawTextClipped(dc, x + kTypeValueOffset, y, typeText);
-        line(QStringLiteral("Membership Type"));
+        labelled(QStringLiteral("Membership Type"), kTypeValueOffset, typeText);
     }
     if (m_ShowUserData1 && !player.m_User1.isEmpty()) line(player.m_User1);
     if (m_ShowUserData2 && !player.m_User2.isEmpty()) line(player.m_User2);
