@@ -285,6 +285,7 @@ int LayoutPlayerList(ShownLeague& shown, ReportDc& dc) {
     for (int position = 1; position <= active; ++position)
         if (CPlayer* player = PlayerAtRank(shown, position)) players.push_back(player);
     CRepItem_AllPlayer cards;
+    cards.m_Shown = &shown;  // its membership types, for measuring the cards
     CopyFontSlot(shown, cards.m_DetailFont, FontSlot::PlayerListDets);
     CopyFontSlot(shown, cards.m_NameFont, FontSlot::PlayerListNames);
     cards.m_ShowName = TRUE;

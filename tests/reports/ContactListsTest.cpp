@@ -459,4 +459,38 @@ TEST_F(CaptainsTest, LinesGoAcrossTheColumnsAndRecordWhereTheNamesAre) {
     EXPECT_EQ(Player(0).m_Rects, QList<QRect>{QRect(QPoint(720, line1), QPoint(720 + 2880, line1 + kPlainLine))});
 }
 
+// A labelled value (the P.I.N., the membership type) stands at its set place after its label, or a blank past
+// the label where the detail font makes the label wider; a value that cannot then stand whole within its
+// card sends the list to one card a line.
+TEST_F(PlayerCardsTest, ALabelledValueStandsPastItsLabelAndWithinItsCard) {
+    CPlayer& p = Player(0);
+    p.m_Pin = 4411;
+    p.m_MembershipType = 1;
+    shown.m_MembershipTypes = {QStringLiteral("Senior")};
+    cards.m_ShowPin = TRUE;
+    cards.m_ShowAssociationType = TRUE;
+    cards.m_pPlayerRight = nullptr;
+    Draw();
+    EXPECT_EQ(WhereDrawn(dc, "4411").x(), 720 + 1440);
+    EXPECT_EQ(WhereDrawn(dc, "Senior").x(), 720 + 1800);
+    cards.m_DetailFont.m_Height = -480;  // 24 points: each label is wider than its set place
+    Draw();
+    EXPECT_EQ(WhereDrawn(dc, "4411").x(), 720 + RecordedWidth("P.I.N. ", 480));
+    EXPECT_EQ(WhereDrawn(dc, "Senior").x(), 720 + RecordedWidth("Membership Type ", 480));
+
+    shown.m_PlayerListColumns = {TRUE, FALSE, FALSE, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE};
+    shown.m_pFontSlots[FontSlot::PlayerListDets] = std::make_unique<CFontData>();
+    shown.m_pFontSlots[FontSlot::PlayerListNames] = std::make_unique<CFontData>();
+    // A half line is 4680 twips: the type's name from 1800 holds 28 characters of a 10-point font.
+    for (const auto& [type, across] :
+         {std::pair{"Senior Sanctioned Member", 2}, {"Senior Sanctioned Member of League", 1}}) {
+        SCOPED_TRACE(type);
+        shown.m_MembershipTypes = {QString::fromLatin1(type)};
+        LayoutPlayerList(shown, dc);
+        const ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::PlayerDetails);
+        ASSERT_GT(items.GetCount(), 1);
+        EXPECT_EQ(static_cast<const CRepItem_AllPlayer*>(items[1])->m_Way.across, across);
+    }
+}
+
 }  // namespace

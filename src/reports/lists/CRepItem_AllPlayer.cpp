@@ -114,6 +114,35 @@ QString MembershipLine(const CPlayer& player) {
     return membership;
 }
 
+// A card's line of a label and its value: the value at its set place after the label, or a blank past the
+// label where the detail font makes the label wider.
+struct LabelledValue {
+    QString label;
+    int offset;
+    QString value;
+};
+
+LabelledValue PinLine(const CPlayer& player) {
+    return {QStringLiteral("P.I.N."), kPinValueOffset, QString::number(player.m_Pin)};
+}
+
+// The membership type by its name in the league's list; "None" for none.
+LabelledValue TypeLine(const CPlayer& player, const ShownLeague* shown) {
+    const QStringList types = shown ? shown->m_MembershipTypes : QStringList();
+    const int type = player.m_MembershipType;
+    QString name = QStringLiteral("None");
+    if (type != 0)
+        name = type <= types.size()
+                   ? types[type - 1]
+                   : QStringLiteral("%1 %2 %3").arg(QStringLiteral("Invalid"), QStringLiteral("value")).arg(type);
+    return {QStringLiteral("Membership Type"), kTypeValueOffset, name};
+}
+
+// Where the value stands from the card's left, in the selected font.
+int ValueX(ReportDc& dc, const LabelledValue& line) {
+    return std::max(line.offset, dc.GetTextExtent(line.label).width() + dc.GetTextExtent(QStringLiteral(" ")).width());
+}
+
 // What a card's name line prints after the surname: the forename and any date of birth, and the same with
 // the forename shortened to the letters that tell the bowler from others of his surname.
 struct CardForename {
@@ -203,6 +232,12 @@ bool CRepItem_AllPlayer::CardHolds(ReportDc& dc, const CPlayer& player, Way way)
     if (m_ShowUserData2) column << player.m_User2;
     if (!std::all_of(phones.begin(), phones.end(), fits) || !std::all_of(column.begin(), column.end(), fits))
         return false;
+    auto labelledFits = [&](const LabelledValue& line) {
+        return ValueX(dc, line) + dc.GetTextExtent(line.value).width() <= width;
+    };
+    if ((m_ShowPin && !labelledFits(PinLine(player))) ||
+        (m_ShowAssociationType && !labelledFits(TypeLine(player, m_Shown))))
+        return false;
     const int room =
         way.phonesBelow || phones.isEmpty() ? width : width - dc.GetTextExtent(phones.front()).width() - kNameGap;
     const CardForename forename = ForenameOfCard(player, m_ShowDateOfBirth != FALSE);
@@ -277,26 +312,13 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     };
     if (m_ShowAddress)
         for (const QString& address : AddressLines(player)) line(address);
-    // A value stands at its set place, or a blank past its label where the detail font makes the label wider.
-    auto labelled = [&](const QString& label, int offset, const QString& value) {
-        const int past = dc.GetTextExtent(label).width() + dc.GetTextExtent(QStringLiteral(" ")).width();
-        DrawTextClipped(dc, x + std::max(offset, past), y, value);
-        line(label);
+    auto labelled = [&](const LabelledValue& value) {
+        DrawTextClipped(dc, x + ValueX(dc, value), y, value.value);
+        line(value.label);
     };
-    if (m_ShowPin) labelled(QStringLiteral("P.I.N."), kPinValueOffset, QString::number(player.m_Pin));
+    if (m_ShowPin) labelled(PinLine(player));
     if (m_ShowAssociationNo) line(MembershipLine(player));
-    if (m_ShowAssociationType) {
-        const int type = player.m_MembershipType;
-        const QStringList types = m_Shown ? m_Shown->m_MembershipTypes : QStringList();
-        QString typeText = QStringLiteral("None");
-        if (type != 0) {
-            typeText =
-                type <= types.size()
-                    ? types[type - 1]
-                    : QStringLiteral("%1 %2 %3").arg(QStringLiteral("Invalid"), QStringLiteral("value")).arg(type);
-        }
-        labelled(QStringLiteral("Membership Type"), kTypeValueOffset, typeText);
-    }
+    if (m_ShowAssociationType) labelled(TypeLine(player, m_Shown));
     if (m_ShowUserData1 && !player.m_User1.isEmpty()) line(player.m_User1);
     if (m_ShowUserData2 && !player.m_User2.isEmpty()) line(player.m_User2);
 
