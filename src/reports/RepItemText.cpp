@@ -123,32 +123,31 @@ namespace {
 
 CRepItem::FittedText FitPlain(ReportDc& dc, const QString& text, int slot);
 
-// The longest start of the name that fits the slot at the narrowest stretch with "…", the mark and a
-// blank's room after them, found by halving the range of lengths, so the name is measured a few times
-// whatever its length. A mark stays only beside at least the name's first character; else it is left out
-// whole and the name alone is fitted. Empty when not even "…" fits. The context keeps its font.
-CRepItem::FittedText Shortened(ReportDc& dc, const QString& name, const QString& mark, int slot) {
+// The longest start of the name, cut at one of `cuts` (places in the name, ascending, from `fewest` on, the
+// name's length last), that fits the slot at the narrowest stretch with "…", the mark and a blank's room
+// after them, found by halving the range of cuts, so the name is measured a few times whatever its length.
+// Nothing when not even the cut at `fewest` fits. The context keeps its font.
+std::optional<CRepItem::FittedText> ShortenedAt(ReportDc& dc, const QString& name, const QString& mark, int slot,
+                                                const std::vector<int>& cuts, std::size_t fewest) {
     const ReportFont base = dc.Font();
     ReportFont condensed = base;
     condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
     dc.SelectFont(condensed);
     // A slot below nothing is no room at all, and keeps the subtraction in range.
     const int room = std::max(slot, 0) - TextWidth(dc, QStringLiteral(" "));
-    const std::vector<int> bounds = CharacterBoundaries(name);
-    auto shortened = [&](std::size_t characters) {
-        QString start = name.left(bounds[characters]);
+    auto shortened = [&](std::size_t cut) {
+        QString start = name.left(cuts[cut]);
         while (start.endsWith(u' ')) start.chop(1);
         // A field isolated within the name keeps its end, so that the mark stays out of it.
         return WithIsolatesClosed(start + QStringLiteral("\u2026")) + mark;
     };
-    const std::size_t characters = bounds.size() - 1;
-    std::size_t fits = mark.isEmpty() ? 0 : 1;
-    std::size_t tooLong = characters;
+    std::size_t fits = fewest;
+    std::size_t tooLong = cuts.size() - 1;
     std::optional<CRepItem::FittedText> fitted;
     if (fits < tooLong) {
-        const QString fewest = shortened(fits);
-        const int fewestWidth = TextWidth(dc, fewest);
-        if (fewestWidth <= room) fitted = CRepItem::FittedText{fewest, condensed.stretch, fewestWidth};
+        const QString fewestText = shortened(fits);
+        const int fewestWidth = TextWidth(dc, fewestText);
+        if (fewestWidth <= room) fitted = CRepItem::FittedText{fewestText, condensed.stretch, fewestWidth};
     }
     while (fitted && tooLong - fits > 1) {
         const std::size_t middle = (fits + tooLong) / 2;
@@ -162,11 +161,19 @@ CRepItem::FittedText Shortened(ReportDc& dc, const QString& name, const QString&
         }
     }
     dc.SelectFont(base);
-    if (fitted) return *fitted;
+    return fitted;
+}
+
+// The longest start of the name, cut between any two characters, as ShortenedAt fits it. A mark stays only
+// beside at least the name's first character; else it is left out whole and the name alone is fitted.
+// Empty when not even "…" fits.
+CRepItem::FittedText Shortened(ReportDc& dc, const QString& name, const QString& mark, int slot) {
+    if (auto fitted = ShortenedAt(dc, name, mark, slot, CharacterBoundaries(name), mark.isEmpty() ? 0 : 1))
+        return *fitted;
     // The mark goes whole rather than be cut, and the name takes the slot alone.
     if (!mark.isEmpty()) return FitPlain(dc, name, slot);
     // Not even "…" fits: nothing is drawn rather than something over its neighbour.
-    return CRepItem::FittedText{QString(), base.stretch, 0};
+    return CRepItem::FittedText{QString(), dc.Font().stretch, 0};
 }
 
 }  // namespace
@@ -347,14 +354,18 @@ std::pair<int, int> ShareRoom(int firstWhole, int firstNarrowest, int secondWhol
     return {static_cast<int>(first), static_cast<int>(space - first)};
 }
 
-std::pair<CRepItem::FittedText, CRepItem::FittedText> FitSideBySide(ReportDc& dc, const QString& first,
-                                                                    const QString& second, int room) {
+std::pair<int, int> SideBySideSlots(ReportDc& dc, const QString& first, const QString& second, int room) {
     const int firstWhole = TextWidth(dc, first);
     const int secondWhole = TextWidth(dc, second);
     // Narrowed widths are measured only when the two do not fit whole.
     const bool whole = static_cast<long long>(firstWhole) + secondWhole <= room;
-    const auto [firstSlot, secondSlot] = ShareRoom(firstWhole, whole ? firstWhole : NarrowestWidth(dc, first),
-                                                   secondWhole, whole ? secondWhole : NarrowestWidth(dc, second), room);
+    return ShareRoom(firstWhole, whole ? firstWhole : NarrowestWidth(dc, first), secondWhole,
+                     whole ? secondWhole : NarrowestWidth(dc, second), room);
+}
+
+std::pair<CRepItem::FittedText, CRepItem::FittedText> FitSideBySide(ReportDc& dc, const QString& first,
+                                                                    const QString& second, int room) {
+    const auto [firstSlot, secondSlot] = SideBySideSlots(dc, first, second, room);
     return {CRepItem::FitText(dc, first, firstSlot), CRepItem::FitText(dc, second, secondSlot)};
 }
 

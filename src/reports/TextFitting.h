@@ -51,6 +51,9 @@ std::vector<QString> WordLines(ReportDc& dc, const QString& text, int slot);
 // the room, the one that needs less leaving the rest to the other. The two slots.
 std::pair<int, int> ShareRoom(int firstWhole, int firstNarrowest, int secondWhole, int secondNarrowest, int room);
 
+// The slots of two texts sharing the room between them, as ShareRoom shares it.
+std::pair<int, int> SideBySideSlots(ReportDc& dc, const QString& first, const QString& second, int room);
+
 // Two texts fitted to the room they share, as ShareRoom shares it.
 std::pair<CRepItem::FittedText, CRepItem::FittedText> FitSideBySide(ReportDc& dc, const QString& first,
                                                                     const QString& second, int room);
