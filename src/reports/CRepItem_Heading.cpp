@@ -83,10 +83,12 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
         sanctionNumber += QStringLiteral("Sanction Number ") + shown.m_SanctionNumber;
     }
     const QString sanction = shown.m_BowlingAssociation + sanctionNumber;
-    // The page number ends the line, under the program's name, whatever the association line holds; that
-    // line takes everything up to it (the number's two leading blanks keep them apart) and only beyond that
-    // is narrowed.
-    const int pageLeft = kReportRightEdge - dc.GetTextExtent(page).width();
+    // The page number stands centred under the title unless the association line needs that room: then it
+    // ends at the right edge, clear of it, and the association line takes everything up to it (the number's
+    // two leading blanks keep them apart). Only beyond that is the association line narrowed.
+    const int pageWidth = dc.GetTextExtent(page).width();
+    int pageLeft = centre - pageWidth / 2;
+    if (left + dc.GetTextExtent(sanction).width() > pageLeft) pageLeft = kReportRightEdge - pageWidth;
     DrawTextClipped(dc, pageLeft, y2, page);
     if (!sanction.isEmpty())
         DrawFitted(dc, left, y2, FitTextWithMark(dc, shown.m_BowlingAssociation, sanctionNumber, pageLeft - left));

@@ -95,25 +95,33 @@ TEST_F(ItemDrawTest, PageHeadingShowsTitleLeagueProgramPageAndSanction) {
     EXPECT_EQ(shown.m_HeadingFont.m_TextHeight, -240);
     dc.Clear();
     heading.Draw(dc, PrintInfo{3, 7});
-    // The page number ends its line, under the program's name: its twelve characters from 9600 to 10800.
+    // The page number stands centred under the title line: its twelve characters from 5160 to 6360.
     EXPECT_EQ(TextCalls(dc), QStringList({"TextOut 5310,-720 \"Standings\"", "TextOut 720,-720 \"Riverside\"",
-                                          "TextOut 9700,-720 \"Quorvel 2.0\"", "TextOut 9600,-960 \"  (Page 3/7)\""}));
+                                          "TextOut 9700,-720 \"Quorvel 2.0\"", "TextOut 5160,-960 \"  (Page 3/7)\""}));
 
-    // With or without an association line beside it, short or long, the page number stays at the end.
+    // Centred wherever the association line leaves it the room; where that line needs it, the number ends
+    // at the right edge, clear of the line.
     struct Case {
         QString association, sanction, expected;
+        int pageX;
     };
-    for (const Case& c :
-         {Case{"NTBA", "", "NTBA"}, Case{"", "77", "Sanction Number 77"}, Case{"NTBA", "77", "NTBA Sanction Number 77"},
-          Case{"Eastbridge Tenpin Association", "ETA-24-017",
-               "Eastbridge Tenpin Association Sanction Number ETA-24-017"}}) {
+    for (const Case& c : {Case{"NTBA", "", "NTBA", 5160}, Case{"", "77", "Sanction Number 77", 5160},
+                          Case{"NTBA", "77", "NTBA Sanction Number 77", 5160},
+                          // 44 characters end at 5160, where the centred number's blanks start; one more
+                          // would reach into them.
+                          Case{"Eastbridge and District Tenpin Bowling Assn.", "",
+                               "Eastbridge and District Tenpin Bowling Assn.", 5160},
+                          Case{"Eastbridge and District Tenpin Bowling Assns.", "",
+                               "Eastbridge and District Tenpin Bowling Assns.", 9600},
+                          Case{"Eastbridge Tenpin Association", "ETA-24-017",
+                               "Eastbridge Tenpin Association Sanction Number ETA-24-017", 9600}}) {
         SCOPED_TRACE(c.expected.toStdString());
         shown.m_BowlingAssociation = c.association;
         shown.m_SanctionNumber = c.sanction;
         dc.Clear();
         heading.Draw(dc, PrintInfo{1, 1});
-        EXPECT_EQ(TextCalls(dc).mid(3),
-                  QStringList({"TextOut 9600,-960 \"  (Page 1/1)\"", "TextOut 720,-960 \"" + c.expected + "\""}));
+        EXPECT_EQ(TextCalls(dc).mid(3), QStringList({QStringLiteral("TextOut %1,-960 \"  (Page 1/1)\"").arg(c.pageX),
+                                                     "TextOut 720,-960 \"" + c.expected + "\""}));
     }
 }
 
