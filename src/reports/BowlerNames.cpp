@@ -197,8 +197,9 @@ struct NameInText {
     // stands for the letters a cut took: nothing, "…", or "…" and the surname's end): the forename part
     // keeps its place, first or last.
     QString With(const QString& forename, const QString& surname, const QString& cut = QString()) const {
-        return surnameFirst ? before + surname + cut + QLatin1Char(' ') + forename + after
-                            : before + forename + QLatin1Char(' ') + surname + cut + after;
+        const QString named =
+            surnameFirst ? surname + cut + QLatin1Char(' ') + forename : forename + QLatin1Char(' ') + surname + cut;
+        return cut.isEmpty() ? before + named + after : WithCutField(before, named, after);
     }
 };
 

@@ -102,3 +102,10 @@ QString WithIsolatesClosed(const QString& text) {
     }
     return open == 0 ? text : text + QString(open, kPopDirectionalIsolate);
 }
+
+QString WithCutField(const QString& before, const QString& cut, const QString& after) {
+    const bool isolatedAlready =
+        !before.isEmpty() && OpensIsolate(before.back()) && after.startsWith(kPopDirectionalIsolate);
+    if (isolatedAlready || !NeedsIsolating(cut)) return before + cut + after;
+    return before + Isolated(cut) + after;
+}

@@ -39,3 +39,10 @@ QString WithFieldIsolated(const QString& text, qsizetype at, qsizetype length);
 // The text with every isolate it opens and does not close closed at its end: for what is left of a text
 // cut short, so that an isolate whose end the cut took does not run on over what follows.
 QString WithIsolatesClosed(const QString& text);
+
+// A text cut short, `cut` holding its "…", as drawn between `before` and `after` on its line: isolated in the
+// direction of its first strong letter where it could move its neighbours (unless `before` and `after`
+// isolate it already), so that its "…" stands at its reading end, at the left of a right-to-left text where
+// the cut is, and a mark after it stays out of it. A line read left to right would otherwise take the "…"
+// into its own direction and show it at the right, before the text's first word.
+QString WithCutField(const QString& before, const QString& cut, const QString& after = QString());

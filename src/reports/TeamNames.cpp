@@ -132,7 +132,7 @@ struct NameInText {
     QString after;
 
     QString With(const QString& start, const QString& end = QString()) const {
-        return before + start + kCut + end + after;
+        return WithCutField(before, start + kCut + end, after);
     }
 };
 

@@ -205,9 +205,11 @@ protected:
                        << TeamsAlikeFaults(doc, placed) << AmbiguousFaults(doc, placed)
                        << ReadingOrderFaults(placed, readingOrder.fields, readingOrder.numbers);
             for (const PaintedText& text : placed)
-                if (!text.glyphX.empty())
+                if (!text.glyphX.empty()) {
                     for (const QString& number : readingOrder.numbers)
                         if (text.text.contains(number)) numbersRead.insert(number);
+                    if (text.text.contains(u'\u2026')) ++cutsRead;
+                }
             // A layout's page holds several tables, each printing a bowler in the form its own columns
             // give him; a display's page is one item.
             pageFaults << printed_names::BowlerNameFaults(doc, placed)
@@ -294,6 +296,8 @@ protected:
     // right-to-left text.
     RightToLeftTexts readingOrder;
     std::set<QString> numbersRead;
+    // How many texts holding a right-to-left letter were drawn cut short.
+    int cutsRead = 0;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;
@@ -461,6 +465,32 @@ TEST_F(HardNamesEveryPageTest, RightToLeftNamesKeepEveryFieldInItsPlace) {
     EXPECT_EQ(CheckEveryDisplay(QStringLiteral("right-to-left")).join(u'\n').toStdString(), "");
     // Every number was printed beside a right-to-left name somewhere: the check read something.
     for (const QString& number : readingOrder.numbers) EXPECT_TRUE(numbersRead.count(number)) << number.toStdString();
+}
+
+// Hebrew and Arabic names too long for their slots, as a club names its teams and a family its children:
+// wherever a page cuts one, its "…" stands at its left, where the cut is, and not at its right before the
+// name's first word (the check is part of PageFaults).
+TEST_F(HardNamesEveryPageTest, LongRightToLeftNamesShowTheirCutAtTheirReadingEnd) {
+    OpenHardNamesLeague(false, [](CQuorvelDoc& writer) {
+        GiveRightToLeftNames(writer);
+        writer.m_Teams[3]->m_Name = QString::fromUtf16(
+            u"\u05DE\u05D5\u05E2\u05D3\u05D5\u05DF \u05D4\u05D1\u05D0\u05D5\u05DC\u05D9\u05E0\u05D2 \u05E9\u05DC "
+            u"\u05D7\u05D9\u05E4\u05D4 \u05E6\u05E4\u05D5\u05DF \u2013 \u05DC\u05D9\u05D2\u05EA "
+            u"\u05D7\u05DE\u05D9\u05E9\u05D9");
+        writer.m_Teams[4]->m_Name = QString::fromUtf16(
+            u"\u0646\u0627\u062F\u064A \u0628\u064A\u0631\u0648\u062A \u0627\u0644\u062C\u0646\u0648\u0628\u064A "
+            u"\u0644\u0644\u0628\u0648\u0644\u064A\u0646\u063A \u2013 \u0627\u0644\u062F\u0648\u0631\u064A "
+            u"\u0627\u0644\u0645\u0645\u062A\u0627\u0632");
+        CPlayer* bowler = writer.FindPlayer(writer.m_Teams[3]->m_Members[0]);
+        ASSERT_NE(bowler, nullptr);
+        bowler->m_Surname = QString::fromUtf16(
+            u"\u05D1\u05DF-\u05D2\u05D5\u05E8\u05D9\u05D5\u05DF "
+            u"\u05E8\u05D5\u05D6\u05E0\u05D1\u05DC\u05D5\u05DD-\u05D0\u05E9\u05DB\u05E0\u05D6\u05D9");
+        bowler->MakeFullName();
+    });
+    EXPECT_EQ(CheckEveryDisplay(QStringLiteral("long-right-to-left")).join(u'\n').toStdString(), "");
+    // Pages cut them: the check read something.
+    EXPECT_GT(cutsRead, 0);
 }
 
 // Names that could move their neighbours: an override or an unclosed isolate typed into a name, an embedding

@@ -85,8 +85,84 @@ inline bool RuleThrough(const PaintedText& text, const std::vector<QLine>& uprig
     });
 }
 
-// What is wrong with one page: texts that overlap, texts outside the margins and the texts condensed or
-// shortened that the rule does not allow. Two texts with a cell's rule between them need no blank.
+// Whether the text from `at` to the end of its isolate (or of the text) reads right to left: as its first
+// strong letter outside the isolates within it reads, left to right when it has none.
+inline bool ReadsRightToLeft(const QString& drawn, qsizetype at) {
+    int depth = 0;
+    for (; at < drawn.size(); ++at) {
+        const ushort c = drawn[at].unicode();
+        if (c >= 0x2066 && c <= 0x2068) {
+            ++depth;
+        } else if (c == 0x2069) {
+            if (depth-- == 0) return false;
+        } else if (depth == 0) {
+            const QChar::Direction direction = drawn[at].direction();
+            if (direction == QChar::DirL) return false;
+            if (direction == QChar::DirR || direction == QChar::DirAL) return true;
+        }
+    }
+    return false;
+}
+
+// Where a text is cut short, its "…" stands at the reading end of the field it cuts: at the left of a field
+// that reads right to left, at the right of one that reads left to right, beyond every other glyph of the
+// field before it. A field is an isolate of the text as drawn, or the whole text outside them; it reads in
+// the direction of its first strong letter. A "…" in the middle of a field ("Thursday…Force A") leaves the
+// field's end to it; one followed only by a mark in brackets (" (c)") ends the cut. Read from where the
+// glyphs stand (PaintedText::glyphX), for the texts that hold a right-to-left letter.
+inline QStringList CutMarkFaults(const PaintedText& painted) {
+    const QString& drawn = painted.drawn;
+    if (painted.glyphX.size() != static_cast<std::size_t>(painted.text.size()) || !drawn.contains(u'\u2026')) return {};
+    struct Field {
+        qsizetype start;  // in the text as read
+        bool rightToLeft;
+    };
+    std::vector<Field> fields{{0, ReadsRightToLeft(drawn, 0)}};
+    QStringList faults;
+    qsizetype at = 0;  // the index in the text as read
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        const ushort c = drawn[i].unicode();
+        if (c >= 0x2066 && c <= 0x2068) {
+            fields.push_back({at, c == 0x2067 || (c == 0x2068 && ReadsRightToLeft(drawn, i + 1))});
+            continue;
+        }
+        if (c == 0x2069) {
+            if (fields.size() > 1) fields.pop_back();
+            continue;
+        }
+        if (c == 0x2026) {
+            // What follows the "…" in its field, the isolates within it read through.
+            QString after;
+            for (qsizetype j = i + 1, depth = 0; j < drawn.size(); ++j) {
+                const ushort d = drawn[j].unicode();
+                if (d == 0x2069 && depth-- == 0) break;
+                if (d >= 0x2066 && d <= 0x2068) ++depth;
+                if (d < 0x2066 || d > 0x2069) after += drawn[j];
+            }
+            after = after.trimmed();
+            // Nothing, the brackets a cut venue closes, or a mark in brackets.
+            const bool endsCut =
+                QString(after).remove(u')').trimmed().isEmpty() || (after.startsWith(u'(') && after.endsWith(u')'));
+            const double mark = painted.glyphX[static_cast<std::size_t>(at)];
+            bool beyond = true;
+            for (qsizetype k = fields.back().start; k < at && endsCut && !std::isnan(mark); ++k) {
+                const double x = painted.glyphX[static_cast<std::size_t>(k)];
+                if (painted.text[k] == u' ' || std::isnan(x)) continue;
+                if (fields.back().rightToLeft ? x <= mark : x >= mark) beyond = false;
+            }
+            if (!beyond)
+                faults << QStringLiteral("\"%1\": its \"\u2026\" is not at the %2 of what it cuts")
+                              .arg(painted.text,
+                                   fields.back().rightToLeft ? QStringLiteral("left") : QStringLiteral("right"));
+        }
+        ++at;
+    }
+    return faults;
+}
+
+// What is wrong with one page: texts that overlap, texts outside the margins, the texts condensed or
+// shortened that the rule does not allow, and a "…" away from the reading end of the text it cuts. Two texts
+// with a cell's rule between them need no blank.
 inline QStringList PageFaults(const std::vector<PaintedText>& placed, const TextRule& rule,
                               const std::vector<QLine>& uprights = {}) {
     QStringList faults;
@@ -106,6 +182,7 @@ inline QStringList PageFaults(const std::vector<PaintedText>& placed, const Text
         if (!rule.mayShorten && a.text.contains(u'\u2026')) faults << QStringLiteral("shortened: \"%1\"").arg(a.text);
         if (CutHeading(a.text, rule.headings)) faults << QStringLiteral("heading cut: \"%1\"").arg(a.text);
         if (rule.figuresWhole && CutFigure(a.text)) faults << QStringLiteral("figure cut: \"%1\"").arg(a.text);
+        faults << CutMarkFaults(a);
         if (rule.clearOfRules && RuleThrough(a, uprights))
             faults << QStringLiteral("a cell rule through \"%1\" from x %2 to %3")
                           .arg(a.text)

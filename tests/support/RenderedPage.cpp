@@ -113,10 +113,12 @@ void TextKeepingDc::PaintText(int x, int y, const QString& drawn, const ReportRe
         const int left = x + GetTextExtent(text.left(first)).width();
         const int right = x + GetTextExtent(text.left(end)).width();
         // QRect's right and top are inclusive: a text ending where the next begins does not meet it.
-        painted.push_back(
-            {text, QRect(QPoint(left, y - metrics.height), QPoint(right - 1, y - metrics.internalLeading - 1)),
-             Font().stretch, GetTextExtent(QStringLiteral(" ")).width(),
-             NeedsIsolating(drawn) ? GlyphPositions(drawn, MakeQFont(Font())) : std::vector<double>(), TextColour()});
+        const bool directions = NeedsIsolating(drawn);
+        painted.push_back({text,
+                           QRect(QPoint(left, y - metrics.height), QPoint(right - 1, y - metrics.internalLeading - 1)),
+                           Font().stretch, GetTextExtent(QStringLiteral(" ")).width(),
+                           directions ? GlyphPositions(drawn, MakeQFont(Font())) : std::vector<double>(), TextColour(),
+                           directions ? drawn : QString()});
     }
     QtReportDc::PaintText(x, y, drawn, clip);
 }

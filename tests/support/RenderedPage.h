@@ -95,6 +95,7 @@ struct PaintedText {
     // meets them.
     std::vector<double> glyphX;
     COLORREF colour = 0;  // the text colour it was painted in
+    QString drawn;        // as drawn: with the marks that isolate its fields, where `glyphX` is kept
 };
 
 // Where each character of the text (its isolate marks left out) stands, laid out as the context draws it: a
