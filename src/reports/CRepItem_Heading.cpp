@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
@@ -35,11 +34,14 @@ CRepItem_Heading::TitleLine CRepItem_Heading::FitTitleLine(ReportDc& dc, const S
     // else narrowed alike, and only then cut. The title stays centred where the league name leaves it the
     // room, else it follows the name.
     const int room = programLeft - kHeadingGap - left;
+    // The league's name is cut only at a word's end: its season or division number stays whole.
     if (title.isEmpty()) {
-        line.league = FitText(dc, shown.m_LeagueName, room);
+        line.league = FitWholeWords(dc, shown.m_LeagueName, room);
         return line;
     }
-    std::tie(line.league, line.title) = FitSideBySide(dc, shown.m_LeagueName, title, room - kHeadingGap);
+    const auto [leagueSlot, titleSlot] = SideBySideSlots(dc, shown.m_LeagueName, title, room - kHeadingGap);
+    line.league = FitWholeWords(dc, shown.m_LeagueName, leagueSlot);
+    line.title = FitText(dc, title, titleSlot);
     const int latest = programLeft - kHeadingGap - line.title.width;
     line.titleLeft = std::max(left + line.league.width + kHeadingGap, std::min(centre - line.title.width / 2, latest));
     return line;

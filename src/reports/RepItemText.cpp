@@ -183,6 +183,32 @@ CRepItem::FittedText FitShortened(ReportDc& dc, const QString& text, int slot) {
     return Shortened(dc, text.left(markAt), text.mid(markAt), slot);
 }
 
+CRepItem::FittedText FitWholeWords(ReportDc& dc, const QString& text, int slot) {
+    if (auto whole = FitCondensed(dc, text, slot)) return *whole;
+    // The places a cut may take: the end of each word that holds a letter or figure (a dash standing
+    // alone ends no start worth keeping), and the text's own end.
+    std::vector<int> cuts{0};
+    bool worded = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u' ' && worded) cuts.push_back(static_cast<int>(i));
+        if (text[i] == u' ') worded = false;
+        worded = worded || text[i].isLetterOrNumber();
+    }
+    cuts.push_back(static_cast<int>(text.size()));
+    if (auto words = ShortenedAt(dc, text, QString(), slot, cuts, 1)) return *words;
+    // Not even the first word fits: it is cut as any text, but only before a figure in it, which is left
+    // out whole.
+    const qsizetype blank = text.indexOf(u' ');
+    QString first = blank < 0 ? text : text.left(blank);
+    const auto figure = std::find_if(first.begin(), first.end(), [](QChar c) { return c.isDigit(); });
+    first.truncate(figure - first.begin());
+    std::vector<int> within = CharacterBoundaries(first);
+    // All that is left of the word may stand before the "…": the last place is one ShortenedAt never takes.
+    within.push_back(within.back());
+    if (auto cut = ShortenedAt(dc, first, QString(), slot, within, 0)) return *cut;
+    return CRepItem::FittedText{QString(), dc.Font().stretch, 0};
+}
+
 namespace {
 
 // A text fitted by the rule with no shorter form of its own.

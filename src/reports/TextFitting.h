@@ -28,6 +28,11 @@ std::optional<CRepItem::FittedText> FitCondensed(ReportDc& dc, const QString& te
 // or else left out whole; empty when not even "…" fits. The context keeps its font.
 CRepItem::FittedText FitShortened(ReportDc& dc, const QString& text, int slot);
 
+// A text fitted as FitText fits it, but cut only at the end of a word, so that a figure in it (a season,
+// "2025/26") is kept whole or left out whole: never "League 2…". Where not even its first word fits, that
+// word is cut as any text, before a figure in it.
+CRepItem::FittedText FitWholeWords(ReportDc& dc, const QString& text, int slot);
+
 // A text with a mark after it that is drawn whole or left out whole (a telephone number, a date): as
 // FitText, the text giving way first; the mark stays beside at least the text's first character, else it
 // is left out and the text takes the slot alone.

@@ -20,10 +20,10 @@
 #include "support/LeagueBuilder.h"
 #include "support/RenderedPage.h"
 
-// Hebrew and Arabic texts cut short by each rule that cuts a text (any text, a team's name, a bowler's),
-// and names that mix directions, at 10 and 20 points through the real metrics: a reader of the text finds
-// its "…" where the cut is, at the text's reading end inside its own room, and a mark after the text stays
-// after it. The page is kept as cut-marks.png when asked for.
+// Hebrew and Arabic texts cut short by each rule that cuts a text (any text, a team's name, a bowler's, the
+// league's name in the page heading), and names that mix directions, at 10 and 20 points through the real
+// metrics: a reader of the text finds its "…" where the cut is, at the text's reading end inside its own
+// room, and a mark after the text stays after it. The page is kept as cut-marks.png when asked for.
 namespace {
 
 const QString kHebrewTeam = QString::fromUtf16(
@@ -68,6 +68,9 @@ TEST(CutMarksTest, ACutTextShowsItsMarkAtItsReadingEnd) {
     for (const QString& text : texts) {
         cuts.push_back(
             {text, [text](ReportDc& dc, int x, int y, int slot) { CRepItem::DrawTextClipped(dc, x, y, text, slot); }});
+        cuts.push_back({text, [text](ReportDc& dc, int x, int y, int slot) {
+                            CRepItem::DrawFitted(dc, x, y, FitWholeWords(dc, text, slot));
+                        }});
     }
     for (int t = 0; t < 4; ++t) {
         const CTeam* team = shown.m_Teams[t];

@@ -135,10 +135,10 @@ protected:
     }
 
     // Overlaps and texts outside the margins on every page, each naming the page's file, written for a look.
-    QStringList Faults(const std::vector<std::vector<PaintedText>>& pages) const {
+    QStringList Faults(const std::vector<std::vector<PaintedText>>& pages, const TextRule& rule = TextRule{}) const {
         QStringList faults;
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            const QStringList pageFaults = PageFaults(pages[p], TextRule{});
+            const QStringList pageFaults = PageFaults(pages[p], rule);
             if (pageFaults.isEmpty()) continue;
             const QString kept = p < drawn.size() ? KeepPage(drawn[p].second, drawn[p].first, true) : QString();
             for (const QString& fault : pageFaults)
@@ -246,6 +246,54 @@ TEST_F(TitlesFitTest, ThePageHeadingCutsTheLeagueNameOnlyWhenNarrowedItCannotFit
             }
         }
     }
+}
+
+// A league's name with its season at the end, in the heading at the sizes around the one the tester found
+// it cut inside the season ("…Thursday League 2…" at 14 and 15 points): drawn whole, or cut at the end of a
+// word, its season whole or left out whole. The page number stands centred under the title without an
+// association line, and clear of a long one at the right edge.
+TEST_F(TitlesFitTest, ThePageHeadingCutsTheLeagueNameOnlyAtAWordsEnd) {
+    OpenSample();
+    doc.m_LeagueName = QStringLiteral("Eastbridge & District International Thursday League 2025/26");
+    CRepForm& form = AddLayout(QStringLiteral("Standings and Averages"));
+    AddItem<CRepItem_Officers>(form);
+    Show();
+    const QString league = doc.m_LeagueName;
+    TextRule figuresWhole;
+    figuresWhole.figuresWhole = true;
+    int cut = 0;
+    for (const QString& association : {QString(), QStringLiteral("Eastbridge and District Tenpin Bowling Association")})
+        for (const int points : {12, 14, 15, 16, 20}) {
+            SCOPED_TRACE(points);
+            doc.m_BowlingAssociation = association;
+            doc.m_SanctionNumber.clear();
+            SetPoints(form.m_HeadingFont, points, true);
+            ShowLayout(form);
+            const auto pages = DrawPages(
+                QStringLiteral("heading-%1pt%2").arg(points).arg(association.isEmpty() ? "" : "-association"));
+            ASSERT_FALSE(pages.empty());
+            EXPECT_EQ(Faults(pages, figuresWhole).join(u'\n').toStdString(), "");
+            const auto shown = std::find_if(pages[0].begin(), pages[0].end(),
+                                            [&](const PaintedText& t) { return t.text.startsWith(league.left(20)); });
+            ASSERT_NE(shown, pages[0].end());
+            if (shown->text != league) {
+                ++cut;
+                EXPECT_TRUE(shown->text.endsWith(kDots) && league.startsWith(shown->text.chopped(1) + u' '))
+                    << shown->text.toStdString();
+            }
+            const auto page = std::find_if(pages[0].begin(), pages[0].end(), [&](const PaintedText& t) {
+                return t.text.contains(QStringLiteral("(Page"));
+            });
+            ASSERT_NE(page, pages[0].end());
+            // Its ink starts after its two leading blanks: centred, it stands a blank's width right of the centre.
+            const int centre = (page->ink.left() + page->ink.right() + 1) / 2;
+            if (association.isEmpty())
+                EXPECT_NEAR(centre, kReportCentreLine + page->blank, 30);
+            else
+                EXPECT_GT(page->ink.left(), kReportCentreLine);
+        }
+    // The larger sizes cut the name: the rule was put to the test.
+    EXPECT_GE(cut, 4);
 }
 
 // Officers with long names and telephone numbers: an entry takes the room the other leaves, and a

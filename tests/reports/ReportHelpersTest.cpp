@@ -251,6 +251,39 @@ TEST(ReportTextTest, AFigureOrMarkInsideATextIsWholeOrLeftOutWhole) {
     }
 }
 
+// A league's name in the heading gives way as any text, condensed first, but is cut only at a word's end:
+// its season is kept whole or left out whole, never "League 20…". A first word too long for the slot is cut
+// as any text, before a figure in it.
+TEST(ReportTextTest, AHeadingsNameIsCutOnlyAtAWordsEnd) {
+    const QString dots = QStringLiteral("\u2026");
+    struct Case {
+        QString text;
+        int slot;
+        QString drawn;  // "text @stretch"
+    };
+    // The recording context's characters are 100 twips wide, 75 at the narrowest; a blank's room is kept.
+    const QString season = QStringLiteral("Thursday League 2025/26");  // 23 characters
+    const std::vector<Case> cases = {
+        {season, 2300, season + " @100"},
+        {season, 1800, season + " @78"},
+        // A cut between characters would keep "Thursday League 20…" here.
+        {season, 1500, "Thursday League" + dots + " @75"},
+        {season, 1000, "Thursday" + dots + " @75"},
+        {season, 600, "Thursd" + dots + " @75"},
+        {"2025/26 Winter League", 1000, "2025/26" + dots + " @75"},
+        {"2025/26 Winter League", 500, dots + " @75"},
+        {"Thursday \u2013 League", 1000, "Thursday" + dots + " @75"},
+        {"Division2North League", 1000, "Division" + dots + " @75"},
+    };
+    for (const Case& c : cases) {
+        RecordingDc dc;
+        const CRepItem::FittedText fitted = FitWholeWords(dc, c.text, c.slot);
+        EXPECT_EQ(QStringLiteral("%1 @%2").arg(fitted.text).arg(fitted.stretch), c.drawn)
+            << c.text.toStdString() << " in " << c.slot;
+        EXPECT_LE(fitted.width, c.slot);
+    }
+}
+
 // Two texts on one line share its room: each whole when both fit, both narrowed alike when that fits, else
 // each keeps at least half and the one that needs less leaves the rest to the other.
 constexpr int kMin = std::numeric_limits<int>::min();
