@@ -72,11 +72,6 @@ const std::array<QStringList, 3>& FallbackFamilies() {
             const QList<QFontDatabase::WritingSystem> scripts = QFontDatabase::writingSystems(family);
             // A symbol face's letters are symbols: it stands in for no other face.
             if (scripts.contains(QFontDatabase::Symbol)) continue;
-            QFont probe;
-            probe.setFamilies({family});
-            probe.setStyleStrategy(QFont::NoFontMerging);
-            // A name that only stands for another face ("Sans Serif") is that face, counted once.
-            if (QFontInfo(probe).family() != family) continue;
             const FaceKind kind = QFontDatabase::isFixedPitch(family)     ? FaceKind::Mono
                                   : KindOfFace(family) == FaceKind::Serif ? FaceKind::Serif
                                                                           : FaceKind::Sans;
@@ -100,6 +95,17 @@ const std::array<QStringList, 3>& FallbackFamilies() {
         return byKind;
     }();
     return families;
+}
+
+// Which characters a face has in one style, the same at every size and stretch: found once for every font
+// of that family and style, as finding it loads the face.
+using Coverage = QHash<char32_t, bool>;
+std::shared_ptr<Coverage> CoverageOf(const QFont& font) {
+    thread_local QHash<QString, std::shared_ptr<Coverage>> coverage;
+    std::shared_ptr<Coverage>& known =
+        coverage[QStringLiteral("%1|%2|%3").arg(font.families().value(0)).arg(font.weight()).arg(font.italic())];
+    if (!known) known = std::make_shared<Coverage>();
+    return known;
 }
 
 // Characters that have no glyph of their own (a direction mark, a joiner): they go with the face of the
@@ -130,7 +136,7 @@ struct QtReportDc::FontTexts {
     struct Face {
         QFont font;
         QFontMetricsF metrics;
-        QHash<char32_t, bool> has;
+        std::shared_ptr<Coverage> has;
     };
     std::vector<std::unique_ptr<Face>> faces;
 
@@ -146,7 +152,7 @@ struct QtReportDc::FontTexts {
             // Upright first: a reader misses a slant less than the weight that marks a winner.
             if (style == 1 || style == 3) font.setItalic(false);
             if (style == 2 || style == 3) font.setWeight(QFont::Normal);
-            made = std::make_unique<Face>(Face{font, QFontMetricsF(font), {}});
+            made = std::make_unique<Face>(Face{font, QFontMetricsF(font), CoverageOf(font)});
         }
         return *made;
     }
@@ -155,9 +161,9 @@ struct QtReportDc::FontTexts {
     bool Has(int face, char32_t code) {
         if (face == kOwnFace && code < 0x80 && ownHasAscii) return true;
         Face& f = FaceAt(face);
-        auto known = f.has.constFind(code);
-        if (known != f.has.constEnd()) return *known;
-        return *f.has.insert(code, f.metrics.inFontUcs4(code));
+        auto known = f.has->constFind(code);
+        if (known != f.has->constEnd()) return *known;
+        return *f.has->insert(code, f.metrics.inFontUcs4(code));
     }
     // A style that only repeats the font's own (upright for an upright font) is not tried again.
     bool StyleRepeats(int style) const {
