@@ -255,11 +255,14 @@ TEST_F(FloatersTest, StackedNumbersStandPastTheirCaptionsAndAMissingOneIsLeftOut
     for (const DrawnText& caption : texts) {
         lowest = std::min(lowest, caption.at.y());
         if (caption.text != u"Home" && caption.text != u"Work" && caption.text != u"Mobile") continue;
-        // The captions of the columns stand on the heading's line; those of stacked numbers in the rows.
+        // Stacked numbers carry their captions in their rows: the heading's line has none of these.
         const auto number = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& t) {
             return t.at.y() == caption.at.y() && t.at.x() > caption.at.x();
         });
-        if (number == texts.end()) continue;
+        if (number == texts.end()) {
+            captions << caption.text;
+            continue;
+        }
         captions << caption.text + u' ' + number->text;
         EXPECT_GT(number->at.x(), caption.at.x() + RecordedWidth(caption.text, 280))
             << caption.text.toStdString() << " overprints " << number->text.toStdString();
