@@ -2,6 +2,8 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPen>
@@ -10,7 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -43,58 +46,144 @@ QRectF ToPainter(const ReportRect& r) {
 // shares what any of them measured. Past kMaxKeptWidths texts the cache starts again.
 constexpr qsizetype kMaxKeptWidths = qsizetype{1} << 17;
 
-// A face or style may lack a script (the italic of a Latin face has no Arabic, and what Qt falls back to in
-// that style may have none either). Such letters are drawn in the same font upright, or at its normal
-// weight, or both, whichever draws them; Qt then finds the installed face that has them in that style.
-// Where none does, they stay in the font's own (no installed face has them).
+// A face lacks the letters of the scripts it was not made for, and a style may lack what its face has (the
+// italic of a Latin face has no Arabic). Qt's own fallback finds a face letter by letter, in an order that
+// may put a monospace face under a proportional one, never for a symbol face, and standing differently as
+// the process goes on drawing other scripts: a text measured at one moment came out at another width when
+// drawn at a later one. So the context finds the faces itself and Qt draws each run in the one face it is
+// given, merging none. A word the font's face lacks a letter of is drawn whole in the first face that has
+// every letter of it: the font's style before its upright, its normal weight, then both; in each, the font's
+// own face, then the installed faces of its kind (proportional for proportional, a serif first for a serif),
+// those of the most scripts first. A word no face holds whole goes letter by letter to the first face that
+// has each; a letter no installed face has stays in the font's own.
 constexpr int kOwnFace = 0;
-constexpr int kUpright = 1;
-constexpr int kNormalWeight = 2;
-constexpr int kUprightNormalWeight = 3;
-constexpr int kFallbackStyles = 3;
+constexpr int kStyles = 4;  // the font's own, upright, normal weight, upright at normal weight
+
+// The installed faces a font of each kind falls back to, in the order they are tried.
+const std::array<QStringList, 3>& FallbackFamilies() {
+    static const std::array<QStringList, 3> families = [] {
+        struct Installed {
+            QString family;
+            FaceKind kind;
+            qsizetype scripts;
+        };
+        std::vector<Installed> installed;
+        for (const QString& family : QFontDatabase::families()) {
+            const QList<QFontDatabase::WritingSystem> scripts = QFontDatabase::writingSystems(family);
+            // A symbol face's letters are symbols: it stands in for no other face.
+            if (scripts.contains(QFontDatabase::Symbol)) continue;
+            const FaceKind kind = QFontDatabase::isFixedPitch(family)     ? FaceKind::Mono
+                                  : KindOfFace(family) == FaceKind::Serif ? FaceKind::Serif
+                                                                          : FaceKind::Sans;
+            installed.push_back({family, kind, scripts.size()});
+        }
+        std::sort(installed.begin(), installed.end(), [](const Installed& a, const Installed& b) {
+            return a.scripts != b.scripts ? a.scripts > b.scripts : a.family < b.family;
+        });
+        auto ofKind = [&](FaceKind kind) {
+            QStringList list;
+            for (const Installed& face : installed)
+                if (face.kind == kind) list << face.family;
+            return list;
+        };
+        const QStringList sans = ofKind(FaceKind::Sans);
+        const QStringList serif = ofKind(FaceKind::Serif);
+        std::array<QStringList, 3> byKind;
+        byKind[static_cast<std::size_t>(FaceKind::Sans)] = sans + serif;
+        byKind[static_cast<std::size_t>(FaceKind::Serif)] = serif + sans;
+        byKind[static_cast<std::size_t>(FaceKind::Mono)] = ofKind(FaceKind::Mono) + sans + serif;
+        return byKind;
+    }();
+    return families;
+}
+
+// Which characters a face has in one style, the same at every size and stretch: found once for every font
+// of that family and style, as finding it loads the face.
+using Coverage = QHash<char32_t, bool>;
+std::shared_ptr<Coverage> CoverageOf(const QFont& font) {
+    thread_local QHash<QString, std::shared_ptr<Coverage>> coverage;
+    std::shared_ptr<Coverage>& known =
+        coverage[QStringLiteral("%1|%2|%3").arg(font.families().value(0)).arg(font.weight()).arg(font.italic())];
+    if (!known) known = std::make_shared<Coverage>();
+    return known;
+}
+
+// Characters that have no glyph of their own (a direction mark, a joiner): they go with the face of the
+// letters about them.
+bool HasNoGlyph(char32_t code) {
+    const QChar::Category category = QChar::category(code);
+    return category == QChar::Other_Format || category == QChar::Other_Control;
+}
 
 }  // namespace
 
-// The texts measured in one font, and which face draws each character that is not ASCII.
+// The texts measured in one font, and the faces that draw what the font's own face lacks. A face is its
+// style (kStyles of them) and its family (the font's own first, then the fallbacks of its kind): numbered
+// style * families + family, the font's own face 0.
 struct QtReportDc::FontTexts {
-    explicit FontTexts(const QFont& font) : own(font) {}
+    explicit FontTexts(const QFont& font, const QString& faceName) : own(font) {
+        families << QFontInfo(own).family();
+        for (const QString& family : FallbackFamilies()[static_cast<std::size_t>(KindOfFace(faceName))])
+            if (family != families.front()) families << family;
+        faces.resize(static_cast<std::size_t>(kStyles * families.size()));
+        const QFontMetricsF& metrics = Metrics(kOwnFace);
+        for (char32_t code = u' '; code < 0x7F && ownHasAscii; ++code) ownHasAscii = metrics.inFontUcs4(code);
+    }
     QFont own;
     QHash<QString, QtReportDc::MeasuredText> texts;
-    QHash<char32_t, int> faces;  // kOwnFace, or one of the styles tried after it
-    std::array<std::optional<QFont>, kFallbackStyles> styles;
-    std::array<std::optional<QFontMetricsF>, kFallbackStyles + 1> metrics;
+    QStringList families;
+    bool ownHasAscii = true;  // every printable ASCII character in the font's own face, as in all but symbol faces
+    struct Face {
+        QFont font;
+        QFontMetricsF metrics;
+        std::shared_ptr<Coverage> has;
+    };
+    std::vector<std::unique_ptr<Face>> faces;
 
-    const QFont& Face(int face) {
-        if (face == kOwnFace) return own;
-        std::optional<QFont>& style = styles[static_cast<std::size_t>(face - 1)];
-        if (!style) {
-            style = own;
+    int FaceCount() const { return static_cast<int>(faces.size()); }
+    Face& FaceAt(int face) {
+        std::unique_ptr<Face>& made = faces[static_cast<std::size_t>(face)];
+        if (!made) {
+            const qsizetype familyCount = families.size();
+            const int style = face / static_cast<int>(familyCount);
+            const qsizetype family = face % familyCount;
+            QFont font = own;
+            if (family != 0) font.setFamilies({families[family]});
             // Upright first: a reader misses a slant less than the weight that marks a winner.
-            if (face == kUpright || face == kUprightNormalWeight) style->setItalic(false);
-            if (face == kNormalWeight || face == kUprightNormalWeight) style->setWeight(QFont::Normal);
+            if (style == 1 || style == 3) font.setItalic(false);
+            if (style == 2 || style == 3) font.setWeight(QFont::Normal);
+            made = std::make_unique<Face>(Face{font, QFontMetricsF(font), CoverageOf(font)});
         }
-        return *style;
+        return *made;
     }
-    const QFontMetricsF& Metrics(int face) {
-        std::optional<QFontMetricsF>& m = metrics[static_cast<std::size_t>(face)];
-        if (!m) m.emplace(Face(face));
-        return *m;
+    const QFont& Font(int face) { return FaceAt(face).font; }
+    const QFontMetricsF& Metrics(int face) { return FaceAt(face).metrics; }
+    bool Has(int face, char32_t code) {
+        if (face == kOwnFace && code < 0x80 && ownHasAscii) return true;
+        Face& f = FaceAt(face);
+        auto known = f.has->constFind(code);
+        if (known != f.has->constEnd()) return *known;
+        return *f.has->insert(code, f.metrics.inFontUcs4(code));
     }
-    // The face that draws the character: the font's own where it (or Qt's fallback in its style) has a glyph.
-    int FaceOf(char32_t code) {
-        auto known = faces.constFind(code);
-        if (known != faces.constEnd()) return *known;
-        int face = kOwnFace;
-        if (!Metrics(kOwnFace).inFontUcs4(code)) {
-            for (const int style : {kUpright, kNormalWeight, kUprightNormalWeight}) {
-                if (Face(style) != own && Metrics(style).inFontUcs4(code)) {
-                    face = style;
-                    break;
-                }
+    // A style that only repeats the font's own (upright for an upright font) is not tried again.
+    bool StyleRepeats(int style) const {
+        const bool upright = style == 1 || style == 3;
+        const bool normal = style == 2 || style == 3;
+        return (upright && !own.italic() && !normal) || (normal && own.weight() == QFont::Normal && !upright) ||
+               (style == 3 && !own.italic() && own.weight() == QFont::Normal);
+    }
+    // The first face that has every letter given; -1 where none does.
+    int FaceWithAll(const std::vector<char32_t>& letters) {
+        const int familyCount = static_cast<int>(families.size());
+        for (int style = 0; style < kStyles; ++style) {
+            if (StyleRepeats(style)) continue;
+            for (int family = 0; family < familyCount; ++family) {
+                const int face = style * familyCount + family;
+                if (std::all_of(letters.begin(), letters.end(), [&](char32_t code) { return Has(face, code); }))
+                    return face;
             }
         }
-        faces.insert(code, face);
-        return face;
+        return -1;
     }
 };
 
@@ -112,54 +201,104 @@ KeptWidths& Kept() {
     return kept;
 }
 
-std::shared_ptr<FontTexts> TextsOf(const QFont& font) {
+std::shared_ptr<FontTexts> TextsOf(const QFont& font, const QString& faceName) {
     std::shared_ptr<FontTexts>& texts = Kept().byFont[font.key()];
-    if (!texts) texts = std::make_shared<FontTexts>(font);
+    if (!texts) texts = std::make_shared<FontTexts>(font, faceName);
     return texts;
 }
 
-// The runs of the text that are drawn in another face than the font's own; none for a text the font draws
-// whole, as every text in Latin letters. Plain ASCII is passed by without a look-up. A character that is no
-// glyph of its own (a direction mark, a joiner) goes with the face of the one before it, and so does an
-// accent or vowel sign that face has, so that it is shaped onto its letter.
-QList<QTextLayout::FormatRange> FallbackRuns(FontTexts& texts, const QString& text) {
-    QList<QTextLayout::FormatRange> runs;
-    int previous = kOwnFace;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype at = i;
-        char32_t code = text[i].unicode();
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
+// The runs of a text drawn in another face than the font's own, in the faces found for them.
+class FallbackRunsOf {
+public:
+    FallbackRunsOf(FontTexts& texts, const QString& text) : m_Texts(texts), m_Text(text) {}
+
+    QList<QTextLayout::FormatRange> Runs() {
+        // Word by word: a word runs up to the next space (a control character is drawn as one).
+        for (qsizetype i = 0; i < m_Text.size();) {
+            if (m_Text[i].isSpace()) {
+                ++i;
+                continue;
+            }
+            qsizetype end = i;
+            while (end < m_Text.size() && !m_Text[end].isSpace()) ++end;
+            Word(i, end);
+            i = end;
         }
-        ++i;
-        int face = kOwnFace;
-        if (code >= 0x80) {
+        return std::move(m_Runs);
+    }
+
+private:
+    void Word(qsizetype start, qsizetype end) {
+        // Plain ASCII in a face that has it all is passed by without a look-up, as every text in Latin letters.
+        if (m_Texts.ownHasAscii &&
+            std::all_of(m_Text.begin() + start, m_Text.begin() + end, [](QChar c) { return c.unicode() < 0x80; }))
+            return;
+        std::vector<char32_t> letters;
+        bool ownHasAll = true;
+        for (qsizetype i = start; i < end;) {
+            const char32_t code = CodeAt(i);
+            if (HasNoGlyph(code)) continue;
+            letters.push_back(code);
+            ownHasAll = ownHasAll && m_Texts.Has(kOwnFace, code);
+        }
+        if (ownHasAll) return;
+        const int whole = m_Texts.FaceWithAll(letters);
+        if (whole >= 0) {
+            Add(start, end, whole);
+            return;
+        }
+        // No face has the whole word: each letter from the first face that has it, a character without a glyph
+        // and a mark the face before it has with that face, so that it is shaped onto its letter.
+        int previous = kOwnFace;
+        for (qsizetype i = start; i < end;) {
+            const qsizetype at = i;
+            const char32_t code = CodeAt(i);
             const QChar::Category category = QChar::category(code);
             const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
                               category == QChar::Mark_Enclosing;
-            if (category == QChar::Other_Format || category == QChar::Other_Control)
+            int face = kOwnFace;
+            if (HasNoGlyph(code) || (mark && m_Texts.Has(previous, code))) {
                 face = previous;
-            else if (mark && previous != kOwnFace && texts.Metrics(previous).inFontUcs4(code))
-                face = previous;
-            else
-                face = texts.FaceOf(code);
+            } else {
+                for (int f = 0; f < m_Texts.FaceCount(); ++f)
+                    if (m_Texts.Has(f, code)) {
+                        face = f;
+                        break;
+                    }
+            }
+            previous = face;
+            Add(at, i, face);
         }
-        const bool continues = face == previous && !runs.isEmpty() && runs.back().start + runs.back().length == at;
-        previous = face;
-        if (face == kOwnFace) continue;
-        if (continues) {
-            runs.back().length += static_cast<int>(i - at);
-            continue;
+    }
+    // The character at i, which moves past it.
+    char32_t CodeAt(qsizetype& i) const {
+        char32_t code = m_Text[i].unicode();
+        if (m_Text[i].isHighSurrogate() && i + 1 < m_Text.size() && m_Text[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(m_Text[i], m_Text[i + 1]);
+            ++i;
+        }
+        ++i;
+        return code;
+    }
+    void Add(qsizetype start, qsizetype end, int face) {
+        if (face == kOwnFace) return;
+        if (!m_Runs.isEmpty() && m_Faces.back() == face && m_Runs.back().start + m_Runs.back().length == start) {
+            m_Runs.back().length += static_cast<int>(end - start);
+            return;
         }
         QTextLayout::FormatRange run;
-        run.start = static_cast<int>(at);
-        run.length = static_cast<int>(i - at);
-        run.format.setFont(texts.Face(face));
-        runs.push_back(run);
+        run.start = static_cast<int>(start);
+        run.length = static_cast<int>(end - start);
+        run.format.setFont(m_Texts.Font(face));
+        m_Runs.push_back(run);
+        m_Faces.push_back(face);
     }
-    return runs;
-}
+
+    FontTexts& m_Texts;
+    const QString& m_Text;
+    QList<QTextLayout::FormatRange> m_Runs;
+    std::vector<int> m_Faces;  // of each run
+};
 
 // The text laid out on one line as the context draws it: left to right, each field in its own direction, the
 // runs a face lacks in the faces that have them.
@@ -251,6 +390,8 @@ void QtReportDc::Begin(double zoom) {
 void QtReportDc::UpdateFont() {
     m_MeasuredFont = Font();
     m_QFont = MakeQFont(m_MeasuredFont);
+    // Each run in the one face it is given: the faces that draw what the font's lacks are found here.
+    m_QFont.setStyleStrategy(QFont::NoFontMerging);
     m_Metrics = QFontMetricsF(m_QFont);
     ReportTextMetrics metrics;
     metrics.ascent = static_cast<int>(std::lround(m_Metrics.ascent()));
@@ -260,7 +401,7 @@ void QtReportDc::UpdateFont() {
     metrics.externalLeading = std::max(0, static_cast<int>(std::lround(m_Metrics.leading())));
     metrics.averageCharWidth = static_cast<int>(std::lround(m_Metrics.averageCharWidth()));
     m_TextMetrics = metrics;
-    m_Texts = TextsOf(m_QFont);
+    m_Texts = TextsOf(m_QFont, m_MeasuredFont.faceName);
 }
 
 void QtReportDc::StateChanged(DcOperation operation) {
@@ -292,12 +433,12 @@ QtReportDc::MeasuredText QtReportDc::Measured(const QString& text) const {
     if (kept.count >= kMaxKeptWidths) {
         kept.byFont.clear();
         kept.count = 0;
-        m_Texts = TextsOf(m_QFont);
+        m_Texts = TextsOf(m_QFont, m_MeasuredFont.faceName);
     }
     ++kept.count;
     MeasuredText measured;
     const QString drawn = DrawnText(text);
-    measured.runs = FallbackRuns(*m_Texts, drawn);
+    measured.runs = FallbackRunsOf(*m_Texts, drawn).Runs();
     if (measured.runs.isEmpty()) {
         measured.width = static_cast<int>(std::lround(m_Metrics.horizontalAdvance(drawn)));
     } else {

@@ -4,11 +4,14 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "platform/QtReportDc.h"
@@ -569,6 +572,212 @@ TEST(QtReportDc, TextDrawnPartlyInAnotherFaceIsAsWideAsItsMeasuredExtent) {
         EXPECT_LE(ink.right(), start + ToPixels(extent, kPrintDpi) + slack);
         EXPECT_GE(ink.right(), start + ToPixels(extent, kPrintDpi) - ToPixels(120, kPrintDpi));
     }
+}
+
+// A device at one dot a twip that paints nothing and keeps each text item Qt hands its engine: where it
+// starts, how wide it is and in which font, so that a test reads what was drawn rather than what was measured.
+class TextItemDevice : public QPaintDevice {
+public:
+    struct Item {
+        double x = 0;
+        double width = 0;
+        QFont font;
+        QString text;
+    };
+    std::vector<Item>& Items() { return m_Engine.items; }
+    QPaintEngine* paintEngine() const override { return &m_Engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+            case PdmHeight:
+                return 100000;
+            case PdmWidthMM:
+            case PdmHeightMM:
+                return 100000 * 254 / 14400;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return static_cast<int>(kTwipsPerInch);
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            case PdmNumColors:
+                return INT_MAX;
+            default:
+                return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            items.push_back({at.x(), item.width(), item.font(), item.text()});
+        }
+        Type type() const override { return QPaintEngine::User; }
+        std::vector<Item> items;
+    };
+    mutable Engine m_Engine;
+};
+
+// A symbol face: its letters are symbols, and Qt finds no other face for what it lacks.
+const QString kSymbolFace = QStringLiteral("Standard Symbols PS");
+
+bool SymbolFaceInstalled() {
+    // Listed with its foundry where two foundries name it.
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.begin(), families.end(),
+                       [](const QString& family) { return family.startsWith(kSymbolFace); });
+}
+
+// How far right of where it starts the text was drawn, after its items.
+double DrawnWidth(const std::vector<TextItemDevice::Item>& items) {
+    double right = 0;
+    for (const TextItemDevice::Item& item : items) right = std::max(right, item.x + item.width);
+    return right;
+}
+
+// Hebrew in every proportional report face and style, in faces without Hebrew among them ("DejaVu Serif"
+// and a symbol face): a narrow letter is drawn narrow, as in a proportional face, never at the one width of a
+// monospace face's letters; and the letters come from a face of the font's kind.
+TEST(QtReportDc, ALetterAFaceLacksComesFromAFaceOfItsKind) {
+    const QString narrow = QStringLiteral("\u05D5\u05D5\u05D5\u05D5");  // vav
+    const QString wide = QStringLiteral("\u05DE\u05DE\u05DE\u05DE");    // mem
+    const QString name = QStringLiteral("\u05DE\u05D5\u05E2\u05D3\u05D5\u05DF");
+    std::vector<QString> faces = {QStringLiteral("Arial"), QStringLiteral("Times New Roman"), QStringLiteral("Tahoma"),
+                                  QStringLiteral("DejaVu Serif"), QStringLiteral("Georgia")};
+    if (SymbolFaceInstalled()) faces.push_back(kSymbolFace);
+    for (const QString& face : faces)
+        for (const int weight : {kFontWeightNormal, kFontWeightBold})
+            for (const bool italic : {false, true}) {
+                SCOPED_TRACE(face.toStdString() + (weight == kFontWeightBold ? " bold" : "") +
+                             (italic ? " italic" : ""));
+                const ReportFont font = Font(face, -240, weight, italic);
+                TextItemDevice device;
+                QtReportDc dc(device);
+                dc.SelectFont(font);
+                EXPECT_LT(dc.GetTextExtent(narrow).width(), dc.GetTextExtent(wide).width() * 7 / 10);
+                dc.TextOut(0, 0, name);
+                ASSERT_FALSE(device.Items().empty());
+                for (const TextItemDevice::Item& item : device.Items()) {
+                    const QFontInfo drawnIn(item.font);
+                    EXPECT_FALSE(drawnIn.fixedPitch()) << drawnIn.family().toStdString();
+                    // A serif's letters from a serif, where one has them (Liberation Serif has Hebrew).
+                    if (KindOfFace(face) == FaceKind::Serif)
+                        EXPECT_EQ(KindOfFace(drawnIn.family()), FaceKind::Serif) << drawnIn.family().toStdString();
+                }
+            }
+}
+
+// A word the font's face has only some letters of ("DejaVu Sans Mono" has no \u1EC5 or \u1EA7) is drawn whole in
+// one face and one style, the font's where a face of its kind has the word in it; a word the face has whole
+// stays in it.
+TEST(QtReportDc, AWordIsDrawnInOneFaceAndOneStyle) {
+    const QString text = QStringLiteral("Nguy\u1EC5n Tr\u1EA7n C\u00E2u l\u1EA1c b\u1ED9");
+    for (const int weight : {kFontWeightNormal, kFontWeightBold})
+        for (const bool italic : {false, true}) {
+            SCOPED_TRACE(std::string(weight == kFontWeightBold ? "bold" : "") + (italic ? " italic" : ""));
+            TextItemDevice device;
+            QtReportDc dc(device);
+            dc.SelectFont(Font(QStringLiteral("DejaVu Sans Mono"), -240, weight, italic));
+            dc.TextOut(0, 0, text);
+            QStringList words;
+            for (const TextItemDevice::Item& item : device.Items()) {
+                const QString word = item.text.trimmed();
+                if (word.isEmpty()) continue;
+                words << word;
+                const QFontInfo drawnIn(item.font);
+                EXPECT_EQ(drawnIn.italic(), italic) << word.toStdString();
+                EXPECT_EQ(drawnIn.bold(), weight == kFontWeightBold) << word.toStdString();
+                EXPECT_TRUE(drawnIn.fixedPitch()) << word.toStdString() << " in " << drawnIn.family().toStdString();
+            }
+            // Each word one item: a word drawn from two faces is two items or more.
+            EXPECT_EQ(words.join(u' ').toStdString(), text.toStdString());
+        }
+}
+
+// A long run of measuring and drawing texts of many scripts in many faces, styles and sizes, in a random
+// order: each is drawn as wide as it was measured, whatever was measured and drawn before it.
+TEST(QtReportDc, EveryTextIsDrawnAsWideAsItWasMeasuredWhateverCameBefore) {
+    const std::vector<QString> words = {
+        QStringLiteral("Ashdown"),
+        QStringLiteral("\u00C6r\u00F8sk\u00F8bing-Nu\u00F1ez"),
+        QStringLiteral("Nguy\u1EC5n"),
+        QStringLiteral("l\u1EA1c"),
+        QStringLiteral("\u05DE\u05D5\u05E2\u05D3\u05D5\u05DF"),
+        QStringLiteral("\u05D9\u05D5\u05E1\u05E3"),
+        QStringLiteral("\u0646\u0627\u062F\u064A"),
+        QStringLiteral("\u0641\u0627\u0637\u0645\u0629"),
+        QStringLiteral("\u0393\u03B5\u03CE\u03C1\u03B3\u03B9\u03BF\u03C2"),
+        QStringLiteral("\u0410\u043B\u0435\u043A\u0441\u0430\u043D\u0434\u0440\u0430"),
+        QStringLiteral("\u5C71\u7530"),
+        QStringLiteral("\u0E2A\u0E21\u0E0A\u0E32\u0E22"),
+        QStringLiteral("(+972)"),
+        QStringLiteral("300"),
+        QStringLiteral("\u2068\u05DB\u05D4\u05DF\u2069"),
+        QStringLiteral("A\u0301ngel"),
+    };
+    // The report faces, one that is not installed, and every face installed.
+    std::vector<QString> faces = {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
+                                  QStringLiteral("Courier New"), QStringLiteral("Tahoma")};
+    for (const QString& family : QFontDatabase::families()) faces.push_back(family);
+    std::mt19937 random(96);
+    auto pick = [&random](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    int faults = 0;
+    for (int step = 0; step < 300; ++step) {
+        ReportFont font = Font(faces[pick(faces.size())], std::array{-160, -240, 300}[pick(3)],
+                               pick(2) ? kFontWeightBold : kFontWeightNormal, pick(2) == 1);
+        font.stretch = std::array{100, 100, 85}[pick(3)];
+        QStringList chosen;
+        for (std::size_t w = 1 + pick(3); w > 0; --w) chosen << words[pick(words.size())];
+        const QString text = chosen.join(u' ');
+        TextItemDevice device;
+        int measured = 0;
+        {
+            QtReportDc dc(device);
+            dc.SelectFont(font);
+            measured = dc.GetTextExtent(text).width();
+            // Drawn later, on a page, after other texts in other faces.
+            if (pick(4) == 0) {
+                QImage page = MakeImage(pick(2) ? kScreenDpi : kPrintDpi, 2.0, 0.5);
+                QtReportDc other(page, true);
+                other.SelectFont(Font(faces[pick(faces.size())], -240, kFontWeightNormal, pick(2) == 1));
+                other.TextOut(0, 0, words[pick(words.size())] + u' ' + words[pick(words.size())]);
+            }
+            dc.TextOut(0, 0, text);
+        }
+        const double drawn = DrawnWidth(device.Items());
+        if (std::abs(drawn - measured) > 1.0 && ++faults <= 10)
+            ADD_FAILURE() << "step " << step << ": " << font.faceName.toStdString() << " " << font.height << " "
+                          << font.weight << (font.italic ? " italic" : "") << " stretch " << font.stretch << ": \""
+                          << text.toStdString() << "\" measured " << measured << ", drawn " << drawn;
+    }
+    EXPECT_EQ(faults, 0);
+}
+
+// A symbol face has letters of its own for few characters: every letter it lacks is drawn from a face that
+// has it, as in any other face.
+TEST(QtReportDc, ASymbolFaceFallsBackLikeAnyOther) {
+    const QString face = kSymbolFace;
+    if (!SymbolFaceInstalled()) GTEST_SKIP() << "no symbol face installed (fonts-urw-base35)";
+    const ReportFont reference = Font(QStringLiteral("Arial"), -240);
+    for (const QString& name : {QStringLiteral("\u05D9\u05D5\u05E1\u05E3 \u05DB\u05D4\u05DF"),
+                                QStringLiteral("\u0646\u0627\u062F\u064A"), QStringLiteral("Nguy\u1EC5n")})
+        EXPECT_EQ(LettersWithoutGlyph(Font(face, -240), name, reference).toStdString(), "") << name.toStdString();
 }
 
 // ---- RecordingDc and the state every context keeps ----

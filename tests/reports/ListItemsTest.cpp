@@ -18,6 +18,7 @@
 #include "platform/RecordingDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
+#include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_Date.h"
 #include "reports/lists/CRepItem_FixTeam.h"
@@ -230,6 +231,47 @@ TEST_F(FloatersTest, TwoOfOneBeginningTakeTheirFormSizeBySize) {
             EXPECT_EQ(taken.toStdString(), twoPerLine ? c.two : c.one);
         }
     }
+}
+
+// Numbers a line each under 6-point captions with 14-point rows: each caption is drawn in the rows' font, so
+// the number starts past it as measured there, and a number a substitute has not is left out with its caption.
+TEST_F(FloatersTest, StackedNumbersStandPastTheirCaptionsAndAMissingOneIsLeftOut) {
+    CPlayer* all = shown.m_Players[2];
+    all->m_PhoneHome = QStringLiteral("+972 (0)3 555 7777 ext 12");
+    all->m_PhoneWork = QStringLiteral("+972 (0)3 555 8888 ext 34");
+    all->m_PhoneMobile = QStringLiteral("+972 (0)52 555 9999 ext 5");
+    shown.m_Players[3]->m_PhoneHome.clear();
+    shown.m_Players[4]->m_PhoneHome.clear();
+    shown.m_Players[4]->m_PhoneMobile = QStringLiteral("054-555-0101");
+    CRepItem_Floaters floaters;
+    floaters.m_HeaderFont.m_Height = -120;
+    floaters.m_DetailFont.m_Height = -280;
+    Place(floaters);
+    const int height = floaters.GetHeight(dc);
+    floaters.Draw(dc, PrintInfo{});
+    const std::vector<DrawnText> texts = DrawnTexts(dc);
+    QStringList captions;
+    int lowest = 0;
+    for (const DrawnText& caption : texts) {
+        lowest = std::min(lowest, caption.at.y());
+        if (caption.text != u"Home" && caption.text != u"Work" && caption.text != u"Mobile") continue;
+        // Stacked numbers carry their captions in their rows: the heading's line has none of these.
+        const auto number = std::find_if(texts.begin(), texts.end(), [&](const DrawnText& t) {
+            return t.at.y() == caption.at.y() && t.at.x() > caption.at.x();
+        });
+        if (number == texts.end()) {
+            captions << caption.text;
+            continue;
+        }
+        captions << caption.text + u' ' + number->text;
+        EXPECT_GT(number->at.x(), caption.at.x() + RecordedWidth(caption.text, 280))
+            << caption.text.toStdString() << " overprints " << number->text.toStdString();
+    }
+    EXPECT_EQ(captions,
+              QStringList({"Home +972 (0)3 555 7777 ext 12", "Work +972 (0)3 555 8888 ext 34",
+                           "Mobile +972 (0)52 555 9999 ext 5", "Mobile 054-555-0101", "Home 555-3", "Home 555-4"}));
+    // The item is as tall as the lines it drew: the substitute with no number takes his name's line alone.
+    EXPECT_EQ(lowest + ReportLineStep(115, floaters.m_DetailFont), floaters.m_Y + height);
 }
 
 // ---- Outstanding matches ----

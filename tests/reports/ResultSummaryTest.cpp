@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -334,6 +335,63 @@ TEST_F(ResultSummaryTest, AtLargeFontsTeamsThatDifferAtTheirEndAreStillToldApart
                 }
             }
         }
+}
+
+// Names in larger or smaller fonts than the figures', in every form the table takes: the figures on a name's
+// line stand on its baseline (a text's top less its ascent, which the recording context makes the em), and
+// every text stays inside the height measured.
+TEST_F(ResultSummaryTest, FiguresStandOnTheirNamesBaselineWhateverTheNamesSize) {
+    struct Sizes {
+        int detail;
+        int win;
+        int lose;
+    };
+    const Sizes sizes[] = {{10, 16, 14}, {10, 24, 20}, {18, 10, 12}};
+    for (const Sizes& size : sizes)
+        for (const BOOL matchHigh : {FALSE, TRUE})
+            for (const bool stacked : {false, true}) {
+                SCOPED_TRACE(testing::Message() << size.detail << "/" << size.win << "/" << size.lose
+                                                << (matchHigh ? " match high" : "") << (stacked ? " long names" : ""));
+                for (int t = 1; t <= 4; ++t)
+                    shown.FindTeam(t)->m_Name = stacked ? QStringLiteral("Thursday Night Strike Force %1").arg(t)
+                                                        : QStringLiteral("Team %1").arg(t);
+                summary.m_DetailFont.m_Height = static_cast<std::int16_t>(-20 * size.detail);
+                summary.m_WinFont.m_Height = static_cast<std::int16_t>(-20 * size.win);
+                summary.m_LoseFont.m_Height = static_cast<std::int16_t>(-20 * size.lose);
+                summary.m_WithMatchHigh = matchHigh;
+                dc.Clear();
+                const int height = summary.GetHeight(dc);
+                summary.Draw(dc, PrintInfo{});
+                Dump();
+                std::vector<const RecordedCall*> names;
+                std::vector<const RecordedCall*> figures;
+                int lowest = 0;
+                const QRegularExpression figure(QStringLiteral("^[0-9*]+$"));
+                for (const RecordedCall& call : dc.Calls()) {
+                    if (call.operation != DcOperation::TextOut && call.operation != DcOperation::TextOutClipped)
+                        continue;
+                    const int em = -call.state.font.height;
+                    lowest = std::min(lowest, call.points.front().y() - em - em / 4);
+                    if (call.state.textColour == kWin || call.state.textColour == kLose) names.push_back(&call);
+                    if (call.state.font.height == summary.m_DetailFont.m_Height && figure.match(call.text).hasMatch())
+                        figures.push_back(&call);
+                }
+                EXPECT_GE(lowest, summary.m_Y + height);
+                auto baseline = [](const RecordedCall* call) {
+                    return call->points.front().y() + call->state.font.height;
+                };
+                int beside = 0;
+                for (const RecordedCall* number : figures)
+                    for (const RecordedCall* name : names) {
+                        // On one line where the two stand side by side: their letters above the baseline meet.
+                        if (baseline(number) > name->points.front().y() || baseline(name) > number->points.front().y())
+                            continue;
+                        ++beside;
+                        EXPECT_EQ(baseline(number), baseline(name))
+                            << number->text.toStdString() << " beside " << name->text.toStdString();
+                    }
+                EXPECT_GT(beside, 0);
+            }
 }
 
 // Two teams of one club meeting, their names alike up to their last word, at every size from 10 pt to 24 pt:

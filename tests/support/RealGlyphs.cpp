@@ -54,12 +54,16 @@ QString LettersWithoutGlyph(const ReportFont& font, const QString& text) {
     ReportFont regular = font;
     regular.weight = kFontWeightNormal;
     regular.italic = false;
+    return LettersWithoutGlyph(font, text, regular);
+}
+
+QString LettersWithoutGlyph(const ReportFont& font, const QString& text, const ReportFont& reference) {
     QString missing;
     for (const char32_t code : text.toUcs4()) {
         if (!QChar::isLetterOrNumber(code)) continue;
         const QString letter = QString::fromUcs4(&code, 1);
         if (missing.contains(letter)) continue;
-        if (!DrawsGlyph(font, code) && DrawsGlyph(regular, code)) missing += letter;
+        if (!DrawsGlyph(font, code) && DrawsGlyph(reference, code)) missing += letter;
     }
     return missing;
 }

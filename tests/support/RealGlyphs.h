@@ -11,3 +11,5 @@
 // though the same face at its regular weight, upright, draws them: what an installed face has is drawn in
 // every style. A letter no installed face has is not counted.
 QString LettersWithoutGlyph(const ReportFont& font, const QString& text);
+// The same, against another font: the letters the font draws as no real glyph though `reference` does.
+QString LettersWithoutGlyph(const ReportFont& font, const QString& text, const ReportFont& reference);

@@ -110,6 +110,14 @@ struct Layout {
     int phoneX = 0;              // where a stacked number starts
     int nameRoom = 0;            // the room a name has before the first figure
     int RowLines() const { return phonesStacked ? 1 + kPhones : phonesBelow ? 2 : 1; }
+    // The lines one substitute's row takes: stacked, the name's and one for each number he has, as a number
+    // he has not is left out with its caption.
+    int LinesOf(const std::array<QString, N>& values) const {
+        if (!phonesStacked) return RowLines();
+        int lines = 1;
+        for (std::size_t i = 0; i < N; ++i) lines += columns[i].phone && !values[i].isEmpty() ? 1 : 0;
+        return lines;
+    }
     int CaptionLines() const { return phonesBelow && !phonesStacked ? 2 : 1; }
 };
 
@@ -230,15 +238,13 @@ Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontDa
     layout.nameRoom = NameRoom(dc, columns, rows);
     if (way == 0) return layout;
     layout.phonesBelow = true;
-    // Below the name the three share a line where they fit inside the margins, else take a line each.
+    // Below the name the three share a line where they fit inside the margins, else take a line each, its
+    // caption before it in the rows' font, which draws it: the number starts past the widest.
     if (homeLeft < kReportLeftEdge) {
         layout.phonesStacked = true;
         int caption = 0;
-        const ReportFont rowsFont = dc.Font();
-        SelectReportFont(dc, captions, captions.m_Height, kFontCreateFailedMessage);
         for (std::size_t i = kFirstPhone; i < 9; ++i)
             caption = std::max(caption, dc.GetTextExtent(QString::fromLatin1(columns[i].caption)).width());
-        dc.SelectFont(rowsFont);
         layout.phoneX = columns[0].x + caption + kSlotGap;
     }
     return layout;
@@ -311,7 +317,7 @@ int DrawRow(ReportDc& dc, const Layout<N>& layout, int offset, int y, int step, 
             DrawAt(dc, columns[i], offset, y, values[i]);
         } else if (!layout.phonesStacked) {
             DrawAt(dc, columns[i], offset, y + step, values[i]);
-        } else {
+        } else if (!values[i].isEmpty()) {
             const int at = y + ++line * step;
             CRepItem::DrawTextClipped(dc, columns[0].x + offset, at, QString::fromLatin1(columns[i].caption));
             CRepItem::DrawTextClipped(dc, layout.phoneX + offset, at, values[i]);
@@ -331,21 +337,23 @@ int CRepItem_Floaters::GetHeight(ReportDc& dc) {
     if (subs <= 0) return title;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-    int rows = subs;
     int captionLines = 0;
-    int rowLines = 0;
+    int lines = 0;
     if (m_TwoPerLine) {
         const Layout<4> two = TwoPerLineLayout(dc, *m_Shown, m_HeaderFont);
-        if (!two.oneAcross) rows = (subs + 1) / 2;
         captionLines = two.CaptionLines();
-        rowLines = two.RowLines();
+        lines = (two.oneAcross ? subs : (subs + 1) / 2) * two.RowLines();
     } else {
         const Layout<9> one = OnePerLineLayout(dc, *m_Shown, m_HeaderFont);
         captionLines = one.CaptionLines();
-        rowLines = one.RowLines();
+        lines = subs * one.RowLines();
+        if (one.phonesStacked) {
+            lines = 0;
+            for (CPlayer* player : FloatingSubs(*m_Shown)) lines += one.LinesOf(OnePerLineValues(*m_Shown, *player));
+        }
     }
     return title + captionLines * ReportLineStep(kRowPercent, m_HeaderFont) +
-           rows * rowLines * ReportLineStep(kRowPercent, m_DetailFont);
+           lines * ReportLineStep(kRowPercent, m_DetailFont);
 }
 
 void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
@@ -372,7 +380,7 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int row = ReportLineStep(kRowPercent, m_DetailFont);
-    const int lines = m_TwoPerLine ? two.RowLines() : one.RowLines();
+    const int lines = two.RowLines();
     bool rightHalf = false;
     for (WORD id : shown.m_pFloatingSubsTeam->m_Members) {
         CPlayer* player = shown.FindPlayer(id);
@@ -387,9 +395,10 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
             if (rightHalf || !twoAcross) y += lines * row;
             rightHalf = twoAcross && !rightHalf;
         } else {
-            nameWidth = DrawRow(dc, one, 0, y, row, *player, OnePerLineValues(shown, *player));
+            const std::array<QString, 9> values = OnePerLineValues(shown, *player);
+            nameWidth = DrawRow(dc, one, 0, y, row, *player, values);
             player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
-            y += lines * row;
+            y += one.LinesOf(values) * row;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "reports/lists/ResultSummaryLayout.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -366,6 +367,10 @@ public:
     SummaryLayOut(ReportDc& dc, const SummaryContent& content) : m_Dc(dc), m_Content(content) {}
 
     SummaryLayout Run() {
+        for (const SummaryFont font : {SummaryFont::Detail, SummaryFont::Win, SummaryFont::Lose}) {
+            UseFont(m_Dc, FontOf(font));
+            m_Ascents[static_cast<std::size_t>(font)] = m_Dc.GetTextMetrics().ascent;
+        }
         m_Layout.header = ReportLineStep(kHeaderPercent, *m_Content.header);
         m_Layout.row =
             std::min({ReportLineStep(kRowPercent, *m_Content.detail), ReportLineStep(kRowPercent, *m_Content.win),
@@ -407,6 +412,15 @@ private:
     SummaryFont NameFont(const SummaryRow& match, std::size_t side) const {
         return match.Loses(static_cast<int>(side)) ? SummaryFont::Lose : SummaryFont::Win;
     }
+    // The texts of a match's line stand on one baseline, the names and the figures beside them, whatever the
+    // sizes of their fonts: the tallest keeps the line's top, the others move down to its baseline.
+    int Ascent(SummaryFont font) const { return m_Ascents[static_cast<std::size_t>(font)]; }
+    int LineAscent(std::initializer_list<SummaryFont> fonts) const {
+        int ascent = 0;
+        for (const SummaryFont font : fonts) ascent = std::max(ascent, Ascent(font));
+        return ascent;
+    }
+    static int TopOn(int y, int lineAscent, int ascent) { return y - (lineAscent - ascent); }
     int RowsY() const { return 2 * m_Layout.header; }
     int MatchStep(int lines) const { return lines == 1 ? m_Layout.row : lines * m_Layout.row + m_Layout.row / 3; }
 
@@ -427,6 +441,7 @@ private:
     ReportDc& m_Dc;
     const SummaryContent& m_Content;
     SummaryLayout m_Layout;
+    std::array<int, 4> m_Ascents{};  // by SummaryFont, of the fonts a match's line is drawn in
 };
 
 void SummaryLayOut::TitleAndAverages() {
@@ -597,22 +612,25 @@ void SummaryLayOut::BasicRow(const SummaryRow& match, const BasicLine& line, int
     }
     // A team's name has the room up to its side's first figure column, the same on every row.
     const std::array<int, 2> room{std::max(1, line.nameRoom[0]), std::max(1, line.nameRoom[1])};
+    const int lineAscent = LineAscent({NameFont(match, 0), NameFont(match, 1), SummaryFont::Detail});
     for (std::size_t s = 0; s < 2; ++s) {
         const SummarySide& side = match.sides[s];
         // Fitted in the font it is drawn in: its run's.
         SummaryRun& run = Runs(NameFont(match, s));
-        SummaryText name = SideName(m_Dc, s == 0 ? kTeamX : kTeamBEnd, y, side.team, side.name, room[s], s == 1);
+        SummaryText name = SideName(m_Dc, s == 0 ? kTeamX : kTeamBEnd, TopOn(y, lineAscent, Ascent(NameFont(match, s))),
+                                    side.team, side.name, room[s], s == 1);
         name.team = side.team;
         run.texts.push_back(name);
     }
     SummaryRun& figures = Runs(SummaryFont::Detail);
+    const int figuresY = TopOn(y, lineAscent, Ascent(SummaryFont::Detail));
     for (int s = 0; s < CFixture::kSides; ++s) {
         const SummarySide& side = match.sides[static_cast<std::size_t>(s)];
         if (!side.bowled) continue;
         const std::vector<QString> texts = side.Figures(s == CFixture::kSideA, m_Content.games);
         const std::size_t from = s == CFixture::kSideA ? 0 : static_cast<std::size_t>(m_Content.games) + 2;
         for (std::size_t i = 0; i < texts.size(); ++i)
-            figures.texts.push_back(Figure(m_Dc, line.ends[from + i], y, texts[i], line.stretch));
+            figures.texts.push_back(Figure(m_Dc, line.ends[from + i], figuresY, texts[i], line.stretch));
     }
 }
 
@@ -631,15 +649,19 @@ void SummaryLayOut::SideALineRows(const SummaryRow& match, const BasicLine& line
             if (s == 0) run.texts.push_back(note);
             continue;
         }
+        // Beside the name, the figures stand on its baseline; on a line of their own, at its top.
+        const int lineAscent = LineAscent({NameFont(match, s), SummaryFont::Detail});
+        const int nameTop = nameALine ? nameY : TopOn(nameY, lineAscent, Ascent(NameFont(match, s)));
+        const int figuresTop = nameALine ? figuresY : TopOn(nameY, lineAscent, Ascent(SummaryFont::Detail));
         SummaryRun& run = Runs(NameFont(match, s));
-        SummaryText name = SideName(m_Dc, kTeamX, nameY, side.team, side.name, line.NameSlot(s), false);
+        SummaryText name = SideName(m_Dc, kTeamX, nameTop, side.team, side.name, line.NameSlot(s), false);
         name.team = side.team;
         run.texts.push_back(name);
         if (!side.bowled) continue;
         SummaryRun& figures = Runs(SummaryFont::Detail);
         const std::vector<QString> texts = side.Figures(true, m_Content.games);
         for (std::size_t i = 0; i < texts.size(); ++i)
-            figures.texts.push_back(Figure(m_Dc, line.ends[i], figuresY, texts[i], line.stretch));
+            figures.texts.push_back(Figure(m_Dc, line.ends[i], figuresTop, texts[i], line.stretch));
     }
 }
 
@@ -786,26 +808,37 @@ void SummaryLayOut::HighRow(const SummaryRow& match, const HighColumns& columns,
             SideName(m_Dc, columns.teamStart[1], yB, b.team, b.name, kReportRightEdge - columns.teamStart[1], false));
         return;
     }
+    // Side by side, both names share the line; a side a line, each its own.
+    auto lineAscentOf = [&](std::size_t side) {
+        return columns.sideALine ? LineAscent({NameFont(match, side), SummaryFont::Detail})
+                                 : LineAscent({NameFont(match, 0), NameFont(match, 1), SummaryFont::Detail});
+    };
+    const int figuresAscent = Ascent(SummaryFont::Detail);
     for (std::size_t s = 0; s < 2; ++s) {
         const SummarySide& side = match.sides[s];
         const int lineY = s == 0 ? y : yB;
+        const int lineAscent = lineAscentOf(s);
+        const int nameTop = TopOn(lineY, lineAscent, Ascent(NameFont(match, s)));
+        const int figuresTop = TopOn(lineY, lineAscent, figuresAscent);
         // A name runs up to the widest total of the item, so that a team prints alike on every row.
         SummaryRun& run = Runs(NameFont(match, s));
-        SummaryText name =
-            SideName(m_Dc, columns.teamStart[s], lineY, side.team, side.name, std::max(1, columns.NameRoom(s)), false);
+        SummaryText name = SideName(m_Dc, columns.teamStart[s], nameTop, side.team, side.name,
+                                    std::max(1, columns.NameRoom(s)), false);
         name.team = side.team;
         run.texts.push_back(name);
         if (!side.bowled) continue;
         SummaryRun& figures = Runs(SummaryFont::Detail);
-        figures.texts.push_back(RightAligned(m_Dc, columns.totalEnd[s], lineY, side.total));
-        figures.texts.push_back(RightAligned(m_Dc, columns.pointsEnd[s], lineY, side.pointsText));
+        figures.texts.push_back(RightAligned(m_Dc, columns.totalEnd[s], figuresTop, side.total));
+        figures.texts.push_back(RightAligned(m_Dc, columns.pointsEnd[s], figuresTop, side.pointsText));
     }
     if (match.highSeries <= 0) return;
     SummaryRun& high = Runs(SummaryFont::Detail);
-    // The bowler's name takes the room between team B's points and the series.
+    // The bowler's name takes the room between team B's points and the series, on side A's line.
     const int slot = std::max(1, columns.nameEnd - columns.pointsEnd[1] - kSlotGap);
-    high.texts.push_back(Fitted(columns.nameEnd, y, FitBowlerName(m_Dc, match.highBowler, match.highName, slot), true));
-    high.texts.push_back({columns.seriesX, y, Whole(m_Dc, QString::number(match.highSeries))});
+    const int highY = TopOn(y, lineAscentOf(0), figuresAscent);
+    high.texts.push_back(
+        Fitted(columns.nameEnd, highY, FitBowlerName(m_Dc, match.highBowler, match.highName, slot), true));
+    high.texts.push_back({columns.seriesX, highY, Whole(m_Dc, QString::number(match.highSeries))});
 }
 
 }  // namespace
