@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "admin/CDlg_Accounts_Admin.h"
+#include "admin/CDlg_Edit_Team.h"
 #include "admin/CDlg_Player_Edit.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "document/CDlg_Select_Player.h"
+#include "document/CDlg_Select_Team.h"
 #include "document/CDlg_Select_Teams.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
@@ -123,14 +125,25 @@ TEST_F(ShownPlaceTest, ADisplayShownAnewOpensAtTheTopOfItsFirstPage) {
     }
 }
 
-// An edit draws the display shown again where it was: a bowler renamed on the recap sheets, the
-// accounts posted to while the statement shows.
+// An edit draws the display shown again where it was: the team renamed on the recap sheets it showed,
+// a bowler renamed, the accounts posted to while the statement shows.
 TEST_F(ShownPlaceTest, AnEditLeavesTheWindowOnItsDisplayAtItsPageAndScrollPosition) {
     struct Case {
         Step step;
         DisplayMode on;
     };
     const std::vector<Case> cases = {
+        {{"team edit", ID_TEAM_EDIT,
+          [](HeadlessHost& host) {
+              host.ExpectDialog<CDlg_Select_Team>(
+                  [](CDlg_Select_Team& d) { DialogDriver(d).DoubleClick(CDlg_Select_Team::kIdList, 1); });
+              host.ExpectDialog<CDlg_Edit_Team>([](CDlg_Edit_Team& d) {
+                  DialogDriver user(d);
+                  user.Type(CDlg_Edit_Team::kIdName, QStringLiteral("Alley Cats"));
+                  user.PressEnter();
+              });
+          }},
+         DisplayMode::RecapSheets},
         {{"player edit", ID_PLAYER_EDIT,
           [](HeadlessHost& host) {
               host.ExpectDialog<CDlg_Select_Player>(
@@ -158,6 +171,7 @@ TEST_F(ShownPlaceTest, AnEditLeavesTheWindowOnItsDisplayAtItsPageAndScrollPositi
         EXPECT_TRUE(view.m_BackAvailable) << c.step.name;
         view.ClearBack();
     }
+    EXPECT_EQ(doc.FindTeam(2)->m_Name, QStringLiteral("Alley Cats"));
 }
 
 // A command that leaves another display in the document than the one shown (a picker closed without a
