@@ -6,6 +6,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/League.h"
+#include "league/SinglesTeamName.h"
 #include "platform/DecimalText.h"
 #include "platform/UiHost.h"
 
@@ -65,14 +66,8 @@ int StatusRow(WORD status) {
 }  // namespace
 
 CDlg_Player_Edit_PP1::CDlg_Player_Edit_PP1() : LiveEditing(PageTemplate()) {
-    LiveEdit(kIdForename, [this] {
-        m_pPlayer->m_Forename = m_Forename;
-        m_pPlayer->MakeFullName();
-    });
-    LiveEdit(kIdSurname, [this] {
-        m_pPlayer->m_Surname = m_Surname;
-        m_pPlayer->MakeFullName();
-    });
+    LiveEdit(kIdForename, [this] { Rename(m_Forename, m_pPlayer->m_Surname); });
+    LiveEdit(kIdSurname, [this] { Rename(m_pPlayer->m_Forename, m_Surname); });
     LiveSelect(kIdTeam, [this] { ChangeTeam(); });
     LiveSelect(kIdStatus, [this] {
         if (m_StatusRow < 0) return;
@@ -202,6 +197,14 @@ void CDlg_Player_Edit_PP1::RefreshEnabling() {
     m_FloatingSub = (m_pPlayer->m_Status & PlayerStatus::NotFloatingSub) == 0;
     SetCheck(kIdFloatingSub, m_FloatingSub);
     EnableItem(kIdRemove, MayRemove());
+}
+
+void CDlg_Player_Edit_PP1::Rename(const QString& forename, const QString& surname) {
+    const SinglesTeamName team(*m_League, *m_pPlayer);
+    m_pPlayer->m_Forename = forename;
+    m_pPlayer->m_Surname = surname;
+    m_pPlayer->MakeFullName();
+    team.Follow();
 }
 
 void CDlg_Player_Edit_PP1::ChangeTeam() {

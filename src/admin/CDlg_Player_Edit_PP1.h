@@ -60,6 +60,8 @@ protected:
 
 private:
     void FillTeams();
+    // Gives the bowler the names and the display name they make; a singles team bearing his name follows.
+    void Rename(const QString& forename, const QString& surname);
     void ChangeTeam();
     void WritePin();
     void SetStatusBit(WORD bit, BOOL on);

@@ -37,7 +37,11 @@ void LeagueAccounts(CQuorvelView& view) {
         dlg.DoModal();
         doc.m_TreasurerListsPlayers = dlg.m_TreasurerListsPlayers;
     }
-    if (doc.m_DisplayMode == DisplayMode::Accounts) ShowAccounts(view);
+    // The statement on the screen is made again from what was posted and stays where it was shown.
+    if (doc.m_DisplayMode == DisplayMode::Accounts) {
+        BuildAccountsStatement(doc);
+        view.Repaint();
+    }
 }
 
 void Treasurer(CQuorvelView& view) {

@@ -63,7 +63,8 @@ std::vector<WORD> HitNumbers(const ObjectList<T>& records, const QTransform& log
 
 }  // namespace
 
-CQuorvelView::CQuorvelView(CQuorvelDoc& doc, CommandRouter& router) : m_Doc(doc), m_Router(router) {}
+CQuorvelView::CQuorvelView(CQuorvelDoc& doc, CommandRouter& router)
+    : m_Doc(doc), m_Router(router), m_ShownMode(doc.m_DisplayMode) {}
 
 CQuorvelView::~CQuorvelView() = default;
 
@@ -79,6 +80,7 @@ bool CQuorvelView::IsReady() const {
 
 void CQuorvelView::OnInitialUpdate() {
     m_Doc.m_DisplayMode = DisplayMode::CurrentReport;
+    m_ShownMode = DisplayMode::CurrentReport;
     ClearBack();
     // The records a right-click chose belong to the league that has gone.
     m_ContextCommand = FALSE;
@@ -158,12 +160,22 @@ void CQuorvelView::OnEndPrinting() {
 
 void CQuorvelView::ShowDisplay(DisplayMode mode) {
     m_Doc.m_DisplayMode = mode;
+    m_ShownMode = mode;
     m_CurrentPage = 1;
+    // The place scrolled to belongs to what was shown before: kept, a shorter display would open on blank
+    // paper below its end.
+    ScrollToPosition(kTopOfPage);
     PagesChanged();
     Repaint();
 }
 
 void CQuorvelView::Repaint() {
+    // A command that left another display in the document (a picker cancelled, a record removed, a
+    // report shown in its place) shows it anew; the display on the screen is drawn again where it is.
+    if (m_Doc.m_DisplayMode != m_ShownMode) {
+        ShowDisplay(m_Doc.m_DisplayMode);
+        return;
+    }
     if (m_Window) m_Window->Invalidate();
 }
 
@@ -243,12 +255,8 @@ void CQuorvelView::ScrollSizesChanged() {
 // ---- Keys and the mouse ----
 
 void CQuorvelView::ReturnToCurrentReport() {
-    ScrollToPosition(kTopOfPage);
     ClearBack();
-    m_Doc.m_DisplayMode = DisplayMode::CurrentReport;
-    m_CurrentPage = 1;
-    PagesChanged();
-    Repaint();
+    ShowDisplay(DisplayMode::CurrentReport);
 }
 
 bool CQuorvelView::OnKeyDown(int key) {
@@ -340,6 +348,7 @@ void CQuorvelView::OnPreviousPage() {
 void CQuorvelView::OnBack() {
     ScrollToPosition(m_ptSavedScroll);
     m_Doc.m_DisplayMode = m_SavedMode;
+    m_ShownMode = m_SavedMode;
     m_CurrentPage = m_SavedPage;
     ClearBack();
     PagesChanged();

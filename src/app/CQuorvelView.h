@@ -60,7 +60,10 @@ public:
     void OnRButtonDown(QPoint clientPoint, QPoint globalPoint);
 
     // ---- Shared steps of the commands that change the display. ----
+    // Shows a display anew: its first page, at the top.
     void ShowDisplay(DisplayMode mode);
+    // Draws the display shown again, at its page and scroll position; a display the document holds in
+    // place of the one shown is shown anew.
     void Repaint();
     // Remembers display, page and scroll position for Back, then scrolls to the top.
     void SaveBack();
@@ -122,6 +125,8 @@ private:
     DisplayServices* m_Services = &m_DocumentServices;
     ViewWindow* m_Window = nullptr;
     PrintHost* m_PrintHost = nullptr;
+    // The display the screen shows, as the view last showed it (at first, the document's).
+    DisplayMode m_ShownMode;
     QPoint m_ScrollPosition;
     QSize m_ClientPixels;
     QPointF m_PixelsPerInch{96.0, 96.0};

@@ -54,7 +54,7 @@ void OnPointsClearAll(CQuorvelView& view) {
     for (CFixture* fixture : doc.m_Fixtures) fixture->m_PointsAdjust = {};
     view.ClearBack();
     doc.m_DisplayMode = DisplayMode::CurrentReport;
-    FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures | LeagueChange::FirstPage);
+    FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures);
 }
 
 void OnPointsReport(CQuorvelView& view) {

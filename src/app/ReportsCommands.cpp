@@ -43,7 +43,9 @@ CRepForm& EnsureCurrentReport(CQuorvelDoc& doc) {
     return *doc.m_pCurrentReport;
 }
 
-void EditCurrentReport(CQuorvelView& view) {
+// `shown` says how the layout is shown afterwards: one edited stays where the screen showed it (its
+// page and scroll position), a new one is shown anew (FirstPage).
+void EditCurrentReport(CQuorvelView& view, LeagueChange shown = LeagueChange::Nothing) {
     CQuorvelDoc& doc = view.GetDocument();
     CRepForm& report = EnsureCurrentReport(doc);
     CDlg_Report_Edit dlg;
@@ -54,7 +56,7 @@ void EditCurrentReport(CQuorvelView& view) {
     if (renamed) report.m_Name = dlg.m_Name;
     doc.m_DisplayMode = DisplayMode::CurrentReport;
     // The editor puts the items back on Cancel; at OK it keeps them and the name.
-    FinishCommand(view, (renamed ? LeagueChange::StoredData : LeagueChange::Nothing) | LeagueChange::FirstPage);
+    FinishCommand(view, (renamed ? LeagueChange::StoredData : LeagueChange::Nothing) | shown);
 }
 
 // The new default layout stays, current, whatever closes the editor: it is the league's from now on.
@@ -63,7 +65,7 @@ void AddNewReport(CQuorvelView& view) {
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(CreateDefaultReport(doc));
     // Not the command's end: marked before the editor opens, since Cancel there keeps the new layout.
     doc.MarkModified();
-    EditCurrentReport(view);
+    EditCurrentReport(view, LeagueChange::FirstPage);
 }
 
 void SelectOrDeleteReport(CQuorvelView& view, BOOL deleteMode) {

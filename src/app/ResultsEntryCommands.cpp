@@ -123,7 +123,7 @@ void OnEnterResults(CQuorvelView& view) {
     if (!sheetOpened) MessageBox(QStringLiteral("No outstanding Results for that week!"));
     view.ClearBack();
     // The runner marks the league for every sheet entered.
-    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures | LeagueChange::FirstPage);
+    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
 }
 
 void OnEnterSingleResult(CQuorvelView& view) {
@@ -136,7 +136,7 @@ void OnEnterSingleResult(CQuorvelView& view) {
     RunScoreEntry(doc, fixture);
     SetCurrentRound(doc, fixture->m_Round);
     // The runner marks the league when the sheet is entered.
-    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures | LeagueChange::FirstPage);
+    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
 }
 
 // The round whose figures were in force when the match was bowled: its own when it was bowled on the
@@ -173,7 +173,7 @@ void OnAmendResults(CQuorvelView& view) {
     }
     doc.m_CurrentRound = rememberedRound;
     // The runner marks the league when the sheet is entered.
-    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures | LeagueChange::FirstPage);
+    FinishCommand(view, LeagueChange::AlreadyMarked | LeagueChange::Figures);
 }
 
 void OnFirstUnplayedMatch(CQuorvelView& view) {

@@ -26,7 +26,8 @@ void AddSheet(CQuorvelDoc& doc, CPlayer* player) {
     sheet->m_Player = player;
 }
 
-// A display that a picker closed without a choice falls back to the current report.
+// A display that a picker closed without a choice falls back to the current report, shown anew by the
+// repaint; any other display stays where it was.
 void LeaveDisplay(CQuorvelDoc& doc, DisplayMode mode) {
     if (doc.m_DisplayMode == mode) doc.m_DisplayMode = DisplayMode::CurrentReport;
 }
@@ -68,7 +69,7 @@ void OnPlayerDisplayByTeam(CQuorvelView& view) {
     if (doc.SelectTeams() == 0 || !doc.m_pSelectedTeams) {
         LeaveDisplay(doc, DisplayMode::PlayerDetails);
         view.ClearBack();
-        view.ShowDisplay(doc.m_DisplayMode);
+        view.Repaint();
         return;
     }
     doc.DisplayItems(DisplayMode::PlayerDetails).RemoveAll();
@@ -81,7 +82,7 @@ void OnPlayerDisplayByTeam(CQuorvelView& view) {
     if (doc.DisplayItems(DisplayMode::PlayerDetails).IsEmpty()) {
         MessageBox(QStringLiteral("No team has players assigned yet!"));
         LeaveDisplay(doc, DisplayMode::PlayerDetails);
-        view.ShowDisplay(doc.m_DisplayMode);
+        view.Repaint();
         return;
     }
     view.ShowDisplay(DisplayMode::PlayerDetails);
@@ -113,7 +114,7 @@ void OnTeamDetails(CQuorvelView& view, bool full) {
     if (doc.SelectTeams() == 0 || !doc.m_pSelectedTeams) {
         LeaveDisplay(doc, DisplayMode::ItemList);
         view.ClearBack();
-        view.ShowDisplay(doc.m_DisplayMode);
+        view.Repaint();
         return;
     }
     const BYTE perPage = full || doc.m_RecapSheetsPerPage > kMostShortDetailsPerPage ? 1 : doc.m_RecapSheetsPerPage;

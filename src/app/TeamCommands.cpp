@@ -11,7 +11,6 @@
 #include "app/ContextRecords.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CTeam.h"
-#include "shown/DisplayMode.h"
 
 namespace {
 
@@ -42,8 +41,8 @@ void EditTeam(CQuorvelView& view) {
     dlg.m_League = &doc;
     dlg.m_pTeam = team;
     dlg.DoModal();
-    doc.m_DisplayMode = DisplayMode::CurrentReport;
-    view.ClearBack();
+    // The window stays on the display it showed, with the team as it now stands: the displays hold the
+    // team and its fixtures, which an edit neither removes nor replaces.
     // A team made a bye, or no longer one, changes the matches each round has.
     doc.CountFixturesPerRound();
     // The dialog writes as the user types and has no undo: Cancel keeps the changes too.

@@ -104,7 +104,7 @@ void DeleteVenue(CQuorvelView& view) {
     doc.m_Venues.Remove(venue);
     // The venue took the displays with it: the current report shows.
     doc.m_DisplayMode = DisplayMode::CurrentReport;
-    FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures | LeagueChange::FirstPage);
+    FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures);
 }
 
 void AssignToRounds(CQuorvelView& view) {

@@ -6,6 +6,7 @@
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
+#include "league/SinglesTeamName.h"
 #include "platform/ReadFile.h"
 #include "platform/SharedFile.h"
 #include "platform/UiHost.h"
@@ -90,11 +91,14 @@ BOOL CQuorvelDoc::PlayerDatabaseUnwritten() const {
 BOOL CQuorvelDoc::UpdatePlayerFromDatabase(CPlayer& player) {
     if (!m_pPlayerDatabase) return FALSE;
     const WORD resigned = player.m_Status & PlayerStatus::Resigned;
+    // The record may name him anew (renamed in another league that shares the database).
+    const SinglesTeamName team(*this, player);
     if (!m_pPlayerDatabase->CopyToPlayer(player)) return FALSE;
     // Resigning belongs to the league, not to the bowler's record.
     player.m_Status |= resigned;
     player.m_League = this;
     player.MakeFullName();
+    team.Follow();
     MarkModified();
     return TRUE;
 }

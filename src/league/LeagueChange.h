@@ -17,7 +17,9 @@ enum class LeagueChange : unsigned {
     AlreadyMarked = 1u << 1,
     // Averages, handicaps, points or standings may differ: the league is evaluated again.
     Figures = 1u << 2,
-    // The display may have changed under the page shown: page 1 of the current display is shown.
+    // The command showed a display anew (one it chose, or a report it made current): its first page is
+    // shown, at the top. Without it, the display on the screen stays at its page and scroll position, and
+    // one the command left in its place is shown anew all the same (CQuorvelView::Repaint).
     FirstPage = 1u << 3,
     // The screen is left as it is; what changed shows at the next repaint.
     KeepScreen = 1u << 4,

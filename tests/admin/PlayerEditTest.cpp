@@ -168,6 +168,42 @@ TEST_F(PlayerEditTest, ASinglesTeamTakesTheBowlersName) {
     EXPECT_EQ(Team(2).m_Name, QStringLiteral("Forename1 Surname1"));
 }
 
+// A singles team that bears its bowler's name follows him when he is renamed, in the form it bears (his
+// display name, or forename first as the team editor's captain names it); a name of the team's own, and a
+// team of a league of more players a team, keep theirs.
+TEST_F(PlayerEditTest, ASinglesTeamBearingTheBowlersNameFollowsHisRename) {
+    struct Case {
+        const char* what;
+        BYTE playersPerTeam;
+        BOOL surnameFirst;
+        const char* team;     // the team's name before
+        const char* renamed;  // after the surname is typed as "Smith"
+    };
+    const Case cases[] = {
+        {"display name", 1, FALSE, "Forename1 Surname1", "Forename1 Smith"},
+        {"display name, surname first", 1, TRUE, "Surname1 Forename1", "Smith Forename1"},
+        {"forename first in a surname-first league", 1, TRUE, "Forename1 Surname1", "Forename1 Smith"},
+        {"a name of its own", 1, FALSE, "Alley Cats", "Alley Cats"},
+        {"a team of four", 4, FALSE, "Forename1 Surname1", "Forename1 Surname1"},
+    };
+    for (const Case& c : cases) {
+        doc.m_PlayersPerTeam = c.playersPerTeam;
+        doc.m_SurnameFirst = c.surnameFirst;
+        CPlayer& player = *doc.m_Players[0];
+        player.m_Surname = QStringLiteral("Surname1");
+        player.MakeFullName();
+        Team(1).m_Name = QString::fromLatin1(c.team);
+        Edit(player, [&](E&, DialogDriver& user, DialogDriver& page) {
+            page.Type(P1::kIdSurname, QStringLiteral("Smith"));
+            // The team follows as the name is typed, as the bowler's display name does.
+            EXPECT_EQ(Team(1).m_Name.toStdString(), c.renamed) << c.what;
+            user.PressEnter();
+        });
+        EXPECT_EQ(Team(1).m_Name.toStdString(), c.renamed) << c.what;
+        EXPECT_EQ(Team(2).m_Name.toStdString(), "Team 2") << c.what;
+    }
+}
+
 TEST_F(PlayerEditTest, RemoveAsksAndTakesATeamlessUnusedBowlerOutOfTheLeague) {
     CPlayer* player = doc.m_Players.Emplace<CPlayer>(QStringLiteral("Ann Extra"), 17);
     player->m_League = &doc;

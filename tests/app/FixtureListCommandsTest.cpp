@@ -178,6 +178,7 @@ TEST_F(FixtureLists, DisplayByRoundListsRoundsAndTheFreeDateBetween) {
 }
 
 TEST_F(FixtureLists, ColumnsAreCheckedAndTheyAndReevaluateKeepThePage) {
+    view.ShowDisplay(DisplayMode::CurrentReport);
     view.m_CurrentPage = 2;
     EXPECT_TRUE(router.Dispatch(ID_FIXTURES_THREE_COLUMNS));
     EXPECT_EQ(doc.m_FixtureColumns, 3);
@@ -191,6 +192,13 @@ TEST_F(FixtureLists, ColumnsAreCheckedAndTheyAndReevaluateKeepThePage) {
     EXPECT_TRUE(router.Dispatch(ID_FIXTURES_REEVALUATE));
     EXPECT_EQ(view.m_CurrentPage, 2);
     EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
+
+    // From another display, the report it returns to is shown anew.
+    view.ShowDisplay(DisplayMode::Fixtures);
+    view.m_CurrentPage = 2;
+    EXPECT_TRUE(router.Dispatch(ID_FIXTURES_REEVALUATE));
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
+    EXPECT_EQ(view.m_CurrentPage, 1);
 }
 
 // The columns and the recap sheets' style are stored with the league: choosing them is a change to save

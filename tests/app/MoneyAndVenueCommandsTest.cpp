@@ -101,7 +101,8 @@ TEST_F(MoneyCommands, LeagueAccountsRebuildsTheStatementOnlyWhileItIsShown) {
     });
     ASSERT_TRUE(router.Dispatch(ID_LEAGUE_ACCOUNTS));
     EXPECT_GT(window.invalidations, before);
-    EXPECT_EQ(view.m_CurrentPage, 1);
+    // The statement is drawn again where it was shown.
+    EXPECT_EQ(view.m_CurrentPage, 2);
     // The statement now lists the new type's total.
     EXPECT_EQ(Kinds(doc.DisplayItems(DisplayMode::Accounts)), (std::vector<int>{35, 33, 9, 9, 36, 34, 9, 33}));
 }

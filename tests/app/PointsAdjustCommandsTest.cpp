@@ -44,9 +44,10 @@ protected:
         for (CFixture* f : doc.m_Fixtures)
             f->m_DateDue = CTime(2023, 3, 7, 19, 30, 0) + CTimeSpan(7 * (f->m_Round - 1), 0, 0, 0);
         doc.m_CurrentRound = 2;
-        doc.m_DisplayMode = DisplayMode::Fixtures;
+        view.ShowDisplay(DisplayMode::Fixtures);
         view.m_CurrentPage = 2;
         view.m_BackAvailable = TRUE;
+        window.invalidations = 0;
         doc.SetModifiedFlag(FALSE);
     }
 

@@ -44,9 +44,10 @@ protected:
             f->m_DatePlayed = f->m_DateDue;
         }
         doc.m_CurrentRound = 3;
-        doc.m_DisplayMode = DisplayMode::Fixtures;
+        view.ShowDisplay(DisplayMode::Fixtures);
         view.m_CurrentPage = 2;
         view.m_BackAvailable = TRUE;
+        window.invalidations = 0;
         doc.SetModifiedFlag(FALSE);
     }
 
@@ -225,10 +226,10 @@ TEST_F(ResultsEntry, NothingToEnterSaysSoAndStillEvaluates) {
     ASSERT_TRUE(router.Dispatch(ID_RESULTS_ENTER));
     EXPECT_EQ(doc.m_CurrentRound, 4);
     EXPECT_EQ(services.evaluations, 2);
-    EXPECT_EQ(view.m_CurrentPage, 1);
     EXPECT_FALSE(doc.IsModified());
-    // No sheet ran: the display shown stays.
+    // No sheet ran: the display shown stays, where it was.
     EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Fixtures);
+    EXPECT_EQ(view.m_CurrentPage, 2);
 }
 
 TEST_F(ResultsEntry, AnUnsetPositionRoundEndsTheCommandLeavingEverythingAsItWas) {
@@ -274,7 +275,8 @@ TEST_F(ResultsEntry, AmendResultsEvaluatesAsOfTheNightTheMatchWasBowled) {
         ASSERT_TRUE(router.Dispatch(ID_RESULTS_AMEND));
         EXPECT_EQ(seen, c.roundWhileOpen) << int(c.round) << int(c.match);
         EXPECT_EQ(doc.m_CurrentRound, 3) << "restored";
-        EXPECT_EQ(view.m_CurrentPage, 1);
+        // The display shown stays where it was.
+        EXPECT_EQ(view.m_CurrentPage, 2);
     }
 }
 
@@ -340,8 +342,9 @@ TEST_F(ResultsEntry, EnterSingleResultKeepsTheMatchRound) {
     });
     ASSERT_TRUE(router.Dispatch(ID_RESULTS_ENTER_SINGLE));
     EXPECT_EQ(doc.m_CurrentRound, 6);
-    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Fixtures);  // unchanged
-    EXPECT_EQ(view.m_CurrentPage, 1);
+    // The display shown stays where it was.
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Fixtures);
+    EXPECT_EQ(view.m_CurrentPage, 2);
     EXPECT_EQ(services.evaluations, 1);
     EXPECT_TRUE(doc.IsModified());
 }
@@ -360,7 +363,8 @@ TEST_F(ResultsEntry, FirstUnplayedMatchNamesAShortTeamAndGoesOn) {
     EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
     EXPECT_FALSE(view.m_BackAvailable);
     EXPECT_EQ(services.evaluations, 1);
-    EXPECT_EQ(view.m_CurrentPage, 2);  // the page is not reset
+    // The report is shown anew, from its first page.
+    EXPECT_EQ(view.m_CurrentPage, 1);
     EXPECT_EQ(doc.m_CurrentRound, 3);
 }
 

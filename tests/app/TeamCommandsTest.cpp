@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(TeamCommands, EditTeamMarksTheLeagueOnlyWhenTheDialogChangedSomething) {
-    doc.m_DisplayMode = DisplayMode::Results;
+    view.ShowDisplay(DisplayMode::Results);
     view.m_BackAvailable = TRUE;
     ExpectTeamPicked(1);
     host.ExpectDialog<T>([](T& dlg) {
@@ -68,9 +68,9 @@ TEST_F(TeamCommands, EditTeamMarksTheLeagueOnlyWhenTheDialogChangedSomething) {
     });
     ASSERT_TRUE(router.Dispatch(ID_TEAM_EDIT));
     EXPECT_FALSE(doc.IsModified());
-    // Whatever the dialog did, the league is shown afresh from its report.
-    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::CurrentReport);
-    EXPECT_FALSE(view.m_BackAvailable);
+    // Whatever the dialog did, the window stays on the display it showed.
+    EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Results);
+    EXPECT_TRUE(view.m_BackAvailable);
     EXPECT_EQ(services.evaluations, 1);
 
     // A change kept by Cancel is marked; a bye made here is counted out of the round's matches.

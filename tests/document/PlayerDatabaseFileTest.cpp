@@ -10,6 +10,7 @@
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
+#include "league/CTeam.h"
 #include "platform/ReadFile.h"
 #include "platform/SaveFile.h"
 #include "platform/Settings.h"
@@ -127,6 +128,25 @@ TEST_F(PlayerDatabaseFileTest, UpdatingALeaguePlayerKeepsResignedAndRebuildsTheN
     EXPECT_FALSE(doc.UpdatePlayerFromDatabase(unknown));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(unknown.m_Surname, QStringLiteral("Not"));
+}
+
+// A bowler renamed in the shared database (by another league) is renamed here when linked again; in a
+// league of singles the team that bears his name follows him.
+TEST_F(PlayerDatabaseFileTest, ASinglesTeamFollowsItsBowlerRenamedInTheDatabase) {
+    CQuorvelDoc doc;
+    LeagueBuilder(doc).Teams(2, 1);
+    CPlayer source = Bowler("Bowman", "Ann", 0x42);
+    doc.m_pPlayerDatabase->AddFromPlayer(source);
+    CPlayer& ann = *doc.m_Players[0];
+    ann.m_Forename = QStringLiteral("Ann");
+    ann.m_Surname = QStringLiteral("Archer");
+    ann.m_UniqueId = 0x42;
+    ann.MakeFullName();
+    doc.m_Teams[0]->m_Name = ann.m_FullName;
+    EXPECT_TRUE(doc.UpdatePlayerFromDatabase(ann));
+    EXPECT_EQ(ann.m_FullName, QStringLiteral("Ann Bowman"));
+    EXPECT_EQ(doc.m_Teams[0]->m_Name.toStdString(), "Ann Bowman");
+    EXPECT_EQ(doc.m_Teams[1]->m_Name.toStdString(), "Team 2");
 }
 
 TEST_F(PlayerDatabaseFileTest, RoundTripThroughAMissingFolder) {
