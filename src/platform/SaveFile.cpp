@@ -24,6 +24,15 @@
 #include "platform/FileLock.h"
 #endif
 
+namespace {
+
+std::function<void(const QString&)>& ClosingHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+}  // namespace
+
 #ifdef Q_OS_UNIX
 namespace {
 
@@ -200,6 +209,7 @@ public:
         const auto letGo = qScopeGuard([held] {
             if (held >= 0) ::close(held);
         });
+        if (ClosingHook()) ClosingHook()(FileNameFromBytes(m_Target));
         if (::close(fd) != 0) return Failed();
         // A file that must not replace another is linked into place, which fails when the name is taken.
         const bool placed = m_Replace ? ::rename(m_Temporary.constData(), m_Target.constData()) == 0
@@ -351,6 +361,10 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, const Rep
 
 bool WriteNewFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     return WriteThrough(path, bytes, error, false);
+}
+
+void SetWriteClosingHook(std::function<void(const QString& target)> hook) {
+    ClosingHook() = std::move(hook);
 }
 
 QString WriteFailureText(const QString& text, const QString& error) {

@@ -38,6 +38,11 @@ bool WriteWholeDevice(QIODevice& device, const QByteArray& bytes, QString* reaso
 // reason on a line of their own.
 QString WriteFailureText(const QString& text, const QString& error);
 
+// A seam for the tests alone, unset in the program: told, with the target's path, when a write has every byte
+// on disk and comes to close its file and put it in the target's place (the close a network share may take
+// its time over), so that a test's run can stop there while other runs act, and go on when the test says.
+void SetWriteClosingHook(std::function<void(const QString& target)> hook);
+
 // What a save writes through: a temporary file beside the target that takes the target's place on
 // commit. A disk can fail at any step, and a test puts a device that fails in its place to show that
 // the old file survives.
