@@ -297,6 +297,11 @@ void OnAnotherMachine() {
     if (::unshare(CLONE_NEWUTS) != 0 || ::sethostname(kElsewhere, sizeof kElsewhere - 1) != 0) ::_exit(kNoNamespace);
 }
 
+// A container on this machine: a process-id namespace with a /proc of its own, the run its first process, so
+// that its process id names another process here (the first of this machine), one that started at another time.
+const QStringList kInAContainer = {QStringLiteral("unshare"), QStringLiteral("--pid"), QStringLiteral("--fork"),
+                                   QStringLiteral("--kill-child"), QStringLiteral("--mount-proc")};
+
 bool NamespacesAllowed(const RunStart& how) {
     QProcess probe;
     if (how.inChild) probe.setChildProcessModifier(how.inChild);
@@ -360,6 +365,34 @@ TEST_F(SharedFilesTest, WithoutLocksKeptAHolderStoppedAtItsCloseLeavesTheTakersF
     EXPECT_EQ(holder.Answer(), kOk);
     EXPECT_EQ(Text(DatabaseNow().keys()),
               Text({QStringLiteral("Base One"), QStringLiteral("Holder Elsewhere"), QStringLiteral("Taker Here")}));
+}
+
+// Where the file system keeps no flock, a run in a container on this machine holds the database's lock and
+// stands still. The run here cannot tell whether it lives (its process id here is another process's), so it
+// judges the lock as another machine's: it waits, and takes it over only once the lock has stood unchanged half
+// its wait; the holder then finds its lock taken and merges again. It used to take the live lock at once, as
+// one left by a run that had ended, and the two runs wrote at once.
+TEST_F(SharedFilesTest, WithoutLocksKeptAHolderInAContainerIsJudgedAsAnotherMachines) {
+    const RunStart contained{{}, kInAContainer};
+    if (!NamespacesAllowed(contained)) GTEST_SKIP() << "no namespace can be made here (root alone may make one)";
+    WriteDatabase({kBase});
+    SecondRun holder(Environment(), {}, contained);
+    SecondRun waiter(WithWait(Environment(), 2));
+    ASSERT_NO_FATAL_FAILURE(PlayNoFlock(holder, waiter, DatabaseFile()));
+    ASSERT_NO_FATAL_FAILURE(
+        StopWhileWriting(holder, QStringLiteral("Holder"), QStringLiteral("Contained"), QStringLiteral("holding")));
+    ASSERT_EQ(waiter.Ask(Put(QStringLiteral("Waiter"), QStringLiteral("Here"))), kOk);
+    waiter.Send({QStringLiteral("save")});
+    const std::string waited = waiter.Answer();
+    EXPECT_EQ(waited, kWaiting) << "a live holder's lock in another namespace was taken over at once";
+    if (waited == kWaiting) {
+        EXPECT_EQ(waiter.Answer(), kOk);
+    }
+
+    holder.Send({QStringLiteral("go")});
+    EXPECT_EQ(holder.Answer(), kOk);
+    EXPECT_EQ(Text(DatabaseNow().keys()),
+              Text({QStringLiteral("Base One"), QStringLiteral("Holder Contained"), QStringLiteral("Waiter Here")}));
 }
 
 }  // namespace
