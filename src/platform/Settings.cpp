@@ -282,26 +282,39 @@ Salvaged SalvageValues(const QByteArray& bytes) {
     return salvaged;
 }
 
+// Keeps the bytes beside the settings file under the name of the first copy that holds them, or else of the
+// first free copy. A copy of the same bytes is there already when a start before could not write its defaults,
+// or when another run started on the same file kept it first: runs started together each choose the first free
+// name, and all but the first find it taken by the time they make their copy, by that run's copy of these very
+// bytes, which stands for theirs. False, with the reason, when no copy could be made.
+bool KeepCopy(const QString& path, const QByteArray& bytes, QString* kept, QString* error) {
+    for (int index = 0;;) {
+        const QString candidate = KeptCopyPath(path, index);
+        if (FileExists(candidate) || IsLink(candidate)) {
+            QByteArray already;
+            if (ReadWholeFile(candidate, &already, nullptr, kMaxSettingsFileSize) && already == bytes) {
+                *kept = candidate;
+                return true;
+            }
+            ++index;
+            continue;
+        }
+        if (WriteNewFileAtomically(candidate, bytes, error)) {
+            *kept = candidate;
+            return true;
+        }
+        // Taken meanwhile: looked at again, as a copy found there.
+        if (!FileExists(candidate) && !IsLink(candidate)) return false;
+    }
+}
+
 // A settings file the reader cannot take is kept byte for byte beside it before any setting is written
 // over it: it holds the user's own values, often one slip of a hand edit away from reading. Each slip
-// gets a copy of its own; the same bytes found again (a start that could not write its defaults) are
-// not copied twice.
+// gets a copy of its own, made once whichever run comes to it first; every run started on it says so.
 bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString& reason, const Salvaged& salvaged) {
     QString kept;
-    for (int index = 0;; ++index) {
-        const QString candidate = KeptCopyPath(path, index);
-        if (!FileExists(candidate) && !IsLink(candidate)) {
-            kept = candidate;
-            break;
-        }
-        QByteArray already;
-        if (ReadWholeFile(candidate, &already, nullptr, kMaxSettingsFileSize) && already == bytes) {
-            kept = candidate;
-            break;
-        }
-    }
     QString error;
-    if (FileExists(kept) || WriteNewFileAtomically(kept, bytes, &error)) {
+    if (KeepCopy(path, bytes, &kept, &error)) {
         if (salvaged.names.isEmpty()) {
             TellOnce(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
                                     "Quorvel starts with its default settings.")

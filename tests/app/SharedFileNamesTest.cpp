@@ -25,12 +25,14 @@ struct ProgramRun {
     QString standardError;
 };
 
-// The program itself, to its end; `inChild`, when given, runs in the child process before it starts.
+// The program itself, to its end; `inChild`, when given, runs in the child process before it starts, and
+// `workingFolder`, when given, is the folder it starts in.
 ProgramRun RunProgram(const QProcessEnvironment& environment, const QStringList& arguments,
-                      const std::function<void()>& inChild = {}) {
+                      const std::function<void()>& inChild = {}, const QString& workingFolder = {}) {
     QProcess quorvel;
     quorvel.setProcessEnvironment(environment);
     if (inChild) quorvel.setChildProcessModifier(inChild);
+    if (!workingFolder.isEmpty()) quorvel.setWorkingDirectory(workingFolder);
     quorvel.start(kProgram, arguments);
     ProgramRun run;
     if (!quorvel.waitForFinished(kAnswerTimeoutMs)) {
@@ -254,6 +256,61 @@ TEST_F(SharedFileNamesTest, ASettingsSlipKeepsTheDatabaseFolder) {
     QByteArray kept;
     ASSERT_TRUE(ReadWholeFile(SettingsFile() + QStringLiteral(".unreadable"), &kept, nullptr));
     EXPECT_TRUE(kept == slipped);
+}
+
+// Eight runs start together on settings a hand edit broke: each has read the file and chosen the name to keep
+// it under before any has kept it (each stops at the close of its copy). They go on one after another: the
+// first keeps the file and writes what it still shows, and each other finds the copy with the same bytes, says
+// the same, and runs on the same database folder, the user's, where every run's bowler goes. There is one copy.
+// The runs after the first used to find the name taken, keep nothing, and run on the defaults: their bowlers
+// went to the default database.
+TEST_F(SharedFileNamesTest, RunsStartedTogetherOnBrokenSettingsKeepThemOnceAndShareWhatTheyShow) {
+    const QString folder = m_Dir.filePath(QStringLiteral("club db"));
+    const QByteArray slipped = R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Database path":")" + folder.toUtf8() +
+                               R"(","Zoom Percentage":120,}}}})";
+    ASSERT_TRUE(WriteFileAtomically(SettingsFile(), slipped, nullptr));
+    const QString kept = SettingsFile() + QStringLiteral(".unreadable");
+
+    constexpr int kRuns = 8;
+    std::vector<std::unique_ptr<SecondRun>> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        runs.push_back(std::make_unique<SecondRun>(Environment(),
+                                                   QStringList{QStringLiteral("pause-at"), QStringLiteral("closing")}));
+        ASSERT_EQ(runs.back()->Answer(), "paused closing") << "run " << i;
+    }
+    ASSERT_FALSE(QFileInfo::exists(kept));
+    for (int i = 0; i < kRuns; ++i) {
+        runs[i]->Send({QStringLiteral("go")});
+        ASSERT_EQ(runs[i]->Answer(), "ready") << "run " << i;
+    }
+    for (int i = 0; i < kRuns; ++i) {
+        SCOPED_TRACE(i);
+        SecondRun& run = *runs[i];
+        run.Send({QStringLiteral("notices")});
+        const std::string said = run.Answer();
+        EXPECT_NE(said.find(Text(QStringLiteral("It has been kept as %1, and Quorvel keeps the values it could still "
+                                                "read in it (Database path, Zoom Percentage)")
+                                     .arg(kept))),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(run.Answer(), kOk);
+        ASSERT_EQ(run.Ask({QStringLiteral("put"), QStringLiteral("Run%1").arg(i), QStringLiteral("Bowler"),
+                           QStringLiteral("p"), QStringLiteral("q")}),
+                  kOk);
+        ASSERT_EQ(run.Ask({QStringLiteral("save")}), kOk);
+    }
+
+    QByteArray bytes;
+    ASSERT_TRUE(ReadWholeFile(kept, &bytes, nullptr));
+    EXPECT_TRUE(bytes == slipped);
+    EXPECT_FALSE(QFileInfo::exists(SettingsFile() + QStringLiteral(".unreadable.1"))) << "kept more than once";
+    EXPECT_EQ(Text(SettingsNow().value(kRegDatabasePath).toString()), Text(folder));
+    ASSERT_TRUE(ReadWholeFile(folder + QStringLiteral("/PlayBase003.qvdb"), &bytes, nullptr));
+    ObjectList<CPlayerDatabaseRecord> records;
+    ASSERT_TRUE(CPlayerDatabase::ReadRecords(bytes, records, nullptr));
+    EXPECT_EQ(records.GetCount(), kRuns);
+    EXPECT_FALSE(QFileInfo::exists(m_Dir.filePath(QStringLiteral("data/Brindlecote/PlayBase003.qvdb"))))
+        << "a run wrote its bowler into the default database";
 }
 
 }  // namespace
