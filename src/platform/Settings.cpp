@@ -526,6 +526,21 @@ int RegGetDword(const QString& key, const QString& valueName, DWORD& out, DWORD 
     return WriteValue(key, valueName, QVariant::fromValue<qint64>(defaultValue), true);
 }
 
+bool RegMakeFolderWhole(const QString& key, const QString& valueName, const QString& named, QString& folder) {
+#ifdef Q_OS_UNIX
+    if (folder.startsWith(u'/')) return false;
+#else
+    if (QDir::isAbsolutePath(folder)) return false;
+#endif
+    const QString given = folder;
+    folder = QDir::cleanPath(HomeFolder() + u'/' + given);
+    TellOnce(QStringLiteral("The settings file %1 names %2 as \"%3\", a relative path: Quorvel takes it from the "
+                            "home folder, as %4, and writes it so.")
+                 .arg(Shown(SettingsFilePath()), named, given, Shown(folder)));
+    RegWriteString(key, valueName, folder);
+    return true;
+}
+
 BOOL RegWriteString(const QString& key, const QString& valueName, const QString& value) {
     return WriteValue(key, valueName, value, false);
 }

@@ -258,6 +258,58 @@ TEST_F(SharedFileNamesTest, ASettingsSlipKeepsTheDatabaseFolder) {
     EXPECT_TRUE(kept == slipped);
 }
 
+// Settings whose database folder is "club/db", or "" (by hand, or from a build that took a relative home as
+// it was): two prints started in two working folders put their bowlers into one database under the home
+// folder, the first says once what it took the folder for and writes it back whole, and the second has
+// nothing to say. Each working folder used to get a database of its own.
+TEST_F(SharedFileNamesTest, ARelativeDatabaseFolderIsTakenFromTheHomeFolderOnce) {
+    const struct {
+        const char* stored;
+        const char* underHome;
+    } cases[] = {{"club/db", "/club/db"}, {"./club/../club/db", "/club/db"}, {"", ""}};
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const QString scratch = m_Dir.filePath(QStringLiteral("relative%1").arg(++round));
+        const QString home = scratch + QStringLiteral("/home");
+        for (const char* folder : {"/home", "/one", "/two"})
+            ASSERT_TRUE(QDir().mkpath(scratch + QLatin1String(folder)));
+        NameDatabaseFolder(QString::fromUtf8(c.stored));
+        const QString folder = home + QLatin1String(c.underHome);
+        QProcessEnvironment environment = Environment();
+        environment.insert(QStringLiteral("HOME"), home);
+
+        for (const char* working : {"one", "two"}) {
+            SCOPED_TRACE(working);
+            const QString league = SaveLeague(QStringLiteral("relative%1%2.tpb").arg(round).arg(QLatin1String(working)),
+                                              QString::fromLatin1(working).toUpper());
+            const QString pdf = scratch + QStringLiteral("/%1.pdf").arg(QLatin1String(working));
+            const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), league, pdf}, {},
+                                              scratch + u'/' + QLatin1String(working));
+            EXPECT_EQ(run.exitCode, 0);
+            const QString said = QStringLiteral(
+                                     "Quorvel: The settings file %1 names the player database folder as \"%2\", a "
+                                     "relative path: Quorvel takes it from the home folder, as %3, and writes it so.\n")
+                                     .arg(SettingsFile(), QString::fromUtf8(c.stored), folder);
+            const bool first = QLatin1String(working) == QLatin1String("one");
+            EXPECT_EQ(Text(run.standardError), Text(first ? said : QString()));
+            EXPECT_EQ(Text(SettingsNow().value(kRegDatabasePath).toString()), Text(folder));
+            for (const char* strayed : {"/PlayBase003.qvdb", "/club"})
+                EXPECT_FALSE(QFileInfo::exists(scratch + u'/' + QLatin1String(working) + QLatin1String(strayed)))
+                    << "the run made " << strayed << " in the folder it started in";
+        }
+        QByteArray bytes;
+        ASSERT_TRUE(ReadWholeFile(folder + QStringLiteral("/PlayBase003.qvdb"), &bytes, nullptr));
+        ObjectList<CPlayerDatabaseRecord> records;
+        ASSERT_TRUE(CPlayerDatabase::ReadRecords(bytes, records, nullptr));
+        QStringList surnames;
+        for (const CPlayerDatabaseRecord* record : records) surnames << record->m_Surname.left(3);
+        surnames.removeDuplicates();
+        surnames.sort();
+        EXPECT_EQ(Text(surnames), Text({QStringLiteral("ONE"), QStringLiteral("TWO")}));
+    }
+}
+
 // Eight runs start together on settings a hand edit broke: each has read the file and chosen the name to keep
 // it under before any has kept it (each stops at the close of its copy). They go on one after another: the
 // first keeps the file and writes what it still shows, and each other finds the copy with the same bytes, says
