@@ -308,6 +308,13 @@ bool KeepCopy(const QString& path, const QByteArray& bytes, QString* kept, QStri
     }
 }
 
+// Says what became of a file the reader refused, and then which copy of each value it names differently more
+// than once was taken.
+void TellKept(QString told, const Salvaged& salvaged) {
+    for (const QString& choice : salvaged.choices) told += u' ' + choice;
+    TellOnce(told);
+}
+
 // A settings file the reader cannot take is kept byte for byte beside it before any setting is written
 // over it: it holds the user's own values, often one slip of a hand edit away from reading. Each slip
 // gets a copy of its own, made once whichever run comes to it first; every run started on it says so.
@@ -325,14 +332,24 @@ bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString&
                                "Quorvel keeps the values it could still read in it (%4) and starts with the "
                                "defaults for the rest.")
                                .arg(Shown(path), reason, Shown(kept), salvaged.names.join(QStringLiteral(", ")));
-            for (const QString& choice : salvaged.choices) told += u' ' + choice;
-            TellOnce(told);
+            TellKept(told, salvaged);
         }
         return true;
     }
-    TellOnce(QStringLiteral("The settings file %1 could not be read (%2), nor kept aside (%3). Quorvel "
-                            "starts with its default settings and leaves the file as it is.")
-                 .arg(Shown(path), reason, error));
+    // The run still takes what the file shows, for itself alone: a file that cannot be kept aside is not
+    // written over, but a slip still does not move this run's bowlers to the default database.
+    if (salvaged.names.isEmpty()) {
+        TellOnce(QStringLiteral("The settings file %1 could not be read (%2), nor kept aside (%3). Quorvel "
+                                "starts with its default settings and leaves the file as it is.")
+                     .arg(Shown(path), reason, error));
+    } else {
+        QString told = QStringLiteral(
+                           "The settings file %1 could not be read (%2), nor kept aside (%3). Quorvel keeps the "
+                           "values it could still read in it (%4) for this run, starts with the defaults for the "
+                           "rest and leaves the file as it is.")
+                           .arg(Shown(path), reason, error, salvaged.names.join(QStringLiteral(", ")));
+        TellKept(told, salvaged);
+    }
     return false;
 }
 
@@ -355,10 +372,10 @@ SettingsStore ReadSettingsFile(const QString& path) {
     const Salvaged salvaged = SalvageValues(bytes);
     file.map.clear();
     file.leaveAlone = !KeepUnreadable(path, bytes, reason, salvaged);
+    file.map = salvaged.values;
     if (file.leaveAlone) return file;
     // What the file still shows is this run's to keep: written at once in place of the file kept aside, so
     // that the next start finds it too. A value of the right type that another run writes first wins.
-    file.map = salvaged.values;
     for (auto it = file.map.cbegin(); it != file.map.cend(); ++it) AddPending(file, it.key(), {it.value(), true});
     return file;
 }
