@@ -40,6 +40,9 @@ CQuorvelDoc::CQuorvelDoc() {
     if (m_DatabasePath.compare(kOldInstallFolder, Qt::CaseInsensitive) == 0) {
         m_DatabasePath = DefaultDatabasePath();
         RegWriteString(kRegistryKey, kRegDatabasePath, m_DatabasePath);
+    } else {
+        RegMakeFolderWhole(kRegistryKey, kRegDatabasePath, QStringLiteral("the player database folder"),
+                           m_DatabasePath);
     }
 
     WatchRecordLists();

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -23,6 +22,15 @@
 
 #include "platform/FileLock.h"
 #endif
+
+namespace {
+
+std::function<void(const QString&)>& ClosingHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+}  // namespace
 
 #ifdef Q_OS_UNIX
 namespace {
@@ -192,27 +200,30 @@ public:
         if (::fsync(m_Fd) != 0 && errno != EINVAL && errno != ENOTSUP) return Failed();
         return true;
     }
-    bool Commit() override {
-        const int fd = std::exchange(m_Fd, -1);
+    bool Close() override {
         // The temporary's flock is kept, through a second descriptor, until it has its place: a clean-up
         // meanwhile would take it for a dead one.
-        const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-        const auto letGo = qScopeGuard([held] {
-            if (held >= 0) ::close(held);
-        });
-        if (::close(fd) != 0) return Failed();
+        m_Held = ::fcntl(m_Fd, F_DUPFD_CLOEXEC, 0);
+        if (ClosingHook()) ClosingHook()(FileNameFromBytes(m_Target));
+        if (::close(std::exchange(m_Fd, -1)) != 0) return Failed();
+        return true;
+    }
+    bool Commit() override {
         // A file that must not replace another is linked into place, which fails when the name is taken.
         const bool placed = m_Replace ? ::rename(m_Temporary.constData(), m_Target.constData()) == 0
                                       : ::link(m_Temporary.constData(), m_Target.constData()) == 0;
         if (!placed) return Failed();
         if (!m_Replace) ::unlink(m_Temporary.constData());
         m_Temporary.clear();
+        if (m_Held >= 0) ::close(std::exchange(m_Held, -1));
         return true;
     }
     void Cancel() override {
         if (m_Fd >= 0) ::close(std::exchange(m_Fd, -1));
         if (!m_Temporary.isEmpty()) ::unlink(m_Temporary.constData());
         m_Temporary.clear();
+        // Let go of only once it is gone, so that no clean-up meanwhile takes it for a dead one.
+        if (m_Held >= 0) ::close(std::exchange(m_Held, -1));
     }
     QString ErrorString() const override { return m_Reason; }
 
@@ -228,6 +239,8 @@ private:
     bool m_Replace;
     QByteArray m_Temporary;
     int m_Fd = -1;
+    // The temporary's flock from its close until it has its place or is removed.
+    int m_Held = -1;
     QString m_Reason;
 };
 #else
@@ -307,13 +320,16 @@ bool WriteThrough(const QString& path, const QByteArray& bytes, QString* error, 
     const std::unique_ptr<SaveDevice> file = OpenDevice(path, replace);
     if (!file) return Fail(error, path, QStringLiteral("a file of that name is there already."));
     if (!file->Open()) return Fail(error, path, file->ErrorString());
-    if (!file->Write(bytes) || !file->Flush()) {
+    if (!file->Write(bytes) || !file->Flush() || !file->Close()) {
         const QString reason = file->ErrorString();
         file->Cancel();
         return Fail(error, path, reason);
     }
+    // The caller's check comes last, after the close (which a network share may take its time over), just
+    // before the rename: whatever it checks (a shared file's lock, which a run of another machine may take
+    // over) can change up to that moment, and no later than that can it be asked.
     QString refused;
-    if ((mayReplace && !mayReplace(&refused)) || !LinkedOnce(path, &refused)) {
+    if (!LinkedOnce(path, &refused) || (mayReplace && !mayReplace(&refused))) {
         file->Cancel();
         return Fail(error, path, refused);
     }
@@ -351,6 +367,10 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, const Rep
 
 bool WriteNewFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     return WriteThrough(path, bytes, error, false);
+}
+
+void SetWriteClosingHook(std::function<void(const QString& target)> hook) {
+    ClosingHook() = std::move(hook);
 }
 
 QString WriteFailureText(const QString& text, const QString& error) {

@@ -11,9 +11,9 @@
 // followed to the file it names; a path that, after its links, names a folder, a device or a pipe is
 // refused and left as it is. On failure returns false and, when error is given, says why, naming the path.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
-// Asked once every byte is on disk, just before the written file takes the target's place: false, with the
-// reason, leaves the target as it is and fails the write with that reason. A shared file's write asks
-// whether its lock is still its own.
+// Asked once every byte is on disk and the written file is closed, just before it takes the target's place:
+// false, with the reason, leaves the target as it is and fails the write with that reason. A shared file's
+// write asks whether its lock is still its own.
 using ReplaceCheck = std::function<bool(QString* reason)>;
 // The same, replacing the target only when `mayReplace` allows it at that moment.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, const ReplaceCheck& mayReplace, QString* error);
@@ -38,6 +38,11 @@ bool WriteWholeDevice(QIODevice& device, const QByteArray& bytes, QString* reaso
 // reason on a line of their own.
 QString WriteFailureText(const QString& text, const QString& error);
 
+// A seam for the tests alone, unset in the program: told, with the target's path, when a write has every byte
+// on disk and comes to close its file and put it in the target's place (the close a network share may take
+// its time over), so that a test's run can stop there while other runs act, and go on when the test says.
+void SetWriteClosingHook(std::function<void(const QString& target)> hook);
+
 // What a save writes through: a temporary file beside the target that takes the target's place on
 // commit. A disk can fail at any step, and a test puts a device that fails in its place to show that
 // the old file survives.
@@ -48,6 +53,8 @@ public:
     virtual bool Write(const QByteArray& bytes) = 0;
     // Makes sure every byte written has reached the disk; a disk that fills late fails here.
     virtual bool Flush() = 0;
+    // Closes the written file, which some file systems (network shares) write out only now, and may fail.
+    virtual bool Close() { return true; }
     // Puts the written file in the target's place; false leaves the target as it was.
     virtual bool Commit() = 0;
     // Drops what was written; the target stays as it was.

@@ -282,26 +282,46 @@ Salvaged SalvageValues(const QByteArray& bytes) {
     return salvaged;
 }
 
+// Keeps the bytes beside the settings file under the name of the first copy that holds them, or else of the
+// first free copy. A copy of the same bytes is there already when a start before could not write its defaults,
+// or when another run started on the same file kept it first: runs started together each choose the first free
+// name, and all but the first find it taken by the time they make their copy, by that run's copy of these very
+// bytes, which stands for theirs. False, with the reason, when no copy could be made.
+bool KeepCopy(const QString& path, const QByteArray& bytes, QString* kept, QString* error) {
+    for (int index = 0;;) {
+        const QString candidate = KeptCopyPath(path, index);
+        if (FileExists(candidate) || IsLink(candidate)) {
+            QByteArray already;
+            if (ReadWholeFile(candidate, &already, nullptr, kMaxSettingsFileSize) && already == bytes) {
+                *kept = candidate;
+                return true;
+            }
+            ++index;
+            continue;
+        }
+        if (WriteNewFileAtomically(candidate, bytes, error)) {
+            *kept = candidate;
+            return true;
+        }
+        // Taken meanwhile: looked at again, as a copy found there.
+        if (!FileExists(candidate) && !IsLink(candidate)) return false;
+    }
+}
+
+// Says what became of a file the reader refused, and then which copy of each value it names differently more
+// than once was taken.
+void TellKept(QString told, const Salvaged& salvaged) {
+    for (const QString& choice : salvaged.choices) told += u' ' + choice;
+    TellOnce(told);
+}
+
 // A settings file the reader cannot take is kept byte for byte beside it before any setting is written
 // over it: it holds the user's own values, often one slip of a hand edit away from reading. Each slip
-// gets a copy of its own; the same bytes found again (a start that could not write its defaults) are
-// not copied twice.
+// gets a copy of its own, made once whichever run comes to it first; every run started on it says so.
 bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString& reason, const Salvaged& salvaged) {
     QString kept;
-    for (int index = 0;; ++index) {
-        const QString candidate = KeptCopyPath(path, index);
-        if (!FileExists(candidate) && !IsLink(candidate)) {
-            kept = candidate;
-            break;
-        }
-        QByteArray already;
-        if (ReadWholeFile(candidate, &already, nullptr, kMaxSettingsFileSize) && already == bytes) {
-            kept = candidate;
-            break;
-        }
-    }
     QString error;
-    if (FileExists(kept) || WriteNewFileAtomically(kept, bytes, &error)) {
+    if (KeepCopy(path, bytes, &kept, &error)) {
         if (salvaged.names.isEmpty()) {
             TellOnce(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
                                     "Quorvel starts with its default settings.")
@@ -312,14 +332,24 @@ bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString&
                                "Quorvel keeps the values it could still read in it (%4) and starts with the "
                                "defaults for the rest.")
                                .arg(Shown(path), reason, Shown(kept), salvaged.names.join(QStringLiteral(", ")));
-            for (const QString& choice : salvaged.choices) told += u' ' + choice;
-            TellOnce(told);
+            TellKept(told, salvaged);
         }
         return true;
     }
-    TellOnce(QStringLiteral("The settings file %1 could not be read (%2), nor kept aside (%3). Quorvel "
-                            "starts with its default settings and leaves the file as it is.")
-                 .arg(Shown(path), reason, error));
+    // The run still takes what the file shows, for itself alone: a file that cannot be kept aside is not
+    // written over, but a slip still does not move this run's bowlers to the default database.
+    if (salvaged.names.isEmpty()) {
+        TellOnce(QStringLiteral("The settings file %1 could not be read (%2), nor kept aside (%3). Quorvel "
+                                "starts with its default settings and leaves the file as it is.")
+                     .arg(Shown(path), reason, error));
+    } else {
+        QString told = QStringLiteral(
+                           "The settings file %1 could not be read (%2), nor kept aside (%3). Quorvel keeps the "
+                           "values it could still read in it (%4) for this run, starts with the defaults for the "
+                           "rest and leaves the file as it is.")
+                           .arg(Shown(path), reason, error, salvaged.names.join(QStringLiteral(", ")));
+        TellKept(told, salvaged);
+    }
     return false;
 }
 
@@ -342,10 +372,10 @@ SettingsStore ReadSettingsFile(const QString& path) {
     const Salvaged salvaged = SalvageValues(bytes);
     file.map.clear();
     file.leaveAlone = !KeepUnreadable(path, bytes, reason, salvaged);
+    file.map = salvaged.values;
     if (file.leaveAlone) return file;
     // What the file still shows is this run's to keep: written at once in place of the file kept aside, so
     // that the next start finds it too. A value of the right type that another run writes first wins.
-    file.map = salvaged.values;
     for (auto it = file.map.cbegin(); it != file.map.cend(); ++it) AddPending(file, it.key(), {it.value(), true});
     return file;
 }
@@ -511,6 +541,21 @@ int RegGetDword(const QString& key, const QString& valueName, DWORD& out, DWORD 
     // A number that does not fit four bytes, like one that is no whole number, is a value that cannot be
     // read: it is replaced by the default, as a missing one is.
     return WriteValue(key, valueName, QVariant::fromValue<qint64>(defaultValue), true);
+}
+
+bool RegMakeFolderWhole(const QString& key, const QString& valueName, const QString& named, QString& folder) {
+#ifdef Q_OS_UNIX
+    if (folder.startsWith(u'/')) return false;
+#else
+    if (QDir::isAbsolutePath(folder)) return false;
+#endif
+    const QString given = folder;
+    folder = QDir::cleanPath(HomeFolder() + u'/' + given);
+    TellOnce(QStringLiteral("The settings file %1 names %2 as \"%3\", a relative path: Quorvel takes it from the "
+                            "home folder, as %4, and writes it so.")
+                 .arg(Shown(SettingsFilePath()), named, given, Shown(folder)));
+    RegWriteString(key, valueName, folder);
+    return true;
 }
 
 BOOL RegWriteString(const QString& key, const QString& valueName, const QString& value) {

@@ -100,18 +100,25 @@ QByteArray HostName() {
 // What a lock's second line says of a lock of ours; Qt's own lock files say the program there too.
 constexpr char kLockTag[] = "quorvel";
 
-// When the process of this id on this machine started, in the system's ticks since it booted: with the id,
-// it names one process for as long as the machine runs, where the id alone is soon another program's. Empty
-// where the system does not say (no such process, no /proc).
-QByteArray StartOf(qint64 pid) {
-    if (pid <= 0 || pid > INT_MAX) return {};
-    const QByteArray path = "/proc/" + QByteArray::number(pid) + "/stat";
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+// A file of the system's own of one line (which a process's name may break), without its end; nothing where
+// there is none.
+QByteArray SystemLine(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return {};
     QByteArray bytes(kLockReadLimit, '\0');
     const ssize_t length = ::read(fd, bytes.data(), static_cast<size_t>(bytes.size()));
     ::close(fd);
     bytes.truncate(length > 0 ? length : 0);
+    if (bytes.endsWith('\n')) bytes.chop(1);
+    return bytes;
+}
+
+// When the process of this id on this machine started, in the system's ticks since it booted: with the id,
+// it names one process for as long as the machine runs, where the id alone is soon another program's. Empty
+// where the system does not say (no such process, no /proc).
+QByteArray StartOf(qint64 pid) {
+    if (pid <= 0 || pid > INT_MAX) return {};
+    const QByteArray bytes = SystemLine(("/proc/" + QByteArray::number(pid) + "/stat").constData());
     // The fields after the program's name, which ends at the last ')'; the start is the 22nd field of all.
     constexpr qsizetype kStartAfterName = 22 - 3;
     const qsizetype nameEnd = bytes.lastIndexOf(')');
@@ -120,13 +127,29 @@ QByteArray StartOf(qint64 pid) {
     return fields.value(kStartAfterName);
 }
 
+// What tells the system this run's process ids count in from any other of the same host name: the process-id
+// namespace (a container on this machine counts its own: its process 7 is not this machine's process 7) and
+// the boot of the machine (another machine of the same name, or this one before it last started). Nothing
+// where the system does not say (no /proc), the same for every run there.
+QByteArray ProcessSystem() {
+    static const QByteArray system = [] {
+        QByteArray space(256, '\0');
+        const ssize_t length = ::readlink("/proc/self/ns/pid", space.data(), static_cast<size_t>(space.size()));
+        space.truncate(length > 0 ? length : 0);
+        return space + ' ' + SystemLine("/proc/sys/kernel/random/boot_id");
+    }();
+    return system;
+}
+
 // The run named in a lock: its process id and the machine it runs on, and when a lock of ours says so, when
-// that process started. A lock of ours and one of Qt's own lock files say the first two on their first and
-// third lines.
+// that process started and in which namespace and boot its id counts. A lock of ours and one of Qt's own lock
+// files say the first two on their first and third lines.
 struct Holder {
     qint64 pid = 0;
     QByteArray host;
     QByteArray start;
+    // Empty where the lock does not say it (a lock of an earlier build, or of Qt's).
+    QByteArray system;
     bool known = false;
 };
 
@@ -136,8 +159,9 @@ Holder HolderOf(const QByteArray& bytes) {
     bool ok = false;
     holder.pid = lines.value(0).toLongLong(&ok);
     holder.host = lines.value(2);
-    // Only a start whose line is complete: a lock read while its holder writes it names no start yet.
+    // Only lines that are complete: a lock read while its holder writes it names no start yet.
     if (lines.value(1) == kLockTag && lines.size() > 4) holder.start = lines.value(3);
+    if (lines.value(1) == kLockTag && lines.size() > 5) holder.system = lines.value(4);
     holder.known = ok && holder.pid > 0 && !holder.host.isEmpty();
     return holder;
 }
@@ -172,11 +196,12 @@ bool Lives(qint64 pid) {
 // A lock stands for a run only while that run holds its flock(): the system lets go of it when the run
 // ends, however it ends, so a lock whose flock can be taken is one left behind, whatever process id it
 // records (a crashed run's id is soon another program's). Where the file system keeps no such locks, a lock
-// a run of this machine holds is taken over once that run is no longer running (its process gone, or its id
-// now a process started at another time), and never while it runs, however long it stands still: a run
-// taken over meanwhile would write over the taker's file. Any other lock is taken over once it has stood
-// unchanged for StaleLockTime(), and its holder, should it live, finds before it writes that the lock is no
-// longer its own.
+// a run of this machine holds, its id counted as this run's are (Here), is taken over once that run is no
+// longer running (its process gone, or its id now a process started at another time), and never while it
+// runs, however long it stands still: a run taken over meanwhile would write over the taker's file. Any other
+// lock (a container's on this machine among them) is taken over once it has stood unchanged for
+// StaleLockTime(), and its holder, should it live, finds before its rename that the lock is no longer its
+// own; one stopped longer than that just before its rename is past what any lock can hold without flock.
 //
 // A run on another machine sharing the folder may hold its flock where this machine cannot see it (some
 // shares keep locks to each machine), so its lock is taken over only once it has stood unchanged that long.
@@ -186,12 +211,15 @@ bool Elsewhere(const Holder& holder) {
     return holder.known && holder.host != HostName();
 }
 
+// Whether the lock's process id counts among this run's: the same host, and the same process-id namespace and
+// boot. A run in a container on this machine, or one whose lock does not say where its id counts, may be
+// alive under an id that names another process here or none: it is judged as another machine's run, by how
+// long its lock stands unchanged, never by its id.
 bool Here(const Holder& holder) {
-    return holder.known && holder.host == HostName();
+    return holder.known && holder.host == HostName() && holder.system == ProcessSystem();
 }
 
 bool HereAndGone(const Holder& holder) {
-    if (!Here(holder)) return false;
     if (holder.pid != ::getpid() && !Lives(holder.pid)) return true;
     return !holder.start.isEmpty() && holder.start != StartOf(holder.pid);
 }
@@ -304,7 +332,7 @@ private:
         m_Fd = fd;
         static const QByteArray start = StartOf(::getpid());
         const QByteArray content = QByteArray::number(static_cast<qint64>(::getpid())) + '\n' + kLockTag + '\n' +
-                                   HostName() + '\n' + start + '\n';
+                                   HostName() + '\n' + start + '\n' + ProcessSystem() + '\n';
         for (qsizetype done = 0; done < content.size();) {
             const ssize_t written = ::write(fd, content.constData() + done, static_cast<size_t>(content.size() - done));
             if (written < 0 && errno == EINTR) continue;

@@ -3,6 +3,7 @@
 // and can be given up, and a temporary another run is writing left alone. The order of the runs' steps is
 // forced by waiting on their answers or by holding a lock here, never by the clock.
 
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -237,21 +239,30 @@ TEST_F(SharedFilesTest, ALockMadeAnewWhileARunLookedAtTheOldOneIsWaitedFor) {
     }
 }
 
+// What a run says once where the file system of the lock keeps no flock, with the time it lets a lock it
+// cannot judge stand (half its wait, up to 30 seconds); "%3" is left for it.
+QString NoLocksKeptSaid(const QString& lock) {
+    return QStringLiteral(
+               "The file system of %1 keeps no locks (%2): a lock there of a run of this machine is "
+               "taken over once that run is no longer running, and any other once it has stood "
+               "unchanged for %3 seconds.")
+        .arg(lock, QString::fromLocal8Bit(std::strerror(ENOLCK)));
+}
+
+// The environment of a run that waits for locks `seconds` in all.
+QProcessEnvironment WithWait(QProcessEnvironment environment, int seconds) {
+    environment.insert(QStringLiteral("QUORVEL_LOCK_WAIT_SECONDS"), QString::number(seconds));
+    return environment;
+}
+
 // Where the file system keeps no flock, a run of this machine that holds the lock and stands still is never
 // taken over, even by a run given a second to wait: the run waits, and says it could not write; the holder's
 // write and the waiting run's next one both reach the file.
 TEST_F(SharedFilesTest, WithoutLocksKeptALiveHolderIsNotTakenOverHoweverShortTheWait) {
     WriteDatabase({kBase});
-    const QString lock = SharedFileLockPath(DatabaseFile());
-    const QString notKept = QStringLiteral(
-                                "The file system of %1 keeps no locks (%2): a lock there of a run of this machine is "
-                                "taken over once that run is no longer running, and any other once it has stood "
-                                "unchanged for %3 seconds.")
-                                .arg(lock, QString::fromLocal8Bit(std::strerror(ENOLCK)));
+    const QString notKept = NoLocksKeptSaid(SharedFileLockPath(DatabaseFile()));
     SecondRun holder(Environment());
-    QProcessEnvironment shortWait = Environment();
-    shortWait.insert(QStringLiteral("QUORVEL_LOCK_WAIT_SECONDS"), QStringLiteral("1"));
-    SecondRun waiter(shortWait);
+    SecondRun waiter(WithWait(Environment(), 1));
     for (SecondRun* run : {&holder, &waiter}) ASSERT_EQ(run->Ask({QStringLiteral("no-flock")}), kOk);
     ASSERT_EQ(holder.Ask({QStringLiteral("expect-message"), notKept.arg(30)}), kOk);
     ASSERT_EQ(waiter.Ask({QStringLiteral("expect-message"), notKept.arg(0.5)}), kOk);
@@ -274,6 +285,114 @@ TEST_F(SharedFilesTest, WithoutLocksKeptALiveHolderIsNotTakenOverHoweverShortThe
     EXPECT_EQ(waiter.Ask({QStringLiteral("save")}), kOk);
     EXPECT_EQ(Text(DatabaseNow().keys()),
               Text({QStringLiteral("Base One"), QStringLiteral("Holder Bowler"), QStringLiteral("Waiter Bowler")}));
+}
+
+// What the runs of another machine, or of a container on this one, are played by: a child process that
+// leaves for namespaces of its own before the run starts. Only a user allowed to make namespaces (root) can.
+constexpr int kNoNamespace = 99;
+constexpr char kElsewhere[] = "elsewhere.invalid";
+
+// A machine of another name, as a run on another machine sharing the folder names itself.
+void OnAnotherMachine() {
+    if (::unshare(CLONE_NEWUTS) != 0 || ::sethostname(kElsewhere, sizeof kElsewhere - 1) != 0) ::_exit(kNoNamespace);
+}
+
+// A container on this machine: a process-id namespace with a /proc of its own, the run its first process, so
+// that its process id names another process here (the first of this machine), one that started at another time.
+const QStringList kInAContainer = {QStringLiteral("unshare"), QStringLiteral("--pid"), QStringLiteral("--fork"),
+                                   QStringLiteral("--kill-child"), QStringLiteral("--mount-proc")};
+
+bool NamespacesAllowed(const RunStart& how) {
+    QProcess probe;
+    if (how.inChild) probe.setChildProcessModifier(how.inChild);
+    if (how.launcher.isEmpty())
+        probe.start(QStringLiteral("/bin/true"));
+    else
+        probe.start(how.launcher.front(), how.launcher.mid(1) + QStringList{QStringLiteral("/bin/true")});
+    return probe.waitForFinished(kAnswerTimeoutMs) && probe.exitStatus() == QProcess::NormalExit &&
+           probe.exitCode() == 0;
+}
+
+// What a writer says when it finds, before its file takes the database's place, that its lock was taken over
+// by a run that has let go of it again.
+QString TakenOverSaid(const QString& lock, const QString& file) {
+    return QStringLiteral(
+               "The lock %1 of %2 was taken over by another run while this run was writing the file. Nothing was "
+               "written over what that run writes: this run's changes are merged again into the file as it leaves "
+               "it.")
+        .arg(lock, file);
+}
+
+// Two runs on a file system that keeps no flock, each told what it will say: that, and the holder that its lock
+// was taken over (the other run waits two seconds in all, and takes another machine's lock over after one).
+void PlayNoFlock(SecondRun& holder, SecondRun& other, const QString& file) {
+    const QString lock = SharedFileLockPath(file);
+    for (SecondRun* run : {&holder, &other}) ASSERT_EQ(run->Ask({QStringLiteral("no-flock")}), kOk);
+    ASSERT_EQ(holder.Ask({QStringLiteral("expect-message"), NoLocksKeptSaid(lock).arg(30)}), kOk);
+    ASSERT_EQ(holder.Ask({QStringLiteral("expect-message"), TakenOverSaid(lock, file)}), kOk);
+    ASSERT_EQ(other.Ask({QStringLiteral("expect-message"), NoLocksKeptSaid(lock).arg(1)}), kOk);
+}
+
+// The run writes the bowler into the database and stops at the step ("holding", "closing") of that write.
+void StopWhileWriting(SecondRun& run, const QString& surname, const QString& forename, const QString& step) {
+    ASSERT_EQ(run.Ask(Put(surname, forename)), kOk);
+    ASSERT_EQ(run.Ask({QStringLiteral("pause-at"), step}), kOk);
+    run.Send({QStringLiteral("save")});
+    ASSERT_EQ(run.Answer(), Text(QStringLiteral("paused ") + step));
+}
+
+// Where the file system keeps no flock, a run of another machine holds the database's lock and stops once its
+// file is written and on disk, before it closes it and puts it in place (a close a network share may take its
+// time over); the run here, given two seconds, takes the lock over after one and writes its bowler. The
+// holder, going on, finds before its file takes the database's place that its lock is no longer its own, says
+// so, and merges again: both bowlers are in the file. It used to check its lock before that close, and put its
+// file over the taker's without a word.
+TEST_F(SharedFilesTest, WithoutLocksKeptAHolderStoppedAtItsCloseLeavesTheTakersFile) {
+    const RunStart elsewhere{OnAnotherMachine, {}};
+    if (!NamespacesAllowed(elsewhere)) GTEST_SKIP() << "no namespace can be made here (root alone may make one)";
+    WriteDatabase({kBase});
+    SecondRun holder(Environment(), {}, elsewhere);
+    SecondRun taker(WithWait(Environment(), 2));
+    ASSERT_NO_FATAL_FAILURE(PlayNoFlock(holder, taker, DatabaseFile()));
+    ASSERT_NO_FATAL_FAILURE(
+        StopWhileWriting(holder, QStringLiteral("Holder"), QStringLiteral("Elsewhere"), QStringLiteral("closing")));
+    ASSERT_EQ(taker.Ask(Put(QStringLiteral("Taker"), QStringLiteral("Here"))), kOk);
+    ExpectSaveWaits(taker, "the taker");
+    ASSERT_EQ(taker.Answer(), kOk);
+    ASSERT_EQ(Text(DatabaseNow().keys()), Text({QStringLiteral("Base One"), QStringLiteral("Taker Here")}));
+
+    holder.Send({QStringLiteral("go")});
+    EXPECT_EQ(holder.Answer(), kOk);
+    EXPECT_EQ(Text(DatabaseNow().keys()),
+              Text({QStringLiteral("Base One"), QStringLiteral("Holder Elsewhere"), QStringLiteral("Taker Here")}));
+}
+
+// Where the file system keeps no flock, a run in a container on this machine holds the database's lock and
+// stands still. The run here cannot tell whether it lives (its process id here is another process's), so it
+// judges the lock as another machine's: it waits, and takes it over only once the lock has stood unchanged half
+// its wait; the holder then finds its lock taken and merges again. It used to take the live lock at once, as
+// one left by a run that had ended, and the two runs wrote at once.
+TEST_F(SharedFilesTest, WithoutLocksKeptAHolderInAContainerIsJudgedAsAnotherMachines) {
+    const RunStart contained{{}, kInAContainer};
+    if (!NamespacesAllowed(contained)) GTEST_SKIP() << "no namespace can be made here (root alone may make one)";
+    WriteDatabase({kBase});
+    SecondRun holder(Environment(), {}, contained);
+    SecondRun waiter(WithWait(Environment(), 2));
+    ASSERT_NO_FATAL_FAILURE(PlayNoFlock(holder, waiter, DatabaseFile()));
+    ASSERT_NO_FATAL_FAILURE(
+        StopWhileWriting(holder, QStringLiteral("Holder"), QStringLiteral("Contained"), QStringLiteral("holding")));
+    ASSERT_EQ(waiter.Ask(Put(QStringLiteral("Waiter"), QStringLiteral("Here"))), kOk);
+    waiter.Send({QStringLiteral("save")});
+    const std::string waited = waiter.Answer();
+    EXPECT_EQ(waited, kWaiting) << "a live holder's lock in another namespace was taken over at once";
+    if (waited == kWaiting) {
+        EXPECT_EQ(waiter.Answer(), kOk);
+    }
+
+    holder.Send({QStringLiteral("go")});
+    EXPECT_EQ(holder.Answer(), kOk);
+    EXPECT_EQ(Text(DatabaseNow().keys()),
+              Text({QStringLiteral("Base One"), QStringLiteral("Holder Contained"), QStringLiteral("Waiter Here")}));
 }
 
 }  // namespace

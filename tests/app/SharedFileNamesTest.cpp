@@ -25,12 +25,14 @@ struct ProgramRun {
     QString standardError;
 };
 
-// The program itself, to its end; `inChild`, when given, runs in the child process before it starts.
+// The program itself, to its end; `inChild`, when given, runs in the child process before it starts, and
+// `workingFolder`, when given, is the folder it starts in.
 ProgramRun RunProgram(const QProcessEnvironment& environment, const QStringList& arguments,
-                      const std::function<void()>& inChild = {}) {
+                      const std::function<void()>& inChild = {}, const QString& workingFolder = {}) {
     QProcess quorvel;
     quorvel.setProcessEnvironment(environment);
     if (inChild) quorvel.setChildProcessModifier(inChild);
+    if (!workingFolder.isEmpty()) quorvel.setWorkingDirectory(workingFolder);
     quorvel.start(kProgram, arguments);
     ProgramRun run;
     if (!quorvel.waitForFinished(kAnswerTimeoutMs)) {
@@ -254,6 +256,113 @@ TEST_F(SharedFileNamesTest, ASettingsSlipKeepsTheDatabaseFolder) {
     QByteArray kept;
     ASSERT_TRUE(ReadWholeFile(SettingsFile() + QStringLiteral(".unreadable"), &kept, nullptr));
     EXPECT_TRUE(kept == slipped);
+}
+
+// Settings whose database folder is "club/db", or "" (by hand, or from a build that took a relative home as
+// it was): two prints started in two working folders put their bowlers into one database under the home
+// folder, the first says once what it took the folder for and writes it back whole, and the second has
+// nothing to say. Each working folder used to get a database of its own.
+TEST_F(SharedFileNamesTest, ARelativeDatabaseFolderIsTakenFromTheHomeFolderOnce) {
+    const struct {
+        const char* stored;
+        const char* underHome;
+    } cases[] = {{"club/db", "/club/db"}, {"./club/../club/db", "/club/db"}, {"", ""}};
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const QString scratch = m_Dir.filePath(QStringLiteral("relative%1").arg(++round));
+        const QString home = scratch + QStringLiteral("/home");
+        for (const char* folder : {"/home", "/one", "/two"})
+            ASSERT_TRUE(QDir().mkpath(scratch + QLatin1String(folder)));
+        NameDatabaseFolder(QString::fromUtf8(c.stored));
+        const QString folder = home + QLatin1String(c.underHome);
+        QProcessEnvironment environment = Environment();
+        environment.insert(QStringLiteral("HOME"), home);
+
+        for (const char* working : {"one", "two"}) {
+            SCOPED_TRACE(working);
+            const QString league = SaveLeague(QStringLiteral("relative%1%2.tpb").arg(round).arg(QLatin1String(working)),
+                                              QString::fromLatin1(working).toUpper());
+            const QString pdf = scratch + QStringLiteral("/%1.pdf").arg(QLatin1String(working));
+            const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), league, pdf}, {},
+                                              scratch + u'/' + QLatin1String(working));
+            EXPECT_EQ(run.exitCode, 0);
+            const QString said = QStringLiteral(
+                                     "Quorvel: The settings file %1 names the player database folder as \"%2\", a "
+                                     "relative path: Quorvel takes it from the home folder, as %3, and writes it so.\n")
+                                     .arg(SettingsFile(), QString::fromUtf8(c.stored), folder);
+            const bool first = QLatin1String(working) == QLatin1String("one");
+            EXPECT_EQ(Text(run.standardError), Text(first ? said : QString()));
+            EXPECT_EQ(Text(SettingsNow().value(kRegDatabasePath).toString()), Text(folder));
+            for (const char* strayed : {"/PlayBase003.qvdb", "/club"})
+                EXPECT_FALSE(QFileInfo::exists(scratch + u'/' + QLatin1String(working) + QLatin1String(strayed)))
+                    << "the run made " << strayed << " in the folder it started in";
+        }
+        QByteArray bytes;
+        ASSERT_TRUE(ReadWholeFile(folder + QStringLiteral("/PlayBase003.qvdb"), &bytes, nullptr));
+        ObjectList<CPlayerDatabaseRecord> records;
+        ASSERT_TRUE(CPlayerDatabase::ReadRecords(bytes, records, nullptr));
+        QStringList surnames;
+        for (const CPlayerDatabaseRecord* record : records) surnames << record->m_Surname.left(3);
+        surnames.removeDuplicates();
+        surnames.sort();
+        EXPECT_EQ(Text(surnames), Text({QStringLiteral("ONE"), QStringLiteral("TWO")}));
+    }
+}
+
+// Eight runs start together on settings a hand edit broke: each has read the file and chosen the name to keep
+// it under before any has kept it (each stops at the close of its copy). They go on one after another: the
+// first keeps the file and writes what it still shows, and each other finds the copy with the same bytes, says
+// the same, and runs on the same database folder, the user's, where every run's bowler goes. There is one copy.
+// The runs after the first used to find the name taken, keep nothing, and run on the defaults: their bowlers
+// went to the default database.
+TEST_F(SharedFileNamesTest, RunsStartedTogetherOnBrokenSettingsKeepThemOnceAndShareWhatTheyShow) {
+    const QString folder = m_Dir.filePath(QStringLiteral("club db"));
+    const QByteArray slipped = R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Database path":")" + folder.toUtf8() +
+                               R"(","Zoom Percentage":120,}}}})";
+    ASSERT_TRUE(WriteFileAtomically(SettingsFile(), slipped, nullptr));
+    const QString kept = SettingsFile() + QStringLiteral(".unreadable");
+
+    constexpr int kRuns = 8;
+    std::vector<std::unique_ptr<SecondRun>> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        runs.push_back(std::make_unique<SecondRun>(Environment(),
+                                                   QStringList{QStringLiteral("pause-at"), QStringLiteral("closing")}));
+        ASSERT_EQ(runs.back()->Answer(), "paused closing") << "run " << i;
+    }
+    ASSERT_FALSE(QFileInfo::exists(kept));
+    for (int i = 0; i < kRuns; ++i) {
+        runs[i]->Send({QStringLiteral("go")});
+        ASSERT_EQ(runs[i]->Answer(), "ready") << "run " << i;
+    }
+    for (int i = 0; i < kRuns; ++i) {
+        SCOPED_TRACE(i);
+        SecondRun& run = *runs[i];
+        run.Send({QStringLiteral("notices")});
+        const std::string said = run.Answer();
+        EXPECT_NE(said.find(Text(QStringLiteral("It has been kept as %1, and Quorvel keeps the values it could still "
+                                                "read in it (Database path, Zoom Percentage)")
+                                     .arg(kept))),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(run.Answer(), kOk);
+        ASSERT_EQ(run.Ask({QStringLiteral("put"), QStringLiteral("Run%1").arg(i), QStringLiteral("Bowler"),
+                           QStringLiteral("p"), QStringLiteral("q")}),
+                  kOk);
+        ASSERT_EQ(run.Ask({QStringLiteral("save")}), kOk);
+    }
+
+    QByteArray bytes;
+    ASSERT_TRUE(ReadWholeFile(kept, &bytes, nullptr));
+    EXPECT_TRUE(bytes == slipped);
+    EXPECT_FALSE(QFileInfo::exists(SettingsFile() + QStringLiteral(".unreadable.1"))) << "kept more than once";
+    EXPECT_EQ(Text(SettingsNow().value(kRegDatabasePath).toString()), Text(folder));
+    ASSERT_TRUE(ReadWholeFile(folder + QStringLiteral("/PlayBase003.qvdb"), &bytes, nullptr));
+    ObjectList<CPlayerDatabaseRecord> records;
+    ASSERT_TRUE(CPlayerDatabase::ReadRecords(bytes, records, nullptr));
+    EXPECT_EQ(records.GetCount(), kRuns);
+    EXPECT_FALSE(QFileInfo::exists(m_Dir.filePath(QStringLiteral("data/Brindlecote/PlayBase003.qvdb"))))
+        << "a run wrote its bowler into the default database";
 }
 
 }  // namespace

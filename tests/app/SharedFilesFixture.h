@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,14 +40,27 @@ inline const std::string kOk = "ok";
 inline const std::string kWaiting = "waiting";
 inline const QString kKeep = QStringLiteral("-");
 
-// One run of the program, answering one line for each command it is given.
+// How a run is started where it is not started as it is: `inChild` runs in the child process before the run
+// starts (a namespace of its own), and `launcher`, a program and its arguments, starts the run in its place.
+struct RunStart {
+    std::function<void()> inChild;
+    QStringList launcher;
+};
+
+// One run of the program, answering one line for each command it is given. Started with arguments of its own
+// ("pause-at closing"), it may stop in its start before it is ready: the test reads what it says first.
 class SecondRun {
 public:
-    explicit SecondRun(const QProcessEnvironment& environment) {
+    explicit SecondRun(const QProcessEnvironment& environment, const QStringList& arguments = {},
+                       const RunStart& how = {}) {
         m_Process.setProcessEnvironment(environment);
-        m_Process.start(kRunProgram);
+        if (how.inChild) m_Process.setChildProcessModifier(how.inChild);
+        if (how.launcher.isEmpty())
+            m_Process.start(kRunProgram, arguments);
+        else
+            m_Process.start(how.launcher.front(), how.launcher.mid(1) + QStringList{kRunProgram} + arguments);
         EXPECT_TRUE(m_Process.waitForStarted(kAnswerTimeoutMs)) << kRunProgram.toStdString();
-        EXPECT_EQ(Answer(), "ready");
+        if (arguments.isEmpty()) EXPECT_EQ(Answer(), "ready");
     }
     ~SecondRun() {
         m_Process.closeWriteChannel();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "platform/Settings.h"
+#include "platform/UserFolders.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
@@ -143,12 +145,21 @@ TEST_F(CQuorvelDocTest, TheOldInstallationFolderIsReplacedOnlyWhenItMatchesExact
         QString stored;
         QString expected;  // in the document and in the store
     };
+    // A folder of another system's form is no whole path here: like any relative folder, it is taken from the
+    // home folder.
+    const auto whole = [](const QString& folder) {
+#ifdef Q_OS_UNIX
+        return QDir::cleanPath(HomeFolder() + u'/' + folder);
+#else
+        return folder;
+#endif
+    };
     const Case cases[] = {
         {QStringLiteral("C:\\Program Files\\Quorvel"), DefaultDatabasePath()},
         {QStringLiteral("c:\\program files\\quorvel"), DefaultDatabasePath()},
         {QStringLiteral("C:\\PROGRAM FILES\\QUORVEL"), DefaultDatabasePath()},
-        {QStringLiteral("C:\\Program Files\\Quorvel\\"), QStringLiteral("C:\\Program Files\\Quorvel\\")},
-        {QStringLiteral("C:\\Program Files\\Quorvel\\Data"), QStringLiteral("C:\\Program Files\\Quorvel\\Data")},
+        {QStringLiteral("C:\\Program Files\\Quorvel\\"), whole(QStringLiteral("C:\\Program Files\\Quorvel\\"))},
+        {QStringLiteral("C:\\Program Files\\Quorvel\\Data"), whole(QStringLiteral("C:\\Program Files\\Quorvel\\Data"))},
         {QStringLiteral("/srv/bowling"), QStringLiteral("/srv/bowling")},
     };
     for (const Case& c : cases) {

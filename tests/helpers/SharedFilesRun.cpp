@@ -30,10 +30,11 @@
 //                                        does, holds it as the writer does, says "holding" and its name, and
 //                                        keeps it until the next line comes in, then closes it as a killed
 //                                        writer would, leaving it behind (a writer in another namespace)
-//   pause-at <looked|holding>            the next write that reaches the step (SharedFileStep: a lock another
+//   pause-at <looked|holding|closing>    the next write that reaches the step (SharedFileStep: a lock another
 //                                        run made opened and not yet judged; the lock held and the file read,
-//                                        not yet written) says "paused looked" or "paused holding" there and
-//                                        goes on when the next line comes in
+//                                        not yet written; or, of any write, every byte on disk and the file not
+//                                        yet closed nor in place) says "paused looked", "paused holding" or
+//                                        "paused closing" there and goes on when the next line comes in
 //   no-flock                             plays, from now on, a file system that keeps no flock
 //   expect-message <text>                the next message the run shows has this text (answered OK)
 //   notices                              says "said" and what the run told on standard error since the last
@@ -103,14 +104,21 @@ int NoLocksKept(int, int) {
     return -1;
 }
 
-// The step a write stops at, once, for the test to act meanwhile.
-std::optional<SharedFileStep> g_PauseAt;
+// The step a write stops at, once, for the test to act meanwhile, by its name in the commands.
+std::optional<QString> g_PauseAt;
 
-void PauseIfAsked(SharedFileStep step) {
+void PauseIfAsked(const QString& step) {
     if (g_PauseAt != step) return;
     g_PauseAt.reset();
-    Answer(step == SharedFileStep::LookedAtLock ? QStringLiteral("paused looked") : QStringLiteral("paused holding"));
+    Answer(QStringLiteral("paused ") + step);
     NextLine();
+}
+
+bool PauseAt(const QString& step) {
+    if (step != QStringLiteral("looked") && step != QStringLiteral("holding") && step != QStringLiteral("closing"))
+        return false;
+    g_PauseAt = step;
+    return true;
 }
 
 bool Run(CQuorvelDoc& doc, RecentFileList& recent, HeadlessHost& host, const QStringList& words) {
@@ -168,11 +176,7 @@ bool Run(CQuorvelDoc& doc, RecentFileList& recent, HeadlessHost& host, const QSt
         });
         return true;
     }
-    if (command == QStringLiteral("pause-at") && words.size() == 2) {
-        if (words[1] == QStringLiteral("looked")) g_PauseAt = SharedFileStep::LookedAtLock;
-        if (words[1] == QStringLiteral("holding")) g_PauseAt = SharedFileStep::Holding;
-        return g_PauseAt.has_value();
-    }
+    if (command == QStringLiteral("pause-at") && words.size() == 2) return PauseAt(words[1]);
     if (command == QStringLiteral("no-flock")) {
         static const ScopedFlockCall noLocks(&NoLocksKept);
         return true;
@@ -220,7 +224,12 @@ int main(int argc, char** argv) {
     HeadlessHost host;
     ScopedUiHost installHost(host);
     SetSharedFileWaitObserver([](const QString&) { Answer(QStringLiteral("waiting")); });
-    SetSharedFileStepHook([](SharedFileStep step, const QString&) { PauseIfAsked(step); });
+    SetSharedFileStepHook([](SharedFileStep step, const QString&) {
+        PauseIfAsked(step == SharedFileStep::LookedAtLock ? QStringLiteral("looked") : QStringLiteral("holding"));
+    });
+    SetWriteClosingHook([](const QString&) { PauseIfAsked(QStringLiteral("closing")); });
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 3 && arguments[1] == QStringLiteral("pause-at") && !PauseAt(arguments[2])) return 2;
 
     CQuorvelDoc doc;
     RecentFileList recent;

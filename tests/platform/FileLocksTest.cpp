@@ -37,6 +37,20 @@ int NoLocksKept(int, int) {
     return -1;
 }
 
+// What a lock says of where its process id counts: this run's process-id namespace and boot.
+QByteArray ThisNamespace() {
+    QByteArray target(256, '\0');
+    const ssize_t length = ::readlink("/proc/self/ns/pid", target.data(), static_cast<size_t>(target.size()));
+    target.truncate(length > 0 ? length : 0);
+    return target;
+}
+
+QByteArray ThisBoot() {
+    QFile boot(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    EXPECT_TRUE(boot.open(QIODevice::ReadOnly));
+    return boot.readLine().trimmed();
+}
+
 class FileLocksTest : public HeadlessUiTest {
 protected:
     QByteArray Target() const { return QFile::encodeName(m_Dir.filePath(QStringLiteral("league.tpb"))); }
@@ -136,13 +150,14 @@ TEST_F(FileLocksTest, WithoutLocksKeptALockOfARunThatIsGoneIsTakenOverAndThatIsS
             return true;
         };
     };
+    const QByteArray here = "\n" + ThisNamespace() + ' ' + ThisBoot() + "\n";
     const struct {
         QByteArray written;
         QByteArray lock;
     } cases[] = {
-        {"first", QByteArray::number(PidNoProcessHas()) + "\nquorvel\n" + hostName + "\n"},
-        {"second", QByteArray::number(PidNoProcessHas()) + "\nquorvel\n" + hostName + "\n"},
-        {"third", QByteArray::number(static_cast<qint64>(::getpid())) + "\nquorvel\n" + hostName + "\n1\n"},
+        {"first", QByteArray::number(PidNoProcessHas()) + "\nquorvel\n" + hostName + "\n1" + here},
+        {"second", QByteArray::number(PidNoProcessHas()) + "\nquorvel\n" + hostName + "\n1" + here},
+        {"third", QByteArray::number(static_cast<qint64>(::getpid())) + "\nquorvel\n" + hostName + "\n1" + here},
     };
     const ScopedFlockCall noLocks(&NoLocksKept);
     host.ExpectMessage(QStringLiteral("The file system of %1 keeps no locks (%2): a lock there of a run of this "
@@ -163,6 +178,25 @@ TEST_F(FileLocksTest, WithoutLocksKeptALockOfARunThatIsGoneIsTakenOverAndThatIsS
         EXPECT_FALSE(QFile::exists(lock));
     }
     EXPECT_TRUE(host.LockWaits().isEmpty()) << "waited for a lock left behind";
+
+    // The same lock of a run whose process id counts elsewhere (a container on this machine: its process ids
+    // are its own), or that does not say where (an earlier build's), may be a live run's: it is not taken over
+    // at once, and the write waits for it (here, until it is cancelled) and leaves it.
+    for (const QByteArray& counted : {"pid:[1] " + ThisBoot(), ThisNamespace() + " another-boot", QByteArray()}) {
+        SCOPED_TRACE(counted.constData());
+        const QByteArray written = QByteArray::number(PidNoProcessHas()) + "\nquorvel\n" + hostName + "\n1\n" +
+                                   (counted.isEmpty() ? QByteArray() : counted + "\n");
+        QFile left(lock);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(written);
+        left.close();
+        host.ExpectLockWait([](const QString&) { return false; });
+        EXPECT_FALSE(UpdateSharedFile(file, 1024, put("taken"), nullptr));
+        QByteArray read;
+        ASSERT_TRUE(ReadWholeFile(lock, &read, nullptr));
+        EXPECT_EQ(read, written);
+        ASSERT_TRUE(QFile::remove(lock));
+    }
 }
 
 // A lock taken from a writer while it writes (by a run of another machine that took it for one left behind,

@@ -7,10 +7,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <limits>
+#include <memory>
 
 #include "platform/ReadFile.h"
 #include "platform/Settings.h"
 #include "shown/DisplayState.h"
+#include "support/FailingDisk.h"
 #include "support/HostileFiles.h"
 
 namespace {
@@ -252,6 +254,30 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
         EXPECT_EQ(FileBytes(kept), c.bytes);
         EXPECT_FALSE(QFile::exists(UnreadableSettingsCopyPath(2)));
     }
+}
+
+// A settings file that cannot be read, and cannot be kept aside either (a disk that fails as the copy is put
+// in place): the file is left as it is, and the run still takes what it shows for itself, the database folder
+// above all, saying so. It used to run on the defaults, and so write its bowlers into the default database.
+TEST_F(SettingsTest, AnUnreadableFileThatCannotBeKeptStillGivesTheRunWhatItShows) {
+    const QByteArray slipped =
+        R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{"Database path":"/srv/league","Zoom Percentage":120,}}}})";
+    WriteRaw(slipped);
+    {
+        const ScopedSaveDevices failing(
+            [](const QString& path) { return std::make_unique<FailingDisk>(path, FailAt::Commit); });
+        const StartAndExit run = StartAndExitOnce();
+        EXPECT_EQ(run.database, QStringLiteral("/srv/league"));
+        EXPECT_EQ(run.zoom, 120u);
+    }
+    EXPECT_EQ(FileBytes(SettingsFilePath()), slipped);
+    EXPECT_FALSE(QFile::exists(UnreadableSettingsCopyPath()));
+    const QStringList notices = TakeStartNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("nor kept aside (")) &&
+                notices[0].contains(QStringLiteral("Quorvel keeps the values it could still read in it (Database "
+                                                   "path, Zoom Percentage) for this run")))
+        << notices[0].toStdString();
 }
 
 // A user who slips three times in turn keeps three copies, each as it was, and each message names the
