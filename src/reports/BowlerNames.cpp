@@ -531,8 +531,12 @@ bool HoldsToldApartName(ReportDc& dc, const League& league, const CPlayer& playe
         // A name kept whole only: what a cut leaves must start no other bowler's name of the league.
         const CRepItem::FittedText fitted = CRepItem::FitText(dc, text, slot);
         if (fitted.text == text) return true;
-        const qsizetype cut = fitted.text.indexOf(QChar(0x2026));
-        const QString kept = cut < 0 ? fitted.text : fitted.text.left(cut);
+        // What stands before the name (a figure) tells nobody: the cut must keep it and some of the name.
+        const qsizetype at = player.m_FullName.isEmpty() ? -1 : text.indexOf(player.m_FullName);
+        const qsizetype from = std::max<qsizetype>(at, 0);
+        if (!fitted.text.startsWith(QStringView(text).left(from))) return false;
+        const qsizetype cut = fitted.text.indexOf(QChar(0x2026), from);
+        const QString kept = cut < 0 ? fitted.text.mid(from) : fitted.text.mid(from, cut - from);
         if (kept.trimmed().isEmpty()) return false;
         return std::none_of(league.m_Players.begin(), league.m_Players.end(), [&](const CPlayer* other) {
             return other != &player && other->m_FullName != player.m_FullName && other->m_FullName.startsWith(kept);

@@ -291,13 +291,16 @@ CRepItem::FittedText FitTeam(ReportDc& dc, const CTeam* team, const QString& tex
     // Not even the told-apart form fits: shortened as any text, which tells the team from nobody but keeps
     // to its slot; the item should have given it room. A name no cut tells apart prints so anyway, and is
     // told apart only while no other team's name starts as the shortened form does ("Tea…" beside "Team 1"
-    // is not; a name two teams share is told by nothing, so any form of it does).
+    // is not; a name two teams share is told by nothing, so any form of it does). A cut that reaches into
+    // what stands before the name (a lane, a figure), or a slot that takes the whole text, keeps none of
+    // the name, which tells it from no other team.
     const CRepItem::FittedText shortened = FitShortened(dc, whole, slot);
     if (form) {
-        const QString kept = shortened.text.mid(name->NameStart());
-        const qsizetype dots = kept.indexOf(kCut);
-        const QString start = dots < 0 ? kept : kept.left(dots);
-        *form = TeamNameForm{start, QString(), true, !told.cut && (dots < 0 || !ReadsAsAnother(rivals, start, {}))};
+        const qsizetype nameStart = name->NameStart();
+        const bool keepsBefore = shortened.text.startsWith(QStringView(whole).left(nameStart));
+        const qsizetype dots = shortened.text.indexOf(kCut, nameStart);
+        const QString start = keepsBefore && dots >= 0 ? shortened.text.mid(nameStart, dots - nameStart) : QString();
+        *form = TeamNameForm{start, QString(), true, !told.cut && !ReadsAsAnother(rivals, start, {})};
     }
     return shortened;
 }

@@ -265,4 +265,20 @@ TEST(BowlerNamesTest, ANameOfNothingButControlsIsFittedInAnySlot) {
     }
 }
 
+// A bowler known by one name, printed after a figure, is told apart only by what the cut keeps of the name
+// itself: a cut that reaches into the figure keeps nothing that tells him from another.
+TEST(BowlerNamesTest, ACutIntoTheFigureBeforeAOneNameBowlerTellsHimFromNobody) {
+    ShownLeague shown;
+    AddBowlers(shown, {{"", "Cher"}, {"", "Chesney"}});
+    const CPlayer& cher = *shown.m_Players[0];
+    RecordingDc dc;
+    const QString text = QStringLiteral("12 ") + cher.m_FullName;
+    for (int slot = 800; slot >= 0; slot -= 25) {
+        const QString printed = CRepItem::FitText(dc, text, slot).text;
+        SCOPED_TRACE(printed.toStdString());
+        const bool tellsHim = printed == text || printed.startsWith(QStringLiteral("12 Cher"));
+        EXPECT_EQ(HoldsToldApartName(dc, shown, cher, text, slot), tellsHim);
+    }
+}
+
 }  // namespace

@@ -261,4 +261,49 @@ TEST(TeamNamesTest, ANameReadsInItsOwnDirectionAloneAndBesideOthers) {
     }
 }
 
+// What the rule calls told apart never prints as another team, whatever stands before the name (a lane, a
+// figure), whatever script it starts with, and in whatever slot the other team is fitted; and a slot a table
+// takes as holding a team's told-apart form is one where the rule prints it so.
+TEST(TeamNamesTest, AFormCalledToldApartNeverPrintsAsAnotherTeam) {
+    const std::vector<std::vector<const char*>> leagues = {
+        {"The", "Th e"},
+        {"Team 4", "Team 1", "Tea"},
+        {"\u0915\u094D\u0937\u092E\u093E Strikers A", "\u0915\u094D\u0937\u092E\u093E Strikers B",
+         "\u0915\u094D\u0937 Pins"},
+        {"\u0915\u094D\u0937\u0924\u094D\u0930 Night A", "\u0915\u094D\u0937\u0924\u094D\u0930 Night B"},
+        {"\u05D3\u05D5\u05D3 Jr.", "\u05D3\u05D5\u05D3 Sr.", "\u05D3\u05D5"},
+        {"Thursday Night Strike Force A", "Thursday Night Strike Force B", "Thursday"},
+    };
+    RecordingDc dc;
+    for (const auto& names : leagues) {
+        ShownLeague shown;
+        AddTeams(shown, names);
+        for (const QString& before : {QString(), QStringLiteral("12 "), QStringLiteral("Lane 1  ")})
+            for (const QString& after : {QString(), QStringLiteral(" (Folded)")}) {
+                // Every text each team prints in, at any slot, and those the rule calls told apart.
+                std::vector<std::vector<std::pair<QString, bool>>> printed(names.size());
+                for (std::size_t t = 0; t < names.size(); ++t) {
+                    const CTeam& team = *shown.m_Teams[static_cast<int>(t)];
+                    const QString text = before + team.m_Name + after;
+                    for (int slot = 4000; slot >= 0; slot -= 25) {
+                        std::optional<TeamNameForm> form;
+                        const QString drawn = FitTeamName(dc, &team, text, slot, &form).text;
+                        const bool told = !form || form->toldApart;
+                        printed[t].emplace_back(drawn, told);
+                        if (TeamToldApartFormHolds(dc, &team, text, slot))
+                            EXPECT_TRUE(told) << drawn.toStdString() << " at " << slot;
+                    }
+                }
+                for (std::size_t t = 0; t < names.size(); ++t)
+                    for (const auto& [drawn, told] : printed[t]) {
+                        if (!told) continue;
+                        for (std::size_t u = 0; u < names.size(); ++u)
+                            if (u != t)
+                                for (const auto& other : printed[u])
+                                    EXPECT_NE(drawn, other.first) << names[t] << " and " << names[u];
+                    }
+            }
+    }
+}
+
 }  // namespace
