@@ -187,19 +187,23 @@ bool PrintsAsAnother(const CPlayer& player, int letters, const KeptOfSurname& ke
     return alike;
 }
 
-// A bowler's name found in the text drawn for him: what stands before and after it, and its order.
+// A bowler's name found in the text drawn for him: what stands before and after it, its order, and whether
+// it is isolated in the text (the isolate is added around what is printed of it, never searched for).
 struct NameInText {
     QString before;
     QString after;
     bool surnameFirst = false;
+    bool isolate = false;
+    QString found;  // the name as it stands in the text
 
     // The text with the forename given as `forename` and the surname as `surname` followed by `cut` (what
     // stands for the letters a cut took: nothing, "…", or "…" and the surname's end): the forename part
-    // keeps its place, first or last.
+    // keeps its place, first or last. A name the text isolates already is closed by the text's own isolate
+    // where it prints whole; a shorter form closes what the letters it left out would have.
     QString With(const QString& forename, const QString& surname, const QString& cut = QString()) const {
-        const QString named =
+        const QString name =
             surnameFirst ? surname + cut + QLatin1Char(' ') + forename : forename + QLatin1Char(' ') + surname + cut;
-        return cut.isEmpty() ? before + named + after : WithCutField(before, named, after);
+        return before + (isolate || name != found ? FieldOfLine(name, isolate) : name) + after;
     }
 };
 
@@ -210,7 +214,9 @@ std::optional<NameInText> FindName(const CPlayer& player, const QString& text) {
         const QString name = surnameFirst ? player.m_Surname + QLatin1Char(' ') + player.m_Forename
                                           : player.m_Forename + QLatin1Char(' ') + player.m_Surname;
         const qsizetype at = text.indexOf(name);
-        if (at >= 0) return NameInText{text.left(at), text.mid(at + name.size()), surnameFirst};
+        if (at >= 0)
+            return NameInText{text.left(at), text.mid(at + name.size()), surnameFirst,
+                              IsolatesField(text, at, name.size()), name};
     }
     return std::nullopt;
 }
@@ -340,21 +346,15 @@ std::optional<NameInText> FindBowlerName(const CPlayer* player, const QString& t
 // The bowler rule, telling the form it printed the name in when asked for it (`form` not null).
 CRepItem::FittedText FitBowler(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
                                std::optional<BowlerNameForm>* form) {
-    // Beside a mark, a name that could move it reads as a field of its own.
-    if (const std::optional<NameInText> found = FindBowlerName(player, text)) {
-        const qsizetype length = text.size() - found->before.size() - found->after.size();
-        if (const QString isolated = WithFieldIsolated(text, found->before.size(), length); isolated != text)
-            return FitBowler(dc, player, isolated, slot, form);
-    }
-    if (auto whole = FitCondensed(dc, text, slot)) {
-        if (form && FindBowlerName(player, text))
-            *form = BowlerNameForm{player->m_Forename, player->m_Surname, QString()};
-        return *whole;
-    }
     const std::optional<NameInText> name = FindBowlerName(player, text);
-    if (!name) return FitShortened(dc, text, slot);
+    if (!name) return CRepItem::FitText(dc, text, slot);
     const QString& forename = player->m_Forename;
     const QString& surname = player->m_Surname;
+    // Beside a mark, or alone, a name that could move them reads as a field of its own.
+    if (auto whole = FitCondensed(dc, name->With(forename, surname), slot)) {
+        if (form) *form = BowlerNameForm{forename, surname, QString()};
+        return *whole;
+    }
     std::optional<BowlerRivals> own;
     const BowlerRivals& rivals = RivalsOf(*player, own);
     const int told = LettersToTell(*player, rivals);
@@ -406,7 +406,8 @@ CRepItem::FittedText FitBowlerNameBeside(ReportDc& dc, const CPlayer* player, co
     // The venue is the same on most lines and the name is the point of the line: the venue shortens
     // inside its brackets, then goes, before the name gives any letter.
     const std::optional<NameInText> found = FindBowlerName(player, name);
-    if (auto fitted = FitWithShortenedVenue(dc, name, venue, slot)) {
+    const QString whole = found ? found->With(player->m_Forename, player->m_Surname) : name;
+    if (auto fitted = FitWithShortenedVenue(dc, whole, venue, slot)) {
         if (form && found) *form = BowlerNameForm{player->m_Forename, player->m_Surname, QString()};
         return *fitted;
     }
@@ -530,8 +531,12 @@ bool HoldsToldApartName(ReportDc& dc, const League& league, const CPlayer& playe
         // A name kept whole only: what a cut leaves must start no other bowler's name of the league.
         const CRepItem::FittedText fitted = CRepItem::FitText(dc, text, slot);
         if (fitted.text == text) return true;
-        const qsizetype cut = fitted.text.indexOf(QChar(0x2026));
-        const QString kept = cut < 0 ? fitted.text : fitted.text.left(cut);
+        // What stands before the name (a figure) tells nobody: the cut must keep it and some of the name.
+        const qsizetype at = player.m_FullName.isEmpty() ? -1 : text.indexOf(player.m_FullName);
+        const qsizetype from = std::max<qsizetype>(at, 0);
+        if (!fitted.text.startsWith(QStringView(text).left(from))) return false;
+        const qsizetype cut = fitted.text.indexOf(QChar(0x2026), from);
+        const QString kept = cut < 0 ? fitted.text.mid(from) : fitted.text.mid(from, cut - from);
         if (kept.trimmed().isEmpty()) return false;
         return std::none_of(league.m_Players.begin(), league.m_Players.end(), [&](const CPlayer* other) {
             return other != &player && other->m_FullName != player.m_FullName && other->m_FullName.startsWith(kept);

@@ -1,5 +1,7 @@
 #include "reports/FieldDirection.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar kLeftToRightIsolate(u'\u2066');
@@ -9,8 +11,37 @@ constexpr QChar kPopDirectionalIsolate(u'\u2069');
 // Latin, Greek or Cyrillic is passed by at one comparison a character.
 constexpr char16_t kFirstRightToLeft = u'\u0590';
 
+constexpr QChar kPopDirectionalFormatting(u'\u202C');
+
 bool OpensIsolate(QChar c) {
     return c.unicode() >= 0x2066 && c.unicode() <= 0x2068;
+}
+
+// LRE, RLE, LRO and RLO: an embedding or an override, ended by a PDF.
+bool OpensEmbedding(QChar c) {
+    return c.unicode() >= 0x202A && c.unicode() <= 0x202E && c != kPopDirectionalFormatting;
+}
+
+// The closers of the direction controls a text leaves open at its end, innermost first: an isolate's for
+// each isolate, a PDF for each embedding or override. A closer with nothing of its kind open ends nothing.
+QString OpenControls(const QString& text) {
+    QString open;
+    for (const QChar c : text) {
+        if (OpensIsolate(c)) {
+            open += kPopDirectionalIsolate;
+        } else if (OpensEmbedding(c)) {
+            open += kPopDirectionalFormatting;
+        } else if (c == kPopDirectionalIsolate) {
+            // An isolate's end ends the embeddings opened inside it as well.
+            const qsizetype isolate = open.lastIndexOf(kPopDirectionalIsolate);
+            if (isolate >= 0) open.truncate(isolate);
+        } else if (c == kPopDirectionalFormatting) {
+            // An embedding's end cannot reach past an isolate opened after it.
+            if (!open.isEmpty() && open.back() == kPopDirectionalFormatting) open.chop(1);
+        }
+    }
+    std::reverse(open.begin(), open.end());
+    return open;
 }
 
 template <typename Test>
@@ -28,7 +59,8 @@ bool AnyDirection(QStringView text, Test test) {
 }
 
 // The field with the isolates it typed balanced: a closing one with nothing open left out, those left open
-// closed at its end.
+// closed at its end. An override or embedding it leaves open needs no closer of its own here: the isolate's
+// end closes whatever was opened inside it.
 QString Balanced(const QString& field) {
     QString balanced;
     balanced.reserve(field.size() + 2);
@@ -83,24 +115,18 @@ QString AsTyped(const QString& number) {
 }
 
 QString FieldOfLine(const QString& field, bool isolate) {
-    return isolate ? Isolated(field) : field;
+    return isolate ? Isolated(field) : WithIsolatesClosed(field);
 }
 
-QString WithFieldIsolated(const QString& text, qsizetype at, qsizetype length) {
-    if (at < 0 || length <= 0 || length >= text.size()) return text;
-    if (at > 0 && text[at - 1] == kFirstStrongIsolate) return text;
-    const QString field = text.mid(at, length);
-    if (!NeedsIsolating(field)) return text;
-    return text.left(at) + Isolated(field) + text.mid(at + length);
+bool IsolatesField(const QString& text, qsizetype at, qsizetype length) {
+    if (at < 0 || length <= 0 || at + length > text.size()) return false;
+    if (at > 0 && text[at - 1] == kFirstStrongIsolate) return false;
+    return NeedsIsolating(QStringView(text).mid(at, length));
 }
 
 QString WithIsolatesClosed(const QString& text) {
-    int open = 0;
-    for (const QChar c : text) {
-        if (OpensIsolate(c)) ++open;
-        if (c == kPopDirectionalIsolate && open > 0) --open;
-    }
-    return open == 0 ? text : text + QString(open, kPopDirectionalIsolate);
+    const QString open = OpenControls(text);
+    return open.isEmpty() ? text : text + open;
 }
 
 QString WithCutField(const QString& before, const QString& cut, const QString& after) {

@@ -28,16 +28,18 @@ QString Isolated(const QString& field);
 // it, its controls kept inside it as Isolated keeps them.
 QString AsTyped(const QString& number);
 
-// The field isolated where `isolate` (the line needs its fields isolated), else as it is.
+// The field isolated where `isolate` (the line needs its fields isolated), else as it is but for the direction
+// controls it leaves open, closed at its end (a cut may take a control's end).
 QString FieldOfLine(const QString& field, bool isolate);
 
-// The text with its field from `at`, `length` characters long, isolated where the field could move its
-// neighbours and the text holds more than the field: for a name found in the text drawn for it, with a lane
-// or a mark beside it. The text as it is where the field needs no isolate or has one already.
-QString WithFieldIsolated(const QString& text, qsizetype at, qsizetype length);
+// Whether the field from `at`, `length` characters long, of a text is to be isolated in it: it could move its
+// neighbours, and the text does not isolate it already. A field alone in its text is isolated too, so that
+// it reads in its own direction rather than the line's, as it does beside a mark. For a name found in the
+// text drawn for it: a rule that cuts the name puts what it keeps back in its place through FieldOfLine.
+bool IsolatesField(const QString& text, qsizetype at, qsizetype length);
 
-// The text with every isolate it opens and does not close closed at its end: for what is left of a text
-// cut short, so that an isolate whose end the cut took does not run on over what follows.
+// The text with every isolate, embedding or override it opens and does not close closed at its end: for what
+// is left of a text cut short, so that a control whose end the cut took does not run on over what follows.
 QString WithIsolatesClosed(const QString& text);
 
 // A text cut short, `cut` holding its "…", as drawn between `before` and `after` on its line: isolated in the

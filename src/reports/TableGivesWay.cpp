@@ -7,6 +7,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/League.h"
+#include "reports/FieldDirection.h"
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 
@@ -33,8 +34,13 @@ int TeamToldApartFormRoom(ReportDc& dc, const CTeam* team, const QString& text) 
 }
 
 bool TeamToldApartFormHolds(ReportDc& dc, const CTeam* team, const QString& text, int slot) {
-    // A name that fits as it stands holds whatever it needs: its narrower forms are measured only where not.
-    return TextWidth(dc, text) <= slot || TeamToldApartFormRoom(dc, team, text) <= slot;
+    // A name that fits as it stands holds whatever it needs: its narrower forms are measured only where not
+    // (a name the rule isolates is measured as it prints).
+    if (TextWidth(dc, text) <= slot && !NeedsIsolating(text)) return true;
+    if (TeamToldApartFormRoom(dc, team, text) > slot) return false;
+    // The room is the told-apart form's; what the rule prints in it must tell the team too, or a table would
+    // take a slot where two teams print alike.
+    return !team || TeamNameHolds(dc, *team, text, slot);
 }
 
 bool NameHoldsWhole(ReportDc& dc, const QString& text, int slot) {

@@ -61,10 +61,10 @@ bool TeamNameHolds(ReportDc& dc, const CTeam& team, const QString& text, int slo
 int TeamToldApartFormRoom(ReportDc& dc, const CTeam* team, const QString& text);
 
 // Whether the slot holds a team's name (in `text`) in its told-apart form: the room TeamToldApartFormRoom says,
-// whatever cut the rule would find for the slot. For a table that shares its names' room out by their
-// told-apart forms: TeamNameHolds takes any cut the rule makes that reads as no other team, down to an end
-// cut inside its last word ("Harbourside…es" where the told-apart form is "Harbourside…Blues"). In the
-// context's selected font.
+// and what the rule prints in the slot tells the team (so a slot this takes never prints two teams alike).
+// For a table that shares its names' room out by their told-apart forms: TeamNameHolds takes any cut the
+// rule makes that reads as no other team, down to an end cut inside its last word ("Harbourside…es" where
+// the told-apart form is "Harbourside…Blues"). In the context's selected font.
 bool TeamToldApartFormHolds(ReportDc& dc, const CTeam* team, const QString& text, int slot);
 
 // Whether a name (in `text`) prints whole in the slot, condensed at the most, as the name rules print it before

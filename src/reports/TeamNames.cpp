@@ -126,15 +126,28 @@ TeamNameForm ToldApartForm(const CTeam& team, const std::vector<QStringView>& ri
     return told ? *told : TeamNameForm{team.m_Name, QString(), false, true};
 }
 
-// The team's name found in the text drawn for it, with what stands before and after it.
+// The team's name found in the text drawn for it, with what stands before and after it, and whether the
+// name is isolated in it: the text is put together again around the name or what a cut kept of it, so the
+// isolate is added once, around what is printed, and never searched for again.
 struct NameInText {
     QString before;
     QString after;
+    bool isolate = false;
 
+    // A name the text isolates already is closed by the text's own isolate where it prints whole.
+    QString Whole(const QString& name) const { return before + (isolate ? Isolated(name) : name) + after; }
     QString With(const QString& start, const QString& end = QString()) const {
-        return WithCutField(before, start + kCut + end, after);
+        return before + FieldOfLine(start + kCut + end, isolate) + after;
     }
+    // Where the name stands in the text Whole gives, past the isolate it opens.
+    qsizetype NameStart() const { return before.size() + (isolate ? 1 : 0); }
 };
+
+std::optional<NameInText> FindTeamName(const CTeam& team, const QString& text) {
+    const qsizetype at = team.m_Name.isEmpty() ? -1 : text.indexOf(team.m_Name);
+    if (at < 0) return std::nullopt;
+    return NameInText{text.left(at), text.mid(at + team.m_Name.size()), IsolatesField(text, at, team.m_Name.size())};
+}
 
 // The room a cut text has at the narrowest stretch: the slot less a blank's room after it.
 int RoomForCut(ReportDc& dc, int slot) {
@@ -255,39 +268,39 @@ std::optional<TeamNameForm> MiddleCut(ReportDc& dc, const CutPlaces& places, con
 CRepItem::FittedText FitTeam(ReportDc& dc, const CTeam* team, const QString& text, int slot,
                              std::optional<TeamNameForm>* form) {
     if (form) form->reset();
-    const qsizetype at = team && !team->m_Name.isEmpty() ? text.indexOf(team->m_Name) : -1;
-    // Beside a lane or a mark, a name that could move them reads as a field of its own.
-    if (at >= 0)
-        if (const QString isolated = WithFieldIsolated(text, at, team->m_Name.size()); isolated != text)
-            return FitTeam(dc, team, isolated, slot, form);
-    if (auto whole = FitCondensed(dc, text, slot)) {
-        if (form && at >= 0) *form = TeamNameForm{team->m_Name, QString(), false, true};
-        return *whole;
+    const std::optional<NameInText> name = team ? FindTeamName(*team, text) : std::nullopt;
+    if (!name) return CRepItem::FitText(dc, text, slot);
+    // Beside a lane or a mark, or alone, a name that could move them reads as a field of its own.
+    const QString whole = name->Whole(team->m_Name);
+    if (auto fitted = FitCondensed(dc, whole, slot)) {
+        if (form) *form = TeamNameForm{team->m_Name, QString(), false, true};
+        return *fitted;
     }
-    if (at < 0) return CRepItem::FitText(dc, text, slot);
-    const NameInText name{text.left(at), text.mid(at + team->m_Name.size())};
     const std::vector<QStringView> rivals = RivalNames(*team);
     const TeamNameForm told = ToldApartForm(*team, rivals);
     const CutPlaces places(team->m_Name);
     const int room = RoomForCut(dc, slot);
     std::optional<TeamNameForm> cut;
     if (const std::optional<TeamNameForm> endCut = ToldApartEndCut(places, rivals))
-        cut = EndCut(dc, places, name, endCut->start, room);
-    if (!cut) cut = MiddleCut(dc, places, rivals, name, room);
+        cut = EndCut(dc, places, *name, endCut->start, room);
+    if (!cut) cut = MiddleCut(dc, places, rivals, *name, room);
     if (cut) {
         if (form) *form = cut;
-        return Narrowest(dc, name.With(cut->start, cut->end));
+        return Narrowest(dc, name->With(cut->start, cut->end));
     }
     // Not even the told-apart form fits: shortened as any text, which tells the team from nobody but keeps
     // to its slot; the item should have given it room. A name no cut tells apart prints so anyway, and is
     // told apart only while no other team's name starts as the shortened form does ("Tea…" beside "Team 1"
-    // is not; a name two teams share is told by nothing, so any form of it does).
-    const CRepItem::FittedText shortened = FitShortened(dc, text, slot);
+    // is not; a name two teams share is told by nothing, so any form of it does). A cut that reaches into
+    // what stands before the name (a lane, a figure), or a slot that takes the whole text, keeps none of
+    // the name, which tells it from no other team.
+    const CRepItem::FittedText shortened = FitShortened(dc, whole, slot);
     if (form) {
-        const QString kept = shortened.text.mid(name.before.size());
-        const qsizetype dots = kept.indexOf(kCut);
-        const QString start = dots < 0 ? kept : kept.left(dots);
-        *form = TeamNameForm{start, QString(), true, !told.cut && (dots < 0 || !ReadsAsAnother(rivals, start, {}))};
+        const qsizetype nameStart = name->NameStart();
+        const bool keepsBefore = shortened.text.startsWith(QStringView(whole).left(nameStart));
+        const qsizetype dots = shortened.text.indexOf(kCut, nameStart);
+        const QString start = keepsBefore && dots >= 0 ? shortened.text.mid(nameStart, dots - nameStart) : QString();
+        *form = TeamNameForm{start, QString(), true, !told.cut && !ReadsAsAnother(rivals, start, {})};
     }
     return shortened;
 }
@@ -309,13 +322,13 @@ CRepItem::FittedText FitTeamName(ReportDc& dc, const CTeam* team, const QString&
 }
 
 int TeamToldApartRoom(ReportDc& dc, const CTeam& team, const QString& text) {
-    const int whole = NarrowestWidth(dc, text);
-    const qsizetype at = team.m_Name.isEmpty() ? -1 : text.indexOf(team.m_Name);
+    const std::optional<NameInText> name = FindTeamName(team, text);
+    if (!name) return NarrowestWidth(dc, text);
+    const int whole = NarrowestWidth(dc, name->Whole(team.m_Name));
     const TeamNameForm told = TeamToldApartForm(team);
-    if (at < 0 || !told.cut) return whole;
-    const NameInText name{text.left(at), text.mid(at + team.m_Name.size())};
+    if (!told.cut) return whole;
     return std::min(whole,
-                    NarrowestWidth(dc, name.With(told.start, told.end)) + NarrowestWidth(dc, QStringLiteral(" ")));
+                    NarrowestWidth(dc, name->With(told.start, told.end)) + NarrowestWidth(dc, QStringLiteral(" ")));
 }
 
 void DrawTeamName(ReportDc& dc, int x, int y, const CTeam* team, const QString& text, int slot) {

@@ -508,6 +508,30 @@ TEST_F(HardNamesEveryPageTest, NamesThatCouldMoveTheirNeighboursStayInTheirField
     for (const QString& number : readingOrder.numbers) EXPECT_TRUE(numbersRead.count(number)) << number.toStdString();
 }
 
+// Teams and bowlers named with nothing a reader sees (isolates, an override, a closer with nothing open),
+// as a paste or a damaged file gives them, the league's first team among them, beside names in Hebrew and
+// Arabic and names that could move their neighbours: every page of every display and layout is drawn, in a
+// bounded time, and keeps the rules every page keeps.
+TEST_F(HardNamesEveryPageTest, NamesOfNothingButDirectionControlsPrintOnEveryPage) {
+    OpenHardNamesLeague(false, [](CQuorvelDoc& writer) {
+        GiveRightToLeftNames(writer);
+        GiveNamesThatMoveTheirNeighbours(writer);
+        writer.m_Teams[0]->m_Name = QStringLiteral("\u2068");
+        writer.m_Teams[1]->m_Name = QStringLiteral("\u2068\u2068\u2068");
+        writer.m_Teams[2]->m_Name = QStringLiteral("\u2069\u202E");
+        const std::pair<const char16_t*, const char16_t*> bowlers[] = {
+            {u"\u2068", u"\u2068"}, {u"\u2069", u"\u202E"}, {u"\u2068\u2068", u"\u2066"}};
+        for (std::size_t b = 0; b < std::size(bowlers); ++b) {
+            CPlayer& bowler = *writer.m_Players[static_cast<int>(b)];
+            bowler.m_Forename = QString::fromUtf16(bowlers[b].first);
+            bowler.m_Surname = QString::fromUtf16(bowlers[b].second);
+            bowler.MakeFullName();
+        }
+    });
+    readingOrder = NamesThatMoveTheirNeighboursGiven();
+    EXPECT_EQ(CheckEveryDisplay(QStringLiteral("control-names")).join(u'\n').toStdString(), "");
+}
+
 // The bowler of the league's highest game, whom the high-score tables list beside its venue.
 CPlayer& HighestGameBowler(CQuorvelDoc& writer) {
     Evaluate(writer);

@@ -9,6 +9,7 @@
 #include "league/CPlayer.h"
 #include "platform/RecordingDc.h"
 #include "reports/BowlerNames.h"
+#include "reports/FieldDirection.h"
 #include "shown/ShownLeague.h"
 
 // The bowler rule's own unit: the index a drawing builds of a league's bowlers, its arithmetic at any slot,
@@ -231,6 +232,52 @@ TEST(BowlerNamesTest, AVenueOfAnyLengthIsFittedBesideALongName) {
                     << venue;
             }
         }
+    }
+}
+
+// A bowler whose names are made of nothing a reader sees (isolates, other direction controls, an accent
+// alone), as a paste or a damaged file gives them, is fitted in a bounded number of steps by every form of
+// the rule, alone and beside a mark or a venue, in any slot; what it prints leaves no control open. A name
+// that could move its neighbours is isolated alone in its line as it is beside a mark.
+TEST(BowlerNamesTest, ANameOfNothingButControlsIsFittedInAnySlot) {
+    const std::vector<Name> names = {
+        {"\u2068", "\u2068"}, {"\u2068\u2068", "\u2068"}, {"\u2069", "\u2068\u2069"},
+        {"\u202E", "\u202C"}, {"\u0301", "\u2066"},       {"Ab", "\u2068 \u2068"},
+    };
+    RecordingDc dc;
+    for (const Name& name : names) {
+        ShownLeague shown;
+        AddBowlers(shown, {name, {"Rolling", "Thunder"}});
+        const CPlayer& player = *shown.m_Players[0];
+        for (const QString& text : {player.m_FullName, "* " + player.m_FullName + " (c)",
+                                    player.m_Surname + QLatin1Char(' ') + player.m_Forename}) {
+            for (const int slot : {100000, 300, 100, 1, 0}) {
+                SCOPED_TRACE(QStringLiteral("%1 at %2").arg(text).arg(slot).toStdString());
+                const QString fitted = FitBowlerName(dc, &player, text, slot).text;
+                EXPECT_EQ(WithIsolatesClosed(fitted), fitted);
+                const QString beside = FitBowlerNameBeside(dc, &player, text, QStringLiteral("Oak"), slot).text;
+                EXPECT_EQ(WithIsolatesClosed(beside), beside);
+                HoldsToldApartName(dc, shown, player, text, slot);
+            }
+        }
+        if (NeedsIsolating(player.m_FullName))
+            EXPECT_EQ(FitBowlerName(dc, &player, player.m_FullName, 100000).text, Isolated(player.m_FullName));
+    }
+}
+
+// A bowler known by one name, printed after a figure, is told apart only by what the cut keeps of the name
+// itself: a cut that reaches into the figure keeps nothing that tells him from another.
+TEST(BowlerNamesTest, ACutIntoTheFigureBeforeAOneNameBowlerTellsHimFromNobody) {
+    ShownLeague shown;
+    AddBowlers(shown, {{"", "Cher"}, {"", "Chesney"}});
+    const CPlayer& cher = *shown.m_Players[0];
+    RecordingDc dc;
+    const QString text = QStringLiteral("12 ") + cher.m_FullName;
+    for (int slot = 800; slot >= 0; slot -= 25) {
+        const QString printed = CRepItem::FitText(dc, text, slot).text;
+        SCOPED_TRACE(printed.toStdString());
+        const bool tellsHim = printed == text || printed.startsWith(QStringLiteral("12 Cher"));
+        EXPECT_EQ(HoldsToldApartName(dc, shown, cher, text, slot), tellsHim);
     }
 }
 

@@ -79,4 +79,45 @@ TEST(FieldDirectionTest, ACutClosesTheIsolatesItLeavesOpen) {
     EXPECT_EQ(WithIsolatesClosed(QStringLiteral("Plain")), QStringLiteral("Plain"));
 }
 
+// A field keeps its direction controls inside it whatever it ends with. Isolated, an isolate it leaves open
+// is closed and one it closes without having opened it left out, and the field's own isolate ends whatever
+// it opened inside it. Not isolated (a text cut short, a field in a line of its own), whatever it leaves
+// open is closed at its end, innermost first: an override or an embedding with a PDF, an isolate with its
+// closer, and an isolate's end takes the embeddings opened inside it with it.
+TEST(FieldDirectionTest, AFieldClosesTheControlsItLeavesOpen) {
+    struct Case {
+        const char16_t* field;
+        const char16_t* isolated;
+        const char16_t* closed;
+    };
+    const Case cases[] = {
+        {u"D'Arcy Jr.\u202E", u"\u2068D'Arcy Jr.\u202E\u2069", u"D'Arcy Jr.\u202E\u202C"},
+        {u"\u202BD'Arcy.", u"\u2068\u202BD'Arcy.\u2069", u"\u202BD'Arcy.\u202C"},
+        {u"\u2067\u202DAb", u"\u2068\u2067\u202DAb\u2069\u2069", u"\u2067\u202DAb\u202C\u2069"},
+        {u"\u202D\u2067Ab", u"\u2068\u202D\u2067Ab\u2069\u2069", u"\u202D\u2067Ab\u2069\u202C"},
+        {u"\u2067\u202DAb\u2069 Cd", u"\u2068\u2067\u202DAb\u2069 Cd\u2069", u"\u2067\u202DAb\u2069 Cd"},
+        {u"Ab\u202C\u2069", u"\u2068Ab\u202C\u2069", u"Ab\u202C\u2069"},
+        {u"\u202D\u2067Ab\u202C", u"\u2068\u202D\u2067Ab\u202C\u2069\u2069", u"\u202D\u2067Ab\u202C\u2069\u202C"},
+        {u"\u2068", u"\u2068\u2068\u2069\u2069", u"\u2068\u2069"},
+        {u"Plain", u"\u2068Plain\u2069", u"Plain"},
+    };
+    for (const Case& c : cases) {
+        const QString field = QString::fromUtf16(c.field);
+        SCOPED_TRACE(field.toStdString());
+        EXPECT_EQ(FieldOfLine(field, true), QString::fromUtf16(c.isolated));
+        EXPECT_EQ(FieldOfLine(field, false), QString::fromUtf16(c.closed));
+    }
+}
+
+// A name that could move its neighbours is isolated in its text wherever it stands, alone in it too, unless
+// the text isolates it already; a plain name never is.
+TEST(FieldDirectionTest, ANameIsIsolatedAloneAndBesideOthers) {
+    const QString david = QStringLiteral("\u05D3\u05D5\u05D3 Jr.");
+    EXPECT_TRUE(IsolatesField(david, 0, david.size()));
+    EXPECT_TRUE(IsolatesField("12 " + david + " (c)", 3, david.size()));
+    EXPECT_FALSE(IsolatesField("12 " + Isolated(david), 4, david.size()));
+    EXPECT_FALSE(IsolatesField(QStringLiteral("12 D'Arcy"), 3, 6));
+    EXPECT_FALSE(IsolatesField(david, 0, david.size() + 1));
+}
+
 }  // namespace

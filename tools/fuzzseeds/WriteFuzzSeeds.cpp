@@ -5,13 +5,16 @@
 // and playerdb/: files the program writes itself, beside the small league the targets use as their host.
 // settings/: the settings file a first start writes, and files holding every kind of value. display/: the
 // host league and the newest golden league behind a first byte for each display, and the host league with
-// a layout of every kind of item, at its default fonts and at several sizes, behind the layouts' byte.
+// a layout of every kind of item, at its default fonts and at several sizes, behind the layouts' byte, and
+// named right to left with direction controls (a team named only isolates) behind each display's byte.
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <memory>
+#include <utility>
 
 #include "DisplayChoices.h"
 #include "HostLeague.h"
@@ -22,6 +25,8 @@
 #include "league/CFontData.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
+#include "league/CTeam.h"
+#include "league/CVenue.h"
 #include "league/LeagueBytes.h"
 #include "platform/Archive.h"
 #include "platform/Settings.h"
@@ -131,11 +136,39 @@ void WriteSettingsSeeds(const QString& folder) {
               "File2=/l/x\\x9\\x62\\101.tpb ; comment\nFile3=@@/l/at.tpb\nFile4=\" /l/space.tpb \"\nFile5=/l/e.tpb\n");
 }
 
+// Names in Hebrew and Arabic with the direction controls a paste or a damaged file leaves in them: an
+// override and an embedding never closed, an isolate never closed and one closed that was never opened,
+// and the league's first team and first bowler named with nothing but isolates.
+void GiveRightToLeftControlNames(CQuorvelDoc& doc) {
+    const QString teams[] = {QStringLiteral("\u2068\u2068"),
+                             QStringLiteral("\u05D4\u05E4\u05D5\u05E2\u05DC \u05D7\u05D9\u05E4\u05D4 2"),
+                             QStringLiteral("\u0627\u0644\u0646\u062C\u0648\u0645 \u202EFC"),
+                             QStringLiteral("\u202BRoyal Mail \u05DE\u05D6\u05E8\u05D7"),
+                             QStringLiteral("Harbour \u2067\u0663\u0660\u0660")};
+    for (int t = 0; t < doc.m_Teams.GetCount(); ++t)
+        doc.m_Teams[t]->m_Name = teams[static_cast<std::size_t>(t) % std::size(teams)];
+    const std::pair<QString, QString> bowlers[] = {
+        {QStringLiteral("\u2068"), QStringLiteral("\u2068\u2068")},
+        {QStringLiteral("\u05D3\u05D5\u05D3"), QStringLiteral("\u05DB\u05D4\u05DF Jr.\u202E")},
+        {QStringLiteral("\u0641\u0627\u0637\u0645\u0629"),
+         QStringLiteral("\u0627\u0644\u0632\u0647\u0631\u0627\u0621\u2069")},
+        {QStringLiteral("\u202BMiriam"), QStringLiteral("\u05DC\u05D5\u05D9")}};
+    for (int p = 0; p < doc.m_Players.GetCount(); ++p) {
+        CPlayer& player = *doc.m_Players[p];
+        const auto& [forename, surname] = bowlers[static_cast<std::size_t>(p) % std::size(bowlers)];
+        player.m_Forename = forename;
+        player.m_Surname = surname + (p < static_cast<int>(std::size(bowlers)) ? QString() : QString::number(p));
+        player.MakeFullName();
+    }
+    for (CVenue* venue : doc.m_Venues)
+        venue->m_Texts[0] = QStringLiteral("\u05D4\u05E8\u05E6\u05DC\u05D9\u05D4 \u202E");
+}
+
 // The host league with bowlers on no team who paced a game, venues shown beside high scores, and a layout
 // of each kind of table (high scores, standings and the legacy tables, player statistics, the awards and
 // the Hi Awards, the results summary and every other item), every report font at `points` (0: as the
-// league has them).
-QByteArray EveryItemLeagueBytes(int points) {
+// league has them); with `rightToLeft`, named as GiveRightToLeftControlNames names it.
+QByteArray EveryItemLeagueBytes(int points, bool rightToLeft = false) {
     // The host league's shape, and two bowlers on no team.
     SampleLeagueShape shape = HostLeagueShape();
     shape.unattached = 2;
@@ -150,6 +183,7 @@ QByteArray EveryItemLeagueBytes(int points) {
             break;
         }
     doc.m_ShowVenueInReports = TRUE;
+    if (rightToLeft) GiveRightToLeftControlNames(doc);
     // As the font chooser stores a size.
     const auto setPoints = [points](CFontData& font) {
         constexpr int kTwipsPerPoint = 20;
@@ -193,6 +227,11 @@ void WriteDisplaySeeds(const QString& folder) {
     for (const int points : {0, 8, 16, 24})
         WriteSeed(folder, QStringLiteral("every_item_%1pt.tpb").arg(points, 2, 10, QLatin1Char('0')),
                   layouts + EveryItemLeagueBytes(points));
+    // The every-item league named right to left with direction controls, behind each display's byte.
+    const QByteArray rightToLeft = EveryItemLeagueBytes(0, true);
+    for (int display = 0; display < kDisplayChoices; ++display)
+        WriteSeed(folder, QStringLiteral("right_to_left_%1.tpb").arg(display, 2, 10, QLatin1Char('0')),
+                  static_cast<char>(display) + rightToLeft);
 }
 
 }  // namespace
