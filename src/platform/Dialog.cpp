@@ -122,7 +122,8 @@ void Dialog::OnInitDialog() {
 void Dialog::DoDataExchange(DataExchange&) {}
 
 void Dialog::OnOK() {
-    if (UpdateData(true)) EndDialog(IDOK);
+    // Leaving by Escape, the values refused kept what their members held; the rest was taken.
+    if (UpdateData(true) || IsLeaving()) EndDialog(IDOK);
 }
 
 void Dialog::OnCancel() {
@@ -144,6 +145,16 @@ void Dialog::Dismiss() {
     }
     // As for a click on OK, the focused control is told it lost the focus before its value is taken.
     if (UserMoveFocus({})) OnOK();
+}
+
+void Dialog::Leave() {
+    if (!ClosesAsOk()) {
+        OnCancel();
+        return;
+    }
+    m_Leaving = true;
+    if (UserMoveFocus({})) OnOK();
+    m_Leaving = false;
 }
 
 void Dialog::SetCaption(const QString& caption) {
@@ -236,6 +247,12 @@ void Dialog::SetFocus(int id) {
         return;
     }
     SetFocusSilently({this, index});
+}
+
+void Dialog::GoToField(int id) {
+    SetFocus(id);
+    const int index = IndexOf(id);
+    if (index >= 0 && m_Controls[index].tmpl.kind == ControlKind::Edit) Item(id).SetEditSel(0, -1);
 }
 
 int Dialog::FocusedId() const {

@@ -259,7 +259,7 @@ bool DialogDriver::PressEnter() {
 bool DialogDriver::PressEscape() {
     Dialog& root = m_Dialog.Root();
     if (root.IsEnded()) return false;
-    root.Dismiss();
+    root.Leave();
     return true;
 }
 
