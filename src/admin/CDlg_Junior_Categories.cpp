@@ -46,7 +46,7 @@ const DialogTemplate& CDlg_Junior_Categories::CategoriesTemplate() {
                                         .Label(kIdUpperCaption, QString(), 44, 71, 30, 8)
                                         .Label(kIdNameCaption, QString(), 79, 71, 60, 8)
                                         .ListBox(kIdList, 7, 81, 170, 74, Style::kSorted)
-                                        .Button(kIdAdd, QString(), 182, 81, 50, 14)
+                                        .AddButton(kIdAdd, QString(), 182, 81, 50, 14)
                                         .Button(kIdEdit, QString(), 182, 99, 50, 14)
                                         .Button(kIdDelete, QString(), 182, 117, 50, 14)
                                         .DefButton(IDOK, QStringLiteral("OK"), 7, 161, 50, 14)

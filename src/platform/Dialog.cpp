@@ -68,6 +68,7 @@ void Dialog::StartModal(DialogObserver* observer) {
     ResetControls();
     m_Sheet = nullptr;
     m_Focus = {};
+    m_FocusBefore = {};
     m_Ended = false;
     m_Result = 0;
     m_Observer = observer;
@@ -265,11 +266,35 @@ bool Dialog::UserMoveFocus(const FocusTarget& target) {
     Dialog& root = Root();
     const FocusTarget old = root.m_Focus;
     if (old == target) return !root.m_Ended;
+    root.m_FocusBefore = old;
     SetFocusSilently(target);
     if (old.owner && old.index >= 0) old.owner->Fire(old.index, Notification::KillFocus);
     if (root.m_Ended || !(root.m_Focus == target)) return false;
     if (target.owner && target.index >= 0) target.owner->Fire(target.index, Notification::SetFocus);
     return !root.m_Ended && root.m_Focus == target;
+}
+
+int Dialog::DefaultButtonIndex() const {
+    const Dialog& root = Root();
+    for (int i = 0; i < root.ControlCount(); ++i) {
+        const ControlTemplate& tmpl = root.m_Controls[i].tmpl;
+        if (tmpl.kind == ControlKind::PushButton && (tmpl.style & Style::kDefaultButton)) return i;
+    }
+    return root.IndexOf(IDOK);
+}
+
+void Dialog::FocusAfterAdding(const FocusTarget& button) {
+    Dialog& root = Root();
+    if (root.m_Ended || !(root.m_Focus == button)) return;
+    const FocusTarget before = root.m_FocusBefore;
+    const bool typedThere = before.owner && before.index >= 0 && CanTakeFocus(before) &&
+                            before.owner->m_Controls[before.index].tmpl.kind != ControlKind::PushButton;
+    if (typedThere) {
+        SetFocusSilently(before);
+        return;
+    }
+    const int index = root.DefaultButtonIndex();
+    if (index >= 0 && CanTakeFocus({&root, index})) SetFocusSilently({&root, index});
 }
 
 std::vector<FocusTarget> Dialog::TabOrder() {

@@ -217,6 +217,11 @@ private:
     // moved it may go on.
     bool UserMoveFocus(const FocusTarget& target);
     void SetFocusSilently(const FocusTarget& target);
+    // After a click on a button that adds (Style::kAdds) that left the focus on it: the focus goes back
+    // where the user was before it, or to the default button when that was a button or is out of reach.
+    void FocusAfterAdding(const FocusTarget& button);
+    // The window's default button (Style::kDefaultButton, else IDOK) in the root's template, or -1.
+    int DefaultButtonIndex() const;
     bool MoveFocusAlongTabOrder(bool backwards);
     // Where the focus starts when the dialog's own code put it nowhere: the first tab stop of the active
     // page of a sheet, else the first tab stop of the order given (not empty).
@@ -232,6 +237,7 @@ private:
     PropertySheet* m_Sheet = nullptr;
     DialogObserver* m_Observer = nullptr;
     FocusTarget m_Focus;
+    FocusTarget m_FocusBefore;  // where the user's last move of the focus came from
     bool m_Ended = false;
     bool m_Running = false;
     bool m_InInit = false;
