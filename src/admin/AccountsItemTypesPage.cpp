@@ -25,7 +25,7 @@ DialogTemplate ItemTypesTemplate(int id, BOOL income) {
         .GroupBox(P::kIdNewGroup, QStringLiteral("Enter new items here"), 4, 66, 292, 36)
         .Edit(P::kIdNewDescription, 10, 81, 147, 12)
         .Edit(P::kIdNewAmount, 162, 81, 70, 12, Style::kRight)
-        .Button(P::kIdAddNew, QStringLiteral("Add New"), 240, 80, 50, 14);
+        .AddButton(P::kIdAddNew, QStringLiteral("Add New"), 240, 80, 50, 14);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ DialogTemplate ArrearsTemplate(int id) {
         .Label(A::kIdName, QString(), 7, 7, 216, 10)
         .Combo(A::kIdTypes, 7, 24, 130, 100)
         .Label(A::kIdItemAmount, QString(), 142, 26, 50, 8, Style::kRight)
-        .Button(A::kIdAddItem, QStringLiteral("Add Selected Item"), 142, 40, 81, 14)
+        .AddButton(A::kIdAddItem, QStringLiteral("Add Selected Item"), 142, 40, 81, 14)
         .Label(A::kIdOwedLabel, QStringLiteral("Amount Owed"), 7, 64, 50, 8)
         .Edit(A::kIdOwed, 60, 62, 77, 12, Style::kRight)
         .Button(A::kIdClear, QStringLiteral("Clear Arrears"), 142, 61, 81, 14)

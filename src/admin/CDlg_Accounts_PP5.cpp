@@ -31,7 +31,7 @@ const DialogTemplate& ItemsTemplate() {
             .Edit(P::kIdNewAmount, 162, 82, 58, 12, Style::kRight)
             .Edit(P::kIdNewStart, 225, 82, 30, 12)
             .Edit(P::kIdNewEnd, 260, 82, 30, 12)
-            .Button(P::kIdAddNew, QStringLiteral("Add New"), 240, 98, 50, 14);
+            .AddButton(P::kIdAddNew, QStringLiteral("Add New"), 240, 98, 50, 14);
     return t;
 }
 

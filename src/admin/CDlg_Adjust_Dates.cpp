@@ -51,9 +51,9 @@ const DialogTemplate& CDlg_Adjust_Dates::AdjustTemplate() {
     static const DialogTemplate t =
         DialogTemplate(kTemplateId, QStringLiteral("Adjust Fixture Dates"), 360, 220)
             .ListBox(kIdList, 7, 7, 250, 160, Style::kMultiColumn)
-            .Button(kIdAddFree, QStringLiteral("Add Free Date"), 264, 7, 90, 14)
+            .AddButton(kIdAddFree, QStringLiteral("Add Free Date"), 264, 7, 90, 14)
             .Button(kIdDelFree, QStringLiteral("Del Free Date"), 264, 25, 90, 14, Style::kDisabled)
-            .Button(kIdAddPosition, QStringLiteral("Add Position Round"), 264, 43, 90, 14)
+            .AddButton(kIdAddPosition, QStringLiteral("Add Position Round"), 264, 43, 90, 14)
             .Button(kIdDelPosition, QStringLiteral("Del Position Round"), 264, 61, 90, 14, Style::kDisabled)
             .Button(kIdResetFromStart, QStringLiteral("Reset From Start"), 264, 79, 90, 14)
             .Button(kIdChangeDate, QStringLiteral("Change Date"), 264, 97, 90, 14)

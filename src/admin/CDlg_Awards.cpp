@@ -38,8 +38,8 @@ void CDlg_Awards::OnInitDialog() {
 
 void CDlg_Awards::OnOK() {
     // A minimum out of range keeps the dialog open with its message, on the page that shows it: closing
-    // would drop it unseen.
-    if (!m_Page1.ReadMinGames()) {
+    // would drop it unseen. Escape leaves all the same, keeping the minimum last accepted.
+    if (!m_Page1.ReadMinGames() && !IsLeaving()) {
         if (m_Sheet.GetActivePage() != &m_Page1 && m_Sheet.SetActivePage(0)) m_Page1.SetFocus(P1::kIdMinGames);
         return;
     }

@@ -18,7 +18,7 @@ const DialogTemplate& PageTemplate() {
     static const DialogTemplate t =
         DialogTemplate(P::kTemplateId, QStringLiteral("Automatic Awards"), 370, 140)
             .ListBox(P::kIdList, 7, 7, 150, 100, Style::kSorted)
-            .Button(P::kIdAdd, QStringLiteral("Add New"), 162, 7, 50, 14)
+            .AddButton(P::kIdAdd, QStringLiteral("Add New"), 162, 7, 50, 14)
             .Button(P::kIdEdit, QStringLiteral("Edit"), 162, 25, 50, 14)
             .Button(P::kIdDelete, QStringLiteral("Delete"), 162, 43, 50, 14)
             .Button(P::kIdUpdate, QStringLiteral("Update"), 162, 93, 50, 14)

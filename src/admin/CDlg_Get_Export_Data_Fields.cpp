@@ -11,7 +11,7 @@ const DialogTemplate& FieldsTemplate() {
     static const DialogTemplate t =
         DialogTemplate(D::kTemplateId, QStringLiteral("Select Fields to Export"), 300, 200)
             .ListBox(D::kIdOffered, 7, 7, 120, 160, Style::kExtendedSel)
-            .Button(D::kIdAdd, QStringLiteral(">>"), 133, 60, 30, 14)
+            .AddButton(D::kIdAdd, QStringLiteral(">>"), 133, 60, 30, 14)
             .Button(D::kIdRemove, QStringLiteral("<<"), 133, 80, 30, 14)
             .ListBox(D::kIdChosen, 170, 7, 120, 160, Style::kExtendedSel)
             .CheckBox(D::kIdUseDoubleQuotes, QStringLiteral("Use Double Quotes"), 7, 176, 100, 10)

@@ -13,7 +13,7 @@ const DialogTemplate& PageTemplate() {
     static const DialogTemplate t =
         DialogTemplate(190, QStringLiteral("Bonus Points"), 360, 132)
             .ListBox(P::kIdRules, 7, 7, 170, 56, Style::kSorted)
-            .Button(P::kIdAdd, QStringLiteral("ADD"), 7, 66, 50, 14)
+            .AddButton(P::kIdAdd, QStringLiteral("ADD"), 7, 66, 50, 14)
             .Button(P::kIdEdit, QStringLiteral("EDIT"), 67, 66, 50, 14)
             .Button(P::kIdDelete, QStringLiteral("DELETE"), 127, 66, 50, 14)
             .CheckBox(P::kIdEqualGains, QStringLiteral("Equalling average gains 'Over Average' points"), 7, 86, 175, 10)

@@ -46,12 +46,12 @@ const DialogTemplate& CDlg_Junior_Categories::CategoriesTemplate() {
                                         .Label(kIdUpperCaption, QString(), 44, 71, 30, 8)
                                         .Label(kIdNameCaption, QString(), 79, 71, 60, 8)
                                         .ListBox(kIdList, 7, 81, 170, 74, Style::kSorted)
-                                        .Button(kIdAdd, QString(), 182, 81, 50, 14)
+                                        .AddButton(kIdAdd, QString(), 182, 81, 50, 14)
                                         .Button(kIdEdit, QString(), 182, 99, 50, 14)
                                         .Button(kIdDelete, QString(), 182, 117, 50, 14)
                                         .DefButton(IDOK, QStringLiteral("OK"), 7, 161, 50, 14)
                                         // Add, Edit and Delete store at once: this button undoes nothing,
-                                        // and it keeps a date picked, as OK does.
+                                        // and it keeps the date shown, as OK does.
                                         .Button(IDCANCEL, QStringLiteral("Close"), 182, 161, 50, 14);
     return t;
 }
@@ -70,12 +70,13 @@ void CDlg_Junior_Categories::OnInitDialog() {
     SetItemText(kIdEdit, QStringLiteral("Edit"));
     SetItemText(kIdDelete, QStringLiteral("Delete"));
 
-    // A date never set shows today. The league takes a date only when one is picked: a dialog only
-    // opened and closed leaves the league as it was.
+    // The league holds the date the picker shows from the moment it shows it: a date never set becomes
+    // today, at noon as every qualifying date is. Left unset, every junior's age would be taken at 1970
+    // and no junior would have a category, whichever way the dialog is left.
     CTime date = m_League->m_JuniorAgeDate;
     if (IsUnset(date)) date = CTime::GetCurrentTime();
     m_Date = AtNoon(date);
-    m_OpeningDate = m_Date;
+    StoreDate();
     DlgItem picker = Item(kIdDate);
     picker.SetFormat(QStringLiteral("dd-MMM-yyyy"));
     picker.SetTime(m_Date);
@@ -131,8 +132,6 @@ CJuniorCategory* CDlg_Junior_Categories::Selected() {
 
 void CDlg_Junior_Categories::MarkChanged() {
     m_Changed = TRUE;
-    // The categories are placed by age at a date: a league without one takes the date shown.
-    if (IsUnset(m_League->m_JuniorAgeDate)) m_League->m_JuniorAgeDate = m_OpeningDate;
     m_League->MarkModified();
     FillList();
     CheckOverlaps();
@@ -164,12 +163,15 @@ void CDlg_Junior_Categories::OnDelete() {
     MarkChanged();
 }
 
+void CDlg_Junior_Categories::StoreDate() {
+    const CTime date = AtNoon(m_Date);
+    if (date.GetTime() == m_League->m_JuniorAgeDate.GetTime()) return;
+    m_League->m_JuniorAgeDate = date;
+    m_League->MarkModified();
+    m_Changed = TRUE;
+}
+
 void CDlg_Junior_Categories::OnOK() {
-    const CTime picked = AtNoon(m_Date);
-    if (picked.GetTime() != m_OpeningDate.GetTime() && picked.GetTime() != m_League->m_JuniorAgeDate.GetTime()) {
-        m_League->m_JuniorAgeDate = picked;
-        m_League->MarkModified();
-        m_Changed = TRUE;
-    }
+    StoreDate();
     EndDialog(IDOK);
 }

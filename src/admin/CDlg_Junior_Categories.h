@@ -9,8 +9,9 @@ class CJuniorCategory;
 
 // "Junior Categories" (template 241): the league's junior age categories and the qualifying date their
 // ages are taken at. "Add", "Edit" and "Delete" change the league at once and stay after "Close" (the
-// cancel button, named for what it does); a qualifying date picked here is stored as the dialog closes,
-// by OK or by "Close" alike. m_Changed tells the caller whether the league changed.
+// cancel button, named for what it does). The league holds the qualifying date the dialog shows: a date
+// never set becomes today at noon as the dialog opens, and a date picked is stored as the dialog closes,
+// by OK, "Close" or Escape alike. m_Changed tells the caller whether the league changed.
 class CDlg_Junior_Categories : public Dialog {
 public:
     static constexpr int kTemplateId = 241;
@@ -47,8 +48,9 @@ private:
     void OnEdit();
     void OnDelete();
     void MarkChanged();
+    // Writes the date being edited, at noon, to the league when it differs from the league's.
+    void StoreDate();
 
     WORD m_HighestId = 0;
     CTime m_Date;  // the qualifying date being edited
-    CTime m_OpeningDate;
 };

@@ -35,6 +35,7 @@ void CDlg_Junior_Category_Edit::OnOK() {
     // A category of one age is refused as well: the lower age must lie below the upper one.
     if (m_Lower >= m_Upper) {
         MessageBox(QStringLiteral("Age range error!"));
+        GoToField(kIdLower);
         return;
     }
     EndDialog(IDOK);

@@ -14,7 +14,7 @@ const DialogTemplate& PageTemplate() {
                                         .Edit(P::kIdSelectedName, 14, 44, 160, 12)
                                         .Button(P::kIdUpdate, QStringLiteral("Update"), 182, 43, 60, 14)
                                         .Edit(P::kIdNewName, 14, 66, 160, 12)
-                                        .Button(P::kIdAddNew, QStringLiteral("Add New"), 182, 65, 60, 14);
+                                        .AddButton(P::kIdAddNew, QStringLiteral("Add New"), 182, 65, 60, 14);
     return t;
 }
 

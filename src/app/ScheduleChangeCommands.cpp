@@ -141,7 +141,8 @@ void OnExtendSeason(CQuorvelView& view) {
                                  .arg(QStringLiteral("Extend the season by"))
                                  .arg(added)
                                  .arg(QStringLiteral("Rounds"));
-    if (MessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    // No is the answer Return gives: the rounds added are undone only by closing without saving.
+    if (MessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
     const int positionRounds = CountPositionRounds(doc);
     const int last = LastFixtureRound(doc);
     const CTime start = NightAfterSeason(doc);

@@ -93,7 +93,7 @@ const DialogTemplate& CDlg_Report_Edit::ReportEditTemplate() {
                                         .Button(kIdFont, QStringLiteral("Font"), 7, 25, 40, 14)
                                         .Edit(kIdFontText, 50, 26, 150, 12, Style::kReadOnly | Style::kNoTabStop)
                                         .ListBox(kIdItemList, 7, 45, 193, 144)
-                                        .Button(kIdAdd, QStringLiteral("Add"), 206, 45, 50, 14)
+                                        .AddButton(kIdAdd, QStringLiteral("Add"), 206, 45, 50, 14)
                                         .Button(kIdMoveUp, QStringLiteral("Move UP"), 206, 63, 50, 14)
                                         .Button(kIdEdit, QStringLiteral("Edit"), 206, 81, 50, 14)
                                         .Button(kIdMoveDown, QStringLiteral("Move Down"), 206, 99, 50, 14)

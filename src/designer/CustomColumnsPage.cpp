@@ -51,7 +51,7 @@ DialogTemplate CustomColumnsPage::ColumnsTemplate(int templateId) {
         .Progress(kIdProgress, 170, 112, 70, 10)
         .Label(kIdUsed, QString(), 245, 113, 28, 8)
         .Button(kIdCentre, QStringLiteral("Center the Report"), 138, 128, 70, 14)
-        .Button(kIdAdd, QStringLiteral("Add"), 7, 146, 40, 14)
+        .AddButton(kIdAdd, QStringLiteral("Add"), 7, 146, 40, 14)
         .Button(kIdLeft, QStringLiteral("<<<"), 50, 146, 30, 14)
         .Button(kIdRight, QStringLiteral(">>>"), 83, 146, 30, 14)
         .Button(kIdDelete, QStringLiteral("Delete"), 116, 146, 40, 14);

@@ -19,7 +19,7 @@ const DialogTemplate& CDlg_Select_From_Database::SelectFromDatabaseTemplate() {
                                         .ListBox(kIdList, 7, 25, 143, 158, Style::kSorted)
                                         .DefButton(IDOK, QStringLiteral("OK"), 160, 7, 53, 14)
                                         .Button(IDCANCEL, QStringLiteral("Cancel"), 160, 25, 53, 14)
-                                        .Button(kIdAddNew, QStringLiteral("Button1"), 160, 50, 53, 14)
+                                        .AddButton(kIdAddNew, QStringLiteral("Button1"), 160, 50, 53, 14)
                                         .Button(kIdDisplay, QStringLiteral("Button2"), 160, 68, 53, 14);
     return t;
 }

@@ -25,7 +25,7 @@ const DialogTemplate& CDlg_Get_Score_Subs::ChooserTemplate(int positions) {
     const auto build = [](int n) {
         DialogTemplate d(TemplateId(n), QStringLiteral("Dialog"), 120, 46 + 18 * n);
         d.Label(kIdTeam, QStringLiteral("Static"), 7, 7, 106, 8, Style::kCenter);
-        for (int k = 0; k < n; ++k) d.Button(kIdPosition[k], QStringLiteral("Button"), 25, 20 + 18 * k, 70, 14);
+        for (int k = 0; k < n; ++k) d.AddButton(kIdPosition[k], QStringLiteral("Button"), 25, 20 + 18 * k, 70, 14);
         d.DefButton(IDOK, QStringLiteral("OK"), 35, 24 + 18 * n, 50, 14);
         return d;
     };

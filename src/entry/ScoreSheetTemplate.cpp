@@ -128,7 +128,7 @@ DialogTemplate Build(int rows) {
     t.Button(IDCANCEL, QStringLiteral("Cancel"), 258, 324 + bottom, 50, 14);
     t.CheckBox(kIdAutoTab, QStringLiteral("Check"), 235, 309 + bottom, 60, 10);
     t.Button(kIdAwards, QStringLiteral("Button"), 80, 324 + bottom, 50, 14);
-    t.Button(kIdNewPlayer, QStringLiteral("Button"), 133, 324 + bottom, 60, 14);
+    t.AddButton(kIdNewPlayer, QStringLiteral("Button"), 133, 324 + bottom, 60, 14);
     t.Button(kIdPoints, QStringLiteral("Button"), 200, 324 + bottom, 50, 14);
     t.Button(kIdRandom, QStringLiteral("Button"), 262, lowerB + 100, 40, 12);
 

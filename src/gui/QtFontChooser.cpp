@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFormLayout>
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 #include "platform/StandardColours.h"
 
@@ -19,9 +22,26 @@ namespace {
 constexpr int kSwatchSize = 12;
 constexpr double kPointsPerInch = 72.0;
 constexpr int kTenths = 10;
+// A style of the other slant is further from the one chosen than any weight of the same slant.
+constexpr int kSlantDistance = 1000;
 
 QColor ToQColor(COLORREF colour) {
     return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+// The family's style nearest a weight and slant: the same slant first, then the closest weight.
+QString NearestStyle(const QString& family, int weight, bool italic) {
+    QString nearest;
+    int best = std::numeric_limits<int>::max();
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const int distance = (QFontDatabase::italic(family, style) == italic ? 0 : kSlantDistance) +
+                             std::abs(QFontDatabase::weight(family, style) - weight);
+        if (distance < best) {
+            best = distance;
+            nearest = style;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -51,6 +71,10 @@ QtFontChooser::QtFontChooser(const FontChoice& preset, QWidget* parent)
     m_ShownFace = QFontInfo(font).family();
     font.setFamily(m_ShownFace);
     m_Fonts->setCurrentFont(font);
+    m_Family = m_Fonts->currentFont().family();
+    m_Weight = preset.weight;
+    m_Italic = preset.italic;
+    connect(m_Fonts, &QFontDialog::currentFontChanged, this, [this](const QFont& shown) { OnFontChanged(shown); });
     // The embedded dialog has no buttons of its own, so it would swallow Return and hide itself on Escape;
     // both belong to this dialog's buttons.
     m_Fonts->installEventFilter(this);
@@ -72,6 +96,26 @@ QtFontChooser::QtFontChooser(const FontChoice& preset, QWidget* parent)
     layout->addWidget(m_Fonts);
     layout->addLayout(colourRow);
     layout->addWidget(buttons);
+}
+
+void QtFontChooser::OnFontChanged(const QFont& font) {
+    if (m_Restyling) return;
+    if (font.family() == m_Family) {
+        m_Weight = font.weight();
+        m_Italic = font.italic();
+        return;
+    }
+    m_Family = font.family();
+    if (font.weight() == m_Weight && font.italic() == m_Italic) return;
+    const QString style = NearestStyle(m_Family, m_Weight, m_Italic);
+    if (style.isEmpty()) return;
+    QFont kept = font;
+    kept.setStyleName(style);
+    kept.setWeight(static_cast<QFont::Weight>(QFontDatabase::weight(m_Family, style)));
+    kept.setItalic(QFontDatabase::italic(m_Family, style));
+    m_Restyling = true;
+    m_Fonts->setCurrentFont(kept);
+    m_Restyling = false;
 }
 
 bool QtFontChooser::eventFilter(QObject* watched, QEvent* event) {

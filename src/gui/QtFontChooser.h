@@ -23,11 +23,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A face picked keeps the style last chosen, or the face's nearest; else Qt's dialog takes the face's
+    // first style wherever its names differ ("Condensed Bold Oblique" for "Bold Oblique").
+    void OnFontChanged(const QFont& font);
+
     QFontDialog* m_Fonts;
     QComboBox* m_Colours;
     FontChoice m_Preset;
     // The family the dialog shows for the preset's face, which may be stored under another name.
     QString m_ShownFace;
+    // The family shown and the style the user last chose (weight and slant).
+    QString m_Family;
+    int m_Weight = 0;
+    bool m_Italic = false;
+    bool m_Restyling = false;
 };
 
 // The colour names the chooser lists, in the order of kStandardColours.

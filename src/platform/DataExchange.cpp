@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 #include "platform/DecimalText.h"
 #include "platform/Dialog.h"
@@ -83,10 +84,11 @@ QString DoubleText(double value) {
 
 }  // namespace
 
-DataExchange::DataExchange(Dialog& dialog, bool saving) : m_Dialog(dialog), m_Saving(saving) {}
+DataExchange::DataExchange(Dialog& dialog, bool saving)
+    : m_Dialog(dialog), m_Saving(saving), m_Leaving(dialog.IsLeaving()) {}
 
 DataExchange::DataExchange(Dialog& dialog, bool saving, int onlyId)
-    : m_Dialog(dialog), m_Saving(saving), m_OnlyId(onlyId) {}
+    : m_Dialog(dialog), m_Saving(saving), m_Leaving(dialog.IsLeaving()), m_OnlyId(onlyId) {}
 
 QString DataExchange::ControlText(int id) const {
     return m_Dialog.Item(id).Text();
@@ -99,9 +101,13 @@ void DataExchange::SetControlText(int id, const QString& text) {
 void DataExchange::Refuse(int id, const QString& message) {
     if (Skip(id)) return;
     m_Failed = true;
-    m_RefusedId = id;
+    ++m_Refusals;
+    if (m_RefusedId == 0) m_RefusedId = id;
+    // A person leaving by Escape is not held back: the value is refused without a word, its member keeps
+    // what it last accepted, and the exchange goes on with the others.
+    if (m_Leaving) return;
     CurrentUiHost().MessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-    m_Dialog.SetFocus(id);
+    m_Dialog.GoToField(id);
 }
 
 void DataExchange::Text(int id, QString& value, int maxChars) {
@@ -111,8 +117,25 @@ void DataExchange::Text(int id, QString& value, int maxChars) {
         if (maxChars > 0) m_Dialog.Item(id).SetLimitText(maxChars);
         return;
     }
+    const QString before = value;
     value = ControlText(id);
-    if (maxChars > 0 && value.size() > maxChars) Refuse(id, kMsgEnterNoMoreChars.arg(maxChars));
+    if (maxChars > 0 && value.size() > maxChars) RefuseTaken(id, kMsgEnterNoMoreChars.arg(maxChars), value, before);
+}
+
+std::optional<int> DataExchange::ReadSigned(int id, const QString* rangeMessage) {
+    const ScannedInteger scanned = ScanInteger(ControlText(id));
+    if (!scanned.hasDigits) {
+        Refuse(id, kMsgEnterInteger);
+        return std::nullopt;
+    }
+    const std::uint64_t limit = scanned.negative ? 1ull + INT_MAX : static_cast<std::uint64_t>(INT_MAX);
+    if (scanned.overflow || scanned.magnitude > limit) {
+        // A number too large for any member is still a number: with a range it is out of that range.
+        Refuse(id, rangeMessage ? *rangeMessage : kMsgEnterInteger);
+        return std::nullopt;
+    }
+    const std::int64_t signedValue = static_cast<std::int64_t>(scanned.magnitude);
+    return static_cast<int>(scanned.negative ? -signedValue : signedValue);
 }
 
 void DataExchange::Text(int id, int& value) {
@@ -121,21 +144,21 @@ void DataExchange::Text(int id, int& value) {
         SetControlText(id, QString::number(value));
         return;
     }
-    const ScannedInteger scanned = ScanInteger(ControlText(id));
-    const std::uint64_t limit = scanned.negative ? 1ull + INT_MAX : static_cast<std::uint64_t>(INT_MAX);
-    if (!scanned.hasDigits || scanned.overflow || scanned.magnitude > limit) {
-        Refuse(id, kMsgEnterInteger);
-        return;
-    }
-    const std::int64_t signedValue = static_cast<std::int64_t>(scanned.magnitude);
-    value = static_cast<int>(scanned.negative ? -signedValue : signedValue);
+    if (const std::optional<int> read = ReadSigned(id, nullptr)) value = *read;
 }
 
 void DataExchange::Text(int id, int& value, int min, int max) {
-    Text(id, value);
-    if (m_Saving && !Skip(id) && (value < min || value > max)) {
-        Refuse(id, RangeMessage(kMsgEnterIntegerRange, QString::number(min), QString::number(max)));
+    if (Skip(id)) return;
+    if (!m_Saving) {
+        SetControlText(id, QString::number(value));
+        return;
     }
+    const QString rangeMessage = RangeMessage(kMsgEnterIntegerRange, QString::number(min), QString::number(max));
+    const std::optional<int> read = ReadSigned(id, &rangeMessage);
+    if (!read) return;
+    const int before = value;
+    value = *read;
+    if (value < min || value > max) RefuseTaken(id, rangeMessage, value, before);
 }
 
 void DataExchange::ExchangeUnsigned(int id, unsigned& value, const unsigned* min, const unsigned* max) {
@@ -155,8 +178,9 @@ void DataExchange::ExchangeUnsigned(int id, unsigned& value, const unsigned* min
         Refuse(id, min ? rangeMessage : kMsgEnterPositiveInteger);
         return;
     }
+    const unsigned before = value;
     value = static_cast<unsigned>(scanned.magnitude);
-    if (min && (value < *min || value > *max)) Refuse(id, rangeMessage);
+    if (min && (value < *min || value > *max)) RefuseTaken(id, rangeMessage, value, before);
 }
 
 void DataExchange::Text(int id, unsigned& value) {
@@ -183,9 +207,11 @@ void DataExchange::Text(int id, BYTE& value) {
 }
 
 void DataExchange::Text(int id, BYTE& value, int min, int max) {
+    const BYTE before = value;
+    const int refusals = m_Refusals;
     Text(id, value);
-    if (m_Saving && !Skip(id) && (value < min || value > max)) {
-        Refuse(id, RangeMessage(kMsgEnterIntegerRange, QString::number(min), QString::number(max)));
+    if (m_Saving && !Skip(id) && m_Refusals == refusals && (value < min || value > max)) {
+        RefuseTaken(id, RangeMessage(kMsgEnterIntegerRange, QString::number(min), QString::number(max)), value, before);
     }
 }
 
@@ -204,9 +230,11 @@ void DataExchange::Text(int id, double& value) {
 }
 
 void DataExchange::Text(int id, double& value, double min, double max) {
+    const double before = value;
+    const int refusals = m_Refusals;
     Text(id, value);
-    if (m_Saving && !Skip(id) && (value < min || value > max)) {
-        Refuse(id, RangeMessage(kMsgEnterNumberRange, DoubleText(min), DoubleText(max)));
+    if (m_Saving && !Skip(id) && m_Refusals == refusals && (value < min || value > max)) {
+        RefuseTaken(id, RangeMessage(kMsgEnterNumberRange, DoubleText(min), DoubleText(max)), value, before);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "platform/CTime.h"
 #include "platform/Types.h"
@@ -18,8 +19,11 @@ inline const QString kMsgEnterNoMoreChars = QStringLiteral("Enter no more than %
 
 // One run of a dialog's DoDataExchange: either shows members in controls (loading) or takes controls
 // into members (saving). Saving checks each value as it comes, in the order of the calls; the first
-// refused value shows its message through the UI host, takes the focus and stops the exchange, so the
-// members after it keep their values (the calls after it do nothing).
+// refused value shows its message through the UI host, takes the focus with its text selected and stops
+// the exchange, so the members after it keep their values (the calls after it do nothing).
+//
+// While the window is left by Escape or its close box (Dialog::IsLeaving), a refused value says nothing,
+// keeps the value its member held, and the exchange goes on with the rest.
 //
 // Numbers are read as the start of the text: blanks, an optional sign, digits; what follows the
 // digits is ignored ("12x" reads 12). No digits, or a number the member cannot hold, is refused. A
@@ -41,7 +45,8 @@ public:
     // Text; with maxChars > 0 the edit takes no more characters as typed, and a longer text is refused
     // with "Enter no more than %1 characters.".
     void Text(int id, QString& value, int maxChars = 0);
-    // Signed: "Enter an integer.".
+    // Signed: "Enter an integer."; with a range, any number outside it, however large, gets the range's
+    // message.
     void Text(int id, int& value);
     void Text(int id, int& value, int min, int max);
     // Unsigned: "Enter a positive integer."; a minus sign is refused too (with the range's message
@@ -71,14 +76,27 @@ public:
     void Refuse(int id, const QString& message);
 
 private:
-    bool Skip(int id) const { return m_Failed || (m_OnlyId != 0 && id != m_OnlyId); }
+    // After a refusal the rest is skipped, unless the window is being left by Escape: then every other
+    // value is still taken.
+    bool Skip(int id) const { return (m_Failed && !m_Leaving) || (m_OnlyId != 0 && id != m_OnlyId); }
+    // Refuses a value already taken into its member; leaving by Escape, the member gets back `before`.
+    template <typename T>
+    void RefuseTaken(int id, const QString& message, T& value, const T& before) {
+        Refuse(id, message);
+        if (m_Leaving) value = before;
+    }
     QString ControlText(int id) const;
     void SetControlText(int id, const QString& text);
     void ExchangeUnsigned(int id, unsigned& value, const unsigned* min, const unsigned* max);
+    // The control's text as an int, or refused: no number with "Enter an integer.", a number past an int
+    // with the range's message when there is one.
+    std::optional<int> ReadSigned(int id, const QString* rangeMessage);
 
     Dialog& m_Dialog;
     bool m_Saving;
+    bool m_Leaving;    // the window is being left by Escape or its close box (Dialog::IsLeaving)
     int m_OnlyId = 0;  // 0: every control
     bool m_Failed = false;
     int m_RefusedId = 0;
+    int m_Refusals = 0;
 };

@@ -68,6 +68,7 @@ void Dialog::StartModal(DialogObserver* observer) {
     ResetControls();
     m_Sheet = nullptr;
     m_Focus = {};
+    m_FocusBefore = {};
     m_Ended = false;
     m_Result = 0;
     m_Observer = observer;
@@ -122,7 +123,8 @@ void Dialog::OnInitDialog() {
 void Dialog::DoDataExchange(DataExchange&) {}
 
 void Dialog::OnOK() {
-    if (UpdateData(true)) EndDialog(IDOK);
+    // Leaving by Escape, the values refused kept what their members held; the rest was taken.
+    if (UpdateData(true) || IsLeaving()) EndDialog(IDOK);
 }
 
 void Dialog::OnCancel() {
@@ -144,6 +146,16 @@ void Dialog::Dismiss() {
     }
     // As for a click on OK, the focused control is told it lost the focus before its value is taken.
     if (UserMoveFocus({})) OnOK();
+}
+
+void Dialog::Leave() {
+    if (!ClosesAsOk()) {
+        OnCancel();
+        return;
+    }
+    m_Leaving = true;
+    if (UserMoveFocus({})) OnOK();
+    m_Leaving = false;
 }
 
 void Dialog::SetCaption(const QString& caption) {
@@ -238,6 +250,12 @@ void Dialog::SetFocus(int id) {
     SetFocusSilently({this, index});
 }
 
+void Dialog::GoToField(int id) {
+    SetFocus(id);
+    const int index = IndexOf(id);
+    if (index >= 0 && m_Controls[index].tmpl.kind == ControlKind::Edit) Item(id).SetEditSel(0, -1);
+}
+
 int Dialog::FocusedId() const {
     const FocusTarget focus = Focus();
     if (focus.owner != this || focus.index < 0) return 0;
@@ -248,11 +266,35 @@ bool Dialog::UserMoveFocus(const FocusTarget& target) {
     Dialog& root = Root();
     const FocusTarget old = root.m_Focus;
     if (old == target) return !root.m_Ended;
+    root.m_FocusBefore = old;
     SetFocusSilently(target);
     if (old.owner && old.index >= 0) old.owner->Fire(old.index, Notification::KillFocus);
     if (root.m_Ended || !(root.m_Focus == target)) return false;
     if (target.owner && target.index >= 0) target.owner->Fire(target.index, Notification::SetFocus);
     return !root.m_Ended && root.m_Focus == target;
+}
+
+int Dialog::DefaultButtonIndex() const {
+    const Dialog& root = Root();
+    for (int i = 0; i < root.ControlCount(); ++i) {
+        const ControlTemplate& tmpl = root.m_Controls[i].tmpl;
+        if (tmpl.kind == ControlKind::PushButton && (tmpl.style & Style::kDefaultButton)) return i;
+    }
+    return root.IndexOf(IDOK);
+}
+
+void Dialog::FocusAfterAdding(const FocusTarget& button) {
+    Dialog& root = Root();
+    if (root.m_Ended || !(root.m_Focus == button)) return;
+    const FocusTarget before = root.m_FocusBefore;
+    const bool typedThere = before.owner && before.index >= 0 && CanTakeFocus(before) &&
+                            before.owner->m_Controls[before.index].tmpl.kind != ControlKind::PushButton;
+    if (typedThere) {
+        SetFocusSilently(before);
+        return;
+    }
+    const int index = root.DefaultButtonIndex();
+    if (index >= 0 && CanTakeFocus({&root, index})) SetFocusSilently({&root, index});
 }
 
 std::vector<FocusTarget> Dialog::TabOrder() {

@@ -89,8 +89,9 @@ struct FocusTarget {
 // value keeps the dialog open. The base OnCancel ends with IDCANCEL; Escape and the close box come to
 // it even when the dialog has no Cancel button. A dialog whose cancel button reads "Close" has no
 // Cancel at all: that button, Escape and the close box all run OnOK, so what it shows is stored as OK
-// stores it, after the same checks, and a refused value keeps it open (see Dismiss). Tests drive a
-// dialog with DialogDriver.
+// stores it, after the same checks. The button keeps it open on a refused value, with its message
+// (see Dismiss); Escape and the close box leave all the same (see Leave), so such an OnOK stores the
+// rest while IsLeaving(). Tests drive a dialog with DialogDriver.
 class Dialog {
 public:
     explicit Dialog(DialogTemplate dialogTemplate);
@@ -100,12 +101,18 @@ public:
 
     // Runs the dialog modally through the current UI host; returns the result EndDialog was given.
     int DoModal();
-    // The user leaves without OK: the cancel button, Escape or the close box. OnCancel, unless the
-    // dialog closes as OK does (ClosesAsOk): then OnOK.
+    // The cancel button: OnCancel, unless the dialog closes as OK does (ClosesAsOk); then OnOK, after
+    // the focused control heard it lost the focus, so a refused value keeps the dialog open.
     void Dismiss();
+    // Escape or the close box: OnCancel, unless the dialog closes as OK does; then OnOK runs with
+    // IsLeaving() true, so a refused value says nothing and keeps its last accepted value, and OnOK
+    // stores everything else and ends the dialog. The person asked to get out, and gets out.
+    void Leave();
     // Whether the cancel button (IDCANCEL) reads "Close": what the dialog changes is stored as it is
     // made, so that button undoes nothing, and what is typed in it is kept too.
     bool ClosesAsOk() const;
+    // Whether the window is being left by Escape or the close box (Leave).
+    bool IsLeaving() const { return Root().m_Leaving; }
     void EndDialog(int result);
     bool IsEnded() const { return m_Ended; }
     int Result() const { return m_Result; }
@@ -136,6 +143,9 @@ public:
 
     // Puts the focus on a control of this dialog without telling any handler.
     void SetFocus(int id);
+    // Puts the focus into a control and selects an edit's whole text, so what is typed next replaces it:
+    // where a refused value sends the person.
+    void GoToField(int id);
     // The id of the focused control when it belongs to this dialog, else 0.
     int FocusedId() const;
     // Moves the focus as the Tab key does, to the next enabled, visible tab stop; the control left
@@ -207,6 +217,11 @@ private:
     // moved it may go on.
     bool UserMoveFocus(const FocusTarget& target);
     void SetFocusSilently(const FocusTarget& target);
+    // After a click on a button that adds (Style::kAdds) that left the focus on it: the focus goes back
+    // where the user was before it, or to the default button when that was a button or is out of reach.
+    void FocusAfterAdding(const FocusTarget& button);
+    // The window's default button (Style::kDefaultButton, else IDOK) in the root's template, or -1.
+    int DefaultButtonIndex() const;
     bool MoveFocusAlongTabOrder(bool backwards);
     // Where the focus starts when the dialog's own code put it nowhere: the first tab stop of the active
     // page of a sheet, else the first tab stop of the order given (not empty).
@@ -222,9 +237,11 @@ private:
     PropertySheet* m_Sheet = nullptr;
     DialogObserver* m_Observer = nullptr;
     FocusTarget m_Focus;
+    FocusTarget m_FocusBefore;  // where the user's last move of the focus came from
     bool m_Ended = false;
     bool m_Running = false;
     bool m_InInit = false;
+    bool m_Leaving = false;
     bool m_FocusPlacedInInit = false;
     int m_Result = 0;
 };

@@ -81,6 +81,7 @@ bool DialogDriver::ClickIndex(Dialog& owner, int index) {
                 owner.Dismiss();
             } else {
                 owner.Fire(index, Notification::Clicked);
+                if (tmpl.style & Style::kAdds) owner.FocusAfterAdding({&owner, index});
             }
             break;
         case ControlKind::Static:
@@ -243,12 +244,7 @@ bool DialogDriver::PressEnter() {
             return true;
         }
     }
-    int button = -1;
-    for (int i = 0; i < root.ControlCount() && button < 0; ++i) {
-        const ControlTemplate& tmpl = root.m_Controls[i].tmpl;
-        if (tmpl.kind == ControlKind::PushButton && (tmpl.style & Style::kDefaultButton)) button = i;
-    }
-    if (button < 0) button = root.IndexOf(IDOK);
+    const int button = root.DefaultButtonIndex();
     if (button >= 0) return ClickIndex(root, button);
     // No button to press: Enter still asks for OK once the focus has left the control.
     if (!root.UserMoveFocus({})) return false;
@@ -259,7 +255,7 @@ bool DialogDriver::PressEnter() {
 bool DialogDriver::PressEscape() {
     Dialog& root = m_Dialog.Root();
     if (root.IsEnded()) return false;
-    root.Dismiss();
+    root.Leave();
     return true;
 }
 

@@ -54,8 +54,9 @@ public:
 
     // Keys, for the whole window. Enter: a new line in a focused multi-line edit with Style::kWantReturn,
     // a click on a focused push button, else a click on the default button (IDOK when none is marked),
-    // so the focused control loses the focus before OK runs. Escape and the close box run Dismiss:
-    // OnCancel, or OnOK in a dialog whose cancel button reads "Close".
+    // so the focused control loses the focus before OK runs. Escape and the close box run Leave:
+    // OnCancel, or in a dialog whose cancel button reads "Close" OnOK, which leaves even past a refused
+    // value.
     bool PressEnter();
     bool PressEscape();
     bool PressTab(bool backwards = false);

@@ -40,6 +40,10 @@ DialogTemplate& DialogTemplate::DefButton(int id, QString text, int x, int y, in
     return Add(ControlKind::PushButton, id, std::move(text), {x, y, cx, cy}, style | Style::kDefaultButton);
 }
 
+DialogTemplate& DialogTemplate::AddButton(int id, QString text, int x, int y, int cx, int cy, unsigned style) {
+    return Add(ControlKind::PushButton, id, std::move(text), {x, y, cx, cy}, style | Style::kAdds);
+}
+
 DialogTemplate& DialogTemplate::Combo(int id, int x, int y, int cx, int cy, unsigned style) {
     return Add(ControlKind::ComboBox, id, QString(), {x, y, cx, cy}, style);
 }

@@ -47,6 +47,10 @@ inline constexpr unsigned kWantReturn = 0x800;  // with kMultiLine: Enter starts
 inline constexpr unsigned kLeftText = 0x1000;
 // Push button: Enter presses it.
 inline constexpr unsigned kDefaultButton = 0x2000;
+// Push button that adds money or a record: once its click has acted, the focus goes back where it was
+// before (where the next typing goes), or to the default button when that was a button, so Return
+// presses the default button and never adds the same again.
+inline constexpr unsigned kAdds = 0x80000;
 // Combo box: the text can be typed as well as chosen.
 inline constexpr unsigned kEditable = 0x4000;
 // Combo box and list box: rows added with AddString take their place in alphabetical order.
@@ -99,6 +103,8 @@ public:
     DialogTemplate& CheckBox(int id, QString text, int x, int y, int cx, int cy, unsigned style = 0);
     DialogTemplate& Button(int id, QString text, int x, int y, int cx, int cy, unsigned style = 0);
     DialogTemplate& DefButton(int id, QString text, int x, int y, int cx, int cy, unsigned style = 0);
+    // A push button that adds money or a record (Style::kAdds).
+    DialogTemplate& AddButton(int id, QString text, int x, int y, int cx, int cy, unsigned style = 0);
     DialogTemplate& Combo(int id, int x, int y, int cx, int cy, unsigned style = 0);
     DialogTemplate& ListBox(int id, int x, int y, int cx, int cy, unsigned style = 0);
     DialogTemplate& ListView(int id, int x, int y, int cx, int cy, unsigned style = 0);

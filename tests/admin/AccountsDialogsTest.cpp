@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <tuple>
+#include <utility>
 
 #include "admin/ArrearsDialog.h"
 #include "admin/CDlg_Accounts_Admin.h"
@@ -371,6 +372,33 @@ TEST_F(ArrearsDialogs, AddingAnItemRaisesTheAmountOwed) {
     RunPlayerArrears();
     EXPECT_EQ(player.m_Arrears, 1750);
     EXPECT_TRUE(doc.IsModified());
+}
+
+// After "Add Selected Item" the focus goes back where it was, so Return presses OK and adds nothing more:
+// from the item chosen in the list, and from the amount typed.
+TEST_F(ArrearsDialogs, ReturnAfterAddingAnItemClosesWithoutAddingItAgain) {
+    const std::pair<const char*, std::function<void(DialogDriver&)>> starts[] = {
+        {"an item chosen", [](DialogDriver& user) { user.Select(ArrearsDialog::kIdTypes, 0); }},
+        {"an amount typed", [](DialogDriver& user) { user.Type(ArrearsDialog::kIdOwed, QStringLiteral("40.50")); }},
+    };
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        player.m_Arrears = 4050;
+        int focused = 0;
+        host.ExpectDialog<CDlg_Player_Arrears>([&, &start = start](CDlg_Player_Arrears& dlg) {
+            DialogDriver user(dlg);
+            start(user);
+            const int before = dlg.FocusedId();
+            user.Click(ArrearsDialog::kIdAddItem);
+            focused = dlg.FocusedId();
+            EXPECT_EQ(focused, before);
+            user.PressEnter();
+            EXPECT_TRUE(dlg.IsEnded());
+            EXPECT_EQ(dlg.Result(), IDOK);
+        });
+        RunPlayerArrears();
+        EXPECT_EQ(player.m_Arrears, 4550);
+    }
 }
 
 TEST_F(ArrearsDialogs, TheSameAmountOrClearingNothingLeavesTheLeagueUnmodified) {

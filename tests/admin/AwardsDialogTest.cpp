@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 #include "SetupSheetTestSupport.h"
 #include "admin/CDlg_Awards.h"
@@ -189,29 +192,70 @@ TEST_F(AwardsDialog, TheSheetIsLeftByCloseAndKeepsWhatWasStored) {
 }
 
 // "Close" undoes nothing, so it keeps the minimum games typed as OK does, and so do Escape and the close
-// box; a minimum out of range keeps the sheet open with its message, on the first page wherever it was
-// left from.
-TEST_F(AwardsDialog, TheMinimumGamesAreKeptByEveryWayOutAndRefusedOutOfRange) {
+// box.
+TEST_F(AwardsDialog, TheMinimumGamesAreKeptByEveryWayOut) {
     for (const WayOut& way : kWaysOutOfACloseDialog) {
         SCOPED_TRACE(way.name);
         doc.m_TailInts[6] = 5;
         doc.SetModifiedFlag(FALSE);
         Run([&](A& dlg) {
             DialogDriver user(dlg);
-            DialogDriver page(dlg.m_Page1);
-            page.Type(P1::kIdMinGames, QStringLiteral("100"));
+            DialogDriver(dlg.m_Page1).Type(P1::kIdMinGames, QStringLiteral("0"));
             user.SelectTab(kManualTab);
-            host.ExpectMessage(QStringLiteral("Enter an integer between 0 and 99."));
-            way.leave(user);
-            EXPECT_FALSE(dlg.IsEnded());
-            EXPECT_EQ(dlg.m_Sheet.GetActiveIndex(), 0);
-            EXPECT_EQ(dlg.m_Page1.FocusedId(), P1::kIdMinGames);
-            page.Type(P1::kIdMinGames, QStringLiteral("0"));
             way.leave(user);
             EXPECT_TRUE(dlg.IsEnded());
         });
         EXPECT_EQ(doc.m_TailInts[6], 0u);
         EXPECT_TRUE(doc.IsModified());
+    }
+}
+
+// A minimum refused keeps OK and "Close" from leaving: its message (the range's for any number out of
+// range, however large), then the first page, wherever it was left from, with the caret in the field and
+// its text selected. Escape and the close box leave all the same without a word: the minimum keeps the
+// value last accepted, and the category being typed is settled as "Close" settles it.
+TEST_F(AwardsDialog, ARefusedMinimumHoldsOkAndCloseOnItsFieldWhileEscapeLeaves) {
+    const std::pair<const char*, const char*> refusals[] = {
+        {"100", "Enter an integer between 0 and 99."},
+        {"99999", "Enter an integer between 0 and 99."},
+        {"99999999999", "Enter an integer between 0 and 99."},
+        {"-7", "Enter an integer between 0 and 99."},
+        {"many", "Enter an integer."},
+    };
+    for (const WayOut& way : kWaysOutOfACloseDialog) {
+        const bool leaves = way.name == std::string_view("Escape") || way.name == std::string_view("the close box");
+        for (const auto& [typed, message] : refusals) {
+            SCOPED_TRACE(testing::Message() << way.name << ", " << typed);
+            doc.m_TailInts[6] = 5;
+            doc.m_AwardDefinitions.RemoveAll();
+            Run([&, typed = typed, message = message](A& dlg) {
+                DialogDriver user(dlg);
+                DialogDriver page(dlg.m_Page1);
+                if (leaves) {
+                    TypeCategory(page, P1::kIdRange, false, P1::kIdRangeLow, 200, P1::kIdRangeHigh, 220);
+                    page.Type(P1::kIdMinGames, QString::fromLatin1(typed));
+                    host.ExpectMessage(QStringLiteral("Save Changes?"), IDYES);
+                    way.leave(user);
+                    EXPECT_TRUE(dlg.IsEnded());
+                    return;
+                }
+                page.Type(P1::kIdMinGames, QString::fromLatin1(typed));
+                user.SelectTab(kManualTab);
+                host.ExpectMessage(QString::fromLatin1(message));
+                way.leave(user);
+                EXPECT_FALSE(dlg.IsEnded());
+                EXPECT_EQ(dlg.m_Sheet.GetActiveIndex(), 0);
+                EXPECT_EQ(dlg.m_Page1.FocusedId(), P1::kIdMinGames);
+                EXPECT_EQ(dlg.m_Page1.Item(P1::kIdMinGames).GetEditSel(),
+                          std::make_pair(0, static_cast<int>(std::strlen(typed))));
+                ASSERT_TRUE(host.RemainingScript().isEmpty());
+                page.Type(P1::kIdMinGames, QStringLiteral("6"));
+                way.leave(user);
+                EXPECT_TRUE(dlg.IsEnded());
+            });
+            EXPECT_EQ(doc.m_TailInts[6], leaves ? 5u : 6u);
+            EXPECT_EQ(doc.m_AwardDefinitions.GetCount(), leaves ? 1 : 0);
+        }
     }
 }
 

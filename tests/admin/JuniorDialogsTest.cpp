@@ -65,18 +65,27 @@ protected:
     L dlg;
 };
 
-TEST_F(JuniorCategoriesDialog, ADateNeverSetShowsTodayAndStaysUnsetWhenNotPicked) {
+// A date never set shows today, and the league holds it at noon from the moment it shows: the juniors'
+// ages are taken at it even while the dialog is open.
+TEST_F(JuniorCategoriesDialog, ADateNeverSetShowsTodayAndTheLeagueHoldsItAtNoonOnOpening) {
     doc.m_JuniorAgeDate = CTime();
     ScopedFixedClock clock(CTime(2024, 9, 3, 8, 15, 0).GetTime());
-    Run([](L& shown, DialogDriver& user) {
+    Run([&](L& shown, DialogDriver& user) {
         DlgItem picker = shown.Item(L::kIdDate);
         const QDateTime shownDate = QDateTime::fromSecsSinceEpoch(picker.GetTime().GetTime());
         EXPECT_EQ(shownDate.toString(picker.GetFormat()), QStringLiteral("03-Sep-2024"));
         EXPECT_EQ(shown.Caption(), QStringLiteral("Junior Categories"));
+        EXPECT_EQ(doc.m_JuniorAgeDate, CTime(2024, 9, 3, 12, 0, 0));
+        EXPECT_TRUE(doc.IsModified());
         user.Click(IDCANCEL);
     });
-    // The shown date is no choice of the user's: closing leaves the league as it was.
-    EXPECT_EQ(doc.m_JuniorAgeDate, CTime());
+    EXPECT_EQ(doc.m_JuniorAgeDate, CTime(2024, 9, 3, 12, 0, 0));
+    EXPECT_TRUE(dlg.m_Changed);
+
+    // A date already held at noon is left alone, and so is the league.
+    doc.SetModifiedFlag(FALSE);
+    dlg.m_Changed = FALSE;
+    Run([](L&, DialogDriver& user) { user.PressEscape(); });
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(dlg.m_Changed);
 }

@@ -38,6 +38,12 @@ protected:
 // neither marked modified nor changed in what it stores.
 TEST_P(CancelledDialogs, LeaveTheLeagueUnmodifiedAndItsBytesAlone) {
     OpenSample();
+    // A league without a qualifying date holds the date Junior Categories shows from the moment it opens
+    // (JuniorCommandsTest); one that has a date keeps it untouched.
+    if (GetParam() == ID_JUNIORS_CATEGORIES) {
+        doc.m_JuniorAgeDate = CTime(2024, 9, 1, 12, 0, 0);
+        doc.SetModifiedFlag(FALSE);
+    }
     const QByteArray before = StoredBytes(doc);
     host.ExpectDialog([](Dialog& dlg) { DialogDriver(dlg).PressEscape(); });
     ASSERT_TRUE(router.Dispatch(GetParam()));

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
+#include <utility>
 
 #include "admin/CDlg_Awards.h"
 #include "admin/CDlg_Junior_Categories.h"
@@ -16,6 +18,7 @@
 #include "league/CJuniorCategory.h"
 #include "league/CPlayer.h"
 #include "league/PlayerStatus.h"
+#include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Text.h"
@@ -152,6 +155,42 @@ TEST_F(JuniorCommands, ACategoriesDialogClosedWithoutChangeLeavesTheDisplayAlone
     ASSERT_TRUE(router.Dispatch(ID_JUNIORS_CATEGORIES));
     EXPECT_EQ(window.invalidations, repaints);
     EXPECT_FALSE(doc.IsModified());
+}
+
+// A new league has no qualifying date: the dialog shows today and the league holds it, at noon, however
+// the dialog is left (a pick of the day shown too), so the juniors are placed by their age today.
+TEST_F(JuniorCommands, ALeagueWithoutADateHoldsTheDayShownAndItsJuniorsGetTheirCategories) {
+    const std::pair<const char*, std::function<void(DialogDriver&)>> ways[] = {
+        {"OK", [](DialogDriver& user) { user.Click(IDOK); }},
+        {"Close", [](DialogDriver& user) { user.Click(IDCANCEL); }},
+        {"Escape", [](DialogDriver& user) { user.PressEscape(); }},
+        {"the day shown picked, then OK",
+         [](DialogDriver& user) {
+             user.PickDate(L::kIdDate, CTime(2020, 8, 31, 9, 30, 0));
+             user.Click(IDOK);
+         }},
+    };
+    MakeReady();
+    // Ten on 1 September 2020: nine today, a Cadet by either date.
+    const ScopedFixedClock today(CTime(2020, 8, 31, 9, 30, 0).GetTime());
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        doc.m_JuniorAgeDate = CTime();
+        doc.AssignJuniorCategories();
+        doc.SetModifiedFlag(FALSE);
+        ASSERT_EQ(Kid().m_JuniorCategoryName, QStringLiteral("No Cat. for Age."));
+        host.ExpectDialog<L>([&, &leave = leave](L& dlg) {
+            EXPECT_EQ(dlg.Item(L::kIdDate).GetTime(), CTime(2020, 8, 31, 12, 0, 0));
+            DialogDriver user(dlg);
+            leave(user);
+            EXPECT_TRUE(dlg.IsEnded());
+        });
+        ASSERT_TRUE(router.Dispatch(ID_JUNIORS_CATEGORIES));
+        EXPECT_EQ(doc.m_JuniorAgeDate, CTime(2020, 8, 31, 12, 0, 0));
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(Kid().m_JuniorCategory, 1);
+        EXPECT_EQ(Kid().m_JuniorCategoryName, QStringLiteral("Cadets"));
+    }
 }
 
 TEST_F(JuniorCommands, FontsMarkTheLeagueModifiedAndReachTheRebuiltTitle) {

@@ -173,6 +173,11 @@ std::vector<RiskyQuestions::Path> RiskyQuestions::Paths() {
              Dispatch(ID_FIXTURES_RECAP_SHEETS);
          },
          false},
+        {"Fixtures > Extend Season",
+         [this] {
+             Risky(QStringLiteral("Extend the season by 5 Rounds?"));
+             Dispatch(ID_FIXTURES_EXTEND_SEASON);
+         }},
         {"Points > Clear All",
          [this] {
              Risky(QStringLiteral("Please click YES to confirm you wish to remove all points adjustments"));

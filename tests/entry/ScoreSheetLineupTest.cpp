@@ -116,6 +116,24 @@ TEST_F(ScoreSheetSubstitutes, TheChooserOffersOneButtonPerPositionAndOkOnly) {
     });
 }
 
+// After a position's substitutes the focus is on OK, not on the "Player #" button: Return closes the
+// chooser and opens no second sheet (the strict host fails on a dialog it was not told of).
+TEST_F(ScoreSheetSubstitutes, ReturnAfterAPositionsSheetClosesTheChooser) {
+    BuildPlayed(3);
+    Run([&](CDlg_Get_Score&, DialogDriver& user) {
+        host.ExpectDialog<CDlg_Get_Score_Subs>([&](CDlg_Get_Score_Subs& chooser) {
+            DialogDriver picker(chooser);
+            host.ExpectDialog<Subs>([](Subs& subs) { DialogDriver(subs).Click(IDOK); });
+            picker.Click(CDlg_Get_Score_Subs::kIdPosition[1]);
+            EXPECT_EQ(chooser.FocusedId(), IDOK);
+            picker.PressEnter();
+            EXPECT_TRUE(chooser.IsEnded());
+        });
+        user.Click(Ids(kA).subs);
+        user.PressEscape();
+    });
+}
+
 TEST_F(ScoreSheetSubstitutes, ConfirmingAtOnceTakesThePlayersCurrentHandicaps) {
     BuildPlayed(2);
     const WORD second = Team(1).m_Members[1];

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 #include "admin/CDlg_Awards.h"
 #include "document/CQuorvelDoc.h"
@@ -122,8 +123,9 @@ TEST_F(AwardsDialogGui, OkAndCancelShowBelowThePagesAndTheKeysReachThem) {
 }
 
 // "Min games for Avg award" typed in its widget stays after Escape and after the window's close box, as
-// after OK; a value out of range keeps the window open, says why, and is not stored.
-TEST_F(AwardsDialogGui, EscapeAndTheCloseBoxKeepTheTypedMinimumGames) {
+// after OK; a value out of range does not hold the person in: the window closes without a word and the
+// minimum keeps its stored value.
+TEST_F(AwardsDialogGui, EscapeAndTheCloseBoxKeepTheTypedMinimumGamesAndLeavePastARefusedOne) {
     CQuorvelDoc doc;
     LeagueBuilder(doc).Teams(2, 3).Round(1, {{1, 2}});
     const struct {
@@ -134,29 +136,24 @@ TEST_F(AwardsDialogGui, EscapeAndTheCloseBoxKeepTheTypedMinimumGames) {
         {"the close box", [](QWidget* window, QWidget*) { window->close(); }},
     };
     for (const auto& way : ways) {
-        SCOPED_TRACE(way.way);
-        doc.m_TailInts[6] = 5;
-        CDlg_Awards dlg;
-        dlg.m_League = &doc;
-        QtDialogHost qtHost(dlg, nullptr);
-        QWidget* window = qtHost.Window();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        QWidget* edit = qtHost.WidgetFor(dlg.m_Page1, P1::kIdMinGames);
-        TypeInto(edit, QStringLiteral("100"));
-        qtHost.Flush();
-        host.ExpectMessage(QStringLiteral("Enter an integer between 0 and 99."));
-        way.leave(window, edit);
-        qtHost.Flush();
-        EXPECT_FALSE(dlg.IsEnded());
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(doc.m_TailInts[6], 5u);
-
-        TypeInto(edit, QStringLiteral("0"));
-        qtHost.Flush();
-        way.leave(window, edit);
-        ASSERT_TRUE(dlg.IsEnded());
-        EXPECT_EQ(doc.m_TailInts[6], 0u);
+        for (const auto& [typed, stored] : {std::pair{"100", 5u}, std::pair{"0", 0u}}) {
+            SCOPED_TRACE(testing::Message() << way.way << ", " << typed);
+            doc.m_TailInts[6] = 5;
+            CDlg_Awards dlg;
+            dlg.m_League = &doc;
+            QtDialogHost qtHost(dlg, nullptr);
+            QWidget* window = qtHost.Window();
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            QWidget* edit = qtHost.WidgetFor(dlg.m_Page1, P1::kIdMinGames);
+            TypeInto(edit, QString::fromLatin1(typed));
+            qtHost.Flush();
+            way.leave(window, edit);
+            qtHost.Flush();
+            ASSERT_TRUE(dlg.IsEnded());
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_EQ(doc.m_TailInts[6], stored);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -367,4 +368,50 @@ TEST(QtFontChooserTest, ReturnsAChosenFaceAndCancelsOnEscape) {
     });
     EXPECT_FALSE(ChooseReportFont(font));
     EXPECT_EQ(font.m_PointSize, 11);
+}
+
+namespace {
+
+// Picks a family in the chooser's family list, as a click on its row does; false when it is not listed.
+bool PickFamily(QtFontChooser& chooser, const QString& family) {
+    const QList<QListView*> lists = chooser.FontDialog()->findChildren<QListView*>();
+    if (lists.isEmpty()) return false;
+    QListView* families = lists.front();  // family, style, size: in the order the dialog makes them
+    const QModelIndexList found =
+        families->model()->match(families->model()->index(0, 0), Qt::DisplayRole, family, 1, Qt::MatchFixedString);
+    if (found.isEmpty()) return false;
+    families->setCurrentIndex(found.front());
+    return true;
+}
+
+}  // namespace
+
+// A face picked keeps the style chosen, or the face's nearest: a condensed face whose styles are named
+// otherwise ("Condensed", "Condensed Bold Oblique") must not jump to whichever it lists first.
+TEST(QtFontChooserTest, AFacePickedKeepsTheChosenStyleOrItsNearest) {
+    struct Case {
+        const char* family;
+        int weight;
+        bool italic;
+    };
+    const Case cases[] = {
+        {"DejaVu Sans Condensed", 400, false}, {"DejaVu Sans Condensed", 700, false},
+        {"DejaVu Sans Condensed", 700, true},  {"DejaVu Sans Condensed", 400, true},
+        {"DejaVu Serif", 700, true},           {"Liberation Serif", 400, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.family << " " << c.weight << (c.italic ? " italic" : ""));
+        FontChoice preset;
+        preset.face = QStringLiteral("Liberation Sans");
+        preset.pointSizeTenths = 100;
+        preset.weight = c.weight;
+        preset.italic = c.italic;
+        QtFontChooser chooser(preset, nullptr);
+        ASSERT_TRUE(PickFamily(chooser, QString::fromLatin1(c.family)));
+        const FontChoice choice = chooser.Choice();
+        EXPECT_EQ(choice.face, QString::fromLatin1(c.family));
+        EXPECT_EQ(choice.weight, c.weight);
+        EXPECT_EQ(choice.italic, c.italic);
+        EXPECT_EQ(choice.pointSizeTenths, 100);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 #include "platform/DataExchange.h"
 #include "platform/Dialog.h"
@@ -222,17 +223,20 @@ private:
 };
 
 // Close, Escape and the close box each keep what was typed, as OK does, the edit told first that it lost
-// the focus; a value OK would refuse is refused with OK's message and the dialog stays open on it.
+// the focus. A value OK would refuse holds the Close button with OK's message, the caret in the field and
+// its text selected; Escape and the close box leave all the same, without a word, the refused value
+// keeping what its member held.
 TEST(CloseDialogTest, EveryWayOutStoresTheTypedValueAsOkDoes) {
     HeadlessHost host;
     ScopedUiHost install(host);
     const struct {
         const char* way;
         std::function<bool(DialogDriver&)> leave;
+        bool leavesPastARefusal;
     } ways[] = {
-        {"the Close button", [](DialogDriver& user) { return user.Click(IDCANCEL); }},
-        {"Escape", [](DialogDriver& user) { return user.PressEscape(); }},
-        {"the close box", [](DialogDriver& user) { return user.Close(); }},
+        {"the Close button", [](DialogDriver& user) { return user.Click(IDCANCEL); }, false},
+        {"Escape", [](DialogDriver& user) { return user.PressEscape(); }, true},
+        {"the close box", [](DialogDriver& user) { return user.Close(); }, true},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
@@ -241,10 +245,20 @@ TEST(CloseDialogTest, EveryWayOutStoresTheTypedValueAsOkDoes) {
         EXPECT_TRUE(dlg.ClosesAsOk());
         DialogDriver user(dlg);
         ASSERT_TRUE(user.Type(CloseDialog::kIdLimit, QStringLiteral("100")));
+        if (way.leavesPastARefusal) {
+            dlg.m_Log.clear();
+            EXPECT_TRUE(way.leave(user));
+            EXPECT_EQ(dlg.m_Log, QStringList({"kill", "OnOK"}));
+            EXPECT_EQ(dlg.Result(), IDOK);
+            EXPECT_EQ(dlg.m_Limit, 5);
+            dlg.FinishModal();
+            continue;
+        }
         host.ExpectMessage(QStringLiteral("Enter an integer between 0 and 99."));
         way.leave(user);
         EXPECT_FALSE(dlg.IsEnded());
         EXPECT_EQ(dlg.FocusedId(), CloseDialog::kIdLimit);
+        EXPECT_EQ(dlg.Item(CloseDialog::kIdLimit).GetEditSel(), std::make_pair(0, 3));
 
         ASSERT_TRUE(user.Type(CloseDialog::kIdLimit, QStringLiteral("0")));
         dlg.m_Log.clear();
