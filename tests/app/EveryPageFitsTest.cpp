@@ -41,7 +41,7 @@ TEST_F(EveryPageFitsTest, TheSampleLeaguePrintsEveryNameWholeAndNothingOverAnyth
     OpenSample(false);
     TextRule rule = kSampleRule;
     rule.headings = ColumnHeadings(doc);
-    EXPECT_EQ(CheckEveryDisplay(rule, QStringLiteral("sample-pages")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(rule, QStringLiteral("sample-pages"))));
 }
 
 TEST_F(EveryPageFitsTest, LongNamesKeepToTheirSlotsOnEveryPage) {
@@ -49,7 +49,7 @@ TEST_F(EveryPageFitsTest, LongNamesKeepToTheirSlotsOnEveryPage) {
     TextRule rule;
     checkNames = true;
     rule.headings = ColumnHeadings(doc);
-    EXPECT_EQ(CheckEveryDisplay(rule, QStringLiteral("long-names")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(rule, QStringLiteral("long-names"))));
 }
 
 // A league whose layouts hold every kind of layout item, each drawing the most columns it can: with its
@@ -60,7 +60,7 @@ TEST_F(EveryPageFitsTest, EveryItemKindPrintsItsOwnNamesWhole) {
     TextRule rule = kEveryItemRule;
     rule.headings = ColumnHeadings(doc);
     ASSERT_TRUE(rule.headings.contains(QStringLiteral("Gms")));
-    EXPECT_EQ(CheckEveryDisplay(rule, QStringLiteral("every-item")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(rule, QStringLiteral("every-item"))));
 }
 
 TEST_F(EveryPageFitsTest, EveryItemKindKeepsLongNamesToTheirSlots) {
@@ -68,14 +68,14 @@ TEST_F(EveryPageFitsTest, EveryItemKindKeepsLongNamesToTheirSlots) {
     TextRule rule;
     checkNames = true;
     rule.headings = ColumnHeadings(doc);
-    EXPECT_EQ(CheckEveryDisplay(rule, QStringLiteral("every-item-long")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(rule, QStringLiteral("every-item-long"))));
 }
 
 // The same with the league's names surname first: the forename part, shortened, stands last.
 TEST_F(EveryPageFitsTest, EveryItemKindTellsBowlersApartSurnameFirst) {
     OpenEveryItemLeague(true, true);
     checkNames = true;
-    EXPECT_EQ(CheckEveryDisplay(TextRule{}, QStringLiteral("surname-first-long")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(TextRule{}, QStringLiteral("surname-first-long"))));
 }
 
 // Every bowler's sheet and every display of the sample and of the every-item league (whose bowlers on no
@@ -83,13 +83,13 @@ TEST_F(EveryPageFitsTest, EveryItemKindTellsBowlersApartSurnameFirst) {
 TEST_F(EveryPageFitsTest, InternationalNumbersAndLongAddressesPrintWhole) {
     OpenSample(false);
     GiveInternationalContacts(doc);
-    EXPECT_EQ(CheckEveryDisplay(kPostedRule, QStringLiteral("contacts")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(kPostedRule, QStringLiteral("contacts"))));
 }
 
 TEST_F(EveryPageFitsTest, FloatingSubstitutesKeepInternationalNumbersWhole) {
     OpenEveryItemLeague(false);
     GiveInternationalContacts(doc);
-    EXPECT_EQ(CheckEveryDisplay(kPostedRule, QStringLiteral("contacts-every-item")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(kPostedRule, QStringLiteral("contacts-every-item"))));
 }
 
 // The displays of a league built as the benchmarks build theirs: it has no venues and no juniors, whose
@@ -104,7 +104,7 @@ bool BenchDisplay(const QString& display) {
 // handicap pass a thousand, its player sheets and full team details run over more than one page.
 TEST_F(EveryPageFitsTest, TheLargestLeagueKeepsEveryFigureApartOnEveryPage) {
     OpenBenchLeague(kLargestLeague);
-    EXPECT_EQ(CheckEveryDisplay(kPostedRule, QStringLiteral("largest"), BenchDisplay).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(kPostedRule, QStringLiteral("largest"), BenchDisplay)));
 }
 
 // A small four-game handicap league whose bowlers' series with handicap pass a thousand: every display.
@@ -114,7 +114,7 @@ TEST_F(EveryPageFitsTest, AFourGameLeaguesThousandSeriesStandApart) {
         return player->GetHighSeries(Competition::Handicap) >= 1000;
     });
     ASSERT_TRUE(thousand);
-    EXPECT_EQ(CheckEveryDisplay(kPostedRule, QStringLiteral("four-games"), BenchDisplay).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(kPostedRule, QStringLiteral("four-games"), BenchDisplay)));
 }
 
 // A bowler's sheet and a team's full details of a 98-round season carry their tables over to the next

@@ -9,6 +9,7 @@
 
 #include "app/EveryPageFixture.h"
 #include "league/FontSlot.h"
+#include "league/NameTables.h"
 
 // Each font a secretary sets, set on its own: every page that prints in it, drawn again.
 namespace {
@@ -29,9 +30,11 @@ std::vector<FontPlace> FontPlaces(CQuorvelDoc& doc) {
     for (int slot = 0; slot < FontSlot::kCount; ++slot) {
         auto& font = doc.m_pFontSlots[static_cast<std::size_t>(slot)];
         if (!font) font = std::make_unique<CFontData>();
-        places.push_back({QStringLiteral("font slot %1").arg(slot), [slot](CQuorvelDoc& d) -> CFontData& {
-                              return *d.m_pFontSlots[static_cast<std::size_t>(slot)];
-                          }});
+        // As the fonts dialog names the slot; the number tells apart the slots that share a name there.
+        const QString name =
+            QStringLiteral("%1 (font slot %2)").arg(kFontSlotNames[static_cast<std::size_t>(slot)]).arg(slot);
+        places.push_back(
+            {name, [slot](CQuorvelDoc& d) -> CFontData& { return *d.m_pFontSlots[static_cast<std::size_t>(slot)]; }});
     }
     places.push_back(
         {QStringLiteral("venue header"), [](CQuorvelDoc& d) -> CFontData& { return d.m_VenueHeaderFont; }});
@@ -160,7 +163,7 @@ TEST_F(EveryPageFontsTest, EachFontSetOnItsOwnKeepsEveryPage) {
     }
     // The fonts were found on the pages: most of the league's fonts print somewhere.
     EXPECT_GT(drawn, 40);
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 }  // namespace

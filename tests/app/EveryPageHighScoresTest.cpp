@@ -114,7 +114,7 @@ TEST_F(EveryPageHighScoresTest, HighScoreTablesKeepTheirRowsAndNamesAtEveryFont)
                 faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
         }
     }
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // A high-score table whose names need more room than its columns side by side leave them at its fonts

@@ -27,8 +27,8 @@ TEST_F(EveryPageNamesTest, TeamsThatShareLongBeginningsAreToldApartOnEveryPage) 
     TextRule rule;
     rule.headings = ColumnHeadings(doc);
     QStringList faults = CheckEveryDisplay(rule, QStringLiteral("shared-beginnings"));
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
-    EXPECT_EQ(SummariesAtEveryFont(QStringLiteral("shared-beginnings")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(faults));
+    EXPECT_TRUE(NoFaults(SummariesAtEveryFont(QStringLiteral("shared-beginnings"))));
 }
 
 // Such teams where their names share a line with other texts: the recap sheets' next opponents (side by
@@ -66,7 +66,7 @@ TEST_F(EveryPageNamesTest, TeamsThatShareLongBeginningsAreToldApartBesideOtherTe
     view.ShowDisplay(DisplayMode::CurrentReport);
     faults << CheckEveryPage(QStringLiteral("late games"), rule, QStringLiteral("shared-beginnings"));
     doc.m_CurrentRound = round;
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // The treasurer's sheet listing every team's members, some with arrears, under long team and bowler
@@ -83,7 +83,7 @@ TEST_F(EveryPageNamesTest, TreasurersSheetsKeepLongNamesToTheirColumns) {
         SCOPED_TRACE(name.toStdString());
         AcceptRound(host);
         EXPECT_TRUE(router.Dispatch(ID_VIEW_TREASURER));
-        EXPECT_EQ(CheckEveryPage(name, TextRule{}, QStringLiteral("long")).join(u'\n').toStdString(), "");
+        EXPECT_TRUE(NoFaults(CheckEveryPage(name, TextRule{}, QStringLiteral("long"))));
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(EveryPageNamesTest, TheTeamsCheckReadsATeamOnlyWhereOneIsPrinted) {
         if (c.readAsTwo) {
             EXPECT_FALSE(faults.filter(QStringLiteral("reads as")).isEmpty());
         } else {
-            EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+            EXPECT_TRUE(NoFaults(faults));
         }
     }
 }

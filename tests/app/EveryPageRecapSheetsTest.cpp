@@ -45,7 +45,7 @@ TEST_F(EveryPageRecapSheetsTest, RecapSheetsPrintingTheTeamAverageTellTeamsApart
     for (const int tenths : {100, 120, 160, 200})
         faults << CheckRecapSheets(QStringLiteral("teams alike"), kRecapRule, tenths, QStringLiteral("teams-alike"),
                                    true);
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // The long names in both name orders: the rows and the table give way by the same rule and print each
@@ -61,8 +61,7 @@ TEST_F(EveryPageRecapSheetsTest, RecapSheetsFillInLongNamesByTheBowlerRule) {
             if (surnameFirst && tenths != kRecapFontSizes[0]) continue;
             const QString prefix =
                 surnameFirst ? QStringLiteral("recap names surname first") : QStringLiteral("recap names");
-            EXPECT_EQ(CheckRecapSheets(prefix, kRecapRule, tenths, QStringLiteral("long")).join(u'\n').toStdString(),
-                      "");
+            EXPECT_TRUE(NoFaults(CheckRecapSheets(prefix, kRecapRule, tenths, QStringLiteral("long"))));
         }
     }
 }
@@ -98,10 +97,8 @@ TEST_F(EveryPageRecapSheetsTest, FourGameRecapSheetsKeepTheirCaptionsInTheirCell
                     teamAverage ? QStringLiteral(" team average") : QString(),
                     longNames ? QStringLiteral(" long names") : QString());
                 for (const int tenths : kRecapFontSizes)
-                    EXPECT_EQ(CheckRecapSheets(prefix, rule, tenths, QStringLiteral("four-games"), teamAverage)
-                                  .join(u'\n')
-                                  .toStdString(),
-                              "");
+                    EXPECT_TRUE(
+                        NoFaults(CheckRecapSheets(prefix, rule, tenths, QStringLiteral("four-games"), teamAverage)));
             }
         }
     }

@@ -17,13 +17,13 @@ TEST_F(EveryPageSummariesTest, APetersenResultsSummaryKeepsTotalsAndPointsApartA
     doc.m_PetersenPoints.m_HandicapOn = TRUE;
     doc.m_PetersenPoints.m_ScratchOn = TRUE;
     Evaluate(doc);
-    EXPECT_EQ(SummariesAtEveryFont(QStringLiteral("petersen")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(SummariesAtEveryFont(QStringLiteral("petersen"))));
 }
 
 // A league of four games with whole-number points: two more figure columns, narrower points columns.
 TEST_F(EveryPageSummariesTest, APlainFourGameResultsSummaryKeepsItsNamesAtEveryFont) {
     OpenBenchLeague(BenchLeagueShape{42, 4, 4, 6});
-    EXPECT_EQ(SummariesAtEveryFont(QStringLiteral("plain")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(SummariesAtEveryFont(QStringLiteral("plain"))));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(EveryPageTablesTest, CustomTablesKeepThePostedRuleAtEveryFont) {
     }
     // Both layouts, each table at every size: the player tables and the custom standings.
     EXPECT_EQ(tables, (12 + 5) * static_cast<int>(std::size(kTableFontSizes)));
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // The older standings (points, combined and pyramid, both competitions) and player statistics (ranked and
@@ -122,7 +122,7 @@ TEST_F(EveryPageTablesTest, LegacyTablesKeepThePostedRuleAtEveryFont) {
         faults << CheckEveryPage(QStringLiteral("legacy tables at %1 pt").arg(points), rule,
                                  QStringLiteral("legacy-tables"));
     }
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // The floating substitutes one and two a line, with those numbers, at every size the font chooser offers:
@@ -145,10 +145,8 @@ TEST_F(EveryPageTablesTest, FloatingSubstitutesKeepTheirNumbersWholeAtEveryFont)
     doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
     view.ShowDisplay(DisplayMode::CurrentReport);
     checkToldApart = true;
-    EXPECT_EQ(CheckEveryPage(QStringLiteral("floating substitutes"), kPostedRule, QStringLiteral("floaters"))
-                  .join(u'\n')
-                  .toStdString(),
-              "");
+    EXPECT_TRUE(
+        NoFaults(CheckEveryPage(QStringLiteral("floating substitutes"), kPostedRule, QStringLiteral("floaters"))));
 }
 
 // The Hi Awards table four across at every size the font chooser offers, under long names and names in
@@ -185,7 +183,7 @@ TEST_F(EveryPageTablesTest, TheHiAwardsTableKeepsThePostedRuleAtEveryFont) {
             cells += static_cast<int>(column.size());
         EXPECT_GT(cells, 4);
     }
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // The custom player tables, one, two and three across, as lists and team by team, at every size the font
@@ -238,7 +236,7 @@ TEST_F(EveryPageTablesTest, CustomPlayerTablesCondenseTheirCaptionsAlike) {
     faults.removeDuplicates();
     // Some captions need condensing at all: the check has something to compare.
     EXPECT_GT(condensed, 0);
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // The best lists of every layout, one column and two, at 14 and 16 points: each date a word space clear
@@ -270,7 +268,7 @@ TEST_F(EveryPageTablesTest, BestListsKeepTheirDatesClearOfTheScoresAtLargeFonts)
                                          kPostedRule, QString());
             }
         }
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // The officers of a league with long names and international numbers, and a secretary's note of long
@@ -317,7 +315,7 @@ TEST_F(EveryPageTablesTest, OfficersAndNotesKeepToThePageAtLargeFonts) {
             if (texts.filter(phone).isEmpty()) faults << QStringLiteral("%1: %2 not whole").arg(name, phone);
         }
     }
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 }  // namespace

@@ -304,10 +304,8 @@ TEST_F(HardNamesEveryPageTest, EveryDisplayTellsEveryBowlerApart) {
     for (const bool surnameFirst : {false, true}) {
         SCOPED_TRACE(surnameFirst ? "surname first" : "forename first");
         OpenHardNamesLeague(surnameFirst);
-        EXPECT_EQ(CheckEveryDisplay(surnameFirst ? QStringLiteral("hard-names-sf") : QStringLiteral("hard-names"))
-                      .join(u'\n')
-                      .toStdString(),
-                  "");
+        EXPECT_TRUE(
+            NoFaults(CheckEveryDisplay(surnameFirst ? QStringLiteral("hard-names-sf") : QStringLiteral("hard-names"))));
     }
 }
 
@@ -341,7 +339,7 @@ TEST_F(HardNamesEveryPageTest, NameCheckFindsNamesBelowTheirToldApartForm) {
             SCOPED_TRACE(text.toStdString());
             const QStringList faults = printed_names::BowlerNameFaults(doc, {PaintedText{text, QRect(), 100, 0}});
             if (*c.fault == '\0') {
-                EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+                EXPECT_TRUE(NoFaults(faults));
             } else {
                 EXPECT_FALSE(faults.filter(QLatin1String(c.fault)).isEmpty()) << faults.join(u'\n').toStdString();
             }
@@ -389,7 +387,7 @@ TEST_F(HardNamesEveryPageTest, CustomTablesTellEveryBowlerApartAtTheirLargerFont
                 }
                 if (!custom) continue;
                 const QString name = QStringLiteral("layout %1 at %2").arg(form->m_Name).arg(points);
-                EXPECT_EQ(CheckLayout(*form, name, prefix).join(u'\n').toStdString(), "");
+                EXPECT_TRUE(NoFaults(CheckLayout(*form, name, prefix)));
                 for (CRepItem* item : form->m_Items) {
                     const auto* row = dynamic_cast<const CRepItem_CustomPlayerStats*>(item);
                     if (!row || !row->m_Generated) continue;
@@ -437,7 +435,7 @@ TEST_F(HardNamesEveryPageTest, HighScoreTablesKeepTheirHeadingsWholeAtTheirLarge
                 SetPoints(table->m_DetailFont, points);
             }
             const QString name = QStringLiteral("layout %1 high scores at %2").arg(form->m_Name).arg(points);
-            EXPECT_EQ(CheckLayout(*form, name, QStringLiteral("hard-names")).join(u'\n').toStdString(), "");
+            EXPECT_TRUE(NoFaults(CheckLayout(*form, name, QStringLiteral("hard-names"))));
             for (const HighScoreTableItem* table : tables) {
                 if (points == 0) {
                     EXPECT_EQ(table->ColumnsAcross(), table->CountShownColumns()) << name.toStdString();
@@ -458,7 +456,7 @@ TEST_F(HardNamesEveryPageTest, HighScoreTablesKeepTheirHeadingsWholeAtTheirLarge
 TEST_F(HardNamesEveryPageTest, RightToLeftNamesKeepEveryFieldInItsPlace) {
     OpenHardNamesLeague(false, [](CQuorvelDoc& writer) { GiveRightToLeftNames(writer); });
     readingOrder = RightToLeftNamesGiven();
-    EXPECT_EQ(CheckEveryDisplay(QStringLiteral("right-to-left")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(QStringLiteral("right-to-left"))));
     // Every number was printed beside a right-to-left name somewhere: the check read something.
     for (const QString& number : readingOrder.numbers) EXPECT_TRUE(numbersRead.count(number)) << number.toStdString();
 }
@@ -474,7 +472,7 @@ TEST_F(HardNamesEveryPageTest, NamesThatCouldMoveTheirNeighboursStayInTheirField
         GiveNamesThatMoveTheirNeighbours(writer);
     });
     readingOrder = NamesThatMoveTheirNeighboursGiven();
-    EXPECT_EQ(CheckEveryDisplay(QStringLiteral("moving-names")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(QStringLiteral("moving-names"))));
     for (const QString& number : readingOrder.numbers) EXPECT_TRUE(numbersRead.count(number)) << number.toStdString();
 }
 
@@ -510,7 +508,7 @@ TEST_F(HardNamesEveryPageTest, ABowlerAndHisVenueInArabicFiguresPrintAsTwoFields
     }
     ASSERT_FALSE(besideVenue.empty()) << "no page printed the bowler beside his venue";
     for (const PaintedText& text : besideVenue) EXPECT_FALSE(text.glyphX.empty()) << text.text.toStdString();
-    EXPECT_EQ(ReadingOrderFaults(besideVenue, QStringList{name} + venues, {}).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(ReadingOrderFaults(besideVenue, QStringList{name} + venues, {})));
 }
 
 // A direction control typed into a name and never matched (an isolate opened, or closed without being
@@ -549,7 +547,7 @@ TEST_F(HardNamesEveryPageTest, AnUnmatchedDirectionControlInANameLeavesTheRestOf
             EXPECT_GT(lines.size(), before) << "no line printed \"" << after.toStdString() << "\" after the name";
         }
         for (const PaintedText& text : lines) EXPECT_FALSE(text.glyphX.empty()) << text.text.toStdString();
-        EXPECT_EQ(ReadingOrderFaults(lines, names + venues, {phone}).join(u'\n').toStdString(), "");
+        EXPECT_TRUE(NoFaults(ReadingOrderFaults(lines, names + venues, {phone})));
         EXPECT_EQ(doc.m_PresidentName, officer);
         EXPECT_EQ(bowler->m_Surname, surname);
     }
@@ -576,7 +574,7 @@ TEST_F(HardNamesEveryPageTest, AVenueOfOneCharacterOrNoneIsFittedBesideLongNames
                     }
                 if (!highScores) continue;
                 const QString shown = QStringLiteral("layout %1 at %2").arg(form->m_Name).arg(points);
-                EXPECT_EQ(CheckLayout(*form, shown, QString()).join(u'\n').toStdString(), "");
+                EXPECT_TRUE(NoFaults(CheckLayout(*form, shown, QString())));
             }
     }
 }
