@@ -16,8 +16,6 @@ namespace {
 
 using namespace every_page;
 
-using EveryPageFontsTest = EveryPageFitsTest;
-
 // A font a secretary sets by hand: each of the league's report fonts, the venues' and the recap sheets' own,
 // and each layout's heading font.
 struct FontPlace {
@@ -102,13 +100,20 @@ void ApplyDefaultFontsToLayouts(CQuorvelDoc& doc) {
             }
 }
 
+// The fonts are checked in shares, each a case of its own that ctest runs beside the others: every font
+// at once was the longest test of the run (15 s on a quiet machine, 35 s on a busy one). A share takes
+// every kShares-th font, so that each has fonts of the league's tables, titles and layouts alike.
+constexpr int kShares = 4;
+
+class EveryPageFontsTest : public EveryPageFitsTest, public ::testing::WithParamInterface<int> {};
+
 // The every-item league under the names, scripts and teams the other tests give it, every font at the
-// league's defaults and then each font set on its own: at the largest size, and in one of the other ways
-// in turn, font by font. Only the displays and layouts that print in the font are drawn again, found by
-// painting every page once with each font in a colour of its own. Every page as posted: nothing over
-// anything or outside the margins, figures whole and a blank apart, headings whole, no text a bare "…"
-// or cut inside a team's first word, and no text read as two bowlers or two teams.
-TEST_F(EveryPageFontsTest, EachFontSetOnItsOwnKeepsEveryPage) {
+// league's defaults and then each font of the share set on its own: at the largest size, and in one of the
+// other ways in turn, font by font. Only the displays and layouts that print in the font are drawn again,
+// found by painting every page once with each font in a colour of its own. Every page as posted: nothing
+// over anything or outside the margins, figures whole and a blank apart, headings whole, no text a bare
+// "…" or cut inside a team's first word, and no text read as two bowlers or two teams.
+TEST_P(EveryPageFontsTest, EachFontSetOnItsOwnKeepsEveryPage) {
     OpenEveryItemLeague(true);
     GiveNamesInOtherScripts(doc);
     GiveTeamsLongBeginnings(doc);
@@ -141,7 +146,7 @@ TEST_F(EveryPageFontsTest, EachFontSetOnItsOwnKeepsEveryPage) {
     QStringList faults;
     int drawn = 0;
     for (std::size_t p = 0; p < places.size(); ++p) {
-        if (printedIn[p].isEmpty()) continue;
+        if (printedIn[p].isEmpty() || static_cast<int>(p % kShares) != GetParam()) continue;
         const FontChange& turn = kFontChanges[p % std::size(kFontChanges)];
         for (const FontChange* change : {&kLargestFont, &turn}) {
             const QString name = QStringLiteral("%1 %2").arg(places[p].name, QLatin1String(change->name));
@@ -161,9 +166,12 @@ TEST_F(EveryPageFontsTest, EachFontSetOnItsOwnKeepsEveryPage) {
             ApplyDefaultFontsToLayouts(doc);
         }
     }
-    // The fonts were found on the pages: most of the league's fonts print somewhere.
-    EXPECT_GT(drawn, 40);
+    // The fonts were found on the pages: most of the league's fonts print somewhere, some of them in each
+    // share.
+    EXPECT_GT(drawn, 40 / kShares);
     EXPECT_TRUE(NoFaults(faults));
 }
+
+INSTANTIATE_TEST_SUITE_P(Share, EveryPageFontsTest, ::testing::Range(0, kShares));
 
 }  // namespace
