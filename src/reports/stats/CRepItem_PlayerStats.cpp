@@ -64,7 +64,7 @@ const ColumnX* SetOutColumns(int across) {
 // The room a name has on its line: up to the first text drawn after it, which ends at nextEnd, and
 // a blank before it where the text has none of its own; a long name is shortened rather than run
 // through the figures.
-int NameRoom(ReportDc& dc, int nameX, int nextEnd, const QString& next) {
+int RoomBeforeText(ReportDc& dc, int nameX, int nextEnd, const QString& next) {
     const QString spaced = next.startsWith(QLatin1Char(' ')) ? next : QLatin1Char(' ') + next;
     // At least one twip: a width of 0 would mean no limit at all.
     return std::max(1, nextEnd - dc.GetTextExtent(spaced).width() - nameX);
@@ -367,9 +367,9 @@ bool CRepItem_PlayerStats::NamesHold(ReportDc& dc, const Listed& bowlers, const 
         std::vector<int> room;
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const ColumnX& x = columns[k];
-            room.push_back(m_Way.secondLine ? NameRoom(dc, x.name, ColumnRight(columns, k), QString())
-                                            : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
-                                                       handicapColumn ? handicapNext : next));
+            room.push_back(m_Way.secondLine ? RoomBeforeText(dc, x.name, ColumnRight(columns, k), QString())
+                                            : RoomBeforeText(dc, x.name, handicapColumn ? x.handicap : x.average,
+                                                             handicapColumn ? handicapNext : next));
         }
         return *std::min_element(room.begin(), room.end());
     };
@@ -447,9 +447,9 @@ void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
         const Cells cells = CellsOf(*player);
         const QString handicap = HandicapText(cells);
         const int room = m_Way.secondLine
-                             ? NameRoom(dc, x.name, ColumnRight(columns, static_cast<std::size_t>(c)), QString())
-                             : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
-                                        handicapColumn ? handicap : cells.average);
+                             ? RoomBeforeText(dc, x.name, ColumnRight(columns, static_cast<std::size_t>(c)), QString())
+                             : RoomBeforeText(dc, x.name, handicapColumn ? x.handicap : x.average,
+                                              handicapColumn ? handicap : cells.average);
         DrawBowlerName(dc, x.name, m_Y, player, player->m_FullName, room);
         player->m_Rects.prepend(QRect(QPoint(x.name, m_Y), QPoint(x.name + kNameRectWidth, m_Y + line)));
         const int y = m_Y + figureLine;
@@ -476,9 +476,9 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
         // The first slot's captions stand even when its team cannot be found.
         if (slot > 0 && slot >= m_RowCount) break;
         CTeam* team = SlotTeam(slot);
-        const int captionsRoom = m_Way.secondLine ? NameRoom(dc, x.name, right, QString())
-                                 : handicapColumn ? NameRoom(dc, x.name, x.handicap, QStringLiteral("Hcp"))
-                                                  : NameRoom(dc, x.name, x.average, QStringLiteral("Avg"));
+        const int captionsRoom = m_Way.secondLine ? RoomBeforeText(dc, x.name, right, QString())
+                                 : handicapColumn ? RoomBeforeText(dc, x.name, x.handicap, QStringLiteral("Hcp"))
+                                                  : RoomBeforeText(dc, x.name, x.average, QStringLiteral("Avg"));
         if (team) DrawTeamName(dc, x.name, m_Y, team, team->m_Name, std::max(1, captionsRoom));
         DrawCaptions(dc, x, m_Y + figureLine, handicapColumn);
         if (!team) continue;
@@ -488,9 +488,9 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
             if (!player) continue;
             const Cells cells = CellsOf(*player);
             const QString handicap = HandicapText(cells);
-            const int room = m_Way.secondLine ? NameRoom(dc, x.name, right, QString())
-                                              : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
-                                                         handicapColumn ? handicap : cells.average);
+            const int room = m_Way.secondLine ? RoomBeforeText(dc, x.name, right, QString())
+                                              : RoomBeforeText(dc, x.name, handicapColumn ? x.handicap : x.average,
+                                                               handicapColumn ? handicap : cells.average);
             DrawBowlerName(dc, x.name, y, player, MarkedName(*team, *player), room);
             player->m_Rects.prepend(QRect(QPoint(x.name, y), QPoint(x.name + kNameRectWidth, y + line)));
             const int figures = y + figureLine;
