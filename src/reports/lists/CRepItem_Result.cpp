@@ -270,17 +270,13 @@ CRepItem_Result::~CRepItem_Result() = default;
 
 int CRepItem_Result::GetHeight(ReportDc& dc) {
     if (!m_Shown || !m_pFixture) return 0;
-    // The sheet's fonts are the general heading face at 8 points, plain and bold.
-    if (m_Font.m_TextHeight == 0) {
-        CopyDefaultFont(m_Font, FontSlot::GeneralHeader);
-        m_Font.m_Height = kSheetFontHeight;
-        m_Font.BuildFont(dc);
-    }
-    if (m_BoldFont.m_TextHeight == 0) {
-        CopyDefaultFont(m_BoldFont, FontSlot::GeneralHeader);
-        m_BoldFont.m_Height = kSheetFontHeight;
-        m_BoldFont.m_Bold = 1;
-        m_BoldFont.BuildFont(dc);
+    // The sheet's fonts are the general heading face at 8 points, plain and bold, taken from the league at
+    // every measure: the results stay shown while the secretary sets the league's fonts.
+    for (CFontData* font : {&m_Font, &m_BoldFont}) {
+        *font = SlotFont(*m_Shown, FontSlot::GeneralHeader);
+        font->m_Height = kSheetFontHeight;
+        if (font == &m_BoldFont) font->m_Bold = 1;
+        font->BuildFont(dc);
     }
     return m_Sheet.Keep(LayOutSheet(dc, *this)).rows.Height();
 }
