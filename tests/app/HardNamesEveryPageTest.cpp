@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "app/BowlerNameFaults.h"
@@ -355,59 +356,67 @@ void SetPoints(CFontData& font, int points) {
     font.m_TextHeight = 0;
 }
 
+// A case a name order, each a ctest test of its own: both orders in one case were the longest test of
+// the run (32 s on a busy machine).
+class HardNamesEveryPageOrderTest : public HardNamesEveryPageTest, public ::testing::WithParamInterface<bool> {};
+
 // The custom tables one, two and three across, as a list and team by team, in either name order, at their
 // default fonts, at 8 pt, 12 pt and 16 pt: nothing runs together or off the
 // page, no name reads as a slip, every bowler keeps the form that tells him from the league's others and
 // prints one way in his table, and every team heading keeps its first word. A table that cannot give its
 // names that room at its font prints fewer across; at its default fonts it prints as many across as it is
 // set to.
-TEST_F(HardNamesEveryPageTest, CustomTablesTellEveryBowlerApartAtTheirLargerFonts) {
-    for (const bool surnameFirst : {false, true}) {
-        SCOPED_TRACE(surnameFirst ? "surname first" : "forename first");
-        OpenHardNamesLeague(surnameFirst);
-        const QString prefix = surnameFirst ? QStringLiteral("hard-names-sf") : QStringLiteral("hard-names");
-        int fewerAcross = 0;
-        int figuresGaveRoom = 0;
-        for (const int points : {0, 8, 12, 16}) {
-            SCOPED_TRACE(points);
-            for (CRepForm* form : doc.m_ReportForms) {
-                bool custom = false;
-                for (CRepItem* item : form->m_Items) {
-                    auto* players = dynamic_cast<CRepItem_CustomPlayerStats*>(item);
-                    auto* standings = dynamic_cast<CRepItem_CustomStandings*>(item);
-                    if (points != 0 && players) {
-                        SetPoints(players->m_HeaderFont, points);
-                        SetPoints(players->m_DetailFont, points);
-                    }
-                    if (points != 0 && standings) {
-                        SetPoints(standings->m_HeaderFont, points);
-                        SetPoints(standings->m_DetailFont, points);
-                    }
-                    custom = custom || players || standings;
+TEST_P(HardNamesEveryPageOrderTest, CustomTablesTellEveryBowlerApartAtTheirLargerFonts) {
+    const bool surnameFirst = GetParam();
+    SCOPED_TRACE(surnameFirst ? "surname first" : "forename first");
+    OpenHardNamesLeague(surnameFirst);
+    const QString prefix = surnameFirst ? QStringLiteral("hard-names-sf") : QStringLiteral("hard-names");
+    int fewerAcross = 0;
+    int figuresGaveRoom = 0;
+    for (const int points : {0, 8, 12, 16}) {
+        SCOPED_TRACE(points);
+        for (CRepForm* form : doc.m_ReportForms) {
+            bool custom = false;
+            for (CRepItem* item : form->m_Items) {
+                auto* players = dynamic_cast<CRepItem_CustomPlayerStats*>(item);
+                auto* standings = dynamic_cast<CRepItem_CustomStandings*>(item);
+                if (points != 0 && players) {
+                    SetPoints(players->m_HeaderFont, points);
+                    SetPoints(players->m_DetailFont, points);
                 }
-                if (!custom) continue;
-                const QString name = QStringLiteral("layout %1 at %2").arg(form->m_Name).arg(points);
-                EXPECT_TRUE(NoFaults(CheckLayout(*form, name, prefix)));
-                for (CRepItem* item : form->m_Items) {
-                    const auto* row = dynamic_cast<const CRepItem_CustomPlayerStats*>(item);
-                    if (!row || !row->m_Generated) continue;
-                    const int set = row->m_ColumnsAcross + 1;
-                    const int printed = row->m_BlocksForFonts != 0 ? row->m_BlocksForFonts : set;
-                    if (points == 0) {
-                        EXPECT_EQ(printed, set) << name.toStdString();
-                        EXPECT_EQ(row->m_FigureStretch, 0) << name.toStdString();
-                    }
-                    if (printed < set) ++fewerAcross;
-                    if (row->m_FigureStretch != 0) ++figuresGaveRoom;
+                if (points != 0 && standings) {
+                    SetPoints(standings->m_HeaderFont, points);
+                    SetPoints(standings->m_DetailFont, points);
                 }
+                custom = custom || players || standings;
+            }
+            if (!custom) continue;
+            const QString name = QStringLiteral("layout %1 at %2").arg(form->m_Name).arg(points);
+            EXPECT_TRUE(NoFaults(CheckLayout(*form, name, prefix)));
+            for (CRepItem* item : form->m_Items) {
+                const auto* row = dynamic_cast<const CRepItem_CustomPlayerStats*>(item);
+                if (!row || !row->m_Generated) continue;
+                const int set = row->m_ColumnsAcross + 1;
+                const int printed = row->m_BlocksForFonts != 0 ? row->m_BlocksForFonts : set;
+                if (points == 0) {
+                    EXPECT_EQ(printed, set) << name.toStdString();
+                    EXPECT_EQ(row->m_FigureStretch, 0) << name.toStdString();
+                }
+                if (printed < set) ++fewerAcross;
+                if (row->m_FigureStretch != 0) ++figuresGaveRoom;
             }
         }
-        // The larger fonts are what the check is about: some table there must have needed fewer across, and
-        // some one across must have had its figures give its names room.
-        EXPECT_GT(fewerAcross, 0);
-        EXPECT_GT(figuresGaveRoom, 0);
     }
+    // The larger fonts are what the check is about: some table there must have needed fewer across, and
+    // some one across must have had its figures give its names room.
+    EXPECT_GT(fewerAcross, 0);
+    EXPECT_GT(figuresGaveRoom, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(NameOrder, HardNamesEveryPageOrderTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "SurnameFirst" : "ForenameFirst");
+                         });
 
 // The high-score tables and round highs four across at 12, 16 and 20 pt (their default fonts are checked
 // with every display): a heading that cannot fit over its column is condensed or given room by the columns
