@@ -38,8 +38,12 @@ for target in archive league layout playerdb settings display; do
         # whole display: some DISPLAY_SHARE times the work of an input of the readers alone.
         target_budget=(-runs="$(((runs + DISPLAY_SHARE - 1) / DISPLAY_SHARE))" -seed="$seed" -max_total_time="$seconds")
     fi
+    # The display target draws through the fonts: the font configuration library's own leaks are not its.
+    suppressions="$top/tests/fuzz/$target.lsan"
+    leaks=()
+    [[ -f "$suppressions" ]] && leaks=(env "LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions")
     echo "Fuzzing the $target reader: ${target_budget[*]}"
-    (cd "$build" && "$build/tests/fuzz/${target}_fuzz" -dict="$dict" \
+    (cd "$build" && "${leaks[@]}" "$build/tests/fuzz/${target}_fuzz" -dict="$dict" \
         "${target_budget[@]}" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
         -artifact_prefix="$build/${target}-" "$corpus" "$top/tests/fuzz/seeds/$target" 2>"$build/fuzz-$target.log") || {
         tail -n 60 "$build/fuzz-$target.log"
