@@ -18,6 +18,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # The display target tries one input in DISPLAY_SHARE of a run count (see below): CI's 20,000 give it 5,000,
 # 52 s on a loaded 8-core machine, where the league and layout targets' 20,000 took 52 and 60 s and the
 # settings target's 10 s.
+# Each input's first page drawn on the real Qt context as well took its 5,000 to 164 s on a machine loaded
+# some four times over: a run count given without enough FUZZ_SECONDS stops at the ceiling, having passed.
 DISPLAY_SHARE=4
 build=$(cd "$build" && pwd)
 
