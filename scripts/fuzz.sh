@@ -18,6 +18,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # The display target tries one input in DISPLAY_SHARE of a run count (see below): CI's 20,000 give it 5,000,
 # 52 s on a loaded 8-core machine, where the league and layout targets' 20,000 took 52 and 60 s and the
 # settings target's 10 s.
+# Each input's first page drawn on the real Qt context as well took its 5,000 to 164 s on a machine loaded
+# some four times over: a run count given without enough FUZZ_SECONDS stops at the ceiling, having passed.
 DISPLAY_SHARE=4
 build=$(cd "$build" && pwd)
 
@@ -38,8 +40,12 @@ for target in archive league layout playerdb settings display; do
         # whole display: some DISPLAY_SHARE times the work of an input of the readers alone.
         target_budget=(-runs="$(((runs + DISPLAY_SHARE - 1) / DISPLAY_SHARE))" -seed="$seed" -max_total_time="$seconds")
     fi
+    # The display target draws through the fonts: the font configuration library's own leaks are not its.
+    suppressions="$top/tests/fuzz/$target.lsan"
+    leaks=()
+    [[ -f "$suppressions" ]] && leaks=(env "LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions")
     echo "Fuzzing the $target reader: ${target_budget[*]}"
-    (cd "$build" && "$build/tests/fuzz/${target}_fuzz" -dict="$dict" \
+    (cd "$build" && "${leaks[@]}" "$build/tests/fuzz/${target}_fuzz" -dict="$dict" \
         "${target_budget[@]}" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
         -artifact_prefix="$build/${target}-" "$corpus" "$top/tests/fuzz/seeds/$target" 2>"$build/fuzz-$target.log") || {
         tail -n 60 "$build/fuzz-$target.log"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "app/BowlerNameFaults.h"
@@ -308,10 +309,8 @@ TEST_F(HardNamesEveryPageTest, EveryDisplayTellsEveryBowlerApart) {
     for (const bool surnameFirst : {false, true}) {
         SCOPED_TRACE(surnameFirst ? "surname first" : "forename first");
         OpenHardNamesLeague(surnameFirst);
-        EXPECT_EQ(CheckEveryDisplay(surnameFirst ? QStringLiteral("hard-names-sf") : QStringLiteral("hard-names"))
-                      .join(u'\n')
-                      .toStdString(),
-                  "");
+        EXPECT_TRUE(
+            NoFaults(CheckEveryDisplay(surnameFirst ? QStringLiteral("hard-names-sf") : QStringLiteral("hard-names"))));
     }
 }
 
@@ -345,7 +344,7 @@ TEST_F(HardNamesEveryPageTest, NameCheckFindsNamesBelowTheirToldApartForm) {
             SCOPED_TRACE(text.toStdString());
             const QStringList faults = printed_names::BowlerNameFaults(doc, {PaintedText{text, QRect(), 100, 0}});
             if (*c.fault == '\0') {
-                EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+                EXPECT_TRUE(NoFaults(faults));
             } else {
                 EXPECT_FALSE(faults.filter(QLatin1String(c.fault)).isEmpty()) << faults.join(u'\n').toStdString();
             }
@@ -361,59 +360,67 @@ void SetPoints(CFontData& font, int points) {
     font.m_TextHeight = 0;
 }
 
+// A case a name order, each a ctest test of its own: both orders in one case were the longest test of
+// the run (32 s on a busy machine).
+class HardNamesEveryPageOrderTest : public HardNamesEveryPageTest, public ::testing::WithParamInterface<bool> {};
+
 // The custom tables one, two and three across, as a list and team by team, in either name order, at their
 // default fonts, at 8 pt, 12 pt and 16 pt: nothing runs together or off the
 // page, no name reads as a slip, every bowler keeps the form that tells him from the league's others and
 // prints one way in his table, and every team heading keeps its first word. A table that cannot give its
 // names that room at its font prints fewer across; at its default fonts it prints as many across as it is
 // set to.
-TEST_F(HardNamesEveryPageTest, CustomTablesTellEveryBowlerApartAtTheirLargerFonts) {
-    for (const bool surnameFirst : {false, true}) {
-        SCOPED_TRACE(surnameFirst ? "surname first" : "forename first");
-        OpenHardNamesLeague(surnameFirst);
-        const QString prefix = surnameFirst ? QStringLiteral("hard-names-sf") : QStringLiteral("hard-names");
-        int fewerAcross = 0;
-        int figuresGaveRoom = 0;
-        for (const int points : {0, 8, 12, 16}) {
-            SCOPED_TRACE(points);
-            for (CRepForm* form : doc.m_ReportForms) {
-                bool custom = false;
-                for (CRepItem* item : form->m_Items) {
-                    auto* players = dynamic_cast<CRepItem_CustomPlayerStats*>(item);
-                    auto* standings = dynamic_cast<CRepItem_CustomStandings*>(item);
-                    if (points != 0 && players) {
-                        SetPoints(players->m_HeaderFont, points);
-                        SetPoints(players->m_DetailFont, points);
-                    }
-                    if (points != 0 && standings) {
-                        SetPoints(standings->m_HeaderFont, points);
-                        SetPoints(standings->m_DetailFont, points);
-                    }
-                    custom = custom || players || standings;
+TEST_P(HardNamesEveryPageOrderTest, CustomTablesTellEveryBowlerApartAtTheirLargerFonts) {
+    const bool surnameFirst = GetParam();
+    SCOPED_TRACE(surnameFirst ? "surname first" : "forename first");
+    OpenHardNamesLeague(surnameFirst);
+    const QString prefix = surnameFirst ? QStringLiteral("hard-names-sf") : QStringLiteral("hard-names");
+    int fewerAcross = 0;
+    int figuresGaveRoom = 0;
+    for (const int points : {0, 8, 12, 16}) {
+        SCOPED_TRACE(points);
+        for (CRepForm* form : doc.m_ReportForms) {
+            bool custom = false;
+            for (CRepItem* item : form->m_Items) {
+                auto* players = dynamic_cast<CRepItem_CustomPlayerStats*>(item);
+                auto* standings = dynamic_cast<CRepItem_CustomStandings*>(item);
+                if (points != 0 && players) {
+                    SetPoints(players->m_HeaderFont, points);
+                    SetPoints(players->m_DetailFont, points);
                 }
-                if (!custom) continue;
-                const QString name = QStringLiteral("layout %1 at %2").arg(form->m_Name).arg(points);
-                EXPECT_EQ(CheckLayout(*form, name, prefix).join(u'\n').toStdString(), "");
-                for (CRepItem* item : form->m_Items) {
-                    const auto* row = dynamic_cast<const CRepItem_CustomPlayerStats*>(item);
-                    if (!row || !row->m_Generated) continue;
-                    const int set = row->m_ColumnsAcross + 1;
-                    const int printed = row->m_BlocksForFonts != 0 ? row->m_BlocksForFonts : set;
-                    if (points == 0) {
-                        EXPECT_EQ(printed, set) << name.toStdString();
-                        EXPECT_EQ(row->m_FigureStretch, 0) << name.toStdString();
-                    }
-                    if (printed < set) ++fewerAcross;
-                    if (row->m_FigureStretch != 0) ++figuresGaveRoom;
+                if (points != 0 && standings) {
+                    SetPoints(standings->m_HeaderFont, points);
+                    SetPoints(standings->m_DetailFont, points);
                 }
+                custom = custom || players || standings;
+            }
+            if (!custom) continue;
+            const QString name = QStringLiteral("layout %1 at %2").arg(form->m_Name).arg(points);
+            EXPECT_TRUE(NoFaults(CheckLayout(*form, name, prefix)));
+            for (CRepItem* item : form->m_Items) {
+                const auto* row = dynamic_cast<const CRepItem_CustomPlayerStats*>(item);
+                if (!row || !row->m_Generated) continue;
+                const int set = row->m_ColumnsAcross + 1;
+                const int printed = row->m_BlocksForFonts != 0 ? row->m_BlocksForFonts : set;
+                if (points == 0) {
+                    EXPECT_EQ(printed, set) << name.toStdString();
+                    EXPECT_EQ(row->m_FigureStretch, 0) << name.toStdString();
+                }
+                if (printed < set) ++fewerAcross;
+                if (row->m_FigureStretch != 0) ++figuresGaveRoom;
             }
         }
-        // The larger fonts are what the check is about: some table there must have needed fewer across, and
-        // some one across must have had its figures give its names room.
-        EXPECT_GT(fewerAcross, 0);
-        EXPECT_GT(figuresGaveRoom, 0);
     }
+    // The larger fonts are what the check is about: some table there must have needed fewer across, and
+    // some one across must have had its figures give its names room.
+    EXPECT_GT(fewerAcross, 0);
+    EXPECT_GT(figuresGaveRoom, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(NameOrder, HardNamesEveryPageOrderTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "SurnameFirst" : "ForenameFirst");
+                         });
 
 // The high-score tables and round highs four across at 12, 16 and 20 pt (their default fonts are checked
 // with every display): a heading that cannot fit over its column is condensed or given room by the columns
@@ -441,7 +448,7 @@ TEST_F(HardNamesEveryPageTest, HighScoreTablesKeepTheirHeadingsWholeAtTheirLarge
                 SetPoints(table->m_DetailFont, points);
             }
             const QString name = QStringLiteral("layout %1 high scores at %2").arg(form->m_Name).arg(points);
-            EXPECT_EQ(CheckLayout(*form, name, QStringLiteral("hard-names")).join(u'\n').toStdString(), "");
+            EXPECT_TRUE(NoFaults(CheckLayout(*form, name, QStringLiteral("hard-names"))));
             for (const HighScoreTableItem* table : tables) {
                 if (points == 0) {
                     EXPECT_EQ(table->ColumnsAcross(), table->CountShownColumns()) << name.toStdString();
@@ -462,7 +469,7 @@ TEST_F(HardNamesEveryPageTest, HighScoreTablesKeepTheirHeadingsWholeAtTheirLarge
 TEST_F(HardNamesEveryPageTest, RightToLeftNamesKeepEveryFieldInItsPlace) {
     OpenHardNamesLeague(false, [](CQuorvelDoc& writer) { GiveRightToLeftNames(writer); });
     readingOrder = RightToLeftNamesGiven();
-    EXPECT_EQ(CheckEveryDisplay(QStringLiteral("right-to-left")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(QStringLiteral("right-to-left"))));
     // Every number was printed beside a right-to-left name somewhere: the check read something.
     for (const QString& number : readingOrder.numbers) EXPECT_TRUE(numbersRead.count(number)) << number.toStdString();
 }
@@ -504,7 +511,7 @@ TEST_F(HardNamesEveryPageTest, NamesThatCouldMoveTheirNeighboursStayInTheirField
         GiveNamesThatMoveTheirNeighbours(writer);
     });
     readingOrder = NamesThatMoveTheirNeighboursGiven();
-    EXPECT_EQ(CheckEveryDisplay(QStringLiteral("moving-names")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(QStringLiteral("moving-names"))));
     for (const QString& number : readingOrder.numbers) EXPECT_TRUE(numbersRead.count(number)) << number.toStdString();
 }
 
@@ -564,7 +571,7 @@ TEST_F(HardNamesEveryPageTest, ABowlerAndHisVenueInArabicFiguresPrintAsTwoFields
     }
     ASSERT_FALSE(besideVenue.empty()) << "no page printed the bowler beside his venue";
     for (const PaintedText& text : besideVenue) EXPECT_FALSE(text.glyphX.empty()) << text.text.toStdString();
-    EXPECT_EQ(ReadingOrderFaults(besideVenue, QStringList{name} + venues, {}).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(ReadingOrderFaults(besideVenue, QStringList{name} + venues, {})));
 }
 
 // A direction control typed into a name and never matched (an isolate opened, or closed without being
@@ -603,7 +610,7 @@ TEST_F(HardNamesEveryPageTest, AnUnmatchedDirectionControlInANameLeavesTheRestOf
             EXPECT_GT(lines.size(), before) << "no line printed \"" << after.toStdString() << "\" after the name";
         }
         for (const PaintedText& text : lines) EXPECT_FALSE(text.glyphX.empty()) << text.text.toStdString();
-        EXPECT_EQ(ReadingOrderFaults(lines, names + venues, {phone}).join(u'\n').toStdString(), "");
+        EXPECT_TRUE(NoFaults(ReadingOrderFaults(lines, names + venues, {phone})));
         EXPECT_EQ(doc.m_PresidentName, officer);
         EXPECT_EQ(bowler->m_Surname, surname);
     }
@@ -630,7 +637,7 @@ TEST_F(HardNamesEveryPageTest, AVenueOfOneCharacterOrNoneIsFittedBesideLongNames
                     }
                 if (!highScores) continue;
                 const QString shown = QStringLiteral("layout %1 at %2").arg(form->m_Name).arg(points);
-                EXPECT_EQ(CheckLayout(*form, shown, QString()).join(u'\n').toStdString(), "");
+                EXPECT_TRUE(NoFaults(CheckLayout(*form, shown, QString())));
             }
     }
 }

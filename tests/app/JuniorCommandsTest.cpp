@@ -317,7 +317,7 @@ TEST_F(JuniorCommands, ALongCategoryPrintsWholeWhereTheLineHasRoomAndNeverPastIt
         const KeptPage kept(image, QStringLiteral("juniors-category-%1.png").arg(c.name));
         TextRule rule;
         rule.blankApart = true;
-        EXPECT_EQ(PageFaults(painted, rule).join(u'\n').toStdString(), "");
+        EXPECT_TRUE(NoFaults(PageFaults(painted, rule)));
         const QString category = QString::fromLatin1(c.category);
         const auto drawn = std::find_if(painted.begin(), painted.end(), [&](const PaintedText& text) {
             return text.text == category || text.text.endsWith(u'\u2026');

@@ -178,7 +178,7 @@ TEST_F(TitlesFitTest, SubHeadingsAndNoteTitlesKeepWithinTheMargins) {
     Show();
     ShowLayout(form);
     const auto pages = DrawPages(QStringLiteral("titles"));
-    EXPECT_EQ(Faults(pages).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(Faults(pages)));
     // Every title is drawn, whole or as a start of it ending in "…".
     int drawn = 0;
     for (const auto& page : pages)
@@ -205,7 +205,7 @@ TEST_F(TitlesFitTest, ALongCentredSubHeadingStaysOnItsPage) {
     Show();
     ShowLayout(form);
     const auto pages = DrawPages(QStringLiteral("centred-113"));
-    EXPECT_EQ(Faults(pages).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(Faults(pages)));
     const auto shown = std::find_if(pages[0].begin(), pages[0].end(),
                                     [&](const PaintedText& t) { return t.text.startsWith(TitleOf(20)); });
     ASSERT_NE(shown, pages[0].end());
@@ -227,7 +227,7 @@ TEST_F(TitlesFitTest, ThePageHeadingCutsTheLeagueNameOnlyWhenNarrowedItCannotFit
         SCOPED_TRACE(form->m_Name.toStdString());
         ShowLayout(*form);
         const auto pages = DrawPages(form == &shortName ? QStringLiteral("heading") : QStringLiteral("heading-long"));
-        EXPECT_EQ(Faults(pages).join(u'\n').toStdString(), "");
+        EXPECT_TRUE(NoFaults(Faults(pages)));
         for (const auto& page : pages) {
             const auto shown = std::find_if(page.begin(), page.end(),
                                             [&](const PaintedText& t) { return t.text.startsWith(league.left(10)); });
@@ -314,7 +314,7 @@ TEST_F(TitlesFitTest, OfficersKeepTheirTelephoneNumbersWhole) {
     ShowLayout(form);
     const auto pages = DrawPages(QStringLiteral("officers"));
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(Faults(pages).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(Faults(pages)));
     QStringList entries;
     for (const PaintedText& text : pages[0])
         if (text.text.contains(QStringLiteral("  ("))) entries << text.text;
@@ -355,7 +355,7 @@ TEST_F(TitlesFitTest, ThreeColumnFixtureListsKeepTheirColumnsApart) {
 
     auto check = [&](const QString& name) {
         const auto pages = DrawPages(name);
-        EXPECT_EQ(Faults(pages).join(u'\n').toStdString(), "");
+        EXPECT_TRUE(NoFaults(Faults(pages)));
         // The list's detail font: 10 points, an em of 200 twips; a blank is a little over a quarter of it.
         const int em = -doc.m_pFontSlots[FontSlot::FixturesByWeekDets]->m_Height;
         const int twoBlanks = em / 2;
@@ -406,7 +406,7 @@ TEST_F(TitlesFitTest, VenueDisplaysKeepEveryFieldAndEveryDate) {
 
     EXPECT_TRUE(router.Dispatch(ID_VENUES_DISPLAY_DETAILS));
     auto pages = DrawPages(QStringLiteral("venue-details"));
-    EXPECT_EQ(Faults(pages).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(Faults(pages)));
     const QString postcode = venue->m_Texts[5];
     ASSERT_FALSE(postcode.isEmpty());
     bool found = false;
@@ -415,7 +415,7 @@ TEST_F(TitlesFitTest, VenueDisplaysKeepEveryFieldAndEveryDate) {
 
     EXPECT_TRUE(router.Dispatch(ID_VENUES_DISPLAY_REPORT));
     pages = DrawPages(QStringLiteral("venue-high-scores"));
-    EXPECT_EQ(Faults(pages).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(Faults(pages)));
     // A text with a figure in it is a score alone, or a name ending with its whole date.
     static const QRegularExpression score(QStringLiteral("^\\d+$"));
     static const QRegularExpression dated(QStringLiteral("  \\(?\\d\\d [A-Z][a-z]{2} \\d\\d\\)?$"));
@@ -459,7 +459,7 @@ TEST_F(TitlesFitTest, AVenueAfterAHighScoresNameIsWholeOrLeftOut) {
     Show();
     ShowLayout(form);
     const auto pages = DrawPages(QStringLiteral("venue-marks"));
-    EXPECT_EQ(Faults(pages).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(Faults(pages)));
     int marks = 0;
     for (const auto& page : pages)
         for (const PaintedText& text : page) {

@@ -1,5 +1,11 @@
 #pragma once
 
 // How many displays the display target's first byte chooses among (its value modulo this): each display
-// the menus offer, and last every report layout of the league in turn. The seeds hold one of each.
-constexpr int kDisplayChoices = 22;
+// the menus offer, the player list once more with every column, and last every report layout of the
+// league in turn. The seeds hold one of each.
+constexpr int kDisplayChoices = 23;
+// The choices the seeds of particular forms are written behind.
+constexpr int kPlayerListChoice = 2;
+constexpr int kPlayerSheetChoice = 5;
+constexpr int kRecapSheetsChoice = 20;
+constexpr int kPlayerListEveryColumnChoice = 21;

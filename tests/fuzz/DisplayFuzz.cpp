@@ -1,9 +1,12 @@
 // Reads arbitrary bytes as a league file, as opening one does, and shows one display of it: the command a
 // person gives from the menus, every dialog on the way answered with everything it offers, then every page
 // laid out and drawn on the screen and printed, as the view and the command line print (/pt) do with a
-// league a user opens. The first byte chooses the display, the rest is the file. Anything but an
-// ArchiveError escaping the read, or a sanitizer report, is a finding.
+// league a user opens, and its first page once more on the real Qt context over an image. The first byte
+// chooses the display, the rest is the file. Anything but an ArchiveError escaping the read, or a
+// sanitizer report, is a finding.
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -15,6 +18,7 @@
 #include "DisplayChoices.h"
 #include "DisplayDrawn.h"
 #include "HostLeague.h"
+#include "admin/CDlg_PlayerListDetails.h"
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
@@ -23,8 +27,10 @@
 #include "league/LeagueModes.h"
 #include "platform/DialogDriver.h"
 #include "platform/HeadlessHost.h"
+#include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
+#include "reports/ReportGeometry.h"
 #include "shown/DisplayMode.h"
 
 namespace {
@@ -62,6 +68,21 @@ void NoOverride(HeadlessHost& host) {
     host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
 }
 
+// The player list's options with every column checked: the labelled values (the P.I.N., the membership
+// type) among them, which the list leaves out unless asked.
+void EveryColumn(HeadlessHost& host) {
+    host.ExpectDialog([](Dialog& dialog) {
+        DialogDriver user(dialog);
+        for (const int id :
+             {CDlg_PlayerListDetails::kIdName, CDlg_PlayerListDetails::kIdAddress, CDlg_PlayerListDetails::kIdTelephone,
+              CDlg_PlayerListDetails::kIdPin, CDlg_PlayerListDetails::kIdAssociationNo,
+              CDlg_PlayerListDetails::kIdAssociationType, CDlg_PlayerListDetails::kIdDateOfBirth,
+              CDlg_PlayerListDetails::kIdUserData1, CDlg_PlayerListDetails::kIdUserData2})
+            user.Check(id);
+        user.Click(IDOK);
+    });
+}
+
 // Every display the menus offer, with what a person answers on the way; the choice after them is every
 // report layout of the league in turn.
 constexpr Display kDisplays[] = {
@@ -86,16 +107,57 @@ constexpr Display kDisplays[] = {
     {ID_JUNIORS_ALL, {}},
     {ID_JUNIORS_STATS, {}},
     {ID_FIXTURES_RECAP_SHEETS, {Ok, Ok, NoOverride}},
+    {ID_VIEW_PLAYER_LIST, {EveryColumn}},
 };
 static_assert(std::size(kDisplays) + 1 == kDisplayChoices);
+static_assert(kDisplays[kPlayerListChoice].command == ID_VIEW_PLAYER_LIST);
+static_assert(kDisplays[kPlayerSheetChoice].command == ID_PLAYER_DISPLAY);
+static_assert(kDisplays[kRecapSheetsChoice].command == ID_FIXTURES_RECAP_SHEETS);
+static_assert(kDisplays[kPlayerListEveryColumnChoice].command == ID_VIEW_PLAYER_LIST);
 
 CQuorvelDoc& Doc() {
     static CQuorvelDoc doc;
     return doc;
 }
 
+// The real Qt context measures and draws through the fonts, which need a GUI application: one for the run,
+// on the offscreen platform unless another is named.
+void StartGuiOnce() {
+    static int argc = 1;
+    static char name[] = "display_fuzz";
+    static char* argv[] = {name, nullptr};
+    static const bool started = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(argc, argv);  // kept for the whole run
+        return true;
+    }();
+    (void)started;
+}
+
+// A coarse image of the page: the Qt context shapes, falls back and clips every text as it does on the
+// screen, on paper and in a PDF, whatever the resolution, at a small share of a screen's pixels.
+constexpr int kImageDpi = 36;
+constexpr int kTwipsPerInch = 1440;
+constexpr double kMetresPerInch = 0.0254;
+
+// The first page of the display on the real Qt context, as the screen draws it: the text shaping, font
+// fallback and clipping that the recording context never runs.
+void DrawFirstPageOnQt(CQuorvelView& view) {
+    if (view.m_PageCount < 1) return;
+    QImage image(kReportPageWidth * kImageDpi / kTwipsPerInch, kReportPageHeight * kImageDpi / kTwipsPerInch,
+                 QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(kImageDpi / kMetresPerInch);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    view.m_CurrentPage = 1;
+    QtReportDc dc(image);
+    view.OnDraw(dc);
+}
+
 // What the view shows, on the screen page by page and then as a print job.
 void DrawEveryPage(CQuorvelView& view) {
+    DrawFirstPageOnQt(view);
     for (int page = 1; page <= view.m_PageCount && page <= kPagesDrawn; ++page) {
         view.m_CurrentPage = page;
         RecordingDc dc;
@@ -120,6 +182,7 @@ PageDrawnHook g_PageDrawn = nullptr;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     PrepareFuzzRun();
+    StartGuiOnce();
     CQuorvelDoc& doc = Doc();
     // The player database is an empty one that is never written, so inputs neither grow it nor touch the
     // disk; the league is opened from a file, as the program opens one.

@@ -1,8 +1,11 @@
 // Replays the display seeds through the display target, as the fuzzer runs them, and fails naming every
-// kind of layout item that no seed drew a text of, or none at 8, 16 or 24 points, and every high-score
-// table that drew no venue: a seed set that leaves a kind out never lets the fuzzer start from it.
+// kind of layout item that no seed drew a text of, or none at 8, 16 or 24 points, every high-score table
+// that drew no venue, and each form of its own (a summary's match high, a stacked recap sheet, a player
+// card's labelled values, a name holding a direction control) no seed drew: a seed set that leaves a kind
+// out never lets the fuzzer start from it.
 //     display_fuzz_reach <seed folders or files>...
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -20,6 +23,9 @@
 #include "reports/CRepItem_line.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_AllPlayer.h"
+#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_HiTeam.h"
@@ -47,13 +53,54 @@ std::string LegacyStandings(int kind) {
     return std::string(CRepItem_Standings::kClassName) + " of kind " + std::to_string(kind);
 }
 
+// The forms of the displays that only some leagues and choices draw.
+const std::string kSummaryMatchHigh = "a results summary with its match high";
+const std::string kStackedRecap = "a recap sheet stacked";
+const std::string kLabelledValues = "a player card's labelled values";
+const std::string kDirectionControl = "a text holding a direction control";
+
+bool HoldsDirectionControl(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c.unicode() >= 0x202A && c.unicode() <= 0x202E) || (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
+    });
+}
+
+// The forms of its own an item drew, by what it is set to draw and what it drew.
+void NoteForms(const CRepItem& item, const QString& drawn) {
+    if (const auto* summary = dynamic_cast<const CRepItem_ResultSummary*>(&item);
+        summary && summary->m_WithMatchHigh && drawn.contains(QStringLiteral("Match High")))
+        g_Reached.insert(kSummaryMatchHigh);
+    if (const auto* sheet = dynamic_cast<const CRepItem_ScoreSheet*>(&item); sheet && !sheet->m_SideBySide)
+        g_Reached.insert(kStackedRecap);
+    if (const auto* list = dynamic_cast<const CRepItem_AllPlayer*>(&item);
+        list && list->m_ShowPin && list->m_ShowAssociationType && drawn.contains(QStringLiteral("P.I.N.")) &&
+        drawn.contains(QStringLiteral("Membership Type")))
+        g_Reached.insert(kLabelledValues);
+    if (HoldsDirectionControl(drawn)) g_Reached.insert(kDirectionControl);
+}
+
+// The list a display draws its items from: the player cards, the team statistics and the juniors keep
+// theirs under the player sheets', the item list's and the captains list's (DisplayState::DisplayItems).
+DisplayMode ItemsModeOf(DisplayMode mode) {
+    switch (mode) {
+        case DisplayMode::PlayerList:
+            return DisplayMode::PlayerDetails;
+        case DisplayMode::TeamStatistics:
+            return DisplayMode::ItemList;
+        case DisplayMode::Juniors:
+            return DisplayMode::CaptainsList;
+        default:
+            return mode;
+    }
+}
+
 // Each item of the page drawn once more on a context of its own, to tell which kind drew what.
 void RecordPage(CQuorvelDoc& doc, int page, int pages) {
     ObjectList<CRepItem>* items = nullptr;
     if (doc.m_DisplayMode == DisplayMode::CurrentReport) {
         if (doc.m_pCurrentReport) items = &doc.m_pCurrentReport->m_Items;
     } else {
-        items = &doc.DisplayItems(doc.m_DisplayMode);
+        items = &doc.DisplayItems(ItemsModeOf(doc.m_DisplayMode));
     }
     if (!items) return;
     const BowlerRivalsScope rivals(doc);
@@ -68,6 +115,7 @@ void RecordPage(CQuorvelDoc& doc, int page, int pages) {
         if (texts.isEmpty()) continue;
         const QString drawn = texts.join(u'\n');
         g_Reached.insert(item->GetClassName());
+        NoteForms(*item, drawn);
         for (const RecordedCall& call : dc.Calls())
             if (!call.text.isEmpty()) g_Heights[item->GetClassName()].insert(std::abs(call.state.font.height));
         if (const auto* awards = dynamic_cast<CRepItem_Awards*>(item); awards && !awards->m_IndividualStyle)
@@ -97,6 +145,8 @@ int main(int argc, char** argv) {
     wanted.insert(WithVenue(CRepItem_HiTeam::kClassName));
     wanted.insert(HiAwards());
     for (const int kind : {0, 1, 2}) wanted.insert(LegacyStandings(kind));
+    for (const std::string& form : {kSummaryMatchHigh, kStackedRecap, kLabelledValues, kDirectionControl})
+        wanted.insert(form);
     for (const std::string& kind : g_Reached) {
         std::printf("reached: %s", kind.c_str());
         for (const int height : g_Heights[kind]) std::printf(" %d", height);

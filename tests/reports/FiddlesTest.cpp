@@ -121,6 +121,28 @@ TEST_F(Fiddles, AMatchDeletedUnderTheReportDrawsNothing) {
     EXPECT_TRUE(dc.Texts().isEmpty());
 }
 
+// The points report stays on the screen while the secretary sets the league's fonts: the line measured
+// again takes the general detail font as the league has it now, its height with it.
+TEST_F(Fiddles, TheLineMeasuredAgainTakesTheLeaguesFontAsItIsNow) {
+    auto& detail = shown.m_pFontSlots[FontSlot::GeneralDetail];
+    detail = std::make_unique<CFontData>(SampleFont(1));
+    shown.m_Fixtures[0]->m_PointsAdjust = {0, 0, 3, 0};
+    CRepItem_Fiddles item;
+    item.m_Shown = &shown;
+    item.m_pFixture = shown.m_Fixtures[0];
+    RecordingDc dc;
+    const int before = item.GetHeight(dc);
+    detail = std::make_unique<CFontData>(SampleFont(5));
+    const int after = item.GetHeight(dc);
+    EXPECT_TRUE(SameStoredFont(item.m_Font, SampleFont(5)));
+    EXPECT_LT(after, before);  // taller, the heights running downwards
+    dc.Clear();
+    item.Draw(dc, PrintInfo{1, 1});
+    ASSERT_FALSE(dc.Calls().empty());
+    for (const RecordedCall& call : dc.Calls())
+        if (call.operation == DcOperation::TextOut) EXPECT_EQ(call.state.font.faceName, SampleFont(5).m_FaceName);
+}
+
 TEST_F(Fiddles, MeasuresAndDrawsOneLineInTheGeneralDetailFont) {
     shown.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(1));
     shown.m_Fixtures[0]->m_PointsAdjust = {0, 0, 3, 0};
@@ -152,10 +174,6 @@ TEST_F(Fiddles, MeasuresAndDrawsOneLineInTheGeneralDetailFont) {
             EXPECT_EQ(call.state.font.faceName, "Face 1");
             EXPECT_EQ(call.state.font.height, c.fontHeight);
         }
-        // The font is copied once: a later change of the slot does not reach a measured item.
-        shown.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(2));
-        EXPECT_EQ(item.GetHeight(dc), c.height);
-        shown.m_pFontSlots[FontSlot::GeneralDetail] = std::make_unique<CFontData>(SampleFont(1));
     }
 }
 

@@ -205,7 +205,6 @@ TEST_F(FloatersTest, TwoOfOneBeginningTakeTheirFormSizeBySize) {
             dc.Clear();
             floaters.GetHeight(dc);
             floaters.Draw(dc, PrintInfo{});
-            if (qEnvironmentVariableIsSet("DUMP")) fprintf(stderr, "%s\n", qPrintable(PlacedTexts(dc).join("\n")));
             // The two names, the line of each and of the first one's home number, and the captions' lines.
             QString printed[2];
             int nameY[2] = {0, 0};

@@ -17,6 +17,7 @@
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "league/FontSlot.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/HtmlWriter.h"
@@ -175,6 +176,37 @@ TEST_F(ResultSheetTest, ASheetDrawnAgainDrawsItsFixtureAsItIsNow) {
     sheet.Draw(dc, PrintInfo{});
     EXPECT_TRUE(dc.Texts().contains(QStringLiteral("251 ")));
     EXPECT_TRUE(dc.Texts().contains(QStringLiteral("531")));  // 140 + 140 + 251
+}
+
+// The faces of the texts drawn, each once, in the order first drawn.
+QStringList DrawnFaces(const RecordingDc& dc) {
+    QStringList faces;
+    for (const RecordedCall& call : dc.Calls())
+        if ((call.operation == DcOperation::TextOut || call.operation == DcOperation::TextOutClipped) &&
+            !faces.contains(call.state.font.faceName))
+            faces << call.state.font.faceName;
+    return faces;
+}
+
+// The results shown stay on the screen while the secretary sets the league's fonts: a sheet measured again
+// takes the general heading face as the league has it now, plain and bold, at the sheet's own size.
+TEST_F(ResultSheetTest, ASheetMeasuredAgainTakesTheLeaguesFontAsItIsNow) {
+    auto& header = shown.m_pFontSlots[FontSlot::GeneralHeader];
+    header = std::make_unique<CFontData>();
+    header->m_FaceName = QStringLiteral("Face Before");
+    sheet.GetHeight(dc);
+    sheet.Draw(dc, PrintInfo{});
+    EXPECT_EQ(DrawnFaces(dc), QStringList{QStringLiteral("Face Before")});
+
+    header->m_FaceName = QStringLiteral("Face After");
+    header->m_Height = -480;
+    dc.Clear();
+    sheet.GetHeight(dc);
+    sheet.Draw(dc, PrintInfo{});
+    EXPECT_EQ(DrawnFaces(dc), QStringList{QStringLiteral("Face After")});
+    EXPECT_EQ(sheet.m_Font.m_Height, sheet.m_BoldFont.m_Height);
+    EXPECT_NE(sheet.m_Font.m_Height, -480);
+    EXPECT_EQ(sheet.m_BoldFont.m_Bold, 1);
 }
 
 TEST_F(ResultSheetTest, DrawnExtentNeverPassesTheHeight) {

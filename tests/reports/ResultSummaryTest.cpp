@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -59,13 +58,9 @@ protected:
         summary.m_WinFont.m_Colour = kWin;
         summary.m_LoseFont.m_Colour = kLose;
     }
-    void Dump() {
-        if (qEnvironmentVariableIsSet("DUMP")) fprintf(stderr, "%s\n", qPrintable(PlacedTexts(dc).join("\n")));
-    }
     QString Html() {
         HtmlWriter html;
         summary.WriteHTML(html);
-        if (qEnvironmentVariableIsSet("DUMP")) fprintf(stderr, "%s\n", qPrintable(html.Html()));
         return html.Html();
     }
 
@@ -77,7 +72,6 @@ protected:
 TEST_F(ResultSummaryTest, GameHeadingsMoveInForFourGames) {
     EXPECT_EQ(summary.GetHeight(dc), 3 * -250 + 2 * -230);
     summary.Draw(dc, PrintInfo{});
-    Dump();
     QStringList texts = PlacedTexts(dc);
     EXPECT_EQ(texts[0], QStringLiteral("3310,-1000 Scr Results Summary for Round 1. 03 Apr 25 19:30."));
     EXPECT_TRUE(texts.contains(QStringLiteral("3328,-1250 G2")));
@@ -86,7 +80,6 @@ TEST_F(ResultSummaryTest, GameHeadingsMoveInForFourGames) {
     dc.Clear();
     shown.m_GamesPerMatch = 4;
     summary.Draw(dc, PrintInfo{});
-    Dump();
     texts = PlacedTexts(dc);
     EXPECT_TRUE(texts.contains(QStringLiteral("3256,-1250 G2")));
     EXPECT_TRUE(texts.contains(QStringLiteral("3688,-1250 G3")));
@@ -95,7 +88,6 @@ TEST_F(ResultSummaryTest, GameHeadingsMoveInForFourGames) {
 
 TEST_F(ResultSummaryTest, TieShowsBothInTheWinFontAndADefaultedGameCarriesAStar) {
     summary.Draw(dc, PrintInfo{});
-    Dump();
     EXPECT_EQ(ColourOfText(dc, QStringLiteral("Team 1")), kWin);
     EXPECT_EQ(ColourOfText(dc, QStringLiteral("Team 2")), kWin);
     EXPECT_EQ(ColourOfText(dc, QStringLiteral("<b>&")), kWin);
@@ -111,7 +103,6 @@ TEST_F(ResultSummaryTest, TieShowsBothInTheWinFontAndADefaultedGameCarriesAStar)
 TEST_F(ResultSummaryTest, UnplayedRoundSaysNoResultYet) {
     summary.m_Round = 2;
     summary.Draw(dc, PrintInfo{});
-    Dump();
     EXPECT_EQ(PlacedTexts(dc).filter(QStringLiteral("No Result yet.")).size(), 2);
     EXPECT_EQ(shown.FindTeam(1)->m_Rects.size(), 0);
 }
@@ -120,7 +111,6 @@ TEST_F(ResultSummaryTest, RoundZeroTakesNoRoomAndWritesNothing) {
     summary.m_Round = 0;
     EXPECT_EQ(summary.GetHeight(dc), 0);
     summary.Draw(dc, PrintInfo{});
-    Dump();
     EXPECT_TRUE(dc.Calls().empty());
     EXPECT_TRUE(Html().isEmpty());
 }
@@ -129,7 +119,6 @@ TEST_F(ResultSummaryTest, HandicapOnlyLeagueShowsHandicapFiguresWithoutChangingT
     shown.m_ScratchLeague = FALSE;
     shown.m_HandicapLeague = TRUE;
     summary.Draw(dc, PrintInfo{});
-    Dump();
     EXPECT_TRUE(PlacedTexts(dc)[0].contains(QStringLiteral("Hcp Results Summary")));
     EXPECT_FALSE(summary.m_HandicapPoints);
     EXPECT_TRUE(summary.ShowsHandicap());
@@ -138,7 +127,6 @@ TEST_F(ResultSummaryTest, HandicapOnlyLeagueShowsHandicapFiguresWithoutChangingT
 TEST_F(ResultSummaryTest, MatchHighLayoutNamesTheBestSeries) {
     summary.m_WithMatchHigh = TRUE;
     summary.Draw(dc, PrintInfo{});
-    Dump();
     const QStringList texts = PlacedTexts(dc);
     EXPECT_TRUE(texts.contains(QStringLiteral("8380,-1250 Match High Series")));
     // Side B's first bowler scored 500, but his defaulted game 2 does not count: side A's 480 is best.
@@ -294,7 +282,6 @@ TEST_F(ResultSummaryTest, AtLargeFontsTeamsThatDifferAtTheirEndAreStillToldApart
             dc.Clear();
             const int height = summary.GetHeight(dc);
             summary.Draw(dc, PrintInfo{});
-            Dump();
             QStringList printed;
             std::vector<int> nameLines;
             std::vector<int> lines;
@@ -430,7 +417,6 @@ TEST_F(ResultSummaryTest, TwoTeamsOfOneClubTakeTheirFormSizeBySize) {
         dc.Clear();
         summary.GetHeight(dc);
         summary.Draw(dc, PrintInfo{});
-        Dump();
         // The two names of the first match, the lines they and the first match's figures stand on.
         QString printed[2];
         int nameY[2] = {0, 0};

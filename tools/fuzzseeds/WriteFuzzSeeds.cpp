@@ -6,12 +6,16 @@
 // settings/: the settings file a first start writes, and files holding every kind of value. display/: the
 // host league and the newest golden league behind a first byte for each display, and the host league with
 // a layout of every kind of item, at its default fonts and at several sizes, behind the layouts' byte, and
-// named right to left with direction controls (a team named only isolates) behind each display's byte.
+// named right to left with direction controls (a team named only isolates) behind each display's byte;
+// and the host league in the forms no other seed reaches: the results summaries with their match high,
+// the stacked recap sheets, bowlers with every contact detail on the player list and sheet, and names
+// in Hebrew and Arabic with the direction controls people type.
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -33,6 +37,8 @@
 #include "reports/CRepForm.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportLayoutFile.h"
+#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
 #include "sample/SampleLeague.h"
 #include "shown/DisplayState.h"
@@ -213,6 +219,97 @@ QByteArray EveryItemLeagueBytes(int points, bool rightToLeft = false) {
     return ar.Bytes();
 }
 
+// The host league as BuildSampleLeague makes it, changed by `change`, as stored.
+QByteArray HostLeagueBytesWith(const std::function<void(CQuorvelDoc&)>& change) {
+    CQuorvelDoc doc;
+    UseEmptyPlayerDatabase(doc);
+    BuildSampleLeague(doc, HostLeagueShape());
+    change(doc);
+    Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
+
+// A layout of the round's results summaries with their match high, handicap and scratch.
+void AddSummariesWithMatchHigh(CQuorvelDoc& doc) {
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Summaries with the match high");
+    for (const BOOL handicap : {TRUE, FALSE}) {
+        auto* summary = form->m_Items.Emplace<CRepItem_ResultSummary>();
+        summary->m_Shown = &doc;
+        summary->ApplyDefaultFonts();
+        summary->m_WithMatchHigh = TRUE;
+        summary->m_HandicapPoints = handicap;
+        summary->m_ScratchPoints = !handicap;
+    }
+    doc.m_ReportForms.AddTail(std::move(form));
+}
+
+// The recap sheets one team above the other, the names filled in and the player table below, `perPage`
+// to a page (0: packed by height).
+void StackRecapSheets(CQuorvelDoc& doc, BYTE perPage) {
+    CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
+    style.m_SideBySide = 0;
+    style.m_FillInNames = TRUE;
+    style.m_PrintPlayerStats = 1;
+    style.m_SheetsPerPage = perPage;
+}
+
+// Every contact detail a bowler's record holds: the address, the three telephones, the PIN, the
+// association's number and membership type, the date of birth and the two user fields.
+void GiveEveryContact(CQuorvelDoc& doc) {
+    doc.m_MembershipTypes = {QStringLiteral("Senior Sanctioned Member"), QStringLiteral("Junior")};
+    int p = 0;
+    for (CPlayer* player : doc.m_Players) {
+        ++p;
+        player->m_Address1 = QStringLiteral("Flat %1, Kingsbury Road Mansions").arg(p);
+        player->m_Address2 = QStringLiteral("Upper Kingsbury");
+        player->m_Address3 = QStringLiteral("Eastbridge-on-Harbourside");
+        player->m_Address4 = QStringLiteral("Harbourshire");
+        player->m_Postcode = QStringLiteral("EB12 9ZZ");
+        player->m_PhoneHome = QStringLiteral("+44 (0)20 7946 %1").arg(p, 4, 10, QLatin1Char('0'));
+        player->m_PhoneWork = QStringLiteral("+353 (0)1 555 0199 ext. 22");
+        player->m_PhoneMobile = QStringLiteral("07700 900%1").arg(p, 3, 10, QLatin1Char('0'));
+        player->m_Pin = static_cast<WORD>(4400 + p);
+        player->m_AssociationNumber = QStringLiteral("ETA-%1").arg(p, 6, 10, QLatin1Char('0'));
+        player->m_MembershipType = static_cast<BYTE>(1 + p % 3);  // the third a type the league does not list
+        player->m_BirthDay = static_cast<BYTE>(1 + p % 28);
+        player->m_BirthMonth = static_cast<BYTE>(1 + p % 12);
+        player->m_BirthYear = static_cast<WORD>(1950 + p);
+        player->m_User1 = QStringLiteral("Lane keeper");
+        player->m_User2 = QStringLiteral("Left-handed");
+    }
+}
+
+// Names in Hebrew and Arabic beside the Latin ones, and the direction controls people paste into a name:
+// an override left open, an isolate never closed, a closing isolate with nothing open, an embedding; a
+// team and a venue in Arabic figures; a secretary whose name ends in an override, with a number after it.
+void GiveRightToLeftNamesWithControls(CQuorvelDoc& doc) {
+    const char16_t* teams[] = {u"\u05D4\u05E4\u05D9\u05E0\u05D9\u05DD \u05D4\u05DE\u05D4\u05D9\u05E8\u05D9\u05DD",
+                               u"\u0641\u0631\u064A\u0642 \u0661\u0662", u"Harbour \u202BGutters\u202C Club",
+                               u"\u0663\u0664\u0665"};
+    for (int t = 0; t < doc.m_Teams.GetCount() && t < static_cast<int>(std::size(teams)); ++t)
+        doc.m_Teams[t]->m_Name = QString::fromUtf16(teams[t]);
+    const std::pair<const char16_t*, const char16_t*> bowlers[] = {
+        {u"\u05D9\u05E2\u05DC", u"\u05DB\u05D4\u05DF"},     {u"Dana", u"Levi\u202E"},
+        {u"\u2067Omar", u"\u0627\u0644\u062D\u0633\u0646"}, {u"Pieter\u2069", u"van der Westhuizen"},
+        {u"\u0645\u0631\u064A\u0645", u"\u202Dal-Amin"},    {u"Noa \u2066\u05E9\u05DE\u05D9\u05E8", u"Bar-On"}};
+    int b = 0;
+    for (CPlayer* player : doc.m_Players) {
+        if (b >= static_cast<int>(std::size(bowlers))) break;
+        player->m_Forename = QString::fromUtf16(bowlers[b].first);
+        player->m_Surname = QString::fromUtf16(bowlers[b].second);
+        player->m_PhoneHome = QStringLiteral("+972 3 555 %1").arg(b, 4, 10, QLatin1Char('0'));
+        player->MakeFullName();
+        ++b;
+    }
+    doc.m_SecretaryName = QString::fromUtf16(u"\u05E8\u05D5\u05EA \u05D0\u05D1\u05E8\u05D4\u05DD\u202E");
+    doc.m_SecretaryPhone = QStringLiteral("+972 3 555 0100");
+    for (CVenue* venue : doc.m_Venues)
+        venue->m_Texts[0] = QString::fromUtf16(u"\u05D1\u05D0\u05D5\u05DC\u05D9\u05E0\u05D2 \u0661");
+    doc.m_ShowVenueInReports = TRUE;
+}
+
 // Each display behind the host league, a league with played rounds, and the newest golden league; the
 // every-item league behind the choice of every report layout, at its own fonts and at 8, 16 and 24 points.
 void WriteDisplaySeeds(const QString& folder) {
@@ -228,7 +325,25 @@ void WriteDisplaySeeds(const QString& folder) {
         WriteSeed(folder, QStringLiteral("every_item_%1pt.tpb").arg(points, 2, 10, QLatin1Char('0')),
                   layouts + EveryItemLeagueBytes(points));
     // The every-item league named right to left with direction controls, behind each display's byte.
-    const QByteArray rightToLeft = EveryItemLeagueBytes(0, true);
+    const QByteArray controls = EveryItemLeagueBytes(0, true);
+    for (int display = 0; display < kDisplayChoices; ++display)
+        WriteSeed(folder, QStringLiteral("controls_%1.tpb").arg(display, 2, 10, QLatin1Char('0')),
+                  static_cast<char>(display) + controls);
+    WriteSeed(folder, QStringLiteral("summary_match_high.tpb"),
+              layouts + HostLeagueBytesWith(AddSummariesWithMatchHigh));
+    for (const BYTE perPage : {BYTE{2}, BYTE{0}})
+        WriteSeed(folder, QStringLiteral("recap_stacked_%1.tpb").arg(perPage),
+                  static_cast<char>(kRecapSheetsChoice) +
+                      HostLeagueBytesWith([perPage](CQuorvelDoc& doc) { StackRecapSheets(doc, perPage); }));
+    const QByteArray contacts = HostLeagueBytesWith(GiveEveryContact);
+    for (const int display : {kPlayerListChoice, kPlayerSheetChoice, kPlayerListEveryColumnChoice})
+        WriteSeed(folder, QStringLiteral("contacts_%1.tpb").arg(display, 2, 10, QLatin1Char('0')),
+                  static_cast<char>(display) + contacts);
+    const QByteArray rightToLeft = HostLeagueBytesWith([](CQuorvelDoc& doc) {
+        GiveEveryContact(doc);
+        GiveRightToLeftNamesWithControls(doc);
+        AddSummariesWithMatchHigh(doc);
+    });
     for (int display = 0; display < kDisplayChoices; ++display)
         WriteSeed(folder, QStringLiteral("right_to_left_%1.tpb").arg(display, 2, 10, QLatin1Char('0')),
                   static_cast<char>(display) + rightToLeft);

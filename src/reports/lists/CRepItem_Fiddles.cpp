@@ -22,11 +22,11 @@ constexpr int kScratchAdjust = 2;
 }  // namespace
 
 int CRepItem_Fiddles::GetHeight(ReportDc& dc) {
-    if (!m_FontTaken) {
-        CopyDefaultFont(m_Font, FontSlot::GeneralDetail);
-        m_FontTaken = true;
-    }
-    EnsureFontMeasured(dc, m_Font);
+    // The general detail font as the league has it at every measure: the report stays shown while the
+    // secretary sets the league's fonts.
+    m_Font = CFontData();
+    CopyDefaultFont(m_Font, FontSlot::GeneralDetail);
+    m_Font.BuildFont(dc);
     return ReportLineStep(kLinePercent, m_Font);
 }
 

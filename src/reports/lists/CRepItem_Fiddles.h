@@ -23,7 +23,7 @@ public:
     // The line as drawn, from the match as it stands now.
     QString LineText() const;
 
-    CFontData m_Font;                // the general detail font, taken when first measured
+    CFontData m_Font;                // the general detail font, taken at every measure
     CFixture* m_pFixture = nullptr;  // not owned
 
 private:
@@ -38,6 +38,4 @@ private:
         QString Text() const { return round + nameA + QStringLiteral(" v ") + nameB + adjustments; }
     };
     std::optional<Line> Parts() const;
-
-    bool m_FontTaken = false;
 };

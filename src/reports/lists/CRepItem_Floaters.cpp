@@ -182,8 +182,8 @@ void SpreadFigures(ReportDc& dc, const CFontData& captions, std::array<Column, N
 // The room the name has before the first figure (the widest of the rows', three figures at least): the
 // figures' caption stands on a line of its own.
 template <std::size_t N>
-int NameRoom(ReportDc& dc, const std::array<Column, N>& columns, const std::vector<std::array<QString, N>>& rows,
-             int shift = 0) {
+int RoomBeforeFigures(ReportDc& dc, const std::array<Column, N>& columns,
+                      const std::vector<std::array<QString, N>>& rows, int shift = 0) {
     int figure = dc.GetTextExtent(QStringLiteral("000")).width();
     for (const std::array<QString, N>& row : rows) figure = std::max(figure, dc.GetTextExtent(row[1]).width());
     return columns[1].x - shift - figure - kSlotGap - columns[0].x;
@@ -229,13 +229,14 @@ Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontDa
         -std::max(3 * (spacing - step), columns[kFirstPhone - 1].x + kSlotGap - homeLeft), 0,
         std::max(0, kReportRightEdge - columns[kFirstPhone - 1].x)};
     const int way = FirstLayoutThatHolds(3, [&](int k) {
-                        const int room = NameRoom(dc, columns, rows, -figureShifts[static_cast<std::size_t>(k)]);
+                        const int room =
+                            RoomBeforeFigures(dc, columns, rows, -figureShifts[static_cast<std::size_t>(k)]);
                         if (k == 0)
                             return room >= kLeastNameRoom && NamesHoldBeside(dc, shown, subs, rows, widths, room);
                         return k == 2 || figureShifts[2] == 0 || NamesHold(dc, shown, subs, rows, room);
                     }).value_or(2);
     for (std::size_t i = 1; i < kFirstPhone; ++i) columns[i].x += figureShifts[static_cast<std::size_t>(way)];
-    layout.nameRoom = NameRoom(dc, columns, rows);
+    layout.nameRoom = RoomBeforeFigures(dc, columns, rows);
     if (way == 0) return layout;
     layout.phonesBelow = true;
     // Below the name the three share a line where they fit inside the margins, else take a line each, its
@@ -267,19 +268,19 @@ Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontDa
     const int shift = std::max(0, columns[3].x + kRightHalfOffset + phone - (kReportRightEdge - 1));
     const int way =
         FirstLayoutThatHolds(2, [&](int k) {
-            const int room = NameRoom(dc, columns, rows, shift);
+            const int room = RoomBeforeFigures(dc, columns, rows, shift);
             return k == 1 || (room >= kLeastNameRoom && NamesHoldBeside(dc, shown, subs, rows, widths, room));
         }).value_or(1);
     if (way == 0) {
         for (std::size_t i = 1; i < 4; ++i) columns[i].x -= shift;
-        layout.nameRoom = NameRoom(dc, columns, rows);
+        layout.nameRoom = RoomBeforeFigures(dc, columns, rows);
         return layout;
     }
     layout.phonesBelow = true;
     columns[3].x = kTwoPerLine[0].x;
     // A number that cannot stand below a name of the right half sends every substitute to a line of his own.
     layout.oneAcross = columns[3].x + kRightHalfOffset + phone > kReportRightEdge - 1;
-    layout.nameRoom = NameRoom(dc, columns, rows);
+    layout.nameRoom = RoomBeforeFigures(dc, columns, rows);
     return layout;
 }
 

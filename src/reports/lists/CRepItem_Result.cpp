@@ -33,8 +33,8 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 // drawn after it, or without handicaps up to the widest first game, with a gap before it, and never past
 // the rule of the first game's cell. The same on every sheet, whatever that night's handicap, so that a
 // bowler prints alike on every sheet of a display.
-int NameRoom(ReportDc& dc, bool handicaps, const QString& handicap, int start, int handicapEnd, int firstGameEnd,
-             int ruleFrom) {
+int RoomOnEverySheet(ReportDc& dc, bool handicaps, const QString& handicap, int start, int handicapEnd,
+                     int firstGameEnd, int ruleFrom) {
     const int widest = std::max(dc.GetTextExtent(handicap).width(), dc.GetTextExtent(QStringLiteral("000")).width());
     const int next = handicaps ? handicapEnd - widest : std::min(firstGameEnd - widest, ruleFrom);
     return next - kSlotGap - start;
@@ -62,9 +62,10 @@ void DrawBowlers(ReportDc& dc, const CRepItem_Result& item, const ResultRows& ro
             SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
             dc.SetTextColour(ink);
             CPlayer* player = shown.FindPlayer(line.id);
-            DrawBowlerName(dc, x0 + nameX, y, player, PlayerName(shown, line.id),
-                           NameRoom(dc, rows.playerHandicaps, handicap, nameX, kHandicapEnd - rows.nameShift,
-                                    rows.gameEnd[0] - (rows.nameShift - rows.shift), kRuleFrom - rows.nameShift));
+            DrawBowlerName(
+                dc, x0 + nameX, y, player, PlayerName(shown, line.id),
+                RoomOnEverySheet(dc, rows.playerHandicaps, handicap, nameX, kHandicapEnd - rows.nameShift,
+                                 rows.gameEnd[0] - (rows.nameShift - rows.shift), kRuleFrom - rows.nameShift));
             if (clickable && player)
                 player->m_Rects.prepend(QRect(QPoint(x0 + nameX, y), QPoint(x0 + nameX + 2000, y + rows.row)));
             if (rows.playerHandicaps) CRepItem::DrawTextRightAligned(dc, x0 + rows.Left(kHandicapEnd), y, handicap);
@@ -269,17 +270,13 @@ CRepItem_Result::~CRepItem_Result() = default;
 
 int CRepItem_Result::GetHeight(ReportDc& dc) {
     if (!m_Shown || !m_pFixture) return 0;
-    // The sheet's fonts are the general heading face at 8 points, plain and bold.
-    if (m_Font.m_TextHeight == 0) {
-        CopyDefaultFont(m_Font, FontSlot::GeneralHeader);
-        m_Font.m_Height = kSheetFontHeight;
-        m_Font.BuildFont(dc);
-    }
-    if (m_BoldFont.m_TextHeight == 0) {
-        CopyDefaultFont(m_BoldFont, FontSlot::GeneralHeader);
-        m_BoldFont.m_Height = kSheetFontHeight;
-        m_BoldFont.m_Bold = 1;
-        m_BoldFont.BuildFont(dc);
+    // The sheet's fonts are the general heading face at 8 points, plain and bold, taken from the league at
+    // every measure: the results stay shown while the secretary sets the league's fonts.
+    for (CFontData* font : {&m_Font, &m_BoldFont}) {
+        *font = SlotFont(*m_Shown, FontSlot::GeneralHeader);
+        font->m_Height = kSheetFontHeight;
+        if (font == &m_BoldFont) font->m_Bold = 1;
+        font->BuildFont(dc);
     }
     return m_Sheet.Keep(LayOutSheet(dc, *this)).rows.Height();
 }

@@ -64,7 +64,7 @@ const ColumnX* SetOutColumns(int across) {
 // The room a name has on its line: up to the first text drawn after it, which ends at nextEnd, and
 // a blank before it where the text has none of its own; a long name is shortened rather than run
 // through the figures.
-int NameRoom(ReportDc& dc, int nameX, int nextEnd, const QString& next) {
+int RoomBeforeText(ReportDc& dc, int nameX, int nextEnd, const QString& next) {
     const QString spaced = next.startsWith(QLatin1Char(' ')) ? next : QLatin1Char(' ') + next;
     // At least one twip: a width of 0 would mean no limit at all.
     return std::max(1, nextEnd - dc.GetTextExtent(spaced).width() - nameX);
@@ -367,9 +367,9 @@ bool CRepItem_PlayerStats::NamesHold(ReportDc& dc, const Listed& bowlers, const 
         std::vector<int> room;
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const ColumnX& x = columns[k];
-            room.push_back(m_Way.secondLine ? NameRoom(dc, x.name, ColumnRight(columns, k), QString())
-                                            : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
-                                                       handicapColumn ? handicapNext : next));
+            room.push_back(m_Way.secondLine ? RoomBeforeText(dc, x.name, ColumnRight(columns, k), QString())
+                                            : RoomBeforeText(dc, x.name, handicapColumn ? x.handicap : x.average,
+                                                             handicapColumn ? handicapNext : next));
         }
         return *std::min_element(room.begin(), room.end());
     };
@@ -425,85 +425,79 @@ void CRepItem_PlayerStats::Draw(ReportDc& dc, const PrintInfo&) {
         DrawRanked(dc);
 }
 
-void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
-    const std::vector<ColumnX> columns = PlaceColumns(dc);
-    const bool handicapColumn = ShowsHandicapColumn();
-    const int line = LineStep();
+CRepItem_PlayerStats::RowPen CRepItem_PlayerStats::StartRows(ReportDc& dc) const {
+    RowPen pen;
+    pen.columns = PlaceColumns(dc);
+    pen.handicapColumn = ShowsHandicapColumn();
+    pen.line = LineStep();
     // A name on a line of its own has its figures (or the captions) on the line below.
-    const int figureLine = m_Way.secondLine ? line : 0;
+    pen.figureLine = m_Way.secondLine ? pen.line : 0;
+    pen.full = dc.Font();
+    return pen;
+}
+
+void CRepItem_PlayerStats::DrawBowlerRow(ReportDc& dc, const RowPen& pen, std::size_t column, int y, CPlayer& player,
+                                         const QString& name) {
+    const ColumnX& x = pen.columns[column];
+    const Cells cells = CellsOf(player);
+    const QString handicap = HandicapText(cells);
+    const int room = m_Way.secondLine ? RoomBeforeText(dc, x.name, ColumnRight(pen.columns, column), QString())
+                                      : RoomBeforeText(dc, x.name, pen.handicapColumn ? x.handicap : x.average,
+                                                       pen.handicapColumn ? handicap : cells.average);
+    DrawBowlerName(dc, x.name, y, &player, name, room);
+    player.m_Rects.prepend(QRect(QPoint(x.name, y), QPoint(x.name + kNameRectWidth, y + pen.line)));
+    const int figures = y + pen.figureLine;
     const bool condensed = m_Way.figureStretch != 0;
-    const ReportFont full = dc.Font();
+    if (condensed) CondenseSelectedFont(dc, m_Way.figureStretch);
+    if (pen.handicapColumn) {
+        DrawTextRightAligned(dc, x.handicap, figures, handicap);
+        // The ranked list's handicap text carries the entering mark before it; by team it stands after.
+        if (m_ByTeam && cells.mark != QLatin1Char(' ')) DrawTextClipped(dc, x.handicap, figures, QString(cells.mark));
+    }
+    DrawTextRightAligned(dc, x.average, figures, cells.average);
+    DrawTextRightAligned(dc, x.pins, figures, cells.pins);
+    DrawTextRightAligned(dc, x.games, figures, cells.games);
+    if (condensed) dc.SelectFont(pen.full);
+}
+
+void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
+    const RowPen pen = StartRows(dc);
     for (int c = 0; c < Columns(); ++c) {
-        const ColumnX& x = columns[static_cast<std::size_t>(c)];
+        const auto column = static_cast<std::size_t>(c);
         if (!m_Generated) {
+            const ColumnX& x = pen.columns[column];
             DrawTextClipped(dc, x.name, m_Y, QStringLiteral("Name"));
-            DrawCaptions(dc, x, m_Y + figureLine, handicapColumn);
+            DrawCaptions(dc, x, m_Y + pen.figureLine, pen.handicapColumn);
             continue;
         }
         if (c >= m_RowCount) break;
-        const WORD id = m_RowIds[static_cast<std::size_t>(c)];
+        const WORD id = m_RowIds[column];
         CPlayer* player = id != 0 ? m_Shown->FindPlayer(id) : nullptr;
-        if (!player) continue;
-        const Cells cells = CellsOf(*player);
-        const QString handicap = HandicapText(cells);
-        const int room = m_Way.secondLine
-                             ? NameRoom(dc, x.name, ColumnRight(columns, static_cast<std::size_t>(c)), QString())
-                             : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
-                                        handicapColumn ? handicap : cells.average);
-        DrawBowlerName(dc, x.name, m_Y, player, player->m_FullName, room);
-        player->m_Rects.prepend(QRect(QPoint(x.name, m_Y), QPoint(x.name + kNameRectWidth, m_Y + line)));
-        const int y = m_Y + figureLine;
-        if (condensed) CondenseSelectedFont(dc, m_Way.figureStretch);
-        if (handicapColumn) DrawTextRightAligned(dc, x.handicap, y, handicap);
-        DrawTextRightAligned(dc, x.average, y, cells.average);
-        DrawTextRightAligned(dc, x.pins, y, cells.pins);
-        DrawTextRightAligned(dc, x.games, y, cells.games);
-        if (condensed) dc.SelectFont(full);
+        if (player) DrawBowlerRow(dc, pen, column, m_Y, *player, player->m_FullName);
     }
 }
 
 void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
-    const std::vector<ColumnX> columns = PlaceColumns(dc);
-    const bool handicapColumn = ShowsHandicapColumn();
-    const int line = LineStep();
-    // A name on a line of its own has its figures (or the team's captions) on the line below.
-    const int figureLine = m_Way.secondLine ? line : 0;
-    const bool condensed = m_Way.figureStretch != 0;
-    const ReportFont full = dc.Font();
+    const RowPen pen = StartRows(dc);
     for (int slot = 0; slot < Columns(); ++slot) {
-        const ColumnX& x = columns[static_cast<std::size_t>(slot)];
-        const int right = ColumnRight(columns, static_cast<std::size_t>(slot));
+        const auto column = static_cast<std::size_t>(slot);
+        const ColumnX& x = pen.columns[column];
         // The first slot's captions stand even when its team cannot be found.
         if (slot > 0 && slot >= m_RowCount) break;
         CTeam* team = SlotTeam(slot);
-        const int captionsRoom = m_Way.secondLine ? NameRoom(dc, x.name, right, QString())
-                                 : handicapColumn ? NameRoom(dc, x.name, x.handicap, QStringLiteral("Hcp"))
-                                                  : NameRoom(dc, x.name, x.average, QStringLiteral("Avg"));
+        const int captionsRoom = m_Way.secondLine
+                                     ? RoomBeforeText(dc, x.name, ColumnRight(pen.columns, column), QString())
+                                 : pen.handicapColumn ? RoomBeforeText(dc, x.name, x.handicap, QStringLiteral("Hcp"))
+                                                      : RoomBeforeText(dc, x.name, x.average, QStringLiteral("Avg"));
         if (team) DrawTeamName(dc, x.name, m_Y, team, team->m_Name, std::max(1, captionsRoom));
-        DrawCaptions(dc, x, m_Y + figureLine, handicapColumn);
+        DrawCaptions(dc, x, m_Y + pen.figureLine, pen.handicapColumn);
         if (!team) continue;
 
-        int y = m_Y + line + figureLine;
+        int y = m_Y + pen.line + pen.figureLine;
         for (CPlayer* player : team->HumanMembers()) {
             if (!player) continue;
-            const Cells cells = CellsOf(*player);
-            const QString handicap = HandicapText(cells);
-            const int room = m_Way.secondLine ? NameRoom(dc, x.name, right, QString())
-                                              : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
-                                                         handicapColumn ? handicap : cells.average);
-            DrawBowlerName(dc, x.name, y, player, MarkedName(*team, *player), room);
-            player->m_Rects.prepend(QRect(QPoint(x.name, y), QPoint(x.name + kNameRectWidth, y + line)));
-            const int figures = y + figureLine;
-            if (condensed) CondenseSelectedFont(dc, m_Way.figureStretch);
-            if (handicapColumn) {
-                DrawTextRightAligned(dc, x.handicap, figures, handicap);
-                if (cells.mark != QLatin1Char(' ')) DrawTextClipped(dc, x.handicap, figures, QString(cells.mark));
-            }
-            DrawTextRightAligned(dc, x.average, figures, cells.average);
-            DrawTextRightAligned(dc, x.pins, figures, cells.pins);
-            DrawTextRightAligned(dc, x.games, figures, cells.games);
-            if (condensed) dc.SelectFont(full);
-            y += line + figureLine;
+            DrawBowlerRow(dc, pen, column, y, *player, MarkedName(*team, *player));
+            y += pen.line + pen.figureLine;
         }
     }
 }

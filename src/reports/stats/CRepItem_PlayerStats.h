@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "platform/ReportFont.h"
 #include "reports/CRepItem.h"
 
 class CPlayer;
@@ -104,6 +106,18 @@ private:
     bool NamesHold(ReportDc& dc, const Listed& bowlers, const std::vector<CTeam*>& teams) const;
     // The handicap text drawn beside a bowler's name: a ranked list puts the entering mark before it.
     QString HandicapText(const Cells& cells) const;
+    // What every row of a draw is drawn by, worked out once for both forms of the table.
+    struct RowPen {
+        std::vector<ColumnX> columns;
+        bool handicapColumn = false;
+        int line = 0;
+        int figureLine = 0;  // below the name, on a second line, or beside it
+        ReportFont full;     // the table's font before its figures are condensed
+    };
+    RowPen StartRows(ReportDc& dc) const;
+    // A bowler's name in the column's room and his figures, `y` the top of his line.
+    void DrawBowlerRow(ReportDc& dc, const RowPen& pen, std::size_t column, int y, CPlayer& player,
+                       const QString& name);
     void DrawRanked(ReportDc& dc);
     void DrawByTeam(ReportDc& dc);
     void WriteRanked(HtmlWriter& html);

@@ -371,7 +371,8 @@ public:
     // The room the name has on a line of the texts given (by column): up to the nearest text that starts
     // after it does, a blank short of it, wherever it stands in the drawing order; a name on a line of its
     // own, up to the margin. In the table's own font, which the context keeps.
-    int NameRoom(ReportDc& dc, const TableLines& lines, const std::function<QString(const Column&)>& textOf) const {
+    int RoomToNearestText(ReportDc& dc, const TableLines& lines,
+                          const std::function<QString(const Column&)>& textOf) const {
         std::size_t name = 0;
         while (name < m_Columns.size() && m_Columns[name].id != Id::Team) ++name;
         if (name == m_Columns.size()) return 0;
@@ -395,8 +396,8 @@ public:
         const TableLines lines = Lines(dc, way);
         if (!lines.fits) return false;
         for (const auto& [position, team] : m_Rows) {
-            const int room =
-                NameRoom(dc, lines, [&, p = position, t = team](const Column& c) { return m_Table.Text(c.id, *t, p); });
+            const int room = RoomToNearestText(
+                dc, lines, [&, p = position, t = team](const Column& c) { return m_Table.Text(c.id, *t, p); });
             if (!TeamNameHolds(dc, *team, team->m_Name, room)) return false;
         }
         return true;
@@ -436,7 +437,7 @@ private:
 void DrawLine(ReportDc& dc, const ShownLeague* shown, const TableSetOut& setOut, const TableLines& lines, int y,
               const CTeam* team, const std::function<QString(const Column&)>& textOf) {
     const int figureLine = lines.second ? LegacyLineStep(shown, kRowStep) : 0;
-    const int room = setOut.NameRoom(dc, lines, textOf);
+    const int room = setOut.RoomToNearestText(dc, lines, textOf);
     const bool condensed = lines.stretch < kFontStretchNormal;
     const ReportFont full = dc.Font();
     const std::vector<Column>& columns = setOut.Columns();

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <utility>
+
+#include "app/EveryPageFixture.h"
+#include "reports/lists/CRepItem_LateGames.h"
+
+// Teams whose names share long beginnings, and long bowlers' names, on every page that prints them beside
+// other texts: no text could be read as two of them.
+namespace {
+
+using namespace every_page;
+
+using EveryPageNamesTest = EveryPageFitsTest;
+
+// Such teams on every display and layout, and in the results summaries at every font: no text a page
+// prints could be two of them, whatever the room its item gives a team's name.
+TEST_F(EveryPageNamesTest, TeamsThatShareLongBeginningsAreToldApartOnEveryPage) {
+    OpenEveryItemLeague(false);
+    GiveTeamsLongBeginnings(doc);
+    ASSERT_GT(doc.m_Teams.GetCount(), 8);
+    Evaluate(doc);
+    checkTeamsAlike = true;
+    TextRule rule;
+    rule.headings = ColumnHeadings(doc);
+    QStringList faults = CheckEveryDisplay(rule, QStringLiteral("shared-beginnings"));
+    EXPECT_TRUE(NoFaults(faults));
+    EXPECT_TRUE(NoFaults(SummariesAtEveryFont(QStringLiteral("shared-beginnings"))));
+}
+
+// Such teams where their names share a line with other texts: the recap sheets' next opponents (side by
+// side, stacked and packed by height), a folded team in the captains list, the adjusted matches' lines of
+// the points report (two teams and the adjustments) and the late games list (the round and date, then two
+// teams either side of "v"). No text could be two of the teams, and none runs over another or off the page.
+TEST_F(EveryPageNamesTest, TeamsThatShareLongBeginningsAreToldApartBesideOtherTexts) {
+    OpenEveryItemLeague(false);
+    GiveTeamsLongBeginnings(doc);
+    doc.m_Teams[0]->m_Folded = TRUE;
+    doc.m_Teams[doc.m_Teams.GetCount() - 1]->m_Folded = TRUE;
+    for (CFixture* fixture : doc.m_Fixtures)
+        if (fixture->m_Round == doc.m_CurrentRound) fixture->m_PointsAdjust = {2, -2, 1, 0};
+    Evaluate(doc);
+    checkTeamsAlike = true;
+    QStringList faults;
+    doc.m_pScoreSheetStyle->m_PrintNextOpponents = 1;
+    faults << CheckRecapSheets(QStringLiteral("next opponents"), kRecapRule, kRecapFontSizes[0],
+                               QStringLiteral("shared-beginnings"));
+    const TextRule rule;
+    EXPECT_TRUE(router.Dispatch(ID_TEAM_CAPTAINS_LIST));
+    faults << CheckEveryPage(QStringLiteral("captains"), rule, QStringLiteral("shared-beginnings"));
+    EXPECT_TRUE(router.Dispatch(ID_POINTS_REPORT));
+    ASSERT_EQ(doc.m_DisplayMode, DisplayMode::GeneralItems);
+    faults << CheckEveryPage(QStringLiteral("points adjusted"), rule, QStringLiteral("shared-beginnings"));
+    // The matches of the round after the last one bowled are late once it is the current round.
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Late games");
+    auto* late = form->m_Items.Emplace<CRepItem_LateGames>();
+    late->m_Shown = &doc;
+    late->ApplyDefaultFonts();
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+    const BYTE round = doc.m_CurrentRound;
+    doc.m_CurrentRound = static_cast<BYTE>(round + 1);
+    view.ShowDisplay(DisplayMode::CurrentReport);
+    faults << CheckEveryPage(QStringLiteral("late games"), rule, QStringLiteral("shared-beginnings"));
+    doc.m_CurrentRound = round;
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The treasurer's sheet listing every team's members, some with arrears, under long team and bowler
+// names: each name keeps to its side's column, shortened by the bowler rule, its arrears whole beside it.
+TEST_F(EveryPageNamesTest, TreasurersSheetsKeepLongNamesToTheirColumns) {
+    for (const bool surnameFirst : {false, true}) {
+        OpenEveryItemLeague(true, surnameFirst);
+        checkNames = true;
+        doc.m_TreasurerListsPlayers = TRUE;
+        int p = 0;
+        for (CPlayer* player : doc.m_Players) player->m_Arrears = ++p % 2 == 0 ? 1234567 : 0;
+        for (CTeam* team : doc.m_Teams) team->m_Arrears = -98765;
+        const QString name = surnameFirst ? QStringLiteral("treasurer surname first") : QStringLiteral("treasurer");
+        SCOPED_TRACE(name.toStdString());
+        AcceptRound(host);
+        EXPECT_TRUE(router.Dispatch(ID_VIEW_TREASURER));
+        EXPECT_TRUE(NoFaults(CheckEveryPage(name, TextRule{}, QStringLiteral("long"))));
+    }
+}
+
+// The teams check reads a team only where a text prints one: a team cut to what several teams' names
+// share reads as each of them, alone or after a lane, beside a bowler or not; a bowler's surname cut to
+// the letters that tell him apart is no team whose name starts with what it keeps, in either order.
+TEST_F(EveryPageNamesTest, TheTeamsCheckReadsATeamOnlyWhereOneIsPrinted) {
+    OpenEveryItemLeague(true);
+    GiveNamesInOtherScripts(doc);
+    GiveTeamsLongBeginnings(doc);
+    struct Case {
+        const char16_t* text;
+        bool readAsTwo;
+    };
+    const Case cases[] = {
+        {u"Thursday Night Strike F\u2026", true},
+        {u"Lane 8  Thursday Night\u2026", true},
+        {u"Royal Mail Eastbridge \u2026 (c)", true},
+        {u"Th\u1ECB \u00C1nh Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng Linh  Thursday N\u2026", true},
+        {u"Thursday Night\u2026Force A", false},
+        {u" T. Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026 (c)", false},
+        {u"Th\u1ECB \u00C1nh Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026", false},
+        {u"Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026 Th\u1ECB \u00C1nh", false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        const QStringList faults = TeamsAlikeFaults(doc, {PaintedText{text, QRect(), kFontStretchNormal, 0}});
+        if (c.readAsTwo) {
+            EXPECT_FALSE(faults.filter(QStringLiteral("reads as")).isEmpty());
+        } else {
+            EXPECT_TRUE(NoFaults(faults));
+        }
+    }
+}
+
+}  // namespace
