@@ -268,8 +268,18 @@ int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
     // A sheet without a match (the style itself) is measured as any item that does not measure itself.
     if (!m_Shown || !m_pFixture) return CRepItem::GetHeight(dc);
     const Layout& layout = m_Layout.Keep(LayOutToFit(dc));
-    m_RunOnHeight = layout.runsOn ? layout.restHeight : 0;
     return layout.runsOn ? layout.gridPartHeight : layout.gridPartHeight + layout.restHeight;
+}
+
+int CRepItem_ScoreSheet::RunOnHeight() const {
+    const Layout* layout = m_Layout.Kept();
+    return layout && layout->runsOn ? layout->restHeight : 0;
+}
+
+int CRepItem_ScoreSheet::PlaceRunOn(int page) {
+    const int height = RunOnHeight();
+    m_RunOnPage = height != 0 ? page : 0;
+    return height;
 }
 
 void CRepItem_ScoreSheet::MeasureParts(ReportDc& dc, Layout& layout) {
