@@ -369,7 +369,6 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
         EnsureFontMeasured(dc, sheet->m_NameFont);
         const int perPage = sheet->m_SheetsPerPage;
         lastSetting = perPage;
-        sheet->m_RunOnPage = 0;
         if (perPage == kEconomySheets) {
             const int height = sheet->GetHeight(dc);
             int sheetTop = y;
@@ -387,14 +386,14 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
             PlaceItem(sheet, left, sheetTop, page);
             y = sheetTop + height;
             // What runs on starts the next page, and the next sheet follows it there.
-            if (sheet->m_RunOnHeight != 0) {
-                sheet->m_RunOnPage = ++page;
-                y = top + sheet->m_RunOnHeight;
+            if (const int runOn = sheet->PlaceRunOn(page + 1); runOn != 0) {
+                ++page;
+                y = top + runOn;
             }
         } else if (perPage == 1) {
             sheet->GetHeight(dc);
             PlaceItem(sheet, left, top, page++);
-            if (sheet->m_RunOnHeight != 0) sheet->m_RunOnPage = page++;
+            if (sheet->PlaceRunOn(page) != 0) ++page;
         } else if (perPage <= CRepItem_ScoreSheet::kMaxSheetsPerPage) {
             const auto& tops = slots[static_cast<std::size_t>(perPage)];
             auto nextSlot = [&] {
@@ -412,11 +411,11 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
             const int sheetTop = tops[static_cast<std::size_t>(slot)];
             PlaceItem(sheet, left, sheetTop, page);
             slotSheetBottom = sheetTop + height;
-            if (sheet->m_RunOnHeight != 0) {
+            if (const int runOn = sheet->PlaceRunOn(page + 1); runOn != 0) {
                 // The grid fills its page; what runs on takes the next page's first slots.
-                sheet->m_RunOnPage = ++page;
+                ++page;
                 slot = 0;
-                slotSheetBottom = top + sheet->m_RunOnHeight;
+                slotSheetBottom = top + runOn;
             }
             nextSlot();
         }
@@ -430,9 +429,9 @@ void DrawRecapSheetsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info
     // A sheet that runs on draws what follows its grid on the page after its own.
     const BowlerRivalsScope rivals(shown);
     for (CRepItem* item : shown.DisplayItems(DisplayMode::RecapSheets))
-        if (const auto* sheet = dynamic_cast<const CRepItem_ScoreSheet*>(item); sheet && sheet->m_RunOnPage != 0 &&
-                                                                                sheet->m_RunOnPage != item->m_Page &&
-                                                                                sheet->m_RunOnPage == info.m_CurPage)
+        if (const auto* sheet = dynamic_cast<const CRepItem_ScoreSheet*>(item); sheet && sheet->RunOnPage() != 0 &&
+                                                                                sheet->RunOnPage() != item->m_Page &&
+                                                                                sheet->RunOnPage() == info.m_CurPage)
             item->Draw(dc, info);
 }
 

@@ -30,6 +30,10 @@ public:
         return layout;
     }
 
+    // The layout the last measure kept while no drawing has taken it, else null: for what the item tells
+    // of its measure to the display that places it.
+    const T* Kept() const { return m_Kept->get(); }
+
 private:
     // Shared, not unique, so that an item may declare its layout's type in its source alone.
     WorkedOut<std::shared_ptr<T>> m_Kept;

@@ -535,10 +535,7 @@ TEST_F(DisplayLayoutTest, RecapSheetsTallerThanTheirSlotsTakeTheRoomTheyNeed) {
 class RunningOnSheet : public SizedSheet {
 public:
     RunningOnSheet(BYTE perPage, int grid, int runOn) : SizedSheet(perPage, grid), m_RunOn(runOn) {}
-    int GetHeight(ReportDc& dc) override {
-        m_RunOnHeight = m_RunOn;
-        return SizedSheet::GetHeight(dc);
-    }
+    int RunOnHeight() const override { return m_RunOn; }
 
     int m_RunOn;
 };
@@ -564,8 +561,8 @@ TEST_F(DisplayLayoutTest, ARecapSheetThatRunsOnLeavesItsRunOnPartTheNextPage) {
         Add<SizedSheet>(sheets, c.perPage, -3000);
         EXPECT_EQ(LayoutRecapSheets(shown, dc), c.pages);
         EXPECT_EQ(Placements(sheets), c.placed);
-        EXPECT_EQ(first->m_RunOnPage, c.runOnPage);
-        EXPECT_EQ(static_cast<CRepItem_ScoreSheet*>(sheets[1])->m_RunOnPage, 0);
+        EXPECT_EQ(first->RunOnPage(), c.runOnPage);
+        EXPECT_EQ(static_cast<CRepItem_ScoreSheet*>(sheets[1])->RunOnPage(), 0);
     }
 }
 

@@ -56,15 +56,17 @@ public:
     BYTE m_SideBySide = 1;
     BYTE m_OverrideLane = 0;     // first lane chosen for the match, 0 = from the lane table; not stored
     int m_ByeMatchesBefore = 0;  // bye matches earlier in the round; not stored
-    // Where the sheet is taller than a page, what follows its grid continues at the top of the next page:
-    // its height as the last measure worked it out (0 where the sheet keeps to one page), and the page
-    // the display gives it. Not stored.
-    int m_RunOnHeight = 0;
-    int m_RunOnPage = 0;
     CFontData m_HeaderFont;
     CFontData m_NameFont;
     std::unique_ptr<CRepItem_Notes> m_pNote;
     std::unique_ptr<CRepItem_CustomPlayerStats> m_pPlayerStats;
+
+    // Where the sheet as last measured is taller than a page, what follows its grid continues at the top
+    // of another page: the display that places the sheet places that part on `page` and is given its
+    // height (negative twips). A sheet that keeps to one page returns 0 and has no such page.
+    int PlaceRunOn(int page);
+    // The page what follows the grid continues on, as last placed; 0 where the sheet keeps to one page.
+    int RunOnPage() const { return m_RunOnPage; }
 
     // The first and second lane of the sheet's match, as "%d" or "?" where the lane table has none.
     QString FirstLaneText() const;
@@ -73,6 +75,10 @@ public:
     static int SideBySideNameWidth(int games);
     static int StackedNameWidth(int games);
     static int StackedColumnUnit(int games);
+
+protected:
+    // The height of what follows the grid where the sheet as last measured runs on, else 0.
+    virtual int RunOnHeight() const;
 
 private:
     // The sheet's layout, worked out when it is measured and walked when it is drawn (ScoreSheetLayout.h).
@@ -114,6 +120,7 @@ private:
     std::unique_ptr<CFixture> m_PrefilledMatch;  // PrintedMatch's copy, made afresh for every layout
     // The layout of the last measuring, for the drawing after it.
     KeptLayout<Layout> m_Layout;
+    int m_RunOnPage = 0;  // as the display placed it; not stored
 
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();

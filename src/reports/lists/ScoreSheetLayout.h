@@ -1,15 +1,20 @@
 #pragma once
 
-// The recap sheet's layout as one value: worked out when the sheet is measured (ScoreSheetLayout.cpp) and
-// only walked when it is drawn (ScoreSheetDraw.cpp). Positions are twips from the sheet's left edge of the
-// page and, down the sheet, from the top of the row a text stands in.
+// The recap sheet's layout as one value: worked out when the sheet is measured (ScoreSheetLayout.cpp, its
+// heading in ScoreSheetHeading.cpp, its grid's columns and bowler lines in ScoreSheetGrid.cpp and its
+// totals in ScoreSheetTotals.cpp) and only walked when it is drawn (ScoreSheetDraw.cpp). Positions are
+// twips from the sheet's left edge of the page and, down the sheet, from the top of the row a text stands in.
 
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "reports/CRepItem.h"
+#include "reports/ReportFontUse.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 
 class CPlayer;
@@ -45,6 +50,20 @@ struct PlacedText {
     int x = 0;
     CRepItem::FittedText fitted;
 };
+
+// Shared by the sources that lay the sheet out (defined in ScoreSheetLayout.cpp).
+namespace ScoreSheetGrid {
+
+using FittedText = CRepItem::FittedText;
+
+int RoomBefore(ReportDc& dc, int x, int bound, int gap, std::initializer_list<std::pair<int, QString>> rightAligned);
+std::vector<QString> TeamHandicapFigures(const CFixture& match, int side, int games);
+const CPlayer* LinePlayer(const ShownLeague& shown, const CFixture& match, int side, int line);
+PlacedText Whole(ReportDc& dc, int x, const QString& text);
+PlacedText RightAligned(ReportDc& dc, int right, const QString& text);
+PlacedText Fitted(int x, const FittedText& fitted);
+
+}  // namespace ScoreSheetGrid
 
 struct CRepItem_ScoreSheet::Layout {
     // One total row's kind: its label at the right of the name cell, its text at the left, which points it
@@ -116,4 +135,81 @@ struct CRepItem_ScoreSheet::Layout {
         return x;
     }
     int ColumnWidth(int column) const { return columns[static_cast<std::size_t>(column)]; }
+};
+
+// Where a side's heading puts its texts, in twips: each is an end before the cell's padding.
+struct HeadingPlaces {
+    int left = 0;     // of the name cell
+    int nameEnd = 0;  // of the room the name has when no caption comes sooner
+    int handicapEnd = 0;
+    QString handicapCaption;
+    // Whether the name gives way to a handicap caption wider than its own cell.
+    bool nameClearsHandicap = true;
+    int averageEnd = 0;
+    // Whether the heading rules the handicap cell off from the name's: a caption there keeps inside it.
+    bool handicapCellApart = false;
+    // The room of a row of its own the lead and the name move to where the name cell cannot hold the name
+    // told apart; none where the heading keeps to its one row.
+    int ownRowRoom = 0;
+};
+
+// The work of laying one sheet out, on a context that measures as the one it is laid out for.
+class CRepItem_ScoreSheet::LayingOut {
+public:
+    LayingOut(CRepItem_ScoreSheet& sheet, ReportDc& dc, Layout& layout)
+        : m_Sheet(sheet), m_Dc(dc), m_Layout(layout), m_Shown(*sheet.m_Shown) {}
+
+    void Columns() {
+        if (m_Layout.sideBySide)
+            SideBySideColumns();
+        else
+            StackedColumns();
+    }
+    static std::vector<Layout::TotalRow> TotalRows(const ShownLeague& shown, bool stacked);
+    bool SideBySideHolds();
+    void Grid();
+    void OfficerLanes();
+
+private:
+    const Measures& M() const { return m_Layout.m; }
+    void UseHeader() {
+        SelectReportFont(m_Dc, m_Sheet.m_HeaderFont, m_Sheet.m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    }
+    void UseName() {
+        SelectReportFont(m_Dc, m_Sheet.m_NameFont, m_Sheet.m_NameFont.m_Height, kFontCreateFailedMessage);
+    }
+    QString SeriesHandicap(int side, int line) const {
+        const QString single = m_Sheet.LineHandicap(side, line);
+        return single.isEmpty() ? QString() : QString::number(M().games * single.toInt());
+    }
+    int FigureColumnWidth(int base, const QString& caption, const std::function<QString(int, int)>& figure);
+    void SideBySideColumns();
+    void StackedColumns();
+    void Title(const QString& right);
+    QString HandicapCaption(const HeadingPlaces& at) const;
+    QString AverageCaption() const;
+    int HeadingSlot(const HeadingPlaces& at);
+    void Heading(int side, const QString& lead, const HeadingPlaces& at);
+    HeadingPlaces SideBySidePlaces(int side) const;
+    int SideBySideCaptionRoom() const;
+    void SideBySideHeadings();
+    void StackedHeading(int side);
+    void SideBySideLines();
+    void StackedLines(int side);
+    Layout::Total TotalOf(int side, std::size_t row, int textX, int labelEnd);
+    void SideBySideTotals();
+    void StackedTotals(int side);
+    struct OpponentsLine {
+        QString text;
+        const CTeam* opponent = nullptr;
+        bool holds = true;
+    };
+    int SideBySideOpponentsRoom(int side) const;
+    OpponentsLine OpponentsIn(int side, int room);
+    PlacedText Opponents(int side, int x, int room);
+
+    CRepItem_ScoreSheet& m_Sheet;
+    ReportDc& m_Dc;
+    Layout& m_Layout;
+    ShownLeague& m_Shown;
 };

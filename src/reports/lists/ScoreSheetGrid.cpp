@@ -1,0 +1,170 @@
+// The recap sheet's grid laid out: the widths of its columns, and each team's bowler lines in them.
+#include <algorithm>
+#include <functional>
+
+#include "league/CFixture.h"
+#include "platform/ReportDc.h"
+#include "reports/TextFitting.h"
+#include "reports/lists/ScoreSheetLayout.h"
+
+using namespace ScoreSheetGrid;
+
+namespace {
+
+constexpr int kHandicapWidth = 480;
+
+constexpr int kStackedHandicapWidth = 540;
+
+// A figure right-aligned in its cell: its padding from the right rule, less where the cell is too
+// narrow for the figure and both paddings, so that the figure stays clear of both rules.
+PlacedText FigureInCell(ReportDc& dc, int cellRight, int cellWidth, int pad, const QString& figure) {
+    if (figure.isEmpty()) return {};
+    const int width = dc.GetTextExtent(figure).width();
+    return RightAligned(dc, cellRight - std::clamp((cellWidth - width) / 2, 0, pad), figure);
+}
+
+}  // namespace
+
+int CRepItem_ScoreSheet::SideBySideNameWidth(int games) {
+    return kHalfWidth - kHandicapWidth - (games + 1) * kGameWidth;
+}
+
+int CRepItem_ScoreSheet::StackedColumnUnit(int games) {
+    static constexpr std::array<int, 5> kUnits = {1080, 1080, 864, 720, 576};
+    return kUnits[static_cast<std::size_t>(std::clamp(games, 1, 4))];
+}
+
+int CRepItem_ScoreSheet::StackedNameWidth(int games) {
+    return kSheetWidth - kStackedHandicapWidth - (2 * games + 3) * StackedColumnUnit(games);
+}
+
+// A column of figures under a caption is as wide as its widest figure and its caption at the narrowest,
+// each within its padding, and never narrower than the grid gives it: at a larger font the name column
+// gives way, not a figure or a caption crossing a rule.
+int CRepItem_ScoreSheet::LayingOut::FigureColumnWidth(int base, const QString& caption,
+                                                      const std::function<QString(int, int)>& figure) {
+    const Measures& m = M();
+    UseHeader();
+    int need = caption.isEmpty() ? 0 : NarrowestWidth(m_Dc, caption) + 2 * m.pH;
+    if (m_Sheet.m_FillInNames && figure) {
+        UseName();
+        for (int side = 0; side < CFixture::kSides; ++side)
+            for (int line = 0; line < m.lines[static_cast<std::size_t>(side)]; ++line)
+                need = std::max(need, m_Dc.GetTextExtent(figure(side, line)).width() + 2 * m.pN);
+    }
+    return std::max(base, need);
+}
+
+// Side by side each half has a name cell, its handicap cell (as wide as its caption and figures need, at
+// least the grid's, the name giving way), then the games and the series.
+void CRepItem_ScoreSheet::LayingOut::SideBySideColumns() {
+    const Measures& m = M();
+    const bool separate = m.handicap && !m.teamHandicap;
+    m_Layout.hcpW = separate
+                        ? FigureColumnWidth(kHandicapWidth, QStringLiteral("Hcp"),
+                                            [this](int side, int line) { return m_Sheet.LineHandicap(side, line); })
+                        : kHandicapWidth;
+    m_Layout.nameW = SideBySideNameWidth(m.games) - (m_Layout.hcpW - kHandicapWidth);
+    m_Layout.columns.assign(static_cast<std::size_t>(m.games + 1), kGameWidth);
+    m_Layout.headingCellsApart = separate;
+    m_Layout.lineCellsApart = separate;
+}
+
+// Stacked, after the name and handicap cells: g games, g without heading, then Scr, Hcp and Total.
+void CRepItem_ScoreSheet::LayingOut::StackedColumns() {
+    const Measures& m = M();
+    const int g = m.games;
+    const int w = StackedColumnUnit(g);
+    const bool separateLines = m.handicap && !m.teamHandicap;
+    const std::function<QString(int, int)> lineHandicap = [this](int side, int line) {
+        return m_Sheet.LineHandicap(side, line);
+    };
+    const std::function<QString(int, int)> seriesHandicap = [this](int side, int line) {
+        return SeriesHandicap(side, line);
+    };
+    // With team handicaps the heading's handicap cell holds "Avg".
+    const int hcpW = separateLines ? FigureColumnWidth(kStackedHandicapWidth, QStringLiteral(" Hcp"), lineHandicap)
+                     : m.handicap && m_Sheet.m_FillInNames
+                         ? FigureColumnWidth(kStackedHandicapWidth, QStringLiteral("Avg"), {})
+                         : kStackedHandicapWidth;
+    const std::size_t scrColumn = static_cast<std::size_t>(2 * g);
+    const std::size_t hcpColumn = scrColumn + 1;
+    const std::size_t totalColumn = scrColumn + 2;
+    std::vector<int> widths(totalColumn + 1, w);
+    widths[scrColumn] = FigureColumnWidth(w, QStringLiteral("Scr "), {});
+    widths[hcpColumn] = FigureColumnWidth(w, QStringLiteral("Hcp "), separateLines ? seriesHandicap : nullptr);
+    widths[totalColumn] = FigureColumnWidth(w, QStringLiteral("Total"), {});
+    // A prefilled sheet's team handicaps stand in the game cells and the handicap column: those widen to
+    // hold them whole where even condensed to 75 % they do not fit, the name column giving way.
+    if (m.prefilled) {
+        UseName();
+        for (int side = 0; side < CFixture::kSides; ++side) {
+            const std::vector<QString> figures = TeamHandicapFigures(m_Sheet.PrintedMatch(), side, g);
+            for (int i = 0; i <= g; ++i) {
+                const std::size_t k = i < g ? static_cast<std::size_t>(i) : hcpColumn;
+                const int need = NarrowestWidth(m_Dc, figures[static_cast<std::size_t>(i)]) + 2 * m.pN;
+                widths[k] = std::max(widths[k], need);
+            }
+        }
+    }
+    int grown = hcpW - kStackedHandicapWidth;
+    for (const int columnWidth : widths) grown += columnWidth - w;
+    m_Layout.hcpW = hcpW;
+    m_Layout.nameW = StackedNameWidth(g) - grown;
+    m_Layout.columns = std::move(widths);
+    m_Layout.headingCellsApart = m.handicap;
+    m_Layout.lineCellsApart = separateLines;
+}
+
+void CRepItem_ScoreSheet::LayingOut::SideBySideLines() {
+    const Measures& m = M();
+    const bool separate = m.handicap && !m.teamHandicap;
+    const std::array<int, 2> halves = {kSheetLeft, kRightHalfLeft};
+    UseName();
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        const int left = halves[static_cast<std::size_t>(side)];
+        const int nameRight = left + m_Layout.nameW;
+        const int hcpRight = nameRight + m_Layout.hcpW;
+        auto& lines = m_Layout.sides[static_cast<std::size_t>(side)].lines;
+        lines.assign(static_cast<std::size_t>(m.lines[0]), Layout::Line{});
+        if (!m_Sheet.m_FillInNames) continue;
+        for (int i = 0; i < m.lines[0]; ++i) {
+            Layout::Line& line = lines[static_cast<std::size_t>(i)];
+            const QString average = m_Sheet.LineAverage(side, i);
+            const int averageEnd = (m.teamHandicap ? hcpRight : nameRight) - m.pN;
+            line.player = LinePlayer(m_Shown, *m_Sheet.m_pFixture, side, i);
+            line.name = m_Sheet.LineName(side, i);
+            line.slot = RoomBefore(m_Dc, left + m.pN, nameRight - m.pN, m.pN, {{averageEnd, average}});
+            if (separate) line.handicap = RightAligned(m_Dc, hcpRight - m.pN, m_Sheet.LineHandicap(side, i));
+            line.average = RightAligned(m_Dc, averageEnd, average);
+        }
+    }
+}
+
+void CRepItem_ScoreSheet::LayingOut::StackedLines(int side) {
+    const Measures& m = M();
+    const bool separateLines = m.handicap && !m.teamHandicap;
+    const int nameRight = kSheetLeft + m_Layout.nameW;
+    const int hcpRight = nameRight + m_Layout.hcpW;
+    const int averageRight = !m.handicap || m.teamHandicap ? hcpRight : nameRight;
+    const int hcpColumn = 2 * m.games + 1;
+    UseName();
+    auto& lines = m_Layout.sides[static_cast<std::size_t>(side)].lines;
+    lines.assign(static_cast<std::size_t>(m.lines[static_cast<std::size_t>(side)]), Layout::Line{});
+    if (!m_Sheet.m_FillInNames) return;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Layout::Line& line = lines[i];
+        const int number = static_cast<int>(i);
+        const QString average = m_Sheet.LineAverage(side, number);
+        line.player = LinePlayer(m_Shown, *m_Sheet.m_pFixture, side, number);
+        line.name = m_Sheet.LineName(side, number);
+        line.slot = RoomBefore(m_Dc, kSheetLeft + m.pN, (separateLines ? nameRight : hcpRight) - m.pN, m.pN,
+                               {{averageRight - m.pN, average}});
+        if (separateLines) {
+            line.handicap = RightAligned(m_Dc, hcpRight - m.pN, m_Sheet.LineHandicap(side, number));
+            line.seriesHandicap = FigureInCell(m_Dc, m_Layout.ColumnLeft(kSheetLeft, hcpColumn + 1),
+                                               m_Layout.ColumnWidth(hcpColumn), m.pN, SeriesHandicap(side, number));
+        }
+        line.average = RightAligned(m_Dc, averageRight - m.pN, average);
+    }
+}

@@ -1,0 +1,191 @@
+// The recap sheet's heading laid out: the title rows of the match, and each team's heading row with its
+// name and the captions of its columns.
+#include <algorithm>
+#include <utility>
+
+#include "league/CFixture.h"
+#include "league/CTeam.h"
+#include "platform/ReportDc.h"
+#include "reports/TableGivesWay.h"
+#include "reports/TeamNames.h"
+#include "reports/TextFitting.h"
+#include "reports/lists/ScoreSheetLayout.h"
+#include "shown/ShownLeague.h"
+
+using namespace ScoreSheetGrid;
+
+namespace {
+
+// A column's caption kept inside its cell, ending at `right`: condensed where it is too wide, and where
+// even that is not enough, its short form ("G1" for "Gm 1"), so that no caption runs through a rule.
+PlacedText CellCaption(ReportDc& dc, int right, const QString& caption, const QString& shortCaption, int room) {
+    FittedText fitted = CRepItem::FitText(dc, caption, room);
+    if (fitted.text != caption && !shortCaption.isEmpty()) fitted = CRepItem::FitText(dc, shortCaption, room);
+    return {right - fitted.width, fitted};
+}
+
+}  // namespace
+
+// The title: the match's date and time at the left, the league's name centred and the round (and lanes) at
+// the right, a word space at least apart. On one row where the league's name keeps whole between the two,
+// condensed at the most; else the league's name takes a row of its own above them, fitted to the sheet's
+// width; else the round a row of its own below the date too. The date and the round are kept whole.
+void CRepItem_ScoreSheet::LayingOut::Title(const QString& right) {
+    const Measures& m = M();
+    UseHeader();
+    const QString date = m_Sheet.PrintedMatch().m_DateDue.Format(QStringLiteral("%d %b %y  %I:%M %p"));
+    const QString& name = m_Shown.m_LeagueName;
+    const int gap = std::max(m.pH, m_Dc.GetTextExtent(QStringLiteral(" ")).width());
+    const int centre = kRightHalfLeft;
+    const int end = (kSheetLeft + kSheetWidth) - m.pH;
+    m_Layout.date = Whole(m_Dc, kSheetLeft + m.pH, date);
+    m_Layout.round = RightAligned(m_Dc, end, right);
+    const int dateEnd = m_Layout.date.x + m_Layout.date.fitted.width + gap;
+    const int roundStart = m_Layout.round.x - gap;
+    const bool apart = dateEnd <= m_Layout.round.x;
+    const int between = 2 * std::min(centre - dateEnd, roundStart - centre);
+    const int nameRows = name.isEmpty() ? 0 : 1;
+    enum TitleLayout { kOneRow, kNameAbove, kRowEach, kTitleLayouts };
+    const int chosen =
+        FirstLayoutThatHolds(kTitleLayouts, [&](int k) {
+            if (k == kOneRow)
+                return apart && (name.isEmpty() || !m_Layout.ownLeagueRow ||
+                                 m_Dc.GetTextExtent(name).width() <= between || NarrowestWidth(m_Dc, name) <= between);
+            return k == kRowEach || apart;
+        }).value_or(kRowEach);
+    m_Layout.leagueRow = 0;
+    m_Layout.dateRow = chosen == kOneRow ? 0 : nameRows;
+    m_Layout.roundRow = chosen == kRowEach ? m_Layout.dateRow + 1 : m_Layout.dateRow;
+    m_Layout.titleRows = m_Layout.roundRow + 1;
+    const FittedText league = CRepItem::FitText(m_Dc, name, chosen == kOneRow ? between : end - (kSheetLeft + m.pH));
+    m_Layout.league = Fitted(centre - league.width / 2, league);
+}
+
+// The captions a heading prints after the team's name: the handicap's where the bowlers have their own
+// handicaps, "Avg" where the names are filled in.
+QString CRepItem_ScoreSheet::LayingOut::HandicapCaption(const HeadingPlaces& at) const {
+    return M().handicap && !M().teamHandicap ? at.handicapCaption : QString();
+}
+
+QString CRepItem_ScoreSheet::LayingOut::AverageCaption() const {
+    return m_Sheet.m_FillInNames ? QStringLiteral("Avg") : QString();
+}
+
+// The room of a heading's lead and team name, up to the captions after it; they stand a word space at
+// least clear of it, at any font. In the header font.
+int CRepItem_ScoreSheet::LayingOut::HeadingSlot(const HeadingPlaces& at) {
+    const Measures& m = M();
+    const int gap = std::max(m.pH, m_Dc.GetTextExtent(QStringLiteral(" ")).width());
+    return std::max(1, RoomBefore(m_Dc, at.left + m.pH, at.nameEnd - m.pH, gap,
+                                  {{at.handicapEnd - m.pH, at.nameClearsHandicap ? HandicapCaption(at) : QString()},
+                                   {at.averageEnd - m.pH, AverageCaption()}}));
+}
+
+// A side's heading in either layout, at the places its layout gives: `lead` and the team's name (with the
+// team's average on a prefilled sheet) from the name cell's left, made to fit before the captions after
+// it; then the handicap caption where the bowlers have their own handicaps, and "Avg" where the names are
+// filled in. In the header font.
+void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, const HeadingPlaces& at) {
+    const Measures& m = M();
+    const CFixture& match = m_Sheet.PrintedMatch();
+    Layout::Side& placed = m_Layout.sides[static_cast<std::size_t>(side)];
+    placed.left = at.left;
+    const CTeam* team = m_Shown.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
+    const QString name = lead + (team ? team->m_Name : QString());
+    const QString teamAverage = m.prefilled ? QStringLiteral(" [%1 %2]")
+                                                  .arg(QStringLiteral("Avg"))
+                                                  .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0])
+                                            : QString();
+    const QString handicap = HandicapCaption(at);
+    const QString average = AverageCaption();
+    const int x = at.left + m.pH;
+    const int slot = HeadingSlot(at);
+    // The team's average, a figure, is left out whole before the name falls below the form that tells the
+    // team from the league's others.
+    auto fitName = [&](int room) {
+        const bool averageFits = !team || teamAverage.isEmpty() || TeamNameHolds(m_Dc, *team, name + teamAverage, room);
+        return FitTeamName(m_Dc, team, averageFits ? name + teamAverage : name, room);
+    };
+    placed.ownRow = {};
+    if (team && at.ownRowRoom > slot && !TeamNameHolds(m_Dc, *team, name, slot)) {
+        // Rather than cut the name to a form two teams share, the heading takes two rows.
+        placed.ownRow = Fitted(x, fitName(at.ownRowRoom));
+        placed.name = {};
+    } else {
+        placed.name = Fitted(x, fitName(slot));
+    }
+    placed.captions.clear();
+    // The caption keeps inside its own cell, condensed where it must.
+    if (!handicap.isEmpty() && at.nameEnd < at.handicapEnd)
+        placed.captions.push_back(
+            CellCaption(m_Dc, at.handicapEnd - m.pH, handicap, QString(), at.handicapEnd - at.nameEnd - 2 * m.pH));
+    else if (!handicap.isEmpty())
+        placed.captions.push_back(RightAligned(m_Dc, at.handicapEnd - m.pH, handicap));
+    if (!average.isEmpty() && handicap.isEmpty() && at.handicapCellApart && at.averageEnd == at.handicapEnd &&
+        at.nameEnd < at.handicapEnd)
+        placed.captions.push_back(
+            CellCaption(m_Dc, at.averageEnd - m.pH, average, QString(), at.handicapEnd - at.nameEnd - 2 * m.pH));
+    else if (!average.isEmpty())
+        placed.captions.push_back(RightAligned(m_Dc, at.averageEnd - m.pH, average));
+}
+
+HeadingPlaces CRepItem_ScoreSheet::LayingOut::SideBySidePlaces(int side) const {
+    const Measures& m = M();
+    HeadingPlaces at;
+    at.left = side == 0 ? kSheetLeft : kRightHalfLeft;
+    at.nameEnd = at.left + m_Layout.nameW;
+    at.handicapEnd = at.nameEnd + m_Layout.hcpW;
+    at.handicapCaption = QStringLiteral("Hcp");
+    at.averageEnd = m.teamHandicap ? at.handicapEnd : at.nameEnd;
+    at.handicapCellApart = m.handicap && !m.teamHandicap;
+    return at;
+}
+
+// A game or series cell's caption side by side may use the cell's left padding, never its rule.
+int CRepItem_ScoreSheet::LayingOut::SideBySideCaptionRoom() const {
+    return kGameWidth - M().pH - M().pH / 2;
+}
+
+void CRepItem_ScoreSheet::LayingOut::SideBySideHeadings() {
+    const Measures& m = M();
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        const HeadingPlaces at = SideBySidePlaces(side);
+        Heading(side, QString(), at);
+        const int room = SideBySideCaptionRoom();
+        auto& captions = m_Layout.sides[static_cast<std::size_t>(side)].captions;
+        for (int i = 0; i < m.games; ++i)
+            captions.push_back(CellCaption(m_Dc, m_Layout.ColumnLeft(at.left, i + 1) - m.pH,
+                                           QStringLiteral("Gm %1").arg(i + 1), QStringLiteral("G%1").arg(i + 1), room));
+        captions.push_back(CellCaption(m_Dc, m_Layout.ColumnLeft(at.left, m.games + 1) - m.pH, QStringLiteral("Ser"),
+                                       QString(), room));
+    }
+}
+
+void CRepItem_ScoreSheet::LayingOut::StackedHeading(int side) {
+    const Measures& m = M();
+    const int g = m.games;
+    const int w = StackedColumnUnit(g);
+    const int nameRight = kSheetLeft + m_Layout.nameW;
+    const int hcpRight = nameRight + m_Layout.hcpW;
+    UseHeader();
+    HeadingPlaces at;
+    at.left = kSheetLeft;
+    at.nameEnd = m.handicap ? nameRight : hcpRight;
+    at.handicapEnd = hcpRight;
+    at.handicapCaption = QStringLiteral(" Hcp");
+    // The lanes and the name have always run up to the name cell's own edge here.
+    at.nameClearsHandicap = false;
+    at.averageEnd = !m.handicap || m.teamHandicap ? hcpRight : nameRight;
+    at.handicapCellApart = m.handicap;
+    at.ownRowRoom = m_Layout.headingRows ? kSheetWidth - 2 * m.pH : 0;
+    Heading(side, QStringLiteral("Lane %1  ").arg(side == 0 ? m_Sheet.FirstLaneText() : m_Sheet.SecondLaneText()), at);
+    auto& captions = m_Layout.sides[static_cast<std::size_t>(side)].captions;
+    auto columnRight = [&](int i) { return m_Layout.ColumnLeft(kSheetLeft, i + 1); };
+    for (int i = 0; i < g; ++i)
+        captions.push_back(RightAligned(m_Dc, columnRight(i) - w / 3 - m.pH, QString::number(i + 1)));
+    for (const auto& [i, caption] :
+         {std::pair{2 * g, QStringLiteral("Scr ")}, std::pair{2 * g + 1, QStringLiteral("Hcp ")},
+          std::pair{2 * g + 2, QStringLiteral("Total")}})
+        captions.push_back(
+            CellCaption(m_Dc, columnRight(i) - m.pH, caption, QString(), m_Layout.ColumnWidth(i) - 2 * m.pH));
+}
