@@ -112,7 +112,7 @@ public:
         : m_Shown(shown), m_Item(item), m_Items(items), m_Choose(std::move(choose)) {}
 
     int PerRow() const {
-        if (m_Item.m_Way.across != 0) return m_Item.m_Way.across;
+        if (m_Item.m_Way->across != 0) return m_Item.m_Way->across;
         return m_Item.m_TwoColumns ? 2 : CRepItem_PlayerStats::kMaxRowEntries;
     }
 
@@ -271,7 +271,7 @@ int CRepItem_PlayerStats::LineStep() const {
 int CRepItem_PlayerStats::GetHeight(ReportDc&) {
     const int line = LineStep();
     // A name on a line of its own has its figures on the line below; a team's its captions.
-    const int lines = m_Way.secondLine ? 2 : 1;
+    const int lines = m_Way->secondLine ? 2 : 1;
     if (!m_ByTeam) return m_Generated && m_RowCount == 0 ? 0 : lines * line;
     if (!m_Generated || m_RowCount == 0) return 0;
     int longest = 0;
@@ -314,13 +314,13 @@ std::vector<ColumnX> CRepItem_PlayerStats::PlaceColumns(ReportDc& dc, bool* fits
     // Not measured for a font: as the table was set out.
     if (!m_Widest) return columns;
     const bool handicapColumn = ShowsHandicapColumn();
-    const bool packed = m_Way.figureStretch != 0;
+    const bool packed = m_Way->figureStretch != 0;
     const ReportFont full = dc.Font();
     const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
     // By team the entering mark stands after the handicap, in the room before the average.
     const int mark = m_ByTeam && handicapColumn ? dc.GetTextExtent(QStringLiteral("e")).width() : 0;
     // A ranked list's "Name" caption stands on the line of the figures' captions, unless they go below it.
-    const int nameCaption = m_ByTeam || m_Way.secondLine ? 0 : dc.GetTextExtent(QStringLiteral("Name")).width() + gap;
+    const int nameCaption = m_ByTeam || m_Way->secondLine ? 0 : dc.GetTextExtent(QStringLiteral("Name")).width() + gap;
     // The first caption is drawn whole; the others condense into their room as far as any text may.
     const std::array<QString, 4> captions = {QStringLiteral("Hcp"), QStringLiteral("Avg"), QStringLiteral("Pins"),
                                              QStringLiteral("Gms")};
@@ -329,7 +329,7 @@ std::vector<ColumnX> CRepItem_PlayerStats::PlaceColumns(ReportDc& dc, bool* fits
         const bool first = i == (handicapColumn ? 0u : 1u);
         widths[i] = first ? dc.GetTextExtent(captions[i]).width() : NarrowestWidth(dc, captions[i]);
     }
-    if (packed) CondenseSelectedFont(dc, m_Way.figureStretch);
+    if (packed) CondenseSelectedFont(dc, m_Way->figureStretch);
     for (std::size_t i = 0; i < widths.size(); ++i)
         widths[i] = std::max(widths[i], dc.GetTextExtent((*m_Widest)[i].trimmed()).width());
     if (packed) dc.SelectFont(full);
@@ -367,9 +367,9 @@ bool CRepItem_PlayerStats::NamesHold(ReportDc& dc, const Listed& bowlers, const 
         std::vector<int> room;
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const ColumnX& x = columns[k];
-            room.push_back(m_Way.secondLine ? NameRoom(dc, x.name, ColumnRight(columns, k), QString())
-                                            : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
-                                                       handicapColumn ? handicapNext : next));
+            room.push_back(m_Way->secondLine ? NameRoom(dc, x.name, ColumnRight(columns, k), QString())
+                                             : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
+                                                        handicapColumn ? handicapNext : next));
         }
         return *std::min_element(room.begin(), room.end());
     };
@@ -430,8 +430,8 @@ void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
     const bool handicapColumn = ShowsHandicapColumn();
     const int line = LineStep();
     // A name on a line of its own has its figures (or the captions) on the line below.
-    const int figureLine = m_Way.secondLine ? line : 0;
-    const bool condensed = m_Way.figureStretch != 0;
+    const int figureLine = m_Way->secondLine ? line : 0;
+    const bool condensed = m_Way->figureStretch != 0;
     const ReportFont full = dc.Font();
     for (int c = 0; c < Columns(); ++c) {
         const ColumnX& x = columns[static_cast<std::size_t>(c)];
@@ -446,14 +446,14 @@ void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
         if (!player) continue;
         const Cells cells = CellsOf(*player);
         const QString handicap = HandicapText(cells);
-        const int room = m_Way.secondLine
+        const int room = m_Way->secondLine
                              ? NameRoom(dc, x.name, ColumnRight(columns, static_cast<std::size_t>(c)), QString())
                              : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
                                         handicapColumn ? handicap : cells.average);
         DrawBowlerName(dc, x.name, m_Y, player, player->m_FullName, room);
         player->m_Rects.prepend(QRect(QPoint(x.name, m_Y), QPoint(x.name + kNameRectWidth, m_Y + line)));
         const int y = m_Y + figureLine;
-        if (condensed) CondenseSelectedFont(dc, m_Way.figureStretch);
+        if (condensed) CondenseSelectedFont(dc, m_Way->figureStretch);
         if (handicapColumn) DrawTextRightAligned(dc, x.handicap, y, handicap);
         DrawTextRightAligned(dc, x.average, y, cells.average);
         DrawTextRightAligned(dc, x.pins, y, cells.pins);
@@ -467,8 +467,8 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
     const bool handicapColumn = ShowsHandicapColumn();
     const int line = LineStep();
     // A name on a line of its own has its figures (or the team's captions) on the line below.
-    const int figureLine = m_Way.secondLine ? line : 0;
-    const bool condensed = m_Way.figureStretch != 0;
+    const int figureLine = m_Way->secondLine ? line : 0;
+    const bool condensed = m_Way->figureStretch != 0;
     const ReportFont full = dc.Font();
     for (int slot = 0; slot < Columns(); ++slot) {
         const ColumnX& x = columns[static_cast<std::size_t>(slot)];
@@ -476,9 +476,9 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
         // The first slot's captions stand even when its team cannot be found.
         if (slot > 0 && slot >= m_RowCount) break;
         CTeam* team = SlotTeam(slot);
-        const int captionsRoom = m_Way.secondLine ? NameRoom(dc, x.name, right, QString())
-                                 : handicapColumn ? NameRoom(dc, x.name, x.handicap, QStringLiteral("Hcp"))
-                                                  : NameRoom(dc, x.name, x.average, QStringLiteral("Avg"));
+        const int captionsRoom = m_Way->secondLine ? NameRoom(dc, x.name, right, QString())
+                                 : handicapColumn  ? NameRoom(dc, x.name, x.handicap, QStringLiteral("Hcp"))
+                                                   : NameRoom(dc, x.name, x.average, QStringLiteral("Avg"));
         if (team) DrawTeamName(dc, x.name, m_Y, team, team->m_Name, std::max(1, captionsRoom));
         DrawCaptions(dc, x, m_Y + figureLine, handicapColumn);
         if (!team) continue;
@@ -488,13 +488,13 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
             if (!player) continue;
             const Cells cells = CellsOf(*player);
             const QString handicap = HandicapText(cells);
-            const int room = m_Way.secondLine ? NameRoom(dc, x.name, right, QString())
-                                              : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
-                                                         handicapColumn ? handicap : cells.average);
+            const int room = m_Way->secondLine ? NameRoom(dc, x.name, right, QString())
+                                               : NameRoom(dc, x.name, handicapColumn ? x.handicap : x.average,
+                                                          handicapColumn ? handicap : cells.average);
             DrawBowlerName(dc, x.name, y, player, MarkedName(*team, *player), room);
             player->m_Rects.prepend(QRect(QPoint(x.name, y), QPoint(x.name + kNameRectWidth, y + line)));
             const int figures = y + figureLine;
-            if (condensed) CondenseSelectedFont(dc, m_Way.figureStretch);
+            if (condensed) CondenseSelectedFont(dc, m_Way->figureStretch);
             if (handicapColumn) {
                 DrawTextRightAligned(dc, x.handicap, figures, handicap);
                 if (cells.mark != QLatin1Char(' ')) DrawTextClipped(dc, x.handicap, figures, QString(cells.mark));
