@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,7 +22,6 @@
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TableGivesWay.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_HcapTable.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
@@ -297,17 +295,7 @@ int LayoutPlayerList(ShownLeague& shown, ReportDc& dc) {
     cards.m_ShowDateOfBirth = shown.m_PlayerListColumns[6];
     cards.m_ShowUserData1 = shown.m_PlayerListColumns[7];
     cards.m_ShowUserData2 = shown.m_PlayerListColumns[8];
-    // One way for the whole list, the first in which every card holds; the most giving where none does.
-    constexpr auto& ways = CRepItem_AllPlayer::kWays;
-    {
-        LayoutMeasuring measuring(dc, shown);
-        const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(ways.size()), [&](int k) {
-            return std::all_of(players.begin(), players.end(), [&](const CPlayer* player) {
-                return cards.CardHolds(measuring.Dc(), *player, ways[static_cast<std::size_t>(k)]);
-            });
-        });
-        cards.m_Way = holding ? ways[static_cast<std::size_t>(*holding)] : ways.back();
-    }
+    cards.m_Way = cards.ChooseWay(dc, players);
     const auto across = static_cast<std::size_t>(cards.m_Way.across);
     for (std::size_t first = 0; first < players.size(); first += across) {
         auto* line = items.Emplace<CRepItem_AllPlayer>();

@@ -9,6 +9,7 @@
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
@@ -108,15 +109,25 @@ CRepItem_Title::TitleLayout CRepItem_Title::LayOut(ReportDc& dc) const {
     const ShownLeague& shown = *m_Shown;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, shown.m_HeadingFont, shown.m_HeadingFont.m_Height, QString());
-    TitleLayout layout;
-    layout.line =
-        CRepItem_Heading::FitTitleLine(dc, shown, m_Text, kReportLeftEdge, kReportCentreLine, kReportRightEdge);
     const CTeam* team = m_TeamNumber != 0 ? shown.FindTeam(m_TeamNumber) : nullptr;
-    if (!team || layout.line.title.text == m_Text) return layout;
-    layout.line =
-        CRepItem_Heading::FitTitleLine(dc, shown, QString(), kReportLeftEdge, kReportCentreLine, kReportRightEdge);
-    layout.below = FitTeamName(dc, team, m_Text, kReportContentWidth);
-    return layout;
+    // A title that names a team prints on the league's line where it prints whole there, else on a line of its
+    // own below it, fitted by the team rule; any other title keeps the league's line, fitted as it must be.
+    const auto onTheLeaguesLine = [&]() -> std::optional<TitleLayout> {
+        TitleLayout layout;
+        layout.line =
+            CRepItem_Heading::FitTitleLine(dc, shown, m_Text, kReportLeftEdge, kReportCentreLine, kReportRightEdge);
+        if (team && layout.line.title.text != m_Text) return std::nullopt;
+        return layout;
+    };
+    const auto onALineOfItsOwn = [&] {
+        TitleLayout layout;
+        layout.line =
+            CRepItem_Heading::FitTitleLine(dc, shown, QString(), kReportLeftEdge, kReportCentreLine, kReportRightEdge);
+        layout.below = FitTeamName(dc, team, m_Text, kReportContentWidth);
+        return layout;
+    };
+    if (std::optional<TitleLayout> layout = FirstFormThatHolds(onTheLeaguesLine)) return *layout;
+    return onALineOfItsOwn();
 }
 
 int CRepItem_Title::GetHeight(ReportDc& dc) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/ReportDc.h"
@@ -12,6 +13,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TextBoundaries.h"
 #include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
@@ -70,93 +72,134 @@ struct PlacedText {
     CRepItem::FittedText fitted;
 };
 
-// How a row of two officers prints: the labels at the edges and the entries between them, sharing the line
-// with each name no shorter than its initial and surname; where they cannot, the names share the line and
-// the numbers the line below; where not even that holds, each officer takes a line of its own, the right
-// one's label beside it, the number below the name where the line cannot hold both.
+// How a row of two officers prints: its texts on its lines.
 struct OfficerRow {
     int lines = 1;
     std::vector<PlacedText> texts;
 };
 
-OfficerRow LayOutRow(ReportDc& dc, const Officer& first, const Officer& second) {
-    const int left = kReportLeftEdge;
-    const int right = kReportRightEdge;
-    const int firstEntryX = left + kLabelGap + TextWidth(dc, first.label);
-    const int secondLabelWidth = TextWidth(dc, second.label);
-    const int secondEntryEnd = right - kLabelGap - secondLabelWidth;
-    // The two entries share the line between the labels, a clear gap apart: an entry takes the room the
-    // other leaves.
-    const int room = secondEntryEnd - firstEntryX - std::max(2 * kLabelGap, EmWidth(dc));
-    OfficerRow row;
-    auto label = [&](const QString& text, int x, int line, bool ofSecond) {
-        row.texts.push_back({x, line, ofSecond, {text, dc.Font().stretch, TextWidth(dc, text)}});
-    };
-    auto placeEntry = [&](const CRepItem::FittedText& fitted, bool ofSecond, int line) {
-        row.texts.push_back({ofSecond ? secondEntryEnd - fitted.width : firstEntryX, line, ofSecond, fitted});
-    };
+// The forms a row of two officers may print in, each a function of its own: the labels at the edges and
+// the entries between them, sharing the line with each name no shorter than its initial and surname; the
+// names sharing the line and the numbers the line below; each officer a line of its own, the right one's
+// label beside it, the number below the name where the line cannot hold both.
+class OfficerRowForms {
+public:
+    OfficerRowForms(ReportDc& dc, const Officer& first, const Officer& second)
+        : m_Dc(dc),
+          m_First(first),
+          m_Second(second),
+          m_FirstEntryX(kReportLeftEdge + kLabelGap + TextWidth(dc, first.label)),
+          m_SecondLabelWidth(TextWidth(dc, second.label)),
+          m_SecondEntryEnd(kReportRightEdge - kLabelGap - m_SecondLabelWidth),
+          // The two entries share the line between the labels, a clear gap apart: an entry takes the room
+          // the other leaves.
+          m_Room(m_SecondEntryEnd - m_FirstEntryX - std::max(2 * kLabelGap, EmWidth(dc))) {}
+
+    std::optional<OfficerRow> OnOneLine() {
+        OfficerRow row = Labelled();
+        if (!BothOnLine(row, m_First.name, m_First.phone, m_Second.name, m_Second.phone, 0)) return std::nullopt;
+        return InOrder(std::move(row));
+    }
+
+    std::optional<OfficerRow> NumbersBelow() {
+        if (m_First.phone.isEmpty() && m_Second.phone.isEmpty()) return std::nullopt;
+        OfficerRow row = Labelled();
+        if (!BothOnLine(row, m_First.name, QString(), m_Second.name, QString(), 0) ||
+            !BothOnLine(row, PhoneAlone(m_First.phone), QString(), PhoneAlone(m_Second.phone), QString(), 1))
+            return std::nullopt;
+        row.lines = 2;
+        return InOrder(std::move(row));
+    }
+
+    // The most giving form, which always prints: the first beside its label, the second beside its label at
+    // the right edge.
+    OfficerRow AnOfficerALine() {
+        OfficerRow row;
+        Label(row, m_First.label, kReportLeftEdge, 0, false);
+        int line = 0;
+        for (const Officer* officer : {&m_First, &m_Second}) {
+            const bool isSecond = officer == &m_Second;
+            if (isSecond) Label(row, officer->label, kReportRightEdge - m_SecondLabelWidth, line, true);
+            const int slot = isSecond ? m_SecondEntryEnd - kReportLeftEdge : kReportRightEdge - m_FirstEntryX;
+            if (const std::optional<CRepItem::FittedText> both =
+                    FitOfficer(m_Dc, officer->name, officer->phone, slot)) {
+                PlaceEntry(row, *both, isSecond, line++);
+                continue;
+            }
+            const std::optional<CRepItem::FittedText> name = FitOfficer(m_Dc, officer->name, QString(), slot);
+            PlaceEntry(row, name ? *name : CRepItem::FitText(m_Dc, InitialAndSurname(officer->name), slot), isSecond,
+                       line++);
+            if (!officer->phone.isEmpty())
+                PlaceEntry(row, CRepItem::FitText(m_Dc, PhoneAlone(officer->phone), slot), isSecond, line++);
+        }
+        row.lines = line;
+        return InOrder(std::move(row));
+    }
+
+private:
+    void Label(OfficerRow& row, const QString& text, int x, int line, bool ofSecond) const {
+        row.texts.push_back({x, line, ofSecond, {text, m_Dc.Font().stretch, TextWidth(m_Dc, text)}});
+    }
+    void PlaceEntry(OfficerRow& row, const CRepItem::FittedText& fitted, bool ofSecond, int line) const {
+        row.texts.push_back({ofSecond ? m_SecondEntryEnd - fitted.width : m_FirstEntryX, line, ofSecond, fitted});
+    }
+    // Both labels on the row's first line.
+    OfficerRow Labelled() const {
+        OfficerRow row;
+        Label(row, m_First.label, kReportLeftEdge, 0, false);
+        Label(row, m_Second.label, kReportRightEdge - m_SecondLabelWidth, 0, true);
+        return row;
+    }
     // Drawn line by line, each officer's label before its entry.
-    auto inOrder = [&] {
+    static OfficerRow InOrder(OfficerRow row) {
         std::stable_sort(row.texts.begin(), row.texts.end(), [](const PlacedText& a, const PlacedText& b) {
             return a.line != b.line ? a.line < b.line : a.second < b.second;
         });
         return row;
-    };
+    }
     // Both entries of names and numbers on one line, shared first as their whole texts narrow, then as
-    // their names at initial and surname do.
-    auto bothOnLine = [&](const QString& firstName, const QString& firstPhone, const QString& secondName,
-                          const QString& secondPhone, int line) {
+    // their names at initial and surname do; nothing placed where neither holds.
+    bool BothOnLine(OfficerRow& row, const QString& firstName, const QString& firstPhone, const QString& secondName,
+                    const QString& secondPhone, int line) const {
         const QString firstEntry = Entry(firstName, firstPhone);
         const QString secondEntry = Entry(secondName, secondPhone);
-        const int firstWhole = TextWidth(dc, firstEntry);
-        const int secondWhole = TextWidth(dc, secondEntry);
-        const bool whole = static_cast<long long>(firstWhole) + secondWhole <= room;
+        const int firstWhole = TextWidth(m_Dc, firstEntry);
+        const int secondWhole = TextWidth(m_Dc, secondEntry);
+        const bool whole = static_cast<long long>(firstWhole) + secondWhole <= m_Room;
         for (const bool initials : {false, true}) {
             if (initials && whole) break;
             auto narrowest = [&](const QString& name, const QString& phone, const QString& entry, int width) {
                 if (whole) return width;
-                return NarrowestWidth(dc, initials ? Entry(InitialAndSurname(name), phone) : entry);
+                return NarrowestWidth(m_Dc, initials ? Entry(InitialAndSurname(name), phone) : entry);
             };
             const auto [firstSlot, secondSlot] =
                 ShareRoom(firstWhole, narrowest(firstName, firstPhone, firstEntry, firstWhole), secondWhole,
-                          narrowest(secondName, secondPhone, secondEntry, secondWhole), room);
-            const std::optional<CRepItem::FittedText> a = FitOfficer(dc, firstName, firstPhone, firstSlot);
-            const std::optional<CRepItem::FittedText> b = FitOfficer(dc, secondName, secondPhone, secondSlot);
+                          narrowest(secondName, secondPhone, secondEntry, secondWhole), m_Room);
+            const std::optional<CRepItem::FittedText> a = FitOfficer(m_Dc, firstName, firstPhone, firstSlot);
+            const std::optional<CRepItem::FittedText> b = FitOfficer(m_Dc, secondName, secondPhone, secondSlot);
             if (!a || !b) continue;
-            placeEntry(*a, false, line);
-            placeEntry(*b, true, line);
+            PlaceEntry(row, *a, false, line);
+            PlaceEntry(row, *b, true, line);
             return true;
         }
         return false;
-    };
-    label(first.label, left, 0, false);
-    label(second.label, right - secondLabelWidth, 0, true);
-    if (bothOnLine(first.name, first.phone, second.name, second.phone, 0)) return inOrder();
-    row.texts.resize(2);
-    if ((!first.phone.isEmpty() || !second.phone.isEmpty()) &&
-        bothOnLine(first.name, QString(), second.name, QString(), 0) &&
-        bothOnLine(PhoneAlone(first.phone), QString(), PhoneAlone(second.phone), QString(), 1)) {
-        row.lines = 2;
-        return inOrder();
     }
-    // An officer a line: the first beside its label, the second beside its label at the right edge.
-    row.texts.resize(1);
-    int line = 0;
-    for (const Officer* officer : {&first, &second}) {
-        const bool isSecond = officer == &second;
-        if (isSecond) label(officer->label, right - secondLabelWidth, line, true);
-        const int slot = isSecond ? secondEntryEnd - left : right - firstEntryX;
-        if (const std::optional<CRepItem::FittedText> both = FitOfficer(dc, officer->name, officer->phone, slot)) {
-            placeEntry(*both, isSecond, line++);
-            continue;
-        }
-        const std::optional<CRepItem::FittedText> name = FitOfficer(dc, officer->name, QString(), slot);
-        placeEntry(name ? *name : CRepItem::FitText(dc, InitialAndSurname(officer->name), slot), isSecond, line++);
-        if (!officer->phone.isEmpty())
-            placeEntry(CRepItem::FitText(dc, PhoneAlone(officer->phone), slot), isSecond, line++);
-    }
-    row.lines = line;
-    return inOrder();
+
+    ReportDc& m_Dc;
+    const Officer& m_First;
+    const Officer& m_Second;
+    const int m_FirstEntryX;
+    const int m_SecondLabelWidth;
+    const int m_SecondEntryEnd;
+    const int m_Room;
+};
+
+OfficerRow LayOutRow(ReportDc& dc, const Officer& first, const Officer& second) {
+    OfficerRowForms forms(dc, first, second);
+    if (std::optional<OfficerRow> row =
+            FirstFormThatHolds([&] { return forms.OnOneLine(); }, [&] { return forms.NumbersBelow(); }))
+        return *row;
+    return forms.AnOfficerALine();
 }
 
 // The item's two rows: President and Secretary, then Vice President and Treasurer.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/MeasuringDc.h"
@@ -110,6 +111,19 @@ std::optional<int> FirstLayoutThatHolds(int count, Holds&& holds) {
     for (int layout = 0; layout < count; ++layout)
         if (holds(layout)) return layout;
     return std::nullopt;
+}
+
+// How a line gives way: the forms it may print in (a number below its label, a venue below its text, a
+// title's team on a line of its own, an officer a line) are offered in the order the item would rather print
+// them, each a small function of its own that lays the line out in its form, or gives nothing where the
+// form does not hold. The first that holds is taken; nothing where none does, and the item takes its most
+// giving form, which always prints. Forms are tried one at a time and no further than the first that holds.
+template <typename... Forms>
+auto FirstFormThatHolds(Forms&&... forms) {
+    using Layout = std::common_type_t<decltype(forms())...>;
+    Layout laid;
+    static_cast<void>(((laid = forms()).has_value() || ...));
+    return laid;
 }
 
 // For a table whose columns print in blocks of fewer where a line cannot hold its names: the first count

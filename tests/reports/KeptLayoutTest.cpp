@@ -1,5 +1,9 @@
 // Every item that keeps the layout its measure worked out for the drawing after it: drawn again after an
 // edit, without a measure between, it shows the league (or itself) as edited, never its earlier layout.
+// And every item that keeps what its Prepare chose (how many across, its figures' stretch, the way it gives
+// way): laid out and drawn again after an edit that asks for another choice, it draws what the same item
+// made afresh over the edited league draws. The ctest kept_layouts fails for an item of either kind that
+// has no case here.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -10,12 +14,17 @@
 
 #include "DrawnTexts.h"
 #include "displays/Displays.h"
+#include "evaluation/Awards.h"
+#include "evaluation/Evaluate.h"
+#include "league/CAwardData.h"
+#include "league/CAwards.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
+#include "reports/CRepForm.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/KeptLayout.h"
 #include "reports/PrintInfo.h"
@@ -26,9 +35,14 @@
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
+#include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
+#include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -261,5 +275,128 @@ TEST(KeptLayout, AMeasureKeepsOneDrawingsLayoutAndACopyKeepsNone) {
     KeptLayout<int> copied = copy;
     EXPECT_EQ(copied.Take(layOut), 200);
 }
+
+}  // namespace
+
+namespace {
+
+// One kind of item that keeps what its Prepare chose: how it is made in a report over the league.
+struct PreparedChoiceCase {
+    const char* kind;
+    std::function<std::unique_ptr<CRepItem>(ShownLeague&)> make;
+};
+
+void PrintTo(const PreparedChoiceCase& c, std::ostream* os) {
+    *os << c.kind;
+}
+
+// Names long enough that no table of them keeps the way it takes for short ones: each bowler and team
+// named at length, each name told apart from the others only at its end.
+void LengthenNames(ShownLeague& shown) {
+    for (CPlayer* player : shown.m_Players) {
+        player->m_Forename = QStringLiteral("Maximilianus-Bartholomew");
+        player->m_Surname = QStringLiteral("Featherstonehaugh-Cholmondeley %1").arg(player->m_Number);
+        player->MakeFullName();
+    }
+    for (CTeam* team : shown.m_Teams)
+        team->m_Name = QStringLiteral("Thursday Night Strike Force of the Harbourside Lanes %1").arg(team->m_Number);
+}
+
+// The league with an award of each bowler's first game, for the awards table.
+void AddAwards(ShownLeague& shown) {
+    auto* category = shown.m_AwardDefinitions.Emplace<CAwards>();
+    category->m_Id = 1;
+    category->m_Description = QStringLiteral("High Game");
+    category->m_RuleType = AwardRule::AbsoluteRange;
+    for (CPlayer* player : shown.m_Players) {
+        auto award = std::make_unique<CAwardData>();
+        award->m_AwardId = 1;
+        award->m_PlayerNumber = player->m_Number;
+        award->m_Round = 1;
+        award->m_MatchNumber = 1;
+        award->m_Score = 200;
+        award->m_Game = 1;
+        award->m_Average = 150;
+        award->m_RuleType = AwardRule::AbsoluteRange;
+        InsertAwardData(shown, std::move(award));
+    }
+}
+
+std::unique_ptr<CRepItem> Standings(ShownLeague&) {
+    return std::make_unique<CRepItem_Standings>();
+}
+
+std::unique_ptr<CRepItem> RankedBowlers(ShownLeague&) {
+    auto table = std::make_unique<CRepItem_PlayerStats>();
+    table->m_TwoColumns = TRUE;
+    return table;
+}
+
+std::unique_ptr<CRepItem> CustomPlayerStats(ShownLeague& shown) {
+    auto table = std::make_unique<CRepItem_CustomPlayerStats>();
+    table->m_Shown = &shown;
+    table->m_ColumnsAcross = 2;
+    table->SetDefaultColumns();
+    return table;
+}
+
+std::unique_ptr<CRepItem> AwardsTable(ShownLeague& shown) {
+    AddAwards(shown);
+    auto table = std::make_unique<CRepItem_Awards>();
+    table->m_IndividualStyle = FALSE;
+    table->m_ColumnAwardId = {1, 1, 1, 1};
+    table->m_ColumnSex = {3, 3, 3, 3};
+    return table;
+}
+
+const PreparedChoiceCase kPreparedCases[] = {
+    {"standings", Standings},
+    {"ranked bowlers", RankedBowlers},
+    {"custom player stats", CustomPlayerStats},
+    {"awards table", AwardsTable},
+};
+
+class PreparedChoiceTest : public HeadlessUiTest, public ::testing::WithParamInterface<PreparedChoiceCase> {
+protected:
+    // The league with the item as its current report's one item.
+    static void ShowItem(ShownLeague& shown, const PreparedChoiceCase& c) {
+        BuildLeague(shown);
+        Evaluate(shown);
+        auto form = std::make_unique<CRepForm>();
+        form->m_Items.AddTail(c.make(shown));
+        shown.m_pCurrentReport = shown.m_ReportForms.AddTail(std::move(form));
+        shown.m_DisplayMode = DisplayMode::CurrentReport;
+    }
+    // Every page of the report laid out and drawn, as a repaint or a print does.
+    static QStringList Drawn(ShownLeague& shown) {
+        RecordingDc dc(true);
+        const int pages = LayoutReport(shown, dc);
+        dc.Clear();
+        for (int page = 1; page <= pages; ++page) DrawReportPage(shown, dc, PrintInfo{page, pages});
+        return dc.Texts();
+    }
+};
+
+TEST_P(PreparedChoiceTest, LaidOutAgainAfterAnEditItDrawsWhatAFreshItemDraws) {
+    const PreparedChoiceCase& c = GetParam();
+    ShownLeague shown;
+    ShowItem(shown, c);
+    const QStringList before = Drawn(shown);
+    LengthenNames(shown);
+    const QStringList again = Drawn(shown);
+
+    ShownLeague fresh;
+    ShowItem(fresh, c);
+    LengthenNames(fresh);
+    EXPECT_EQ(again, Drawn(fresh)) << c.kind;
+    EXPECT_NE(again, before) << c.kind << ": the edit did not show";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryItemKeepingAPreparedChoice, PreparedChoiceTest, ::testing::ValuesIn(kPreparedCases),
+                         [](const ::testing::TestParamInfo<PreparedChoiceCase>& info) {
+                             QString name = QString::fromUtf8(info.param.kind);
+                             name.replace(QLatin1Char(' '), QLatin1Char('_'));
+                             return name.toStdString();
+                         });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "reports/BowlerNames.h"
 #include "reports/FieldDirection.h"
 #include "reports/ReportFontUse.h"
+#include "reports/TableGivesWay.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -246,6 +247,17 @@ bool CRepItem_AllPlayer::CardHolds(ReportDc& dc, const CPlayer& player, Way way)
     return FitCardName(dc, nameFont, detailFont, player.m_Surname + QStringLiteral(" "), forename.whole,
                        forename.shortened, room)
         .whole;
+}
+
+CRepItem_AllPlayer::Way CRepItem_AllPlayer::ChooseWay(ReportDc& layingOutFor,
+                                                      const std::vector<CPlayer*>& players) const {
+    LayoutMeasuring measuring(layingOutFor, *m_Shown);
+    const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(kWays.size()), [&](int k) {
+        return std::all_of(players.begin(), players.end(), [&](const CPlayer* player) {
+            return CardHolds(measuring.Dc(), *player, kWays[static_cast<std::size_t>(k)]);
+        });
+    });
+    return holding ? kWays[static_cast<std::size_t>(*holding)] : kWays.back();
 }
 
 int CRepItem_AllPlayer::GetHeight(ReportDc& dc) {

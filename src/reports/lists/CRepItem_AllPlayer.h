@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
@@ -42,6 +43,9 @@ public:
     // forename starts alike), every telephone number whole and every detail line within the card. In the
     // fonts of the item, measured on `dc`.
     bool CardHolds(ReportDc& dc, const CPlayer& player, Way way) const;
+    // The one way for the whole list, the first of kWays in which every card holds (CardHolds), measured as
+    // `layingOutFor` measures; the most giving where none does.
+    Way ChooseWay(ReportDc& layingOutFor, const std::vector<CPlayer*>& players) const;
 
     CPlayer* m_pPlayerLeft = nullptr;   // not owned
     CPlayer* m_pPlayerRight = nullptr;  // not owned; null for an odd player out, and one card a line

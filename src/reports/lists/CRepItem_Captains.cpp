@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <algorithm>
+#include <optional>
 
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -9,6 +10,7 @@
 #include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
@@ -83,10 +85,15 @@ QStringList CRepItem_Captains::DrawnLines(ReportDc& dc, int column) const {
         const QString& line = lines[i];
         const auto label = std::find_if(std::begin(kPhoneLabels), std::end(kPhoneLabels),
                                         [&line](const QString& text) { return line.startsWith(text); });
-        if (label != std::end(kPhoneLabels) && NarrowestWidth(dc, line) > slot)
-            drawn << label->trimmed() << line.mid(label->size());
-        else
+        if (label == std::end(kPhoneLabels)) {
             drawn << line;
+            continue;
+        }
+        const auto onItsLine = [&]() -> std::optional<QStringList> {
+            if (NarrowestWidth(dc, line) > slot) return std::nullopt;
+            return QStringList{line};
+        };
+        drawn << FirstFormThatHolds(onItsLine).value_or(QStringList{label->trimmed(), line.mid(label->size())});
     }
     return drawn;
 }

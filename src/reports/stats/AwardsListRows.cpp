@@ -147,27 +147,39 @@ QString FirstWord(const QString& text) {
 
 }  // namespace
 
-AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeague& shown, const CFontData& header,
-                                        const CFontData& detail, const std::vector<const CAwardData*>& awards) {
-    LayoutMeasuring measuring(layingOutFor, shown);
-    ReportDc& dc = measuring.Dc();
-    constexpr std::size_t kFigures = 3;
-    const std::array<QString, kFigures> captions = {QStringLiteral("Date"), QStringLiteral("Score"),
-                                                    QStringLiteral("Avg")};
-    constexpr std::array<int, kFigures> kSetEnds = {AwardsListLayout::kSetDateRight, AwardsListLayout::kSetScoreRight,
-                                                    AwardsListLayout::kSetAverageRight};
+namespace {
 
-    // The list's widest date, score and average at full stretch, the room its awards need to keep their
-    // first word and to stand whole, and its winners, each once.
-    SelectReportFont(dc, detail, detail.m_Height, QString());
-    const ReportFont detailFont = dc.Font();
-    const int detailBlank = TextWidth(dc, QStringLiteral(" "));
-    const int detailEm = EmWidth(dc);
+constexpr std::size_t kFigures = 3;
+constexpr std::array<int, kFigures> kSetEnds = {AwardsListLayout::kSetDateRight, AwardsListLayout::kSetScoreRight,
+                                                AwardsListLayout::kSetAverageRight};
+
+// What the list's choice of layout measures once: its widest date, score and average at full stretch, the
+// room its awards need to keep their first word and to stand whole, its winners (each once), and the gaps
+// its figure columns keep.
+struct AwardsListMeasures {
+    ReportFont detailFont;
+    ReportFont headerFont;
+    int detailBlank = 0;
     std::array<QString, kFigures> widest;
+    std::vector<std::pair<const CPlayer*, QString>> winners;
+    // The figure columns stand at least a blank of either font apart, and clear of the award and its
+    // caption; moved from where they were set, an em apart.
+    int blankGap = 0;
+    int emGap = 0;
+    int firstWordLeast = 0;
+    int wholeLeast = 0;
+};
+
+AwardsListMeasures MeasureAwardsList(ReportDc& dc, const ShownLeague& shown, const CFontData& header,
+                                     const CFontData& detail, const std::vector<const CAwardData*>& awards) {
+    AwardsListMeasures m;
+    SelectReportFont(dc, detail, detail.m_Height, QString());
+    m.detailFont = dc.Font();
+    m.detailBlank = TextWidth(dc, QStringLiteral(" "));
+    const int detailEm = EmWidth(dc);
     std::array<int, kFigures> widestWidth{};
     int firstWordRoom = 0;
     int wholeRoom = 0;
-    std::vector<std::pair<const CPlayer*, QString>> winners;
     std::set<WORD> seen;
     for (const CAwardData* award : awards) {
         const AwardLine line = DescribeAward(&shown, *award);
@@ -175,68 +187,78 @@ AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeagu
         for (std::size_t i = 0; i < kFigures; ++i)
             if (const int width = TextWidth(dc, *figures[i]); width > widestWidth[i]) {
                 widestWidth[i] = width;
-                widest[i] = *figures[i];
+                m.widest[i] = *figures[i];
             }
         const QString first = FirstWord(line.award);
         const QString kept = first == line.award.trimmed() ? first : first + QStringLiteral("\u2026");
-        firstWordRoom = std::max(firstWordRoom, NarrowestWidth(dc, kept) + detailBlank);
+        firstWordRoom = std::max(firstWordRoom, NarrowestWidth(dc, kept) + m.detailBlank);
         wholeRoom = std::max(wholeRoom, NarrowestWidth(dc, line.award));
         if (const CPlayer* winner = shown.FindPlayer(award->m_PlayerNumber);
             winner && seen.insert(winner->m_Number).second)
-            winners.emplace_back(winner, line.winner);
+            m.winners.emplace_back(winner, line.winner);
     }
     SelectReportFont(dc, header, header.m_Height, QString());
-    const ReportFont headerFont = dc.Font();
+    m.headerFont = dc.Font();
     const int headerBlank = TextWidth(dc, QStringLiteral(" "));
-    // The figure columns stand at least a blank of either font apart, and clear of the award and its
-    // caption; moved from where they were set, an em apart.
-    const int blankGap = std::max(detailBlank, headerBlank);
-    const int emGap = std::max(EmWidth(dc), detailEm);
+    m.blankGap = std::max(m.detailBlank, headerBlank);
+    m.emGap = std::max(EmWidth(dc), detailEm);
     const int awardCaption = TextWidth(dc, QStringLiteral("Award")) + headerBlank;
-    const int firstWordLeast = std::max(firstWordRoom + detailBlank, awardCaption);
-    const int wholeLeast = std::max(wholeRoom + detailBlank, awardCaption);
+    m.firstWordLeast = std::max(firstWordRoom + m.detailBlank, awardCaption);
+    m.wholeLeast = std::max(wholeRoom + m.detailBlank, awardCaption);
+    return m;
+}
 
-    // Where the figure columns end with their texts at a stretch, or nothing where they cannot stand whole
-    // between the award (or, on a line of their own, the winner's column) and the margin. Beside the award
-    // they stand as set where it keeps its first word there, as it always has; moved or condensed only as
-    // far as every award stays whole.
-    auto place = [&](Way way, int stretch) {
-        std::vector<LegacyFigure> figures(kFigures);
-        dc.SelectFont(headerFont);
-        CondenseSelectedFont(dc, stretch);
-        for (std::size_t i = 0; i < kFigures; ++i) figures[i] = {kSetEnds[i], TextWidth(dc, captions[i]), 0};
-        dc.SelectFont(detailFont);
-        CondenseSelectedFont(dc, stretch);
-        for (std::size_t i = 0; i < kFigures; ++i)
-            figures[i].width = std::max(figures[i].width, TextWidth(dc, widest[i]));
-        std::optional<std::vector<int>> ends;
-        if (way != Way::FiguresBelow && stretch == kFontStretchNormal) {
-            ends = PlaceLegacyFigures(figures, AwardX(way) + firstWordLeast, kReportRightEdge, blankGap, false);
-            if (ends && std::equal(ends->begin(), ends->end(), kSetEnds.begin())) return ends;
-        }
-        const int left = way == Way::FiguresBelow ? kNameX : AwardX(way) + wholeLeast;
-        ends = PlaceLegacyFigures(figures, left, kReportRightEdge, emGap, false);
-        // The most giving layout keeps them inside the margin all the same.
-        if (!ends && way == Way::NameALine && stretch == CRepItem::kNarrowestStretch)
-            ends = PlaceLegacyFigures(figures, std::numeric_limits<int>::min() / 2, kReportRightEdge, blankGap, true);
-        return ends;
-    };
-    // Whether every winner keeps the form that tells him apart in the room a way gives his name; the same
-    // in both ways that keep him beside his award.
-    std::array<std::optional<bool>, 2> namesHold;
-    auto namesHoldIn = [&](Way way) {
-        const bool ownLine = way == Way::NameALine;
-        std::optional<bool>& known = namesHold[ownLine ? 1 : 0];
-        if (!known) {
-            dc.SelectFont(detailFont);
-            AwardsListLayout tried;
-            tried.way = way;
-            const int slot = NameSlot(tried, detailBlank);
-            known = std::all_of(winners.begin(), winners.end(), [&](const auto& winner) {
-                return TextWidth(dc, winner.second) <= slot ||
-                       BowlerNameHolds(dc, shown, *winner.first, winner.second, slot);
-            });
-        }
+// Where the figure columns end with their texts at a stretch, or nothing where they cannot stand whole
+// between the award (or, on a line of their own, the winner's column) and the margin. Beside the award
+// they stand as set where it keeps its first word there, as it always has; moved or condensed only as
+// far as every award stays whole.
+std::optional<std::vector<int>> PlaceAwardFigures(ReportDc& dc, const AwardsListMeasures& m, Way way, int stretch) {
+    static const std::array<QString, kFigures> captions = {QStringLiteral("Date"), QStringLiteral("Score"),
+                                                           QStringLiteral("Avg")};
+    std::vector<LegacyFigure> figures(kFigures);
+    dc.SelectFont(m.headerFont);
+    CondenseSelectedFont(dc, stretch);
+    for (std::size_t i = 0; i < kFigures; ++i) figures[i] = {kSetEnds[i], TextWidth(dc, captions[i]), 0};
+    dc.SelectFont(m.detailFont);
+    CondenseSelectedFont(dc, stretch);
+    for (std::size_t i = 0; i < kFigures; ++i)
+        figures[i].width = std::max(figures[i].width, TextWidth(dc, m.widest[i]));
+    std::optional<std::vector<int>> ends;
+    if (way != Way::FiguresBelow && stretch == kFontStretchNormal) {
+        ends = PlaceLegacyFigures(figures, AwardX(way) + m.firstWordLeast, kReportRightEdge, m.blankGap, false);
+        if (ends && std::equal(ends->begin(), ends->end(), kSetEnds.begin())) return ends;
+    }
+    const int left = way == Way::FiguresBelow ? kNameX : AwardX(way) + m.wholeLeast;
+    ends = PlaceLegacyFigures(figures, left, kReportRightEdge, m.emGap, false);
+    // The most giving layout keeps them inside the margin all the same.
+    if (!ends && way == Way::NameALine && stretch == CRepItem::kNarrowestStretch)
+        ends = PlaceLegacyFigures(figures, std::numeric_limits<int>::min() / 2, kReportRightEdge, m.blankGap, true);
+    return ends;
+}
+
+// Whether every winner keeps the form that tells him apart in the room a way gives his name.
+bool WinnersHold(ReportDc& dc, const ShownLeague& shown, const AwardsListMeasures& m, Way way) {
+    dc.SelectFont(m.detailFont);
+    AwardsListLayout tried;
+    tried.way = way;
+    const int slot = NameSlot(tried, m.detailBlank);
+    return std::all_of(m.winners.begin(), m.winners.end(), [&](const auto& winner) {
+        return TextWidth(dc, winner.second) <= slot || BowlerNameHolds(dc, shown, *winner.first, winner.second, slot);
+    });
+}
+
+}  // namespace
+
+AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeague& shown, const CFontData& header,
+                                        const CFontData& detail, const std::vector<const CAwardData*>& awards) {
+    LayoutMeasuring measuring(layingOutFor, shown);
+    ReportDc& dc = measuring.Dc();
+    const AwardsListMeasures m = MeasureAwardsList(dc, shown, header, detail, awards);
+    // The winners' room is the same in both ways that keep them beside their award: each is asked once.
+    std::array<std::optional<bool>, 2> winnersHold;
+    auto winnersHoldIn = [&](Way way) {
+        std::optional<bool>& known = winnersHold[way == Way::NameALine ? 1 : 0];
+        if (!known) known = WinnersHold(dc, shown, m, way);
         return *known;
     };
 
@@ -244,14 +266,15 @@ AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeagu
     AwardsListLayout layout;
     const std::optional<int> taken = FirstLayoutThatHolds(static_cast<int>(kWays.size()), [&](int k) {
         const Way way = kWays[static_cast<std::size_t>(k)];
-        if (!namesHoldIn(way)) return false;
-        const std::optional<int> stretch = FirstStretchThatHolds([&](int s) { return place(way, s).has_value(); });
+        if (!winnersHoldIn(way)) return false;
+        const std::optional<int> stretch =
+            FirstStretchThatHolds([&](int s) { return PlaceAwardFigures(dc, m, way, s).has_value(); });
         if (stretch) layout.figureStretch = *stretch;
         return stretch.has_value();
     });
     layout.way = taken ? kWays[static_cast<std::size_t>(*taken)] : Way::NameALine;
     if (!taken) layout.figureStretch = CRepItem::kNarrowestStretch;
-    if (const std::optional<std::vector<int>> ends = place(layout.way, layout.figureStretch)) {
+    if (const std::optional<std::vector<int>> ends = PlaceAwardFigures(dc, m, layout.way, layout.figureStretch)) {
         layout.dateRight = (*ends)[0];
         layout.scoreRight = (*ends)[1];
         layout.averageRight = (*ends)[2];

@@ -8,6 +8,7 @@
 #include "league/CFontData.h"
 #include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
+#include "reports/Prepared.h"
 #include "reports/WorkedOut.h"
 
 // The awards the league's bowlers have won: either the list of issued awards of a round range, which
@@ -111,7 +112,7 @@ private:
     void SplitIntoBlocks(ObjectList<CRepItem>& items);
 
     // The columns a line holds as the last layout worked out; 0: every column in use.
-    WorkedOut<int> m_ColumnsAcross;
+    Prepared<int> m_ColumnsAcross;
     // The one block this item prints, as the last preparation shared the blocks out; -1 every block.
     int m_OnlyBlock = -1;
 };

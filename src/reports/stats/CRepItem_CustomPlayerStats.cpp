@@ -546,7 +546,7 @@ void CRepItem_CustomPlayerStats::PrepareColumn(CRepItem_PlayerItem& column, bool
     column.m_Number = number;
     column.m_Font = font;
     column.m_NameForms = m_NameForms;
-    column.m_FigureStretch = m_FigureStretch != 0 ? m_FigureStretch : kFontStretchNormal;
+    column.m_FigureStretch = m_FigureStretch != 0 ? *m_FigureStretch : kFontStretchNormal;
     column.m_HeadingStretch = heading ? m_CaptionStretch : kFontStretchNormal;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ObjectList.h"
 #include "platform/ReportFont.h"
 #include "reports/CRepItem.h"
+#include "reports/Prepared.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/ColumnList.h"
 #include "reports/stats/ReportTeamRef.h"
@@ -99,16 +100,16 @@ public:
     // The blocks a line the table's fonts leave room for, at most as many as it is set to: worked out with
     // its rows on the context it is laid out for, and the same for every row, so that a bowler prints one
     // way in the table. 0: as set (a table not laid out, a recap sheet's). Not stored.
-    BYTE m_BlocksForFonts = 0;
+    Prepared<BYTE> m_BlocksForFonts{0};
     // Where even one block a line leaves a bowler less than his told-apart form at the table's fonts, the
     // stretch its figures condense to (75 to 100 per cent) while the name column also takes the room the
     // line leaves at its end; worked out with m_BlocksForFonts, the same for every row. 0: figures as they
     // are. Not stored.
-    BYTE m_FigureStretch = 0;
+    Prepared<BYTE> m_FigureStretch{0};
     // Where not even the narrowest figures leave a bowler his told-apart form, each name (and each team
     // heading) prints on a line of its own with the columns before it, the figures and their captions on
     // the line below; worked out with m_BlocksForFonts. Not stored.
-    BYTE m_SecondLine = 0;
+    Prepared<BYTE> m_SecondLine{0};
     // The stretch of the heading line's captions as the row's last lay-out worked it out (CaptionStretch);
     // 100 before. Not stored.
     int m_CaptionStretch = kFontStretchNormal;

@@ -329,7 +329,7 @@ void CRepItem_CustomStandings::PrepareColumn(CRepItem_CustomItem& column, CTeam*
     column.m_Font = row ? m_DetailFont : m_HeaderFont;
     column.m_Shown = m_Shown;
     column.m_HeadingRow = row ? FALSE : TRUE;
-    column.m_FigureStretch = m_FigureStretch != 0 ? m_FigureStretch : kFontStretchNormal;
+    column.m_FigureStretch = m_FigureStretch != 0 ? *m_FigureStretch : kFontStretchNormal;
     column.m_RowBasis = static_cast<BYTE>(m_Basis & kBasisMask);
     column.m_Position = m_Position;
     column.m_pTeam = team;

@@ -10,6 +10,7 @@
 #include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
 #include "reports/KeptLayout.h"
+#include "reports/Prepared.h"
 #include "reports/stats/CRepItem_CustomItem.h"
 #include "reports/stats/ColumnList.h"
 #include "reports/stats/ReportTeamRef.h"
@@ -79,8 +80,8 @@ public:
     // context it is laid out for and the same for every row: the stretch its figures condense to (0: as they
     // are, the names giving up room), and whether each name prints on a line of its own with the columns
     // before it, the figures and their captions on the line below. Not stored.
-    BYTE m_FigureStretch = 0;
-    BYTE m_SecondLine = 0;
+    Prepared<BYTE> m_FigureStretch{0};
+    Prepared<BYTE> m_SecondLine{0};
     // Where the cells of a line stand with the table's figures fitted, shared by the rows of a preparation
     // with its figures: worked out by the first row drawn on a context and taken by the others. Not stored.
     struct FittedLine;

@@ -112,7 +112,7 @@ public:
         : m_Shown(shown), m_Item(item), m_Items(items), m_Choose(std::move(choose)) {}
 
     int PerRow() const {
-        if (m_Item.m_Way.across != 0) return m_Item.m_Way.across;
+        if (m_Item.m_Way->across != 0) return m_Item.m_Way->across;
         return m_Item.m_TwoColumns ? 2 : CRepItem_PlayerStats::kMaxRowEntries;
     }
 
@@ -271,7 +271,7 @@ int CRepItem_PlayerStats::LineStep() const {
 int CRepItem_PlayerStats::GetHeight(ReportDc&) {
     const int line = LineStep();
     // A name on a line of its own has its figures on the line below; a team's its captions.
-    const int lines = m_Way.secondLine ? 2 : 1;
+    const int lines = m_Way->secondLine ? 2 : 1;
     if (!m_ByTeam) return m_Generated && m_RowCount == 0 ? 0 : lines * line;
     if (!m_Generated || m_RowCount == 0) return 0;
     int longest = 0;
@@ -314,13 +314,13 @@ std::vector<ColumnX> CRepItem_PlayerStats::PlaceColumns(ReportDc& dc, bool* fits
     // Not measured for a font: as the table was set out.
     if (!m_Widest) return columns;
     const bool handicapColumn = ShowsHandicapColumn();
-    const bool packed = m_Way.figureStretch != 0;
+    const bool packed = m_Way->figureStretch != 0;
     const ReportFont full = dc.Font();
     const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
     // By team the entering mark stands after the handicap, in the room before the average.
     const int mark = m_ByTeam && handicapColumn ? dc.GetTextExtent(QStringLiteral("e")).width() : 0;
     // A ranked list's "Name" caption stands on the line of the figures' captions, unless they go below it.
-    const int nameCaption = m_ByTeam || m_Way.secondLine ? 0 : dc.GetTextExtent(QStringLiteral("Name")).width() + gap;
+    const int nameCaption = m_ByTeam || m_Way->secondLine ? 0 : dc.GetTextExtent(QStringLiteral("Name")).width() + gap;
     // The first caption is drawn whole; the others condense into their room as far as any text may.
     const std::array<QString, 4> captions = {QStringLiteral("Hcp"), QStringLiteral("Avg"), QStringLiteral("Pins"),
                                              QStringLiteral("Gms")};
@@ -329,7 +329,7 @@ std::vector<ColumnX> CRepItem_PlayerStats::PlaceColumns(ReportDc& dc, bool* fits
         const bool first = i == (handicapColumn ? 0u : 1u);
         widths[i] = first ? dc.GetTextExtent(captions[i]).width() : NarrowestWidth(dc, captions[i]);
     }
-    if (packed) CondenseSelectedFont(dc, m_Way.figureStretch);
+    if (packed) CondenseSelectedFont(dc, m_Way->figureStretch);
     for (std::size_t i = 0; i < widths.size(); ++i)
         widths[i] = std::max(widths[i], dc.GetTextExtent((*m_Widest)[i].trimmed()).width());
     if (packed) dc.SelectFont(full);
@@ -367,7 +367,7 @@ bool CRepItem_PlayerStats::NamesHold(ReportDc& dc, const Listed& bowlers, const 
         std::vector<int> room;
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const ColumnX& x = columns[k];
-            room.push_back(m_Way.secondLine ? RoomBeforeText(dc, x.name, ColumnRight(columns, k), QString())
+            room.push_back(m_Way->secondLine ? RoomBeforeText(dc, x.name, ColumnRight(columns, k), QString())
                                             : RoomBeforeText(dc, x.name, handicapColumn ? x.handicap : x.average,
                                                              handicapColumn ? handicapNext : next));
         }
@@ -431,7 +431,7 @@ CRepItem_PlayerStats::RowPen CRepItem_PlayerStats::StartRows(ReportDc& dc) const
     pen.handicapColumn = ShowsHandicapColumn();
     pen.line = LineStep();
     // A name on a line of its own has its figures (or the captions) on the line below.
-    pen.figureLine = m_Way.secondLine ? pen.line : 0;
+    pen.figureLine = m_Way->secondLine ? pen.line : 0;
     pen.full = dc.Font();
     return pen;
 }
@@ -441,14 +441,14 @@ void CRepItem_PlayerStats::DrawBowlerRow(ReportDc& dc, const RowPen& pen, std::s
     const ColumnX& x = pen.columns[column];
     const Cells cells = CellsOf(player);
     const QString handicap = HandicapText(cells);
-    const int room = m_Way.secondLine ? RoomBeforeText(dc, x.name, ColumnRight(pen.columns, column), QString())
+    const int room = m_Way->secondLine ? RoomBeforeText(dc, x.name, ColumnRight(pen.columns, column), QString())
                                       : RoomBeforeText(dc, x.name, pen.handicapColumn ? x.handicap : x.average,
                                                        pen.handicapColumn ? handicap : cells.average);
     DrawBowlerName(dc, x.name, y, &player, name, room);
     player.m_Rects.prepend(QRect(QPoint(x.name, y), QPoint(x.name + kNameRectWidth, y + pen.line)));
     const int figures = y + pen.figureLine;
-    const bool condensed = m_Way.figureStretch != 0;
-    if (condensed) CondenseSelectedFont(dc, m_Way.figureStretch);
+    const bool condensed = m_Way->figureStretch != 0;
+    if (condensed) CondenseSelectedFont(dc, m_Way->figureStretch);
     if (pen.handicapColumn) {
         DrawTextRightAligned(dc, x.handicap, figures, handicap);
         // The ranked list's handicap text carries the entering mark before it; by team it stands after.
@@ -485,7 +485,7 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
         // The first slot's captions stand even when its team cannot be found.
         if (slot > 0 && slot >= m_RowCount) break;
         CTeam* team = SlotTeam(slot);
-        const int captionsRoom = m_Way.secondLine
+        const int captionsRoom = m_Way->secondLine
                                      ? RoomBeforeText(dc, x.name, ColumnRight(pen.columns, column), QString())
                                  : pen.handicapColumn ? RoomBeforeText(dc, x.name, x.handicap, QStringLiteral("Hcp"))
                                                       : RoomBeforeText(dc, x.name, x.average, QStringLiteral("Avg"));

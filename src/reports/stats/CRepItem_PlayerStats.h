@@ -9,6 +9,7 @@
 
 #include "platform/ReportFont.h"
 #include "reports/CRepItem.h"
+#include "reports/Prepared.h"
 
 class CPlayer;
 class CTeam;
@@ -67,7 +68,7 @@ public:
     // A generated row's entries: player numbers, or team numbers by team; not stored.
     int m_RowCount = 0;
     std::array<WORD, kMaxRowEntries> m_RowIds{};
-    Way m_Way;
+    Prepared<Way> m_Way;
 
 private:
     // The widest text of each figure column over the table's bowlers: handicap (with its mark), average,
@@ -77,7 +78,7 @@ private:
     using Listed = std::vector<std::pair<CPlayer*, QString>>;
 
     int SetColumns() const { return m_TwoColumns ? 2 : kMaxRowEntries; }
-    int Columns() const { return m_Way.across != 0 ? m_Way.across : SetColumns(); }
+    int Columns() const { return m_Way->across != 0 ? m_Way->across : SetColumns(); }
     // Where the cells of each column stand in the way the table takes, in the context's selected font
     // (the table's own), which it keeps; `fits` says whether every figure stands clear inside its column.
     std::vector<ColumnX> PlaceColumns(ReportDc& dc, bool* fits = nullptr) const;

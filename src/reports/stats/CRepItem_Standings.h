@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "reports/CRepItem.h"
+#include "reports/Prepared.h"
 
 class CTeam;
 
@@ -46,11 +47,11 @@ public:
     // How the table gives its names room at the font it is laid out in; not stored. The figures' stretch
     // (0: as the table was set out, moved only as far as their widths need) and whether each name stands on
     // a line of its own above its figures.
-    BYTE m_FigureStretch = 0;
-    BOOL m_SecondLine = FALSE;
+    Prepared<BYTE> m_FigureStretch{0};
+    Prepared<BOOL> m_SecondLine{FALSE};
     // A table taller than a page is continued on the next: its rows follow the item as generated copies of
     // it, each drawing one position, and the item itself draws only its title and captions. Not stored.
-    BOOL m_RowsApart = FALSE;
+    Prepared<BOOL> m_RowsApart{FALSE};
     int m_RowPosition = 0;          // a generated row: its position
     WORD m_RowTeam = 0;             // a generated row: its team's number
     BOOL m_RowNewDivision = FALSE;  // a generated row: an empty row above it, where a division starts

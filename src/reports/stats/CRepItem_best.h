@@ -8,6 +8,7 @@
 #include "platform/CTime.h"
 #include "reports/CRepItem.h"
 #include "reports/KeptLayout.h"
+#include "reports/Prepared.h"
 #include "reports/WorkedOut.h"
 #include "reports/stats/CBest.h"
 
@@ -101,7 +102,7 @@ public:
     // across where two leave a name too little room for the form that tells its bowler or team apart; each
     // name on a line of its own above its score and date where one across does too. Not stored.
     enum class RowWay : BYTE { AsSet, OneAcross, NameALine };
-    RowWay m_Way = RowWay::AsSet;
+    Prepared<RowWay> m_Way{RowWay::AsSet};
     bool TwoAcross() const { return m_TwoColumns && m_Way == RowWay::AsSet; }
 
 private:

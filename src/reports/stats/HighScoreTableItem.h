@@ -9,6 +9,7 @@
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
 #include "reports/KeptLayout.h"
+#include "reports/Prepared.h"
 #include "reports/WorkedOut.h"
 
 class CPlayer;
@@ -153,7 +154,7 @@ private:
     // The rows the last preparation worked out; they belong to this table, so a copy starts without them.
     WorkedOut<std::vector<Row>> m_Rows;
     // The columns a line holds as the last layout worked out; 0: every shown column.
-    WorkedOut<int> m_ColumnsAcross;
+    Prepared<int> m_ColumnsAcross;
     // Where each block's columns stand and how their headings print, as the last measure worked it out.
     KeptLayout<std::vector<Placing>> m_Placings;
     // The one block this item prints, as the last preparation shared the blocks out; -1 every block.
