@@ -349,7 +349,6 @@ TEST_F(ResultSummaryTest, FiguresStandOnTheirNamesBaselineWhateverTheNamesSize) 
                 dc.Clear();
                 const int height = summary.GetHeight(dc);
                 summary.Draw(dc, PrintInfo{});
-                Dump();
                 std::vector<const RecordedCall*> names;
                 std::vector<const RecordedCall*> figures;
                 int lowest = 0;
