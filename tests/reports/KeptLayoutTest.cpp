@@ -335,7 +335,9 @@ std::unique_ptr<CRepItem> RankedBowlers(ShownLeague&) {
 std::unique_ptr<CRepItem> CustomPlayerStats(ShownLeague& shown) {
     auto table = std::make_unique<CRepItem_CustomPlayerStats>();
     table->m_Shown = &shown;
-    table->m_ColumnsAcross = 2;
+    table->m_ListByTeam = 1;
+    table->m_ColumnsAcross = 1;
+    table->m_DefaultsPending = TRUE;
     table->SetDefaultColumns();
     return table;
 }
