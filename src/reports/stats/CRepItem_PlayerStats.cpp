@@ -368,8 +368,8 @@ bool CRepItem_PlayerStats::NamesHold(ReportDc& dc, const Listed& bowlers, const 
         for (std::size_t k = 0; k < columns.size(); ++k) {
             const ColumnX& x = columns[k];
             room.push_back(m_Way->secondLine ? RoomBeforeText(dc, x.name, ColumnRight(columns, k), QString())
-                                            : RoomBeforeText(dc, x.name, handicapColumn ? x.handicap : x.average,
-                                                             handicapColumn ? handicapNext : next));
+                                             : RoomBeforeText(dc, x.name, handicapColumn ? x.handicap : x.average,
+                                                              handicapColumn ? handicapNext : next));
         }
         return *std::min_element(room.begin(), room.end());
     };
@@ -442,8 +442,8 @@ void CRepItem_PlayerStats::DrawBowlerRow(ReportDc& dc, const RowPen& pen, std::s
     const Cells cells = CellsOf(player);
     const QString handicap = HandicapText(cells);
     const int room = m_Way->secondLine ? RoomBeforeText(dc, x.name, ColumnRight(pen.columns, column), QString())
-                                      : RoomBeforeText(dc, x.name, pen.handicapColumn ? x.handicap : x.average,
-                                                       pen.handicapColumn ? handicap : cells.average);
+                                       : RoomBeforeText(dc, x.name, pen.handicapColumn ? x.handicap : x.average,
+                                                        pen.handicapColumn ? handicap : cells.average);
     DrawBowlerName(dc, x.name, y, &player, name, room);
     player.m_Rects.prepend(QRect(QPoint(x.name, y), QPoint(x.name + kNameRectWidth, y + pen.line)));
     const int figures = y + pen.figureLine;
