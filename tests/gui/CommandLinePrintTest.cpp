@@ -475,6 +475,26 @@ TEST(CommandLinePrint, ALeagueOfNothingButZeroBytesIsRefused) {
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
+// A league never set up (saved from the empty league a start shows) has no teams: it prints its empty page
+// without an error, where its standings used to miss a leader and say an internal error.
+TEST(CommandLinePrint, ALeagueWithoutTeamsPrintsWithoutAWord) {
+    QTemporaryDir dir;
+    QProcessEnvironment environment = Offscreen();
+    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), dir.filePath(QStringLiteral("settings")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    const QString league = dir.filePath(QStringLiteral("empty.tpb"));
+    {
+        CQuorvelDoc doc;
+        doc.OnNewDocument();
+        ASSERT_TRUE(doc.OnSaveDocument(league)) << doc.GetLastError().toStdString();
+    }
+    const QString pdf = dir.filePath(QStringLiteral("empty.pdf"));
+    const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), league, pdf});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.standardError, QString());
+    EXPECT_TRUE(QFileInfo(pdf).isFile());
+}
+
 // A league whose version byte a disk damaged to an older version's reads as an old league of nothing with
 // the league behind it: the print refuses it in one line with status 1, writes no PDF and leaves the file.
 // A real league of version 0 prints.
