@@ -215,6 +215,13 @@ void RefuseMostlyUnread(const Archive& ar) {
     if (ar.Remaining() > ar.Consumed()) throw ArchiveError("the file does not begin as a league file: it is damaged.");
 }
 
+// A league read from a file starts from the values a league new to the run has.
+void TakeNewLeagueValues(League& league) {
+    league.TakeNewLeagueValues();
+    league.TakeNewLeagueRules();
+    league.TakeNewScoreSheetStyle();
+}
+
 }  // namespace
 
 void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) {
@@ -229,6 +236,7 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
     } else {
         // A file of nothing but zeros is what a failed disk leaves; it would read as a league of nothing.
         if (ar.Remaining() > 0 && ar.RestIsZeros()) throw ArchiveError("the file holds nothing but zero bytes.");
+        TakeNewLeagueValues(league);
         ar >> league.m_FileVersion;
         if (league.m_FileVersion > kLeagueFileVersion) throw LaterVersionError();
         ar.SetVersion(league.m_FileVersion);

@@ -64,9 +64,9 @@ struct LeagueLoadHooks {
 
 // Writes the whole league at the current version, or reads a file of any version up to it. Both
 // directions normalise the league in memory the same way; a load works the league out through
-// `hooks.evaluate`. A file that
-// cannot be read ends in ArchiveError (a later version in LaterVersionError); the caller empties the
-// league.
+// `hooks.evaluate`. A load starts from a league new to the run, so what the file does not hold never
+// comes from the league read before. A file that cannot be read ends in ArchiveError (a later version in
+// LaterVersionError); the caller empties the league.
 void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks = {});
 // The file's sections (LeagueHeader.cpp, LeagueTail.cpp).
 void StoreLeagueHeader(Archive& ar, League& league);

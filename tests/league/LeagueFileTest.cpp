@@ -985,7 +985,7 @@ TEST(LeagueFileTest, AFileThatFailsToReadLeavesThePlayerDatabaseAlone) {
 
 namespace {
 
-TEST(LeagueFileTest, ARecordKeptForTheWholeRunIsReadWholeOrNotAtAll) {
+TEST(LeagueFileTest, ARecordKeptForTheWholeRunIsReadWholeOrNotAtAllAndNeverFromTheLeagueBefore) {
     LeagueTestDoc doc;
     Load(doc, Golden());
     ASSERT_EQ(doc.m_pBlindScore[0]->m_Method, 1);
@@ -999,16 +999,24 @@ TEST(LeagueFileTest, ARecordKeptForTheWholeRunIsReadWholeOrNotAtAll) {
     Archive ar(whole.left(cut));
     doc.DeleteContents();
     EXPECT_THROW(doc.Serialize(ar), ArchiveError);
-    EXPECT_EQ(doc.m_pBlindScore[0]->m_Method, 1);
-    EXPECT_EQ(doc.m_pBlindScore[0]->m_FlatGross, 160);
+    EXPECT_NE(doc.m_pBlindScore[0]->m_Method, 0x52);
+    EXPECT_NE(doc.m_pBlindScore[0]->m_FlatGross, 0xBEEF);
 
-    // An older file that names no blind method keeps the rules: the ones read whole before.
+    // An older file that names no blind method takes the rules of a league new to the run, never those of
+    // the league read before it.
     LeagueFields older = GoldenLeague();
     older.header.fileFlags = 0;
+    LeagueTestDoc alone;
+    Load(alone, LeagueFileBytes(older, 29));
+    Load(doc, Golden());
     Load(doc, LeagueFileBytes(older, 29));
-    EXPECT_EQ(doc.m_pBlindScore[0]->m_Method, 1);
-    EXPECT_EQ(doc.m_pBlindScore[3]->m_FlatGross, 160);
-    EXPECT_EQ(doc.m_pBlindScore[3]->m_AppliesToAll, TRUE) << "every rule is a copy of the first";
+    for (int rule = 0; rule < LeagueRecords::kHcpCategoryCount; ++rule) {
+        SCOPED_TRACE(rule);
+        EXPECT_EQ(doc.m_pBlindScore[rule]->m_Method, alone.m_pBlindScore[rule]->m_Method);
+        EXPECT_EQ(doc.m_pBlindScore[rule]->m_FlatGross, alone.m_pBlindScore[rule]->m_FlatGross);
+        EXPECT_EQ(doc.m_pBlindScore[rule]->m_AppliesToAll, TRUE) << "every rule is a copy of the first";
+    }
+    EXPECT_NE(doc.m_pBlindScore[3]->m_FlatGross, 160);
 }
 
 }  // namespace
