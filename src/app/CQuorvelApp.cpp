@@ -108,9 +108,10 @@ BOOL CQuorvelApp::PrintFromCommandLine(const CommandLineInfo& info) {
     if (!OpenDocumentFile(info.fileName)) return FALSE;
     if (m_Print) {
         const bool printed = m_Print(target);
-        // The bowlers the print linked are not in the player database, or the pages met an internal error:
-        // the script that ran it must hear of it, though the pages were printed.
-        const bool sound = !m_Doc.PlayerDatabaseUnwritten() && InternalErrorNoticesPosted() == internalErrors;
+        // The bowlers the print linked are not in the player database, the league may be damaged, or the
+        // pages met an internal error: the script that ran it must hear of it, though the pages were printed.
+        const bool sound = !m_Doc.PlayerDatabaseUnwritten() && !m_Doc.OpenedDamaged() &&
+                           InternalErrorNoticesPosted() == internalErrors;
         return printed && sound ? TRUE : FALSE;
     }
     // Pages are printed by the main window; an application object running without one cannot print.

@@ -23,6 +23,7 @@
 #include "platform/UiHost.h"
 #include "shown/DisplayState.h"
 #include "support/ByteNamedFiles.h"
+#include "support/DamagedLeagueSaid.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeadlessUiTest.h"
 #include "support/HostileFiles.h"
@@ -570,10 +571,12 @@ TEST_F(CQuorvelAppTest, ALeagueOfALaterVersionIsRefusedWithOneMessage) {
     EXPECT_EQ(file.readAll(), bytes);
 }
 
-// A league whose version byte a disk damaged to an older version's reads as an old league of nothing, with
-// the league itself behind it: the window says the file is damaged and goes on with an untitled league,
-// which a save cannot write over the file without a name being chosen; both files stay as they were.
-TEST_F(CQuorvelAppTest, ALeagueOfADamagedVersionIsRefusedAndNeverSavedOver) {
+// A league whose version byte a disk damaged to an older version's reads as an older, smaller league with
+// the league itself behind it, or not at all. The window says so as it opens: a league it read comes with
+// the message of what it left unread, before anything can be saved over the file; a file it refused leaves
+// an untitled league, which a save cannot write over the file without a name being chosen. Both files stay
+// as they were.
+TEST_F(CQuorvelAppTest, ALeagueOfADamagedVersionSaysSoAndIsNeverSavedOverUnasked) {
     const QString good = Path(QStringLiteral("good.tpb"));
     {
         CQuorvelDoc doc;
@@ -588,15 +591,20 @@ TEST_F(CQuorvelAppTest, ALeagueOfADamagedVersionIsRefusedAndNeverSavedOver) {
         bytes[0] = char(version);
         const QString damaged = Path(QStringLiteral("damaged%1.tpb").arg(version));
         ASSERT_TRUE(WriteFileAtomically(damaged, bytes, nullptr));
+        const QString said = DamagedLeagueSaid(damaged, bytes);
+        ASSERT_FALSE(said.isEmpty());
+        const bool refused = said.startsWith(QStringLiteral("Unable to read "));
         CQuorvelApp app;
         ASSERT_TRUE(app.InitInstance({good}));
-        host.ExpectMessage(
-            QStringLiteral("Unable to read %1: the file does not begin as a league file: it is damaged.").arg(damaged));
-        EXPECT_FALSE(app.OpenDocumentFile(damaged));
-        EXPECT_TRUE(app.GetDocument().GetPathName().isEmpty());
-        EXPECT_TRUE(app.GetDocument().m_Teams.IsEmpty());
-        host.ExpectSaveFile(std::nullopt);
-        EXPECT_TRUE(app.GetRouter().Dispatch(ID_FILE_SAVE));
+        host.ExpectMessage(said);
+        EXPECT_EQ(app.OpenDocumentFile(damaged), refused ? FALSE : TRUE);
+        EXPECT_EQ(app.GetDocument().GetPathName(), refused ? QString() : damaged);
+        EXPECT_FALSE(app.GetDocument().IsModified());
+        if (refused) {
+            EXPECT_TRUE(app.GetDocument().m_Teams.IsEmpty());
+            host.ExpectSaveFile(std::nullopt);
+            EXPECT_TRUE(app.GetRouter().Dispatch(ID_FILE_SAVE));
+        }
         QByteArray now;
         ASSERT_TRUE(ReadWholeFile(damaged, &now, nullptr));
         EXPECT_EQ(now, bytes);

@@ -871,24 +871,10 @@ TEST_F(LeagueOpenFailureTest, ADamagedFileIsRefusedWithOneReasonAndTheLeagueLeft
     tooMany.Byte(82);
     AppendHeader(tooMany, GoldenLeague().header, 82);
     tooMany.Count(0x7FFF);
-    // A disk's damage to the head of the file: the version byte made an older one, or the first block zeros.
-    // Either reads as an old league of nothing, with the whole league left behind it.
-    auto damagedVersion = [&golden](int version) {
-        QByteArray bytes = golden;
-        bytes[0] = char(version);
-        return bytes;
-    };
-    QByteArray zeroHead = golden;
-    zeroHead.replace(0, 256, QByteArray(256, '\0'));
     const struct {
         const char* what;
         QByteArray bytes;
     } cases[] = {
-        {"version byte 0", damagedVersion(0)},
-        {"version byte 1", damagedVersion(1)},
-        {"version byte 3", damagedVersion(3)},
-        {"version byte 5", damagedVersion(5)},
-        {"the first 256 bytes zeros", zeroHead},
         {"empty", QByteArray()},
         {"ends in the header", golden.left(60)},
         {"ends in the players", golden.left(golden.indexOf("Baker") + 4)},
