@@ -213,6 +213,13 @@ BOOL CQuorvelApp::DoSave(const QString& path, bool replace) {
         saved = m_Doc.OnSaveDocument(target);
     }
     if (!saved) {
+        // A league under several names is left whole; the way on is a file of its own, which Save As
+        // makes, so it is offered.
+        if (NamesOfFile(target) > 1) {
+            const QString offer =
+                m_Doc.GetLastError() + QStringLiteral(" Save the league under another name (Save As)?");
+            return MessageBox(offer, MB_YESNO | MB_ICONEXCLAMATION) == IDYES ? DoSave(QString()) : FALSE;
+        }
         MessageBox(m_Doc.GetLastError(), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -265,6 +266,45 @@ TEST_F(CQuorvelAppTest, SaveAsAsksForAFileAndMakesItTheLeaguesFile) {
     EXPECT_TRUE(app.GetRouter().Dispatch(ID_FILE_SAVE));
     EXPECT_FALSE(app.GetDocument().IsModified());
     EXPECT_EQ(host.FileRequests().size(), 1u);
+}
+
+// A league kept under two names (hard links) is left whole by a save, which says why and offers the way on:
+// Save As, which writes the league to a file of its own; No leaves both names as they were.
+TEST_F(CQuorvelAppTest, ASaveOfALeagueUnderTwoNamesOffersSaveAs) {
+    const QString league = MakeLeague(QStringLiteral("linked.tpb"));
+    const QString other = Path(QStringLiteral("treasurer.tpb"));
+    ASSERT_EQ(::link(QFile::encodeName(league).constData(), QFile::encodeName(other).constData()), 0);
+    QByteArray before;
+    ASSERT_TRUE(ReadWholeFile(league, &before, nullptr));
+    CQuorvelApp app;
+    ASSERT_TRUE(app.InitInstance({league}));
+    const QString offer =
+        QStringLiteral(
+            "Unable to save %1: it is one file under 2 names (hard links), which a write would part into "
+            "two files: it was left as it is. To write it, give this name a file of its own: copy the "
+            "file and put the copy in its place under this name (a symbolic link may name it from "
+            "elsewhere). Save the league under another name (Save As)?")
+            .arg(league);
+
+    app.GetDocument().SetModifiedFlag(TRUE);
+    host.ExpectMessage(offer, IDNO);
+    EXPECT_FALSE(app.DoFileSave());
+    EXPECT_TRUE(app.GetDocument().IsModified());
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].flags & MB_TYPEMASK, unsigned{MB_YESNO});
+
+    const QString own = Path(QStringLiteral("own.tpb"));
+    host.ExpectMessage(offer, IDYES);
+    host.ExpectSaveFile(own);
+    EXPECT_TRUE(app.DoFileSave());
+    EXPECT_FALSE(app.GetDocument().IsModified());
+    EXPECT_EQ(app.GetDocument().GetPathName(), own);
+    EXPECT_TRUE(QFileInfo(own).isFile());
+    for (const QString& name : {league, other}) {
+        QByteArray now;
+        ASSERT_TRUE(ReadWholeFile(name, &now, nullptr));
+        EXPECT_EQ(now, before);
+    }
 }
 
 // The question about unsaved changes, on each of the ways out of a league.
