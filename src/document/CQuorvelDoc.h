@@ -20,8 +20,9 @@ class CVenue;
 // files (new, open, save and the file's sections, the dialog runners and pickers, File > New, the player
 // database file) and the watches that keep the displays off removed records. It has no data of its own:
 // code that needs less takes the part it needs (League, ShownLeague or one of their parts). One object
-// lives for the whole run; New and Open empty it (DeleteContents) and fill it again, so a setting a
-// league does not touch keeps the value of the league before it.
+// lives for the whole run; New and Open empty it (DeleteContents) and fill it again. File > New keeps
+// every setting its wizard does not set from the league before; a league opened from a file takes none:
+// its read starts from the values of a league new to the run (league/LeagueFile.h).
 class CQuorvelDoc : public Document, public ShownLeague, public DocumentFlows {
 public:
     CQuorvelDoc();
