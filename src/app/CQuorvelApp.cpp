@@ -108,9 +108,10 @@ BOOL CQuorvelApp::PrintFromCommandLine(const CommandLineInfo& info) {
     if (!OpenDocumentFile(info.fileName)) return FALSE;
     if (m_Print) {
         const bool printed = m_Print(target);
-        // The bowlers the print linked are not in the player database, or the pages met an internal error:
-        // the script that ran it must hear of it, though the pages were printed.
-        const bool sound = !m_Doc.PlayerDatabaseUnwritten() && InternalErrorNoticesPosted() == internalErrors;
+        // The bowlers the print linked are not in the player database, the league may be damaged, or the
+        // pages met an internal error: the script that ran it must hear of it, though the pages were printed.
+        const bool sound = !m_Doc.PlayerDatabaseUnwritten() && !m_Doc.OpenedDamaged() &&
+                           InternalErrorNoticesPosted() == internalErrors;
         return printed && sound ? TRUE : FALSE;
     }
     // Pages are printed by the main window; an application object running without one cannot print.
@@ -212,6 +213,13 @@ BOOL CQuorvelApp::DoSave(const QString& path, bool replace) {
         saved = m_Doc.OnSaveDocument(target);
     }
     if (!saved) {
+        // A league under several names is left whole; the way on is a file of its own, which Save As
+        // makes, so it is offered.
+        if (NamesOfFile(target) > 1) {
+            const QString offer =
+                m_Doc.GetLastError() + QStringLiteral(" Save the league under another name (Save As)?");
+            return MessageBox(offer, MB_YESNO | MB_ICONEXCLAMATION) == IDYES ? DoSave(QString()) : FALSE;
+        }
         MessageBox(m_Doc.GetLastError(), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

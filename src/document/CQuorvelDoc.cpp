@@ -98,6 +98,7 @@ CQuorvelDoc::~CQuorvelDoc() {
 void CQuorvelDoc::DeleteContents() {
     // The view draws nothing until the next league is in.
     m_Loading = TRUE;
+    m_ReadDamage.clear();
     // Each part says what it forgets; what is shown goes first, as it points into the records.
     DisplayState::ForgetLeague();
     LeagueModes::ForgetLeague();
@@ -114,6 +115,8 @@ void CQuorvelDoc::Serialize(Archive& ar) {
     hooks.defaultLayout = [this] { return CreateDefaultReport(*this); };
     hooks.linkDatabase = [this] { LinkPlayerDatabase(); };
     hooks.evaluate = [](League& league) { Evaluate(league); };
+    hooks.damageFound = [this](const QStringList& damage) { m_ReadDamage = damage; };
+    m_ReadDamage.clear();
     try {
         SerializeLeague(ar, *this, hooks);
     } catch (const LaterVersionError&) {
@@ -164,6 +167,15 @@ BOOL CQuorvelDoc::OnOpenDocument(const QString& path) {
     // The bowlers the read linked go into the player database file, whose lock another run may hold for a
     // while: the window shows the league, as it will stand, before that wait can begin.
     if (m_ShowOpenedLeague) m_ShowOpenedLeague(path);
+    // Said over the league as it opened, before the secretary can save it over the file.
+    if (OpenedDamaged()) MessageBox(DamagedLeagueMessage(path, m_ReadDamage), MB_OK | MB_ICONEXCLAMATION);
     SavePlayerDatabase();
     return TRUE;
+}
+
+QString CQuorvelDoc::DamagedLeagueMessage(const QString& path, const QStringList& damage) {
+    return QStringLiteral(
+               "%1 may be damaged: %2 Look the league over before you save it; Save As keeps the file "
+               "as it is.")
+        .arg(path, damage.join(u' '));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "league/DocumentFlows.h"
@@ -19,8 +20,9 @@ class CVenue;
 // files (new, open, save and the file's sections, the dialog runners and pickers, File > New, the player
 // database file) and the watches that keep the displays off removed records. It has no data of its own:
 // code that needs less takes the part it needs (League, ShownLeague or one of their parts). One object
-// lives for the whole run; New and Open empty it (DeleteContents) and fill it again, so a setting a
-// league does not touch keeps the value of the league before it.
+// lives for the whole run; New and Open empty it (DeleteContents) and fill it again. File > New keeps
+// every setting its wizard does not set from the league before; a league opened from a file takes none:
+// its read starts from the values of a league new to the run (league/LeagueFile.h).
 class CQuorvelDoc : public Document, public ShownLeague, public DocumentFlows {
 public:
     CQuorvelDoc();
@@ -129,8 +131,15 @@ public:
     // are written to the player database, a write that may wait on another run's lock. Set by the
     // application; a document opened without a window has none.
     std::function<void(const QString& path)> m_ShowOpenedLeague;
+    // The last open read a league with damage it could live with and said so (DamagedLeagueMessage): a
+    // run printing from the command line ends with a failure though it printed.
+    BOOL OpenedDamaged() const { return m_ReadDamage.isEmpty() ? FALSE : TRUE; }
+    // What an open says of the league read from `path` with that damage, on one line.
+    static QString DamagedLeagueMessage(const QString& path, const QStringList& damage);
 
 private:
+    // What the last read found damaged; empty after a sound one.
+    QStringList m_ReadDamage;
     // While File > New's wizard asks about a new league the window shows none: nothing drawn, untitled and
     // unmodified. The old league stays whole behind it until the new one replaces it, and comes back as it
     // was, its title and unsaved changes with it, when the wizard stops first.

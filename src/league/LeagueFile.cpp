@@ -3,10 +3,10 @@
 // the lists when it stores and when it loads.
 #include "league/LeagueFile.h"
 
-#include <QtDebug>
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "league/CFixture.h"
@@ -71,16 +71,28 @@ void FillPyramidPoints(League& league) {
     league.m_PyramidPoints = points;
 }
 
-// The first player of each id stays; the later ones are deleted.
-void DropDuplicatePlayers(League& league) {
-    std::vector<bool> seen(std::numeric_limits<WORD>::max() + 1, false);
+// A bowler's name as the league prints it, before the players are linked.
+QString NameOf(League& league, CPlayer& player) {
+    player.m_League = &league;
+    player.MakeFullName();
+    return player.m_FullName;
+}
+
+// The first player of each id stays; the later ones are deleted. Only a damaged file or a damaged league
+// holds two: each one left out is said, by name, as its scores go to the bowler kept.
+void DropDuplicatePlayers(League& league, QStringList& damage) {
+    std::vector<CPlayer*> first(std::numeric_limits<WORD>::max() + 1, nullptr);
     std::vector<const CPlayer*> duplicates;
-    for (const CPlayer* player : league.m_Players) {
-        if (seen[player->m_Number]) {
-            qDebug("Duplicate Player");
+    for (CPlayer* player : league.m_Players) {
+        CPlayer*& kept = first[player->m_Number];
+        if (kept) {
+            damage << QStringLiteral("Bowler number %1 is in the file twice: %2 was kept and %3 left out.")
+                          .arg(player->m_Number)
+                          .arg(NameOf(league, *kept), NameOf(league, *player));
             duplicates.push_back(player);
+        } else {
+            kept = player;
         }
-        seen[player->m_Number] = true;
     }
     for (const CPlayer* player : duplicates) league.m_Players.Remove(player);
 }
@@ -206,13 +218,21 @@ void RebuildRosters(League& league) {
     }
 }
 
-// A league read whole that leaves more of the file after its end than it took is no league: it is the
-// head of a league whose first bytes were damaged (a version byte changed to an older one, or a block a
-// failed disk left as zeros), read as an old league of few items, with the teams, bowlers and fixtures
-// still in the bytes behind it. Opened, it would show an empty league, and a save would write the empty
-// league over what the file still holds. A real league of any version is read to its end.
-void RefuseMostlyUnread(const Archive& ar) {
-    if (ar.Remaining() > ar.Consumed()) throw ArchiveError("the file does not begin as a league file: it is damaged.");
+// A league read to its end that leaves bytes after it: the league opens, as the bytes may be anything
+// (a copy that wrote too much, a tool's addition), but they may as well be the rest of a league whose
+// head was damaged into an older or shorter one, so the secretary is told before a save makes it final.
+void SayBytesLeft(const Archive& ar, QStringList& damage) {
+    const qsizetype left = ar.Remaining();
+    if (left == 0) return;
+    damage << (left == 1 ? QStringLiteral("1 byte after the end of the league was not read.")
+                         : QStringLiteral("%1 bytes after the end of the league were not read.").arg(left));
+}
+
+// A league read from a file starts from the values a league new to the run has.
+void TakeNewLeagueValues(League& league) {
+    league.TakeNewLeagueValues();
+    league.TakeNewLeagueRules();
+    league.TakeNewScoreSheetStyle();
 }
 
 }  // namespace
@@ -229,6 +249,7 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
     } else {
         // A file of nothing but zeros is what a failed disk leaves; it would read as a league of nothing.
         if (ar.Remaining() > 0 && ar.RestIsZeros()) throw ArchiveError("the file holds nothing but zero bytes.");
+        TakeNewLeagueValues(league);
         ar >> league.m_FileVersion;
         if (league.m_FileVersion > kLeagueFileVersion) throw LaterVersionError();
         ar.SetVersion(league.m_FileVersion);
@@ -236,9 +257,13 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
         if (hooks.headerRead) hooks.headerRead(league.m_LeagueName);
     }
     const BYTE v = league.m_FileVersion;
+    QStringList damage;
 
-    // The teams.
+    // The teams: a league holds at most one lane table of teams and BYE teams together.
     ar.SerializeList(league.m_Teams, AllowList<CTeam>::Of<CTeam>());
+    if (!storing && league.m_Teams.GetCount() > LeagueSettings::kMaxMatches)
+        throw ArchiveError("The file holds " + std::to_string(league.m_Teams.GetCount()) +
+                           " teams; a league has at most " + std::to_string(LeagueSettings::kMaxMatches) + ".");
     FillPyramidPoints(league);
     for (CTeam* team : league.m_Teams) {
         team->m_League = &league;
@@ -249,7 +274,7 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
 
     // The players.
     ar.SerializeList(league.m_Players, AllowList<CPlayer>::Of<CPlayer>());
-    DropDuplicatePlayers(league);
+    DropDuplicatePlayers(league, damage);
     LinkPlayers(league);
 
     // The fixtures.
@@ -282,7 +307,7 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
 
     // The sections later versions added.
     SerializeLeagueTail(ar, league);
-    if (!storing) RefuseMostlyUnread(ar);
+    if (!storing) SayBytesLeft(ar, damage);
 
     // The rest reads nothing more from the file, so a file that fails to read never gets here. The
     // player database is linked only now for that reason: a damaged file must not change it. The
@@ -290,6 +315,7 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
     if (!storing) {
         if (hooks.linkDatabase) hooks.linkDatabase();
         league.m_NumFloatingSubs = league.BuildFloatingSubsTeam();
+        if (!damage.isEmpty() && hooks.damageFound) hooks.damageFound(damage);
     }
 
     // What both directions do last; only a load evaluates.

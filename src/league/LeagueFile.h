@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -12,8 +13,7 @@
 class CRepForm;
 class League;
 
-// The version every save writes; the reader takes every version from 0 up to it. A league of any
-// version that leaves more of its file unread after its end than it took is damaged.
+// The version every save writes; the reader takes every version from 0 up to it.
 constexpr BYTE kLeagueFileVersion = 82;
 
 // The largest file the league reader takes. The format's own limits bound a league: bowlers are numbered
@@ -60,13 +60,18 @@ struct LeagueLoadHooks {
     // sits above the file: src/evaluation/Evaluate.h). A load without it leaves every worked-out figure
     // at what the file holds.
     std::function<void(League&)> evaluate;
+    // Told, once the whole file is read, what the reader found damaged in a league it could still read
+    // (bytes left after the league's end, a bowler in the file twice): one sentence each. A file it
+    // cannot read is refused instead, and nobody is told anything here.
+    std::function<void(const QStringList& damage)> damageFound;
 };
 
 // Writes the whole league at the current version, or reads a file of any version up to it. Both
 // directions normalise the league in memory the same way; a load works the league out through
-// `hooks.evaluate`. A file that
-// cannot be read ends in ArchiveError (a later version in LaterVersionError); the caller empties the
-// league.
+// `hooks.evaluate`. A load starts from a league new to the run, so what the file does not hold never
+// comes from the league read before. A file that cannot be read ends in ArchiveError (a later version in
+// LaterVersionError); the caller empties the league. A league read with damage it could live with is
+// said through `hooks.damageFound`.
 void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks = {});
 // The file's sections (LeagueHeader.cpp, LeagueTail.cpp).
 void StoreLeagueHeader(Archive& ar, League& league);

@@ -29,6 +29,10 @@ T* FindFirst(const ObjectList<T>& list, Pred matches) {
 }  // namespace
 
 LeagueRecords::LeagueRecords() {
+    TakeNewLeagueRules();
+}
+
+void LeagueRecords::TakeNewLeagueRules() {
     for (auto& robot : m_pRobot) robot = std::make_unique<CRobot>();
     for (auto& blind : m_pBlindScore) blind = std::make_unique<CBlindScore>();
     m_pBlindScore[0]->m_AppliesToAll = TRUE;

@@ -39,6 +39,10 @@ public:
     // What a new league does not inherit of the records: every stored list and the membership types. The
     // objects owned for the whole run stay; each league overwrites them.
     void ForgetLeague();
+    // A league read from a file takes none of the rules of the league before it: the blind-score and
+    // vacancy rules and the award restrictions are those of a league new to the run until the file gives
+    // its own (an older version's file holds none of them).
+    void TakeNewLeagueRules();
     LeagueRecords& operator=(const LeagueRecords&) = delete;
 
     // Finders: the first record of the list that matches, or null. The fixture's round, match number

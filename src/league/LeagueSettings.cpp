@@ -1,5 +1,7 @@
 #include "league/LeagueSettings.h"
 
+#include <memory>
+
 #include "platform/CTime.h"
 
 LeagueSettings::LeagueSettings() {
@@ -22,6 +24,17 @@ LeagueSettings::~LeagueSettings() = default;
 void LeagueSettings::ForgetLeague() {
     m_ScoreThresholds.clear();
     for (auto& font : m_pFontSlots) font.reset();
+}
+
+LeagueSettings& LeagueSettings::operator=(LeagueSettings&&) = default;
+
+void LeagueSettings::TakeNewLeagueValues() {
+    auto fresh = std::make_unique<LeagueSettings>();
+    fresh->m_DatabasePath = std::move(m_DatabasePath);
+    fresh->m_LastSaved = m_LastSaved;
+    fresh->m_JuniorReport.m_pData = std::move(m_JuniorReport.m_pData);
+    fresh->m_JuniorReport.m_ReportKind = m_JuniorReport.m_ReportKind;
+    *this = std::move(*fresh);
 }
 
 BOOL LeagueSettings::IsHandicapAndScratch() const {

@@ -27,8 +27,14 @@ struct LeagueSettings {
     LeagueSettings();
     ~LeagueSettings();
     // What a new league does not inherit of the settings: the score thresholds and the font slots, which
-    // every league file brings. Every other setting keeps the value of the league before it.
+    // every league file brings. Every other setting keeps the value of the league before it, as File > New
+    // offers it to the secretary.
     void ForgetLeague();
+    // A league read from a file takes nothing of the league before it: every setting its file does not
+    // hold (an older version's file lacks many) has the value of a league new to the run. Kept are the
+    // program's own: where the player database lives, this run's last save and what the junior displays
+    // made of their settings.
+    void TakeNewLeagueValues();
     LeagueSettings(const LeagueSettings&) = delete;
     LeagueSettings& operator=(const LeagueSettings&) = delete;
 
@@ -273,4 +279,8 @@ struct LeagueSettings {
 
     // ---- Of the file being read or written, not stored ----
     BYTE m_FileVersion = 0;  // of the league file being read or written, as g_FileVersion
+
+private:
+    // Every member replaced at once; only TakeNewLeagueValues does.
+    LeagueSettings& operator=(LeagueSettings&&);
 };

@@ -12,3 +12,7 @@ void StoredLayouts::ForgetLeague() {
     m_ReportForms.RemoveAll();
     m_pCurrentReport = nullptr;
 }
+
+void StoredLayouts::TakeNewScoreSheetStyle() {
+    m_pScoreSheetStyle = std::make_unique<CRepItem_ScoreSheet>(m_pScoreSheetStyle->m_Shown);
+}

@@ -16,6 +16,9 @@ struct StoredLayouts {
     // What a new league does not inherit: the layouts and the current one. The style stays; each league
     // overwrites it.
     void ForgetLeague();
+    // A league read from a file takes the score sheets' style of a league new to the run until the file
+    // gives its own (an older version's file holds none); the style stays with its document.
+    void TakeNewScoreSheetStyle();
 
     ObjectList<CRepForm> m_ReportForms;
     // The layout shown as the current report: an element of m_ReportForms, or null. A load makes it the

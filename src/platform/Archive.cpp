@@ -29,6 +29,9 @@ constexpr std::uint32_t kFirstBigIndex = kBigIndexTag;
 constexpr WORD kSchema = 1;
 
 constexpr DWORD kTime64Marker = 0x8000000Au;
+// 1 January 1900 and 31 December 9999, 23:59:59 UTC.
+constexpr std::int64_t kEarliestTime = -2208988800;
+constexpr std::int64_t kLatestTime = 253402300799;
 
 // Deeper than any record needs; only a hostile file gets here.
 constexpr int kMaxNesting = 64;
@@ -203,6 +206,10 @@ Archive& Archive::operator>>(CTime& v) {
     }
     std::int64_t seconds = 0;
     Get(seconds);
+    // No date the program keeps lies outside these years: a time beyond them is damage, and would reach
+    // the calendar arithmetic of every report that shows it.
+    if (seconds < kEarliestTime || seconds > kLatestTime)
+        throw ArchiveError("The file holds a date outside the years 1900 to 9999.");
     v = CTime(seconds);
     return *this;
 }

@@ -302,15 +302,15 @@ std::unique_ptr<SaveDevice> OpenDevice(const QString& path, bool replace) {
 // links) would be parted, the others keeping the old file, and every run then writing a file of its own
 // under the one name it knows. Such a file is left as it is and the write refused, saying why; a symbolic
 // link names the file itself, and is followed.
+// The way on is the same for every file: this name gets a file of its own, and the other names keep theirs.
 bool LinkedOnce(const QString& target, QString* refused) {
-    struct stat info {};
-    if (::stat(FileNameBytes(target).constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink <= 1)
-        return true;
+    const int names = NamesOfFile(target);
+    if (names <= 1) return true;
     *refused = QStringLiteral(
                    "it is one file under %1 names (hard links), which a write would part into two files: "
-                   "it was left as it is. Keep it under one name (a symbolic link may name it from "
-                   "elsewhere).")
-                   .arg(info.st_nlink);
+                   "it was left as it is. To write it, give this name a file of its own: copy the file and "
+                   "put the copy in its place under this name (a symbolic link may name it from elsewhere).")
+                   .arg(names);
     return false;
 }
 
@@ -338,6 +338,12 @@ bool WriteThrough(const QString& path, const QByteArray& bytes, QString* error, 
 }
 
 }  // namespace
+
+int NamesOfFile(const QString& path) {
+    struct stat info {};
+    if (::stat(FileNameBytes(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return 1;
+    return static_cast<int>(std::max<nlink_t>(info.st_nlink, 1));
+}
 
 ScopedSaveDevices::ScopedSaveDevices(SaveDeviceFactory factory) : m_Previous(std::exchange(g_Factory, factory)) {}
 

@@ -25,6 +25,10 @@ bool WriteNewFileAtomically(const QString& path, const QByteArray& bytes, QStrin
 // link names, through every link in turn. Named so that whatever belongs to the file (its lock) belongs to
 // it by every name it is reached by.
 QString FileBehindLinks(const QString& path);
+// How many names (hard links) reach the regular file the path names after its symbolic links: a write
+// refuses a file of more than one, as it would part them. 1 for a file of one name, anything but a
+// regular file, or nothing there.
+int NamesOfFile(const QString& path);
 // The start of the name of each temporary a write of a file of this name makes beside it.
 QByteArray TemporaryNamePrefix(const QByteArray& name);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include "platform/UiHost.h"
 #include "shown/DisplayState.h"
 #include "support/ByteNamedFiles.h"
+#include "support/DamagedLeagueSaid.h"
 #include "support/FileSizeLimit.h"
 #include "support/HeadlessUiTest.h"
 #include "support/HostileFiles.h"
@@ -264,6 +266,45 @@ TEST_F(CQuorvelAppTest, SaveAsAsksForAFileAndMakesItTheLeaguesFile) {
     EXPECT_TRUE(app.GetRouter().Dispatch(ID_FILE_SAVE));
     EXPECT_FALSE(app.GetDocument().IsModified());
     EXPECT_EQ(host.FileRequests().size(), 1u);
+}
+
+// A league kept under two names (hard links) is left whole by a save, which says why and offers the way on:
+// Save As, which writes the league to a file of its own; No leaves both names as they were.
+TEST_F(CQuorvelAppTest, ASaveOfALeagueUnderTwoNamesOffersSaveAs) {
+    const QString league = MakeLeague(QStringLiteral("linked.tpb"));
+    const QString other = Path(QStringLiteral("treasurer.tpb"));
+    ASSERT_EQ(::link(QFile::encodeName(league).constData(), QFile::encodeName(other).constData()), 0);
+    QByteArray before;
+    ASSERT_TRUE(ReadWholeFile(league, &before, nullptr));
+    CQuorvelApp app;
+    ASSERT_TRUE(app.InitInstance({league}));
+    const QString offer =
+        QStringLiteral(
+            "Unable to save %1: it is one file under 2 names (hard links), which a write would part into "
+            "two files: it was left as it is. To write it, give this name a file of its own: copy the "
+            "file and put the copy in its place under this name (a symbolic link may name it from "
+            "elsewhere). Save the league under another name (Save As)?")
+            .arg(league);
+
+    app.GetDocument().SetModifiedFlag(TRUE);
+    host.ExpectMessage(offer, IDNO);
+    EXPECT_FALSE(app.DoFileSave());
+    EXPECT_TRUE(app.GetDocument().IsModified());
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].flags & MB_TYPEMASK, unsigned{MB_YESNO});
+
+    const QString own = Path(QStringLiteral("own.tpb"));
+    host.ExpectMessage(offer, IDYES);
+    host.ExpectSaveFile(own);
+    EXPECT_TRUE(app.DoFileSave());
+    EXPECT_FALSE(app.GetDocument().IsModified());
+    EXPECT_EQ(app.GetDocument().GetPathName(), own);
+    EXPECT_TRUE(QFileInfo(own).isFile());
+    for (const QString& name : {league, other}) {
+        QByteArray now;
+        ASSERT_TRUE(ReadWholeFile(name, &now, nullptr));
+        EXPECT_EQ(now, before);
+    }
 }
 
 // The question about unsaved changes, on each of the ways out of a league.
@@ -570,10 +611,12 @@ TEST_F(CQuorvelAppTest, ALeagueOfALaterVersionIsRefusedWithOneMessage) {
     EXPECT_EQ(file.readAll(), bytes);
 }
 
-// A league whose version byte a disk damaged to an older version's reads as an old league of nothing, with
-// the league itself behind it: the window says the file is damaged and goes on with an untitled league,
-// which a save cannot write over the file without a name being chosen; both files stay as they were.
-TEST_F(CQuorvelAppTest, ALeagueOfADamagedVersionIsRefusedAndNeverSavedOver) {
+// A league whose version byte a disk damaged to an older version's reads as an older, smaller league with
+// the league itself behind it, or not at all. The window says so as it opens: a league it read comes with
+// the message of what it left unread, before anything can be saved over the file; a file it refused leaves
+// an untitled league, which a save cannot write over the file without a name being chosen. Both files stay
+// as they were.
+TEST_F(CQuorvelAppTest, ALeagueOfADamagedVersionSaysSoAndIsNeverSavedOverUnasked) {
     const QString good = Path(QStringLiteral("good.tpb"));
     {
         CQuorvelDoc doc;
@@ -588,15 +631,20 @@ TEST_F(CQuorvelAppTest, ALeagueOfADamagedVersionIsRefusedAndNeverSavedOver) {
         bytes[0] = char(version);
         const QString damaged = Path(QStringLiteral("damaged%1.tpb").arg(version));
         ASSERT_TRUE(WriteFileAtomically(damaged, bytes, nullptr));
+        const QString said = DamagedLeagueSaid(damaged, bytes);
+        ASSERT_FALSE(said.isEmpty());
+        const bool refused = said.startsWith(QStringLiteral("Unable to read "));
         CQuorvelApp app;
         ASSERT_TRUE(app.InitInstance({good}));
-        host.ExpectMessage(
-            QStringLiteral("Unable to read %1: the file does not begin as a league file: it is damaged.").arg(damaged));
-        EXPECT_FALSE(app.OpenDocumentFile(damaged));
-        EXPECT_TRUE(app.GetDocument().GetPathName().isEmpty());
-        EXPECT_TRUE(app.GetDocument().m_Teams.IsEmpty());
-        host.ExpectSaveFile(std::nullopt);
-        EXPECT_TRUE(app.GetRouter().Dispatch(ID_FILE_SAVE));
+        host.ExpectMessage(said);
+        EXPECT_EQ(app.OpenDocumentFile(damaged), refused ? FALSE : TRUE);
+        EXPECT_EQ(app.GetDocument().GetPathName(), refused ? QString() : damaged);
+        EXPECT_FALSE(app.GetDocument().IsModified());
+        if (refused) {
+            EXPECT_TRUE(app.GetDocument().m_Teams.IsEmpty());
+            host.ExpectSaveFile(std::nullopt);
+            EXPECT_TRUE(app.GetRouter().Dispatch(ID_FILE_SAVE));
+        }
         QByteArray now;
         ASSERT_TRUE(ReadWholeFile(damaged, &now, nullptr));
         EXPECT_EQ(now, bytes);

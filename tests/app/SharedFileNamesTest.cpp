@@ -12,6 +12,9 @@
 
 #include "app/SharedFilesFixture.h"
 #include "platform/FileName.h"
+#include "platform/UiHost.h"
+#include "support/DamagedLeagueSaid.h"
+#include "support/HeadlessUiTest.h"
 
 using namespace shared_files;
 
@@ -169,10 +172,10 @@ TEST_F(SharedFileNamesTest, AValueSetBackToWhatTheRunReadIsWritten) {
     EXPECT_EQ(SettingsNow().value(kRegZoomPercentage).toLongLong(), DisplayState::kDefaultZoomPercent);
 }
 
-// A league whose first 512 bytes or 4 KB a failed disk left as zeros, the rest intact: it does not begin as
-// a league file, so the print refuses it in one line with status 1 and no PDF, and an open says the same
-// where it used to show an empty league. Bytes after a whole league's end are still no damage.
-TEST_F(SharedFileNamesTest, ALeagueWhoseHeadIsZerosIsRefusedAndBytesAfterItsEndAreNot) {
+// A league whose first 512 bytes or 4 KB a failed disk left as zeros, the rest intact: it reads as an older
+// league of little with the league behind it, or not at all. The print says which in one line with status 1,
+// and an open says the same. Bytes after a whole league's end are said as well, and the league prints.
+TEST_F(SharedFileNamesTest, ALeagueWhoseHeadIsZerosOrWithBytesAfterItsEndSaysSo) {
     const QString whole = SaveLeague(QStringLiteral("whole.tpb"), QStringLiteral("Whole"));
     QByteArray bytes;
     ASSERT_TRUE(ReadWholeFile(whole, &bytes, nullptr));
@@ -183,25 +186,41 @@ TEST_F(SharedFileNamesTest, ALeagueWhoseHeadIsZerosIsRefusedAndBytesAfterItsEndA
         damaged.replace(0, zeros, QByteArray(zeros, '\0'));
         const QString league = m_Dir.filePath(QStringLiteral("zeros%1.tpb").arg(zeros));
         ASSERT_TRUE(WriteFileAtomically(league, damaged, nullptr));
-        const QString said =
-            QStringLiteral("Unable to read %1: the file does not begin as a league file: it is damaged.").arg(league);
+        const QString said = DamagedLeagueSaid(league, damaged);
+        ASSERT_FALSE(said.isEmpty());
+        const bool refused = said.startsWith(QStringLiteral("Unable to read "));
 
         const QString pdf = m_Dir.filePath(QStringLiteral("zeros%1.pdf").arg(zeros));
         const ProgramRun run = RunProgram(Environment(), {QStringLiteral("/pt"), league, pdf});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(Text(run.standardError), Text(QStringLiteral("Quorvel: ") + said + u'\n'));
-        EXPECT_FALSE(QFileInfo::exists(pdf));
+        if (refused) EXPECT_FALSE(QFileInfo::exists(pdf));
 
+        // A window is told through its host; a document opened alone tells the host it has.
+        LenientHost told;
+        ScopedUiHost install(told);
         CQuorvelDoc doc;
-        EXPECT_FALSE(doc.OnOpenDocument(league));
-        EXPECT_EQ(Text(doc.GetLastError()), Text(said));
+        EXPECT_EQ(doc.OnOpenDocument(league), refused ? FALSE : TRUE);
+        if (refused) {
+            EXPECT_EQ(Text(doc.GetLastError()), Text(said));
+        } else {
+            ASSERT_EQ(told.Messages().size(), 1u);
+            EXPECT_EQ(Text(told.Messages()[0].text), Text(said));
+        }
     }
 
+    const QByteArray after = QByteArray(4096, '\0') + "left over";
     const QString trailed = m_Dir.filePath(QStringLiteral("trailed.tpb"));
-    ASSERT_TRUE(WriteFileAtomically(trailed, bytes + QByteArray(4096, '\0') + "left over", nullptr));
+    ASSERT_TRUE(WriteFileAtomically(trailed, bytes + after, nullptr));
     const QString pdf = m_Dir.filePath(QStringLiteral("trailed.pdf"));
     const ProgramRun run = RunProgram(Environment(), {QStringLiteral("/pt"), trailed, pdf});
-    EXPECT_EQ(run.exitCode, 0) << Text(run.standardError);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(
+        Text(run.standardError),
+        Text(QStringLiteral("Quorvel: ") +
+             CQuorvelDoc::DamagedLeagueMessage(
+                 trailed, {QStringLiteral("%1 bytes after the end of the league were not read.").arg(after.size())}) +
+             u'\n'));
     EXPECT_TRUE(QFileInfo(pdf).isFile());
 }
 

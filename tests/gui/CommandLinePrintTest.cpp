@@ -32,6 +32,7 @@
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Page.h"
 #include "support/ByteNamedFiles.h"
+#include "support/DamagedLeagueSaid.h"
 #include "support/FileSizeLimit.h"
 #include "support/HostileFiles.h"
 #include "support/LeagueBuilder.h"
@@ -475,10 +476,30 @@ TEST(CommandLinePrint, ALeagueOfNothingButZeroBytesIsRefused) {
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
-// A league whose version byte a disk damaged to an older version's reads as an old league of nothing with
-// the league behind it: the print refuses it in one line with status 1, writes no PDF and leaves the file.
-// A real league of version 0 prints.
-TEST(CommandLinePrint, ALeagueOfADamagedVersionIsRefusedAndOneOfVersionZeroPrints) {
+// A league never set up (saved from the empty league a start shows) has no teams: it prints its empty page
+// without an error, where its standings used to miss a leader and say an internal error.
+TEST(CommandLinePrint, ALeagueWithoutTeamsPrintsWithoutAWord) {
+    QTemporaryDir dir;
+    QProcessEnvironment environment = Offscreen();
+    environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), dir.filePath(QStringLiteral("settings")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    const QString league = dir.filePath(QStringLiteral("empty.tpb"));
+    {
+        CQuorvelDoc doc;
+        doc.OnNewDocument();
+        ASSERT_TRUE(doc.OnSaveDocument(league)) << doc.GetLastError().toStdString();
+    }
+    const QString pdf = dir.filePath(QStringLiteral("empty.pdf"));
+    const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), league, pdf});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.standardError, QString());
+    EXPECT_TRUE(QFileInfo(pdf).isFile());
+}
+
+// A league whose version byte a disk damaged to an older version's reads as an older, smaller league with
+// the league behind it, or not at all: the print says so in one line with status 1 (printing what it read,
+// or writing no PDF for a file it refused) and leaves the file. A real league of version 0 prints.
+TEST(CommandLinePrint, ALeagueOfADamagedVersionSaysSoAndOneOfVersionZeroPrints) {
     QTemporaryDir dir;
     QProcessEnvironment environment = Offscreen();
     environment.insert(QStringLiteral("QUORVEL_SETTINGS_DIR"), dir.filePath(QStringLiteral("settings")));
@@ -490,14 +511,13 @@ TEST(CommandLinePrint, ALeagueOfADamagedVersionIsRefusedAndOneOfVersionZeroPrint
         bytes[0] = char(version);
         const QString league = dir.filePath(QStringLiteral("damaged%1.tpb").arg(version));
         ASSERT_TRUE(WriteFileAtomically(league, bytes, nullptr));
+        const QString said = DamagedLeagueSaid(league, bytes);
+        ASSERT_FALSE(said.isEmpty());
         const QString pdf = dir.filePath(QStringLiteral("damaged%1.pdf").arg(version));
         const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), league, pdf});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(
-            run.standardError,
-            QStringLiteral("Quorvel: Unable to read %1: the file does not begin as a league file: it is damaged.\n")
-                .arg(league));
-        EXPECT_FALSE(QFileInfo::exists(pdf));
+        EXPECT_EQ(run.standardError, QStringLiteral("Quorvel: %1\n").arg(said));
+        if (said.startsWith(QStringLiteral("Unable to read "))) EXPECT_FALSE(QFileInfo::exists(pdf));
         EXPECT_EQ(Read(league), bytes);
     }
 

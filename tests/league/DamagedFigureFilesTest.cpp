@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QtEndian>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -22,10 +23,20 @@ namespace {
 constexpr int kMaxPointsAdjust = 100000;
 constexpr DWORD kMaxRulePins = 0xFFFF;
 
+// The findings' figures are their point. A date a finding holds beyond any calendar (the reader refuses it
+// as damage now) becomes 1 January 1970, so that the file still reaches the figures.
 QByteArray Finding(const char* name) {
     QFile file(QStringLiteral(QUORVEL_TEST_DATA_DIR "/fuzz-findings/%1.tpb").arg(QLatin1String(name)));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
+    QByteArray bytes = file.readAll();
+    const QByteArray timeMarker("\x0A\x00\x00\x80", 4);
+    constexpr qint64 kLatestTime = 253402300799;  // 31 December 9999
+    for (qsizetype at = bytes.indexOf(timeMarker); at >= 0 && at + 12 <= bytes.size();
+         at = bytes.indexOf(timeMarker, at + 1)) {
+        const qint64 seconds = qFromLittleEndian<qint64>(bytes.constData() + at + 4);
+        if (seconds > kLatestTime) bytes.replace(at + 4, 8, QByteArray(8, '\0'));
+    }
+    return bytes;
 }
 
 // Reads as the fuzz target does: a player database of its own that is never written.

@@ -161,8 +161,9 @@ TEST_F(SharedFileTest, AFileUnderTwoHardLinkedNamesIsLeftOneFileAndTheWriteSaysW
         EXPECT_FALSE(UpdateSharedFile(name, 1024, Put("one name only"), &error));
         EXPECT_EQ(error.toStdString(),
                   QStringLiteral("%1: it is one file under 2 names (hard links), which a write would part into two "
-                                 "files: it was left as it is. Keep it under one name (a symbolic link may name it "
-                                 "from elsewhere).")
+                                 "files: it was left as it is. To write it, give this name a file of its own: copy "
+                                 "the file and put the copy in its place under this name (a symbolic link may name "
+                                 "it from elsewhere).")
                       .arg(name)
                       .toStdString());
         struct stat first {};

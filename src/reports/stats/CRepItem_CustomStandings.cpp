@@ -206,12 +206,13 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items, ReportDc*
                                    : QStringLiteral("Internal Error. Incomplete Handicap team sequence");
     // Without a leader the running division starts with the first team that has a row.
     std::optional<BYTE> division;
+    // A league without teams (one never set up, or an old file that holds none) has no leader to miss.
+    const int rows = shown.m_Teams.GetCount() - shown.m_NumByeTeams;
     if (const CTeam* leader = TeamAtPosition(shown, basis, 1))
         division = leader->m_Division;
-    else if (complete)
+    else if (complete && rows > 0)
         PostInternalErrorNotice(gapMessage);
 
-    const int rows = shown.m_Teams.GetCount() - shown.m_NumByeTeams;
     auto figures = std::make_shared<FigureShapes>();
     std::vector<CTeam*> teams;
     for (int position = 1; position <= rows; ++position)
