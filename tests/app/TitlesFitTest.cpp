@@ -287,10 +287,11 @@ TEST_F(TitlesFitTest, ThePageHeadingCutsTheLeagueNameOnlyAtAWordsEnd) {
             ASSERT_NE(page, pages[0].end());
             // Its ink starts after its two leading blanks: centred, it stands a blank's width right of the centre.
             const int centre = (page->ink.left() + page->ink.right() + 1) / 2;
-            if (association.isEmpty())
+            if (association.isEmpty()) {
                 EXPECT_NEAR(centre, kReportCentreLine + page->blank, 30);
-            else
+            } else {
                 EXPECT_GT(page->ink.left(), kReportCentreLine);
+            }
         }
     // The larger sizes cut the name: the rule was put to the test.
     EXPECT_GE(cut, 4);

@@ -204,9 +204,10 @@ TEST(EveryBitFlipTest, EachFlipIsReadWholeRefusedOrSaid) {
                 }
                 const std::string where = "version " + std::to_string(version) + ", byte " + std::to_string(at) +
                                           ", bit " + std::to_string(bit);
-                if (ar.Remaining() > 0)
+                if (ar.Remaining() > 0) {
                     EXPECT_TRUE(said.join(u' ').contains(QStringLiteral("%1 byte").arg(ar.Remaining())))
                         << where << ": " << ar.Remaining() << " bytes left, said: " << said.join(u' ').toStdString();
+                }
                 if (said.isEmpty()) {
                     EXPECT_TRUE(CountsOf(league) == whole) << where << ": records lost without a word";
                     ++outcomes[Outcome::ReadWhole];

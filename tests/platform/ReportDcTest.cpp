@@ -675,8 +675,9 @@ TEST(QtReportDc, ALetterAFaceLacksComesFromAFaceOfItsKind) {
                     const QFontInfo drawnIn(item.font);
                     EXPECT_FALSE(drawnIn.fixedPitch()) << drawnIn.family().toStdString();
                     // A serif's letters from a serif, where one has them (Liberation Serif has Hebrew).
-                    if (KindOfFace(face) == FaceKind::Serif)
+                    if (KindOfFace(face) == FaceKind::Serif) {
                         EXPECT_EQ(KindOfFace(drawnIn.family()), FaceKind::Serif) << drawnIn.family().toStdString();
+                    }
                 }
             }
 }

@@ -260,8 +260,9 @@ TEST(BowlerNamesTest, ANameOfNothingButControlsIsFittedInAnySlot) {
                 HoldsToldApartName(dc, shown, player, text, slot);
             }
         }
-        if (NeedsIsolating(player.m_FullName))
+        if (NeedsIsolating(player.m_FullName)) {
             EXPECT_EQ(FitBowlerName(dc, &player, player.m_FullName, 100000).text, Isolated(player.m_FullName));
+        }
     }
 }
 

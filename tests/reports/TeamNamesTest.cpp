@@ -290,17 +290,20 @@ TEST(TeamNamesTest, AFormCalledToldApartNeverPrintsAsAnotherTeam) {
                         const QString drawn = FitTeamName(dc, &team, text, slot, &form).text;
                         const bool told = !form || form->toldApart;
                         printed[t].emplace_back(drawn, told);
-                        if (TeamToldApartFormHolds(dc, &team, text, slot))
+                        if (TeamToldApartFormHolds(dc, &team, text, slot)) {
                             EXPECT_TRUE(told) << drawn.toStdString() << " at " << slot;
+                        }
                     }
                 }
                 for (std::size_t t = 0; t < names.size(); ++t)
                     for (const auto& [drawn, told] : printed[t]) {
                         if (!told) continue;
-                        for (std::size_t u = 0; u < names.size(); ++u)
-                            if (u != t)
-                                for (const auto& other : printed[u])
-                                    EXPECT_NE(drawn, other.first) << names[t] << " and " << names[u];
+                        for (std::size_t u = 0; u < names.size(); ++u) {
+                            if (u == t) continue;
+                            for (const auto& other : printed[u]) {
+                                EXPECT_NE(drawn, other.first) << names[t] << " and " << names[u];
+                            }
+                        }
                     }
             }
     }
