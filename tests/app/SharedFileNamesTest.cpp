@@ -194,7 +194,9 @@ TEST_F(SharedFileNamesTest, ALeagueWhoseHeadIsZerosOrWithBytesAfterItsEndSaysSo)
         const ProgramRun run = RunProgram(Environment(), {QStringLiteral("/pt"), league, pdf});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(Text(run.standardError), Text(QStringLiteral("Quorvel: ") + said + u'\n'));
-        if (refused) EXPECT_FALSE(QFileInfo::exists(pdf));
+        if (refused) {
+            EXPECT_FALSE(QFileInfo::exists(pdf));
+        }
 
         // A window is told through its host; a document opened alone tells the host it has.
         LenientHost told;

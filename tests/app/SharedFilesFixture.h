@@ -60,7 +60,9 @@ public:
         else
             m_Process.start(how.launcher.front(), how.launcher.mid(1) + QStringList{kRunProgram} + arguments);
         EXPECT_TRUE(m_Process.waitForStarted(kAnswerTimeoutMs)) << kRunProgram.toStdString();
-        if (arguments.isEmpty()) EXPECT_EQ(Answer(), "ready");
+        if (arguments.isEmpty()) {
+            EXPECT_EQ(Answer(), "ready");
+        }
     }
     ~SecondRun() {
         m_Process.closeWriteChannel();

@@ -517,7 +517,9 @@ TEST(CommandLinePrint, ALeagueOfADamagedVersionSaysSoAndOneOfVersionZeroPrints) 
         const ProgramRun run = RunProgram(environment, {QStringLiteral("/pt"), league, pdf});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.standardError, QStringLiteral("Quorvel: %1\n").arg(said));
-        if (said.startsWith(QStringLiteral("Unable to read "))) EXPECT_FALSE(QFileInfo::exists(pdf));
+        if (said.startsWith(QStringLiteral("Unable to read "))) {
+            EXPECT_FALSE(QFileInfo::exists(pdf));
+        }
         EXPECT_EQ(Read(league), bytes);
     }
 

@@ -140,7 +140,9 @@ TEST_F(Fiddles, TheLineMeasuredAgainTakesTheLeaguesFontAsItIsNow) {
     item.Draw(dc, PrintInfo{1, 1});
     ASSERT_FALSE(dc.Calls().empty());
     for (const RecordedCall& call : dc.Calls())
-        if (call.operation == DcOperation::TextOut) EXPECT_EQ(call.state.font.faceName, SampleFont(5).m_FaceName);
+        if (call.operation == DcOperation::TextOut) {
+            EXPECT_EQ(call.state.font.faceName, SampleFont(5).m_FaceName);
+        }
 }
 
 TEST_F(Fiddles, MeasuresAndDrawsOneLineInTheGeneralDetailFont) {

@@ -256,7 +256,9 @@ TEST(TeamNamesTest, ANameReadsInItsOwnDirectionAloneAndBesideOthers) {
             const qsizetype at = line.read.lastIndexOf(mark);
             if (at < 0) continue;
             EXPECT_LT(line.Span(0, at).second, line.Span(at, line.read.size()).first);
-            if (line.read.startsWith(lane)) EXPECT_LT(line.Span(0, 2).second, line.Span(2, line.read.size()).first);
+            if (line.read.startsWith(lane)) {
+                EXPECT_LT(line.Span(0, 2).second, line.Span(2, line.read.size()).first);
+            }
         }
     }
 }
