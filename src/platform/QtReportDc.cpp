@@ -97,13 +97,18 @@ const std::array<QStringList, 3>& FallbackFamilies() {
     return families;
 }
 
-// Which characters a face has in one style, the same at every size and stretch: found once for every font
-// of that family and style, as finding it loads the face.
+// Which characters a face has in one style, the same at every size: found once for every font that
+// resolves to that face, as finding it loads the face. Keyed by the face the font resolves to, not the
+// family it asks for: a stretch may resolve the same family to another face (a condensed face of another
+// family), whose letters are not the family's own.
 using Coverage = QHash<char32_t, bool>;
 std::shared_ptr<Coverage> CoverageOf(const QFont& font) {
     thread_local QHash<QString, std::shared_ptr<Coverage>> coverage;
-    std::shared_ptr<Coverage>& known =
-        coverage[QStringLiteral("%1|%2|%3").arg(font.families().value(0)).arg(font.weight()).arg(font.italic())];
+    const QFontInfo resolved(font);
+    std::shared_ptr<Coverage>& known = coverage[QStringLiteral("%1|%2|%3|%4")
+                                                    .arg(resolved.family(), resolved.styleName())
+                                                    .arg(resolved.weight())
+                                                    .arg(resolved.italic())];
     if (!known) known = std::make_shared<Coverage>();
     return known;
 }
