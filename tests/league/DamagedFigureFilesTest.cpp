@@ -16,6 +16,7 @@
 #include "league/CPlayerDatabase.h"
 #include "league/CRobot.h"
 #include "league/CTeam.h"
+#include "league/LeagueTestDoc.h"
 #include "platform/Archive.h"
 
 namespace {
@@ -39,28 +40,13 @@ QByteArray Finding(const char* name) {
     return bytes;
 }
 
-// Reads as the fuzz target does: a player database of its own that is never written.
-void Read(CQuorvelDoc& doc, const QByteArray& bytes) {
-    doc.DeleteContents();
-    doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
-    doc.m_pPlayerDatabase->m_ReadOnly = TRUE;
-    Archive ar(bytes);
-    doc.Serialize(ar);
-}
-
-QByteArray Write(CQuorvelDoc& doc) {
-    Archive ar;
-    doc.Serialize(ar);
-    return ar.Bytes();
-}
-
 // Once saved and read back, the league saves as the same bytes again.
 void ExpectSavedFormSettles(CQuorvelDoc& doc) {
     CQuorvelDoc again;
-    Read(again, Write(doc));
-    const QByteArray written = Write(again);
-    Read(again, written);
-    EXPECT_TRUE(Write(again) == written);
+    ReadLeagueBytes(again, LeagueBytesOf(doc));
+    const QByteArray written = LeagueBytesOf(again);
+    ReadLeagueBytes(again, written);
+    EXPECT_TRUE(LeagueBytesOf(again) == written);
 }
 
 class DamagedFigureFiles : public ::testing::Test {
@@ -73,7 +59,7 @@ protected:
 TEST_F(DamagedFigureFiles, APointsAdjustmentBeyondAnyMatchIsHeldAndAddsUpAsHeld) {
     for (const char* name : {"match-points-overflow", "competition-points-overflow"}) {
         SCOPED_TRACE(name);
-        ASSERT_NO_THROW(Read(doc, Finding(name)));
+        ASSERT_NO_THROW(ReadLeagueBytes(doc, Finding(name)));
 
         CFixture* damaged = nullptr;
         int entry = 0;
@@ -108,7 +94,7 @@ TEST_F(DamagedFigureFiles, APointsAdjustmentBeyondAnyMatchIsHeldAndAddsUpAsHeld)
 // A vacancy rule with a flat score and gross of over a thousand million pins overflowed both the
 // team's averages and the game totals with handicaps of the side the robot bowled for.
 TEST_F(DamagedFigureFiles, AVacancyRuleBeyondAnyScoreIsHeldToAScoreCell) {
-    ASSERT_NO_THROW(Read(doc, Finding("side-and-fixture-totals-overflow")));
+    ASSERT_NO_THROW(ReadLeagueBytes(doc, Finding("side-and-fixture-totals-overflow")));
     const CRobot* robot = doc.GetRobot(1);
     ASSERT_NE(robot, nullptr);
     EXPECT_EQ(robot->m_FlatGross, kMaxRulePins);

@@ -19,22 +19,6 @@
 // other is the league read alone, down to the bytes it saves.
 namespace {
 
-// Each read links its bowlers to an empty player database of its own, which it never writes: the database
-// is the program's, shared by every league, and what one league put there is not the league before leaking.
-void Load(CQuorvelDoc& doc, const QByteArray& bytes) {
-    doc.DeleteContents();
-    doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
-    doc.m_pPlayerDatabase->m_ReadOnly = TRUE;
-    Archive ar(bytes);
-    doc.Serialize(ar);
-}
-
-QByteArray Save(CQuorvelDoc& doc) {
-    Archive ar;
-    doc.Serialize(ar);
-    return ar.Bytes();
-}
-
 QByteArray GoldenAt(std::uint8_t version) {
     return LeagueFileBytes(GoldenLeague(), version);
 }
@@ -47,7 +31,7 @@ constexpr std::uint8_t kVersions[] = {6, 14, 19, 29, 31, 37, 45, 70, 82};
 // and in every object the document keeps for the whole run: the league a fault would leak from.
 QByteArray WorkedOnLeague() {
     LeagueTestDoc doc;
-    Load(doc, GoldenAt(82));
+    ReadLeagueBytes(doc, GoldenAt(82));
     doc.m_VicePresidentName = QStringLiteral("Vera Vice-President");
     doc.m_VicePresidentPhone = QStringLiteral("0999");
     doc.m_pScoreSheetStyle->m_PrintNote = 1;
@@ -60,7 +44,7 @@ QByteArray WorkedOnLeague() {
     doc.m_HtmlBackgroundImage = QStringLiteral("worked.png");
     doc.m_MaxBlindScore = 222;
     doc.m_GamePoints.fill(5);
-    return Save(doc);
+    return LeagueBytesOf(doc);
 }
 
 TEST(LeagueReadAfterLeagueTest, ALeagueReadAfterAnyOtherSavesAsItDoesReadAlone) {
@@ -71,14 +55,14 @@ TEST(LeagueReadAfterLeagueTest, ALeagueReadAfterAnyOtherSavesAsItDoesReadAlone) 
     for (const std::uint8_t version : kVersions) {
         const QByteArray league = GoldenAt(version);
         LeagueTestDoc alone;
-        Load(alone, league);
-        const QByteArray expected = Save(alone);
+        ReadLeagueBytes(alone, league);
+        const QByteArray expected = LeagueBytesOf(alone);
         for (const auto& [name, bytes] : before) {
             SCOPED_TRACE("version " + std::to_string(version) + " after " + name);
             LeagueTestDoc doc;
-            Load(doc, bytes);
-            Load(doc, league);
-            const QByteArray saved = Save(doc);
+            ReadLeagueBytes(doc, bytes);
+            ReadLeagueBytes(doc, league);
+            const QByteArray saved = LeagueBytesOf(doc);
             EXPECT_EQ(saved.size(), expected.size());
             EXPECT_TRUE(saved == expected)
                 << "the saved bytes part at byte "
@@ -93,7 +77,7 @@ TEST(LeagueReadAfterLeagueTest, ALeagueReadAfterAnyOtherSavesAsItDoesReadAlone) 
 // still offered; only an opened league starts afresh.
 TEST(LeagueReadAfterLeagueTest, ANewLeagueStillStartsFromTheSettingsOfTheLeagueBefore) {
     LeagueTestDoc doc;
-    Load(doc, WorkedOnLeague());
+    ReadLeagueBytes(doc, WorkedOnLeague());
     doc.DeleteContents();
     EXPECT_EQ(doc.m_MaxBlindScore, 222);
     EXPECT_EQ(doc.m_pBlindScore[2]->m_FlatGross, 201);

@@ -5,6 +5,7 @@
 
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayerDatabase.h"
+#include "platform/Archive.h"
 
 // Holds the folder so that it outlives the document, whose destructor still writes the database.
 class DatabaseFolder {
@@ -21,3 +22,20 @@ public:
         m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
     }
 };
+
+// Reads a league's bytes as the fuzz target does: from an emptied document, its bowlers linked to a player
+// database of its own that is never written.
+inline void ReadLeagueBytes(CQuorvelDoc& doc, const QByteArray& bytes) {
+    doc.DeleteContents();
+    doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
+    doc.m_pPlayerDatabase->m_ReadOnly = TRUE;
+    Archive ar(bytes);
+    doc.Serialize(ar);
+}
+
+// The bytes the document saves.
+inline QByteArray LeagueBytesOf(CQuorvelDoc& doc) {
+    Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
