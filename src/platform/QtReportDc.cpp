@@ -206,10 +206,65 @@ KeptWidths& Kept() {
     return kept;
 }
 
-std::shared_ptr<FontTexts> TextsOf(const QFont& font, const QString& faceName) {
-    std::shared_ptr<FontTexts>& texts = Kept().byFont[font.key()];
+std::shared_ptr<FontTexts> TextsOf(const QString& fontKey, const QFont& font, const QString& faceName) {
+    std::shared_ptr<FontTexts>& texts = Kept().byFont[fontKey];
     if (!texts) texts = std::make_shared<FontTexts>(font, faceName);
     return texts;
+}
+
+// A report font as the context measures it: its Qt font, that font's metrics, and the key its texts are kept
+// by. A layout selects a handful of fonts thousands of times over (every name tried in its own font and then in
+// the line's), and making a Qt font, resolving its face and writing its key each time cost more than the
+// measuring itself; so each font is made once a thread. The colour is not part of it.
+struct ResolvedFont {
+    QFont font;
+    QFontMetricsF metrics;
+    ReportTextMetrics textMetrics;
+    QString key;
+};
+
+struct ResolvedFontKey {
+    QString faceName;
+    int height;
+    int weight;
+    int stretch;
+    bool italic;
+    bool underline;
+    bool strikeOut;
+    bool operator==(const ResolvedFontKey&) const = default;
+};
+
+size_t qHash(const ResolvedFontKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.faceName, key.height, key.weight, key.stretch, key.italic, key.underline,
+                      key.strikeOut);
+}
+
+// Fonts made past this many start the list again: a report has a few dozen, a damaged one any number.
+constexpr qsizetype kMaxResolvedFonts = 4096;
+
+ResolvedFont MakeResolvedFont(const ReportFont& font) {
+    QFont q = QtReportDc::MakeQFont(font);
+    // Each run in the one face it is given: the faces that draw what the font's lacks are found here.
+    q.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetricsF metrics(q);
+    ReportTextMetrics textMetrics;
+    textMetrics.ascent = static_cast<int>(std::lround(metrics.ascent()));
+    textMetrics.descent = static_cast<int>(std::lround(metrics.descent()));
+    textMetrics.height = textMetrics.ascent + textMetrics.descent;
+    textMetrics.internalLeading = std::max(0, textMetrics.height - q.pixelSize());
+    textMetrics.externalLeading = std::max(0, static_cast<int>(std::lround(metrics.leading())));
+    textMetrics.averageCharWidth = static_cast<int>(std::lround(metrics.averageCharWidth()));
+    return ResolvedFont{q, metrics, textMetrics, q.key()};
+}
+
+const ResolvedFont& ResolvedOf(const ReportFont& font) {
+    thread_local QHash<ResolvedFontKey, ResolvedFont> resolved;
+    const ResolvedFontKey key{font.faceName, font.height,    font.weight,   font.stretch,
+                              font.italic,   font.underline, font.strikeOut};
+    auto known = resolved.constFind(key);
+    if (known != resolved.constEnd()) return *known;
+    if (resolved.size() >= kMaxResolvedFonts) resolved.clear();
+    return *resolved.insert(key, MakeResolvedFont(font));
 }
 
 // The runs of a text drawn in another face than the font's own, in the faces found for them.
@@ -394,19 +449,12 @@ void QtReportDc::Begin(double zoom) {
 
 void QtReportDc::UpdateFont() {
     m_MeasuredFont = Font();
-    m_QFont = MakeQFont(m_MeasuredFont);
-    // Each run in the one face it is given: the faces that draw what the font's lacks are found here.
-    m_QFont.setStyleStrategy(QFont::NoFontMerging);
-    m_Metrics = QFontMetricsF(m_QFont);
-    ReportTextMetrics metrics;
-    metrics.ascent = static_cast<int>(std::lround(m_Metrics.ascent()));
-    metrics.descent = static_cast<int>(std::lround(m_Metrics.descent()));
-    metrics.height = metrics.ascent + metrics.descent;
-    metrics.internalLeading = std::max(0, metrics.height - m_QFont.pixelSize());
-    metrics.externalLeading = std::max(0, static_cast<int>(std::lround(m_Metrics.leading())));
-    metrics.averageCharWidth = static_cast<int>(std::lround(m_Metrics.averageCharWidth()));
-    m_TextMetrics = metrics;
-    m_Texts = TextsOf(m_QFont, m_MeasuredFont.faceName);
+    const ResolvedFont& resolved = ResolvedOf(m_MeasuredFont);
+    m_QFont = resolved.font;
+    m_Metrics = resolved.metrics;
+    m_TextMetrics = resolved.textMetrics;
+    m_FontKey = resolved.key;
+    m_Texts = TextsOf(m_FontKey, m_QFont, m_MeasuredFont.faceName);
 }
 
 void QtReportDc::StateChanged(DcOperation operation) {
@@ -438,7 +486,7 @@ QtReportDc::MeasuredText QtReportDc::Measured(const QString& text) const {
     if (kept.count >= kMaxKeptWidths) {
         kept.byFont.clear();
         kept.count = 0;
-        m_Texts = TextsOf(m_QFont, m_MeasuredFont.faceName);
+        m_Texts = TextsOf(m_FontKey, m_QFont, m_MeasuredFont.faceName);
     }
     ++kept.count;
     MeasuredText measured;

@@ -74,6 +74,7 @@ private:
     double m_DevicePixelsPerTwip = 1.0;  // after every transform, the smaller of the two axes
     ReportFont m_MeasuredFont;
     QFont m_QFont;
+    QString m_FontKey;  // the Qt font's key, by which the texts measured in it are kept
     QFontMetricsF m_Metrics{QFont()};
     ReportTextMetrics m_TextMetrics;
     // The texts already measured in this font, shared with every context of the thread that measures in it.
