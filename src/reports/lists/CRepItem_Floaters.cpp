@@ -206,49 +206,88 @@ bool NamesHoldBeside(ReportDc& dc, const ShownLeague& shown, const std::vector<C
     return widths[0] <= room || NamesHold(dc, shown, subs, rows, room);
 }
 
-Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontData& captions) {
-    Layout<9> layout{kOnePerLine};
-    std::array<Column, 9>& columns = layout.columns;
-    const std::vector<CPlayer*> subs = FloatingSubs(shown);
-    std::vector<std::array<QString, 9>> rows;
-    for (CPlayer* player : subs) rows.push_back(OnePerLineValues(shown, *player));
-    const std::array<int, 9> widths = ColumnWidths(dc, captions, columns, rows);
-    SpreadFigures(dc, captions, columns, widths, kFirstPhone - 1);
-    const int step = kOnePerLine[8].x - kOnePerLine[7].x;
-    int phone = 0;
-    for (std::size_t i = kFirstPhone; i < 9; ++i) phone = std::max(phone, widths[i]);
-    const int spacing = std::max(step, phone + kSlotGap);
-    for (std::size_t i = kFirstPhone; i < 9; ++i) columns[i].x = kReportRightEdge - static_cast<int>(8 - i) * spacing;
-    // The ways the list may print, as it would rather: the numbers beside the figures, which move left as far
-    // as the numbers did and further where they would meet the first number; the numbers on a line of their
-    // own below the name, beside it the figures where they stand, else moved right up to the margin where the
-    // names need the room. The numbers stay beside where the names keep the least room a name keeps and
-    // every name its told-apart form.
-    const int homeLeft = columns[kFirstPhone].x - phone;
-    const std::array<int, 3> figureShifts = {
-        -std::max(3 * (spacing - step), columns[kFirstPhone - 1].x + kSlotGap - homeLeft), 0,
-        std::max(0, kReportRightEdge - columns[kFirstPhone - 1].x)};
-    const int way = FirstLayoutThatHolds(3, [&](int k) {
-                        const int room =
-                            RoomBeforeFigures(dc, columns, rows, -figureShifts[static_cast<std::size_t>(k)]);
-                        if (k == 0)
-                            return room >= kLeastNameRoom && NamesHoldBeside(dc, shown, subs, rows, widths, room);
-                        return k == 2 || figureShifts[2] == 0 || NamesHold(dc, shown, subs, rows, room);
-                    }).value_or(2);
-    for (std::size_t i = 1; i < kFirstPhone; ++i) columns[i].x += figureShifts[static_cast<std::size_t>(way)];
-    layout.nameRoom = RoomBeforeFigures(dc, columns, rows);
-    if (way == 0) return layout;
-    layout.phonesBelow = true;
-    // Below the name the three share a line where they fit inside the margins, else take a line each, its
-    // caption before it in the rows' font, which draws it: the number starts past the widest.
-    if (homeLeft < kReportLeftEdge) {
+// The forms one substitute a line may print in, as the list would rather: the numbers beside the figures; on a
+// line of their own below the name; below the name a line each, its caption before it in the rows' font, which
+// draws it. Below the name, the figures stand where they are, else move right up to the margin where the names
+// need the room.
+class OnePerLineForms {
+public:
+    OnePerLineForms(ReportDc& dc, const ShownLeague& shown, const CFontData& captions)
+        : m_Dc(dc), m_Shown(shown), m_Subs(FloatingSubs(shown)) {
+        for (CPlayer* player : m_Subs) m_Rows.push_back(OnePerLineValues(shown, *player));
+        m_Widths = ColumnWidths(dc, captions, m_Layout.columns, m_Rows);
+        std::array<Column, 9>& columns = m_Layout.columns;
+        SpreadFigures(dc, captions, columns, m_Widths, kFirstPhone - 1);
+        const int step = kOnePerLine[8].x - kOnePerLine[7].x;
+        for (std::size_t i = kFirstPhone; i < 9; ++i) m_Phone = std::max(m_Phone, m_Widths[i]);
+        const int spacing = std::max(step, m_Phone + kSlotGap);
+        for (std::size_t i = kFirstPhone; i < 9; ++i)
+            columns[i].x = kReportRightEdge - static_cast<int>(8 - i) * spacing;
+        m_HomeLeft = columns[kFirstPhone].x - m_Phone;
+        // Beside the numbers the figures move left as far as the numbers did, and further where they would
+        // meet the first number.
+        m_BesideShift = -std::max(3 * (spacing - step), columns[kFirstPhone - 1].x + kSlotGap - m_HomeLeft);
+        m_RightShift = std::max(0, kReportRightEdge - columns[kFirstPhone - 1].x);
+    }
+
+    // Where every name keeps the least room a name keeps and its told-apart form.
+    std::optional<Layout<9>> NumbersBeside() {
+        const int room = RoomBeforeFigures(m_Dc, m_Layout.columns, m_Rows, -m_BesideShift);
+        if (room < kLeastNameRoom || !NamesHoldBeside(m_Dc, m_Shown, m_Subs, m_Rows, m_Widths, room))
+            return std::nullopt;
+        return WithFiguresShifted(m_BesideShift);
+    }
+
+    // Where the three share a line inside the margins.
+    std::optional<Layout<9>> NumbersBelow() {
+        if (m_HomeLeft < kReportLeftEdge) return std::nullopt;
+        return Below();
+    }
+
+    // The most giving form, which always prints.
+    Layout<9> NumbersStacked() {
+        Layout<9> layout = Below();
         layout.phonesStacked = true;
         int caption = 0;
         for (std::size_t i = kFirstPhone; i < 9; ++i)
-            caption = std::max(caption, dc.GetTextExtent(QString::fromLatin1(columns[i].caption)).width());
-        layout.phoneX = columns[0].x + caption + kSlotGap;
+            caption = std::max(caption, m_Dc.GetTextExtent(QString::fromLatin1(layout.columns[i].caption)).width());
+        layout.phoneX = layout.columns[0].x + caption + kSlotGap;
+        return layout;
     }
-    return layout;
+
+private:
+    Layout<9> WithFiguresShifted(int shift) const {
+        Layout<9> layout = m_Layout;
+        for (std::size_t i = 1; i < kFirstPhone; ++i) layout.columns[i].x += shift;
+        layout.nameRoom = RoomBeforeFigures(m_Dc, layout.columns, m_Rows);
+        return layout;
+    }
+    Layout<9> Below() const {
+        const bool standing = m_RightShift == 0 || NamesHold(m_Dc, m_Shown, m_Subs, m_Rows,
+                                                             RoomBeforeFigures(m_Dc, m_Layout.columns, m_Rows));
+        Layout<9> layout = WithFiguresShifted(standing ? 0 : m_RightShift);
+        layout.phonesBelow = true;
+        return layout;
+    }
+
+    ReportDc& m_Dc;
+    const ShownLeague& m_Shown;
+    const std::vector<CPlayer*> m_Subs;
+    std::vector<std::array<QString, 9>> m_Rows;
+    Layout<9> m_Layout{kOnePerLine};
+    std::array<int, 9> m_Widths{};
+    int m_Phone = 0;     // the widest number or its caption
+    int m_HomeLeft = 0;  // where the first number starts, the figures beside it
+    int m_BesideShift = 0;
+    int m_RightShift = 0;  // the figures moved right up to the margin
+};
+
+Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontData& captions) {
+    OnePerLineForms forms(dc, shown, captions);
+    if (std::optional<Layout<9>> layout =
+            FirstFormThatHolds([&] { return forms.NumbersBeside(); }, [&] { return forms.NumbersBelow(); }))
+        return *layout;
+    return forms.NumbersStacked();
 }
 
 Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontData& captions) {

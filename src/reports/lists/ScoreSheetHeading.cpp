@@ -1,6 +1,8 @@
 // The recap sheet's heading laid out: the title rows of the match, and each team's heading row with its
 // name and the captions of its columns.
 #include <algorithm>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "league/CFixture.h"
@@ -45,19 +47,30 @@ void CRepItem_ScoreSheet::LayingOut::Title(const QString& right) {
     const bool apart = dateEnd <= m_Layout.round.x;
     const int between = 2 * std::min(centre - dateEnd, roundStart - centre);
     const int nameRows = name.isEmpty() ? 0 : 1;
-    enum TitleLayout { kOneRow, kNameAbove, kRowEach, kTitleLayouts };
-    const int chosen =
-        FirstLayoutThatHolds(kTitleLayouts, [&](int k) {
-            if (k == kOneRow)
-                return apart && (name.isEmpty() || !m_Layout.ownLeagueRow ||
-                                 m_Dc.GetTextExtent(name).width() <= between || NarrowestWidth(m_Dc, name) <= between);
-            return k == kRowEach || apart;
-        }).value_or(kRowEach);
+    const int wide = end - (kSheetLeft + m.pH);
+    // The rows the date and the round take, and the room of the league's name.
+    struct TitleForm {
+        int dateRow;
+        int roundRow;
+        int nameRoom;
+    };
+    auto oneRow = [&]() -> std::optional<TitleForm> {
+        if (!apart) return std::nullopt;
+        const bool nameHolds = name.isEmpty() || !m_Layout.ownLeagueRow ||
+                               m_Dc.GetTextExtent(name).width() <= between || NarrowestWidth(m_Dc, name) <= between;
+        if (!nameHolds) return std::nullopt;
+        return TitleForm{0, 0, between};
+    };
+    auto nameAbove = [&]() -> std::optional<TitleForm> {
+        if (!apart) return std::nullopt;
+        return TitleForm{nameRows, nameRows, wide};
+    };
+    const TitleForm form = FirstFormThatHolds(oneRow, nameAbove).value_or(TitleForm{nameRows, nameRows + 1, wide});
     m_Layout.leagueRow = 0;
-    m_Layout.dateRow = chosen == kOneRow ? 0 : nameRows;
-    m_Layout.roundRow = chosen == kRowEach ? m_Layout.dateRow + 1 : m_Layout.dateRow;
+    m_Layout.dateRow = form.dateRow;
+    m_Layout.roundRow = form.roundRow;
     m_Layout.titleRows = m_Layout.roundRow + 1;
-    const FittedText league = CRepItem::FitText(m_Dc, name, chosen == kOneRow ? between : end - (kSheetLeft + m.pH));
+    const FittedText league = CRepItem::FitText(m_Dc, name, form.nameRoom);
     m_Layout.league = Fitted(centre - league.width / 2, league);
 }
 
@@ -106,14 +119,15 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
         const bool averageFits = !team || teamAverage.isEmpty() || TeamNameHolds(m_Dc, *team, name + teamAverage, room);
         return FitTeamName(m_Dc, team, averageFits ? name + teamAverage : name, room);
     };
-    placed.ownRow = {};
-    if (team && at.ownRowRoom > slot && !TeamNameHolds(m_Dc, *team, name, slot)) {
-        // Rather than cut the name to a form two teams share, the heading takes two rows.
-        placed.ownRow = Fitted(x, fitName(at.ownRowRoom));
-        placed.name = {};
-    } else {
-        placed.name = Fitted(x, fitName(slot));
-    }
+    // The name on the heading row; else, rather than cut it to a form two teams share, on a row of its own
+    // above it.
+    auto onTheHeadingRow = [&]() -> std::optional<std::pair<PlacedText, PlacedText>> {
+        if (team && at.ownRowRoom > slot && !TeamNameHolds(m_Dc, *team, name, slot)) return std::nullopt;
+        return std::pair{Fitted(x, fitName(slot)), PlacedText{}};
+    };
+    auto onARowOfItsOwn = [&] { return std::pair{PlacedText{}, Fitted(x, fitName(at.ownRowRoom))}; };
+    const std::optional<std::pair<PlacedText, PlacedText>> held = FirstFormThatHolds(onTheHeadingRow);
+    std::tie(placed.name, placed.ownRow) = held ? *held : onARowOfItsOwn();
     placed.captions.clear();
     // The caption keeps inside its own cell, condensed where it must.
     if (!handicap.isEmpty() && at.nameEnd < at.handicapEnd)
