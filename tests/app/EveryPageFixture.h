@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QRegularExpression>
@@ -116,7 +117,12 @@ inline QStringList ToldApartFaults(const ShownLeague& shown, const std::vector<P
                                                          : QRegularExpression::escape(text.mid(i, length));
             i += length - 1;
         }
-        const QRegularExpression readAs(QRegularExpression::anchoredPattern(pattern));
+        // A page repeats its names at every font, and compiling a pattern costs more than matching it.
+        static QHash<QString, QRegularExpression> compiled;
+        auto known = compiled.constFind(pattern);
+        if (known == compiled.constEnd())
+            known = compiled.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
+        const QRegularExpression& readAs = *known;
         if (!readAs.isValid()) {
             faults << QStringLiteral("\"%1\" could not be read against the bowlers").arg(text);
             continue;
