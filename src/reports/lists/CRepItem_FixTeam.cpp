@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <algorithm>
+#include <optional>
 
 #include "league/CFixture.h"
 #include "league/CTeam.h"
@@ -173,11 +174,20 @@ CRepItem_FixTeam::LineLayout CRepItem_FixTeam::LayOut(ReportDc& dc) const {
     layout.nameGap = middle + blank * 2 / 3 <= kNameGap ? kNameGap : middle + blank;
     const std::optional<QString> venue = VenueNameOf(shown, fixture);
     // The round and date beside the match where its names keep the forms that tell their teams apart; else
-    // above it. Where neither holds the search has left the line laid out the second way, the more giving.
-    FirstLayoutThatHolds(2, [&](int way) {
-        PlaceTexts(dc, way == 1, venue, layout);
-        return Holds(dc, layout);
-    });
+    // above it, the more giving form, which is taken where neither holds.
+    auto placed = [&](bool whenAbove) {
+        LineLayout line = layout;
+        PlaceTexts(dc, whenAbove, venue, line);
+        return line;
+    };
+    auto holding = [&](bool whenAbove) -> std::optional<LineLayout> {
+        LineLayout line = placed(whenAbove);
+        if (!Holds(dc, line)) return std::nullopt;
+        return line;
+    };
+    const std::optional<LineLayout> held =
+        FirstFormThatHolds([&] { return holding(false); }, [&] { return holding(true); });
+    layout = held ? *held : placed(true);
     if (fixture.m_PositionRound) {
         use(m_HeaderFont);
         layout.positionRound = FitText(dc, PositionRoundText(fixture), layout.positionRoom);

@@ -299,22 +299,20 @@ Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontDa
     const std::array<int, 4> widths = ColumnWidths(dc, captions, columns, rows);
     SpreadFigures(dc, captions, columns, widths, 2);
     columns[3].x = std::max(columns[3].x, columns[2].x + kSlotGap);
-    // The ways the list may print, as it would rather: the number beside the figures, all moved left as far
-    // as the right half's number needs to keep inside the margin; the number on a line of its own below the
-    // name. The number stays beside where the names keep the least room a name keeps and every name its
-    // told-apart form.
+    // The forms the list may print in, as it would rather: the number beside the figures, all moved left as
+    // far as the right half's number needs to keep inside the margin, where the names keep the least room a
+    // name keeps and every name its told-apart form; else the number on a line of its own below the name.
     const int phone = widths[3];
     const int shift = std::max(0, columns[3].x + kRightHalfOffset + phone - (kReportRightEdge - 1));
-    const int way =
-        FirstLayoutThatHolds(2, [&](int k) {
-            const int room = RoomBeforeFigures(dc, columns, rows, shift);
-            return k == 1 || (room >= kLeastNameRoom && NamesHoldBeside(dc, shown, subs, rows, widths, room));
-        }).value_or(1);
-    if (way == 0) {
-        for (std::size_t i = 1; i < 4; ++i) columns[i].x -= shift;
-        layout.nameRoom = RoomBeforeFigures(dc, columns, rows);
-        return layout;
-    }
+    auto numberBeside = [&]() -> std::optional<Layout<4>> {
+        const int room = RoomBeforeFigures(dc, columns, rows, shift);
+        if (room < kLeastNameRoom || !NamesHoldBeside(dc, shown, subs, rows, widths, room)) return std::nullopt;
+        Layout<4> beside = layout;
+        for (std::size_t i = 1; i < 4; ++i) beside.columns[i].x -= shift;
+        beside.nameRoom = RoomBeforeFigures(dc, beside.columns, rows);
+        return beside;
+    };
+    if (std::optional<Layout<4>> beside = FirstFormThatHolds(numberBeside)) return *beside;
     layout.phonesBelow = true;
     columns[3].x = kTwoPerLine[0].x;
     // A number that cannot stand below a name of the right half sends every substitute to a line of his own.
