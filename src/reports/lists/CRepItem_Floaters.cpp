@@ -262,10 +262,16 @@ private:
         layout.nameRoom = RoomBeforeFigures(m_Dc, layout.columns, m_Rows);
         return layout;
     }
+    // Below the name, the figures where they stand, else moved right up to the margin where the names need
+    // the room.
     Layout<9> Below() const {
-        const bool standing = m_RightShift == 0 || NamesHold(m_Dc, m_Shown, m_Subs, m_Rows,
-                                                             RoomBeforeFigures(m_Dc, m_Layout.columns, m_Rows));
-        Layout<9> layout = WithFiguresShifted(standing ? 0 : m_RightShift);
+        const std::array<int, 2> shifts = {0, m_RightShift};
+        const int way = FirstLayoutThatHolds(2, [&](int k) {
+                            if (k == 1 || m_RightShift == 0) return true;
+                            const int room = RoomBeforeFigures(m_Dc, m_Layout.columns, m_Rows, -shifts[k]);
+                            return NamesHold(m_Dc, m_Shown, m_Subs, m_Rows, room);
+                        }).value_or(1);
+        Layout<9> layout = WithFiguresShifted(shifts[static_cast<std::size_t>(way)]);
         layout.phonesBelow = true;
         return layout;
     }

@@ -270,21 +270,25 @@ void CRepItem_Venue_Hi_Stats::DrawSubject(ReportDc& dc, const CVenue::HighSubjec
     const QString name = FieldOfLine(SubjectName(who), isolate && !date.isEmpty());
     const CPlayer* const* bowler = std::get_if<CPlayer*>(&who);
     const CTeam* const* team = std::get_if<CTeam*>(&who);
+    auto fit = [&](const QString& field, const QString& dated, std::optional<TeamNameForm>* form) {
+        return bowler ? FitBowlerName(dc, *bowler, field + dated, slot)
+               : team ? FitTeamName(dc, *team, field + dated, slot, form)
+                      : FitTextWithMark(dc, field, dated, slot);
+    };
     // With its date where the name keeps the form that tells it from the league's others beside the whole
-    // date; else the name alone. The way tried last is the one drawn.
-    FittedText fitted;
-    FirstLayoutThatHolds(mark.isEmpty() ? 1 : 2, [&](int k) {
-        const QString dated = k == 0 ? mark : QString();
-        const QString field = k == 0 ? name : SubjectName(who);
+    // date; else the name alone.
+    auto withItsDate = [&]() -> std::optional<FittedText> {
         std::optional<TeamNameForm> form;
-        fitted = bowler ? FitBowlerName(dc, *bowler, field + dated, slot)
-                 : team ? FitTeamName(dc, *team, field + dated, slot, &form)
-                        : FitTextWithMark(dc, field, dated, slot);
-        if (dated.isEmpty() || (!bowler && !team)) return true;
-        if (!fitted.text.endsWith(dated)) return false;
-        return bowler ? BowlerNameHolds(dc, *m_Shown, **bowler, field + dated, slot) : !form || form->toldApart;
-    });
-    DrawFitted(dc, x, y, fitted);
+        FittedText fitted = fit(name, mark, &form);
+        if (mark.isEmpty() || (!bowler && !team)) return fitted;
+        if (!fitted.text.endsWith(mark)) return std::nullopt;
+        const bool holds =
+            bowler ? BowlerNameHolds(dc, *m_Shown, **bowler, name + mark, slot) : !form || form->toldApart;
+        if (!holds) return std::nullopt;
+        return fitted;
+    };
+    const std::optional<FittedText> dated = FirstFormThatHolds(withItsDate);
+    DrawFitted(dc, x, y, dated ? *dated : fit(SubjectName(who), QString(), nullptr));
 }
 
 void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {
