@@ -9,6 +9,7 @@
 #include "SheetLeague.h"
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
+#include "league/FontSlot.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
@@ -482,6 +483,42 @@ TEST(PlayerSheetLongSeason, RowsWithoutAScoreTakeNoLineAndMoveTheBreak) {
     EXPECT_EQ(emptyLast, plainLast);
     EXPECT_GE(plainLast + kRowStep, kReportBottomLimit);
     EXPECT_LT(plainLast + 2 * kRowStep, kReportBottomLimit);
+}
+
+// The record sheet stays on the screen while the secretary sets the league's fonts: measured again, it takes
+// the general faces as the league has them now, the header bold, for its page breaks and its drawing alike.
+TEST_F(PlayerSheetTest, ASheetMeasuredAgainTakesTheLeaguesFontsAsTheyAreNow) {
+    auto faces = [this] {
+        QStringList drawn;
+        for (const RecordedCall& call : dc.Calls())
+            if ((call.operation == DcOperation::TextOut || call.operation == DcOperation::TextOutClipped) &&
+                !drawn.contains(call.state.font.faceName))
+                drawn << call.state.font.faceName;
+        drawn.sort();
+        return drawn;
+    };
+    auto setFaces = [this](const QString& header, const QString& detail) {
+        for (const auto& [slot, face] :
+             {std::pair{FontSlot::GeneralHeader, header}, std::pair{FontSlot::GeneralDetail, detail}}) {
+            auto& font = shown.m_pFontSlots[static_cast<std::size_t>(slot)];
+            font = std::make_unique<CFontData>();
+            font->m_FaceName = face;
+        }
+    };
+    setFaces(QStringLiteral("Header Before"), QStringLiteral("Detail Before"));
+    Draw();
+    EXPECT_EQ(faces(), (QStringList{QStringLiteral("Detail Before"), QStringLiteral("Header Before")}));
+
+    setFaces(QStringLiteral("Header After"), QStringLiteral("Detail After"));
+    shown.m_pFontSlots[static_cast<std::size_t>(FontSlot::GeneralDetail)]->m_Height = -480;
+    const int detailBefore = sheet.m_DetailFont.m_Height;
+    dc.Clear();
+    sheet.PageBreaks(dc);
+    EXPECT_EQ(sheet.m_DetailFont.m_FaceName, QStringLiteral("Detail After"));
+    EXPECT_NE(sheet.m_DetailFont.m_Height, detailBefore);
+    Draw();
+    EXPECT_EQ(faces(), (QStringList{QStringLiteral("Detail After"), QStringLiteral("Header After")}));
+    EXPECT_EQ(sheet.m_HeaderFont.m_Bold, 1);
 }
 
 }  // namespace

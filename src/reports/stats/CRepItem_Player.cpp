@@ -214,20 +214,24 @@ int CRepItem_Player::BandOf(int score) {
     return std::clamp(score / kBandWidth, 0, kBands - 1);
 }
 
+// The league's general fonts, the header's bold, as the league has them at every measure: the sheet stays
+// shown while the secretary sets the league's fonts. A draw without a measure draws what the last took.
+void CRepItem_Player::TakeFonts(ReportDc& dc) {
+    m_DetailFont = CFontData();
+    CopyDefaultFont(m_DetailFont, FontSlot::GeneralDetail);
+    m_DetailFont.BuildFont(dc);
+    m_HeaderFont = CFontData();
+    CopyDefaultFont(m_HeaderFont, FontSlot::GeneralHeader);
+    m_HeaderFont.m_Bold = 1;
+    m_HeaderFont.BuildFont(dc);
+}
+
 void CRepItem_Player::EnsureFonts(ReportDc& dc) {
-    if (m_DetailFont.m_TextHeight == 0) {
-        CopyDefaultFont(m_DetailFont, FontSlot::GeneralDetail);
-        m_DetailFont.BuildFont(dc);
-    }
-    if (m_HeaderFont.m_TextHeight == 0) {
-        CopyDefaultFont(m_HeaderFont, FontSlot::GeneralHeader);
-        m_HeaderFont.m_Bold = 1;
-        m_HeaderFont.BuildFont(dc);
-    }
+    if (m_DetailFont.m_TextHeight == 0 || m_HeaderFont.m_TextHeight == 0) TakeFonts(dc);
 }
 
 int CRepItem_Player::GetHeight(ReportDc& dc) {
-    EnsureFonts(dc);
+    TakeFonts(dc);
     return -kReportPageHeight;
 }
 
@@ -356,7 +360,7 @@ std::vector<int> CRepItem_Player::PageBreaks(ReportDc& dc, const std::vector<Row
     ShownLeague& shown = *m_Shown;
     KeepFontAndColour keepFont(dc);
     ScopedLeagueMode keepCompetition(shown.m_HandicapCompetition);
-    EnsureFonts(dc);
+    TakeFonts(dc);
     ShowCompetition(shown, shown.m_HandicapLeague != FALSE);
     const int first = m_FirstRow;
     const int end = m_EndRow;

@@ -52,6 +52,7 @@ public:
     std::vector<int> PageBreaks(ReportDc& dc);
     std::vector<int> PageBreaks(ReportDc& dc, const std::vector<Row>& rows);
 
+    // Taken from the league at every measure.
     CFontData m_DetailFont;       // the detail lines and round rows; the league's general detail font
     CFontData m_HeaderFont;       // the name line and the table's captions; the general header font, bold
     CPlayer* m_Player = nullptr;  // not owned
@@ -66,6 +67,7 @@ public:
 
 private:
     struct Sheet;
+    void TakeFonts(ReportDc& dc);
     void EnsureFonts(ReportDc& dc);
     void DrawHeading(Sheet& sheet) const;
     void DrawDetails(Sheet& sheet) const;
