@@ -52,6 +52,7 @@
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/ViewCommandTest.h"
 
 namespace {
 
@@ -317,13 +318,9 @@ const std::vector<KindCase>& KindCases() {
     return cases;
 }
 
-class ItemEditsThroughCommands : public HeadlessUiTest, public ::testing::WithParamInterface<KindCase> {
+class ItemEditsThroughCommands : public ViewCommandTest, public ::testing::WithParamInterface<KindCase> {
 protected:
-    ItemEditsThroughCommands() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
-        LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
+    ItemEditsThroughCommands() {
         doc.m_Loading = FALSE;
         for (auto& slot : doc.m_pFontSlots) slot = std::make_unique<CFontData>();
         doc.m_HandicapLeague = TRUE;
@@ -356,11 +353,6 @@ protected:
     }
     CRepItem& LayoutItem() { return *doc.m_pCurrentReport->m_Items.GetAt(0); }
 
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    CountingWindow window;
     CRepItem* item = nullptr;
 };
 

@@ -26,6 +26,7 @@
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/ViewCommandTest.h"
 
 namespace {
 
@@ -35,15 +36,10 @@ using Picker = CDlg_Select_From_Database;
 
 // Four teams of three, one round; the player database, in a folder of its own, holds Smith John
 // (linked to nobody) and Jones Ann (linked to player 2).
-class PlayerCommands : public HeadlessUiTest {
+class PlayerCommands : public ViewCommandTest {
 protected:
-    PlayerCommands() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
-        LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
-        doc.m_DatabasePath = dir.path();
-        doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
+    PlayerCommands() {
+        UseEmptyPlayerDatabase();
         AddRecord(0x5151, "Smith", "John");
         AddRecord(0x6262, "Jones", "Ann");
         doc.m_Players[1]->m_UniqueId = 0x6262;
@@ -59,13 +55,6 @@ protected:
         host.ExpectDialog<CDlg_Select_Player>(
             [row](CDlg_Select_Player& dlg) { DialogDriver(dlg).DoubleClick(CDlg_Select_Player::kIdList, row); });
     }
-
-    QTemporaryDir dir;
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    CountingWindow window;
 };
 
 TEST_F(PlayerCommands, EditWritesThePlayerAndTheDatabaseFileHoldsIt) {

@@ -25,16 +25,13 @@
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/ViewCommandTest.h"
 
 namespace {
 
-class ReportsCommandsTest : public HeadlessUiTest {
+class ReportsCommandsTest : public ViewCommandTest {
 protected:
-    ReportsCommandsTest() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
-        LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
+    ReportsCommandsTest() {
         doc.m_Loading = FALSE;
         for (auto& slot : doc.m_pFontSlots) slot = std::make_unique<CFontData>();
         doc.m_HandicapLeague = TRUE;
@@ -58,12 +55,6 @@ protected:
             DialogDriver(dlg).DoubleClick(CDlg_ReportSelect::kIdLayoutList, list.FindStringExact(name));
         });
     }
-
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    CountingWindow window;
 };
 
 TEST_F(ReportsCommandsTest, MenuStatesFollowTheNumberOfLayouts) {

@@ -24,19 +24,14 @@
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/ViewCommandTest.h"
 
 namespace {
 
 // Four teams of three, one round: a league ready for the commands.
-class SheetCommands : public HeadlessUiTest {
+class SheetCommands : public ViewCommandTest {
 protected:
-    SheetCommands() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
-        LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
-        doc.m_Loading = FALSE;
-    }
+    SheetCommands() { doc.m_Loading = FALSE; }
     // The players picker with the named players chosen, in list order.
     void ExpectPlayersChosen(std::vector<QString> names) {
         host.ExpectDialog<CDlg_Select_Players>([names](CDlg_Select_Players& dlg) {
@@ -73,12 +68,6 @@ protected:
             players.push_back(static_cast<CRepItem_Player*>(item)->m_Player);
         return players;
     }
-
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    CountingWindow window;
 };
 
 TEST_F(SheetCommands, EnabledOnlyForAReadyLeague) {

@@ -25,6 +25,7 @@
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/ViewCommandTest.h"
 
 // Where the window stands after a command: a display shown anew opens at its first page, at the top; an
 // edit leaves the window on the display it showed, at its page and scroll position.
@@ -34,17 +35,12 @@ const QPoint kTop(0, 0);
 const QPoint kScrolledDown(0, -9000);
 
 // Four teams of three, one round; every display three pages long, in a window 400 by 300 pixels.
-class ShownPlaceTest : public HeadlessUiTest {
+class ShownPlaceTest : public ViewCommandTest {
 protected:
-    ShownPlaceTest() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
-        LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
+    ShownPlaceTest() {
         doc.m_Loading = FALSE;
         doc.m_Zoom = FALSE;
-        doc.m_DatabasePath = dir.path();
-        doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
+        UseEmptyPlayerDatabase();
         for (int mode = 0; mode <= static_cast<int>(DisplayMode::Juniors); ++mode)
             services.pages[static_cast<DisplayMode>(mode)] = 3;
         view.SetClientArea(QSize(400, 300), QPointF(96, 96));
@@ -78,13 +74,6 @@ protected:
             .arg(scroll.y())
             .toStdString();
     }
-
-    QTemporaryDir dir;
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    CountingWindow window;
 };
 
 struct Step {

@@ -22,6 +22,7 @@
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/ViewCommandTest.h"
 
 namespace {
 
@@ -30,16 +31,11 @@ using R = CDlg_Team_Resequence;
 using E = CDlg_Player_Edit;
 
 // Four teams of three, one round; an empty player database in a folder of its own.
-class TeamCommands : public HeadlessUiTest {
+class TeamCommands : public ViewCommandTest {
 protected:
-    TeamCommands() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
-        LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
+    TeamCommands() {
         doc.m_Loading = FALSE;
-        doc.m_DatabasePath = dir.path();
-        doc.m_pPlayerDatabase = std::make_unique<CPlayerDatabase>();
+        UseEmptyPlayerDatabase();
         doc.SetModifiedFlag(FALSE);
     }
     void ExpectTeamPicked(int row) {
@@ -49,13 +45,6 @@ protected:
     void ExpectPickerCancelled() {
         host.ExpectDialog<CDlg_Select_Team>([](CDlg_Select_Team& dlg) { DialogDriver(dlg).PressEscape(); });
     }
-
-    QTemporaryDir dir;
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    CountingWindow window;
 };
 
 TEST_F(TeamCommands, EditTeamMarksTheLeagueOnlyWhenTheDialogChangedSomething) {
