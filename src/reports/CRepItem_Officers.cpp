@@ -196,10 +196,8 @@ private:
 
 OfficerRow LayOutRow(ReportDc& dc, const Officer& first, const Officer& second) {
     OfficerRowForms forms(dc, first, second);
-    if (std::optional<OfficerRow> row =
-            FirstFormThatHolds([&] { return forms.OnOneLine(); }, [&] { return forms.NumbersBelow(); }))
-        return *row;
-    return forms.AnOfficerALine();
+    return FirstFormThatHolds([&] { return forms.OnOneLine(); }, [&] { return forms.NumbersBelow(); },
+                              [&] { return forms.AnOfficerALine(); });
 }
 
 // The item's two rows: President and Secretary, then Vice President and Treasurer.

@@ -290,10 +290,8 @@ private:
 
 Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontData& captions) {
     OnePerLineForms forms(dc, shown, captions);
-    if (std::optional<Layout<9>> layout =
-            FirstFormThatHolds([&] { return forms.NumbersBeside(); }, [&] { return forms.NumbersBelow(); }))
-        return *layout;
-    return forms.NumbersStacked();
+    return FirstFormThatHolds([&] { return forms.NumbersBeside(); }, [&] { return forms.NumbersBelow(); },
+                              [&] { return forms.NumbersStacked(); });
 }
 
 Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontData& captions) {
@@ -318,13 +316,17 @@ Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontDa
         beside.nameRoom = RoomBeforeFigures(dc, beside.columns, rows);
         return beside;
     };
-    if (std::optional<Layout<4>> beside = FirstFormThatHolds(numberBeside)) return *beside;
-    layout.phonesBelow = true;
-    columns[3].x = kTwoPerLine[0].x;
-    // A number that cannot stand below a name of the right half sends every substitute to a line of his own.
-    layout.oneAcross = columns[3].x + kRightHalfOffset + phone > kReportRightEdge - 1;
-    layout.nameRoom = RoomBeforeFigures(dc, columns, rows);
-    return layout;
+    auto numberBelow = [&] {
+        Layout<4> below = layout;
+        below.phonesBelow = true;
+        below.columns[3].x = kTwoPerLine[0].x;
+        // A number that cannot stand below a name of the right half sends every substitute to a line of his
+        // own.
+        below.oneAcross = below.columns[3].x + kRightHalfOffset + phone > kReportRightEdge - 1;
+        below.nameRoom = RoomBeforeFigures(dc, below.columns, rows);
+        return below;
+    };
+    return FirstFormThatHolds(numberBeside, numberBelow);
 }
 
 void DrawAt(ReportDc& dc, const Column& column, int offset, int y, const QString& text) {

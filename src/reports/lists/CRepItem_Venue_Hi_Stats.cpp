@@ -287,8 +287,8 @@ void CRepItem_Venue_Hi_Stats::DrawSubject(ReportDc& dc, const CVenue::HighSubjec
         if (!holds) return std::nullopt;
         return fitted;
     };
-    const std::optional<FittedText> dated = FirstFormThatHolds(withItsDate);
-    DrawFitted(dc, x, y, dated ? *dated : fit(SubjectName(who), QString(), nullptr));
+    auto alone = [&] { return fit(SubjectName(who), QString(), nullptr); };
+    DrawFitted(dc, x, y, FirstFormThatHolds(withItsDate, alone));
 }
 
 void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {

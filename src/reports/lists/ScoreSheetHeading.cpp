@@ -65,7 +65,8 @@ void CRepItem_ScoreSheet::LayingOut::Title(const QString& right) {
         if (!apart) return std::nullopt;
         return TitleForm{nameRows, nameRows, wide};
     };
-    const TitleForm form = FirstFormThatHolds(oneRow, nameAbove).value_or(TitleForm{nameRows, nameRows + 1, wide});
+    auto roundBelowToo = [&] { return TitleForm{nameRows, nameRows + 1, wide}; };
+    const TitleForm form = FirstFormThatHolds(oneRow, nameAbove, roundBelowToo);
     m_Layout.leagueRow = 0;
     m_Layout.dateRow = form.dateRow;
     m_Layout.roundRow = form.roundRow;
@@ -126,8 +127,7 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
         return std::pair{Fitted(x, fitName(slot)), PlacedText{}};
     };
     auto onARowOfItsOwn = [&] { return std::pair{PlacedText{}, Fitted(x, fitName(at.ownRowRoom))}; };
-    const std::optional<std::pair<PlacedText, PlacedText>> held = FirstFormThatHolds(onTheHeadingRow);
-    std::tie(placed.name, placed.ownRow) = held ? *held : onARowOfItsOwn();
+    std::tie(placed.name, placed.ownRow) = FirstFormThatHolds(onTheHeadingRow, onARowOfItsOwn);
     placed.captions.clear();
     // The caption keeps inside its own cell, condensed where it must.
     if (!handicap.isEmpty() && at.nameEnd < at.handicapEnd)
