@@ -316,17 +316,21 @@ Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontDa
         beside.nameRoom = RoomBeforeFigures(dc, beside.columns, rows);
         return beside;
     };
-    auto numberBelow = [&] {
+    auto numberBelow = [&](bool oneAcross) {
         Layout<4> below = layout;
         below.phonesBelow = true;
         below.columns[3].x = kTwoPerLine[0].x;
-        // A number that cannot stand below a name of the right half sends every substitute to a line of his
-        // own.
-        below.oneAcross = below.columns[3].x + kRightHalfOffset + phone > kReportRightEdge - 1;
+        below.oneAcross = oneAcross;
         below.nameRoom = RoomBeforeFigures(dc, below.columns, rows);
         return below;
     };
-    return FirstFormThatHolds(numberBeside, numberBelow);
+    // Two a line where the number stands below a name of the right half inside the margin; else every
+    // substitute on a line of his own.
+    auto twoALine = [&]() -> std::optional<Layout<4>> {
+        if (kTwoPerLine[0].x + kRightHalfOffset + phone > kReportRightEdge - 1) return std::nullopt;
+        return numberBelow(false);
+    };
+    return FirstFormThatHolds(numberBeside, twoALine, [&] { return numberBelow(true); });
 }
 
 void DrawAt(ReportDc& dc, const Column& column, int offset, int y, const QString& text) {
