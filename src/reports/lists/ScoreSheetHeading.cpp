@@ -117,8 +117,13 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
     // The team's average, a figure, is left out whole before the name falls below the form that tells the
     // team from the league's others.
     auto fitName = [&](int room) {
-        const bool averageFits = !team || teamAverage.isEmpty() || TeamNameHolds(m_Dc, *team, name + teamAverage, room);
-        return FitTeamName(m_Dc, team, averageFits ? name + teamAverage : name, room);
+        auto withItsAverage = [&]() -> std::optional<CRepItem::FittedText> {
+            if (team && !teamAverage.isEmpty() && !TeamNameHolds(m_Dc, *team, name + teamAverage, room))
+                return std::nullopt;
+            return FitTeamName(m_Dc, team, name + teamAverage, room);
+        };
+        auto alone = [&] { return FitTeamName(m_Dc, team, name, room); };
+        return FirstFormThatHolds(withItsAverage, alone);
     };
     // The name on the heading row; else, rather than cut it to a form two teams share, on a row of its own
     // above it.
