@@ -143,6 +143,14 @@ auto FirstFormThatHolds(Forms&&... forms) {
     return Line(std::get<kLast>(offered)());
 }
 
+// The layout a table takes of the `count` it offers, in the order it offers them: the first in which
+// `holds(layout)` says every name keeps its form, else the last, the most giving, which the table prints
+// whether it holds or not.
+template <typename Holds>
+int FirstLayoutThatHoldsElseLast(int count, Holds&& holds) {
+    return FirstLayoutThatHolds(count - 1, std::forward<Holds>(holds)).value_or(count - 1);
+}
+
 // For a table whose columns print in blocks of fewer where a line cannot hold its names: the first count
 // of columns a line, of those the item offers in `across` (as many as it shows, then fewer), at which
 // `holds(dc, count)` says every name keeps its form, measured on a context that measures as the one the
@@ -180,6 +188,14 @@ std::optional<LayoutAtStretch> FirstLayoutAtWidestStretch(int count, int full, i
     });
     if (!layout) return std::nullopt;
     return found;
+}
+
+// The same, for a table that prints its last layout, the most giving, at the narrowest stretch where no
+// layout holds even there.
+template <typename Holds>
+LayoutAtStretch FirstLayoutAtWidestStretchElseLast(int count, int full, int narrowest, Holds&& holds) {
+    return FirstLayoutAtWidestStretch(count, full, narrowest, std::forward<Holds>(holds))
+        .value_or(LayoutAtStretch{count - 1, narrowest});
 }
 
 // One way a table of one entry a line may print: so many entries across, its figures as wide as their

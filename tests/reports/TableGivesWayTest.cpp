@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,26 @@ TEST(TableGivesWayTest, ALineTakesItsFirstFormThatHoldsElseItsLast) {
                                                  });
         EXPECT_EQ(taken, c.taken);
         EXPECT_EQ(tried, c.tried);
+    }
+}
+
+// A table takes the first of its layouts that holds, else its last, which prints whether it holds or not and
+// is not asked.
+TEST(TableGivesWayTest, ATableTakesItsFirstLayoutThatHoldsElseItsLast) {
+    struct TableCase {
+        int holdingFrom;  // the first layout that holds, and every one after it
+        int taken;
+    };
+    const TableCase cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}};
+    for (const TableCase& c : cases) {
+        SCOPED_TRACE(c.holdingFrom);
+        std::vector<int> asked;
+        const int taken = FirstLayoutThatHoldsElseLast(3, [&](int layout) {
+            asked.push_back(layout);
+            return layout >= c.holdingFrom;
+        });
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), 2), 0);
     }
 }
 

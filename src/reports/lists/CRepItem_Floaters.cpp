@@ -266,11 +266,11 @@ private:
     // the room.
     Layout<9> Below() const {
         const std::array<int, 2> shifts = {0, m_RightShift};
-        const int way = FirstLayoutThatHolds(2, [&](int k) {
-                            if (k == 1 || m_RightShift == 0) return true;
-                            const int room = RoomBeforeFigures(m_Dc, m_Layout.columns, m_Rows, -shifts[k]);
-                            return NamesHold(m_Dc, m_Shown, m_Subs, m_Rows, room);
-                        }).value_or(1);
+        const int way = FirstLayoutThatHoldsElseLast(2, [&](int k) {
+            if (m_RightShift == 0) return true;
+            const int room = RoomBeforeFigures(m_Dc, m_Layout.columns, m_Rows, -shifts[k]);
+            return NamesHold(m_Dc, m_Shown, m_Subs, m_Rows, room);
+        });
         Layout<9> layout = WithFiguresShifted(shifts[static_cast<std::size_t>(way)]);
         layout.phonesBelow = true;
         return layout;
