@@ -4,8 +4,10 @@
 #include <QDate>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "displays/Displays.h"
@@ -18,6 +20,7 @@
 #include "reports/CRepItem_Text.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 
@@ -175,10 +178,15 @@ void BuildAllJuniors(ShownLeague& shown, CJuniorReportData& data, ReportDc& dc) 
         if (age != 0) items.Text(detail, QString::number(age), kAgeEndX, kEnd);
         items.Name(detail, *p, p->m_FullName, kNameX, kBirthdayX - kColumnGap);
         items.Text(detail, BirthdayText(*p), kBirthdayX, kStart);
-        if (dc.GetTextExtent(p->m_JuniorCategoryName).width() <= centredRoom)
-            items.Centred(detail, p->m_JuniorCategoryName, kCategoryCentreX, centredRoom);
-        else
-            items.Centred(detail, p->m_JuniorCategoryName, categoryLeft + wideRoom / 2, wideRoom);
+        const QString& category = p->m_JuniorCategoryName;
+        // The category's centre and room.
+        auto underItsCaption = [&]() -> std::optional<std::pair<int, int>> {
+            if (dc.GetTextExtent(category).width() > centredRoom) return std::nullopt;
+            return std::pair{kCategoryCentreX, centredRoom};
+        };
+        auto rightOfTheBirthdays = [&] { return std::pair{categoryLeft + wideRoom / 2, wideRoom}; };
+        const auto [centre, room] = FirstFormThatHolds(underItsCaption, rightOfTheBirthdays);
+        items.Centred(detail, category, centre, room);
     }
 }
 

@@ -126,8 +126,7 @@ CRepItem_Title::TitleLayout CRepItem_Title::LayOut(ReportDc& dc) const {
         layout.below = FitTeamName(dc, team, m_Text, kReportContentWidth);
         return layout;
     };
-    if (std::optional<TitleLayout> layout = FirstFormThatHolds(onTheLeaguesLine)) return *layout;
-    return onALineOfItsOwn();
+    return FirstFormThatHolds(onTheLeaguesLine, onALineOfItsOwn);
 }
 
 int CRepItem_Title::GetHeight(ReportDc& dc) {

@@ -79,9 +79,10 @@ struct OfficerRow {
 };
 
 // The forms a row of two officers may print in, each a function of its own: the labels at the edges and
-// the entries between them, sharing the line with each name no shorter than its initial and surname; the
-// names sharing the line and the numbers the line below; each officer a line of its own, the right one's
-// label beside it, the number below the name where the line cannot hold both.
+// the entries between them, sharing the line as typed, then with each name no shorter than its initial and
+// surname; the names sharing the line so, as typed and then at their initials, and the numbers the line
+// below; each officer a line of its own, the right one's label beside it, the number below the name where
+// the line cannot hold both.
 class OfficerRowForms {
 public:
     OfficerRowForms(ReportDc& dc, const Officer& first, const Officer& second)
@@ -95,21 +96,10 @@ public:
           // the other leaves.
           m_Room(m_SecondEntryEnd - m_FirstEntryX - std::max(2 * kLabelGap, EmWidth(dc))) {}
 
-    std::optional<OfficerRow> OnOneLine() {
-        OfficerRow row = Labelled();
-        if (!BothOnLine(row, m_First.name, m_First.phone, m_Second.name, m_Second.phone, 0)) return std::nullopt;
-        return InOrder(std::move(row));
-    }
-
-    std::optional<OfficerRow> NumbersBelow() {
-        if (m_First.phone.isEmpty() && m_Second.phone.isEmpty()) return std::nullopt;
-        OfficerRow row = Labelled();
-        if (!BothOnLine(row, m_First.name, QString(), m_Second.name, QString(), 0) ||
-            !BothOnLine(row, PhoneAlone(m_First.phone), QString(), PhoneAlone(m_Second.phone), QString(), 1))
-            return std::nullopt;
-        row.lines = 2;
-        return InOrder(std::move(row));
-    }
+    std::optional<OfficerRow> OnOneLine() { return BothEntriesOnALine(false); }
+    std::optional<OfficerRow> OnOneLineAtInitials() { return BothEntriesOnALine(true); }
+    std::optional<OfficerRow> NumbersBelow() { return NumbersOnALineBelow(false); }
+    std::optional<OfficerRow> NumbersBelowAtInitials() { return NumbersOnALineBelow(true); }
 
     // The most giving form, which always prints: the first beside its label, the second beside its label at
     // the right edge.
@@ -157,32 +147,48 @@ private:
         });
         return row;
     }
-    // Both entries of names and numbers on one line, shared first as their whole texts narrow, then as
-    // their names at initial and surname do; nothing placed where neither holds.
+    // Both entries of names and numbers on the first line, shared as their whole texts narrow, or as their
+    // names at initial and surname do.
+    std::optional<OfficerRow> BothEntriesOnALine(bool initials) const {
+        OfficerRow row = Labelled();
+        if (!BothOnLine(row, m_First.name, m_First.phone, m_Second.name, m_Second.phone, 0, initials))
+            return std::nullopt;
+        return InOrder(std::move(row));
+    }
+    // The names on the first line, shared as for both entries, and the numbers on the line below, shared as
+    // their whole texts narrow: a number has no initial.
+    std::optional<OfficerRow> NumbersOnALineBelow(bool initials) const {
+        if (m_First.phone.isEmpty() && m_Second.phone.isEmpty()) return std::nullopt;
+        OfficerRow row = Labelled();
+        if (!BothOnLine(row, m_First.name, QString(), m_Second.name, QString(), 0, initials) ||
+            !BothOnLine(row, PhoneAlone(m_First.phone), QString(), PhoneAlone(m_Second.phone), QString(), 1, false))
+            return std::nullopt;
+        row.lines = 2;
+        return InOrder(std::move(row));
+    }
+    // Two entries on one line, shared as their whole texts narrow, or (`initials`) as their names at initial
+    // and surname do, which gives nothing where they print whole anyway; nothing placed where it does not hold.
     bool BothOnLine(OfficerRow& row, const QString& firstName, const QString& firstPhone, const QString& secondName,
-                    const QString& secondPhone, int line) const {
+                    const QString& secondPhone, int line, bool initials) const {
         const QString firstEntry = Entry(firstName, firstPhone);
         const QString secondEntry = Entry(secondName, secondPhone);
         const int firstWhole = TextWidth(m_Dc, firstEntry);
         const int secondWhole = TextWidth(m_Dc, secondEntry);
         const bool whole = static_cast<long long>(firstWhole) + secondWhole <= m_Room;
-        for (const bool initials : {false, true}) {
-            if (initials && whole) break;
-            auto narrowest = [&](const QString& name, const QString& phone, const QString& entry, int width) {
-                if (whole) return width;
-                return NarrowestWidth(m_Dc, initials ? Entry(InitialAndSurname(name), phone) : entry);
-            };
-            const auto [firstSlot, secondSlot] =
-                ShareRoom(firstWhole, narrowest(firstName, firstPhone, firstEntry, firstWhole), secondWhole,
-                          narrowest(secondName, secondPhone, secondEntry, secondWhole), m_Room);
-            const std::optional<CRepItem::FittedText> a = FitOfficer(m_Dc, firstName, firstPhone, firstSlot);
-            const std::optional<CRepItem::FittedText> b = FitOfficer(m_Dc, secondName, secondPhone, secondSlot);
-            if (!a || !b) continue;
-            PlaceEntry(row, *a, false, line);
-            PlaceEntry(row, *b, true, line);
-            return true;
-        }
-        return false;
+        if (initials && whole) return false;
+        auto narrowest = [&](const QString& name, const QString& phone, const QString& entry, int width) {
+            if (whole) return width;
+            return NarrowestWidth(m_Dc, initials ? Entry(InitialAndSurname(name), phone) : entry);
+        };
+        const auto [firstSlot, secondSlot] =
+            ShareRoom(firstWhole, narrowest(firstName, firstPhone, firstEntry, firstWhole), secondWhole,
+                      narrowest(secondName, secondPhone, secondEntry, secondWhole), m_Room);
+        const std::optional<CRepItem::FittedText> a = FitOfficer(m_Dc, firstName, firstPhone, firstSlot);
+        const std::optional<CRepItem::FittedText> b = FitOfficer(m_Dc, secondName, secondPhone, secondSlot);
+        if (!a || !b) return false;
+        PlaceEntry(row, *a, false, line);
+        PlaceEntry(row, *b, true, line);
+        return true;
     }
 
     ReportDc& m_Dc;
@@ -196,10 +202,9 @@ private:
 
 OfficerRow LayOutRow(ReportDc& dc, const Officer& first, const Officer& second) {
     OfficerRowForms forms(dc, first, second);
-    if (std::optional<OfficerRow> row =
-            FirstFormThatHolds([&] { return forms.OnOneLine(); }, [&] { return forms.NumbersBelow(); }))
-        return *row;
-    return forms.AnOfficerALine();
+    return FirstFormThatHolds([&] { return forms.OnOneLine(); }, [&] { return forms.OnOneLineAtInitials(); },
+                              [&] { return forms.NumbersBelow(); }, [&] { return forms.NumbersBelowAtInitials(); },
+                              [&] { return forms.AnOfficerALine(); });
 }
 
 // The item's two rows: President and Secretary, then Vice President and Treasurer.

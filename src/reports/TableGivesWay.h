@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/MeasuringDc.h"
@@ -72,6 +74,12 @@ bool TeamToldApartFormHolds(ReportDc& dc, const CTeam* team, const QString& text
 // they cut it. In the context's selected font.
 bool NameHoldsWhole(ReportDc& dc, const QString& text, int slot);
 
+// Whether a type is some std::optional: what a form that may not hold gives.
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
 // The step, in per cent, by which a table's figures condense one stretch at a time.
 constexpr int kStretchStep = 5;
 
@@ -115,15 +123,32 @@ std::optional<int> FirstLayoutThatHolds(int count, Holds&& holds) {
 
 // How a line gives way: the forms it may print in (a number below its label, a venue below its text, a
 // title's team on a line of its own, an officer a line) are offered in the order the item would rather print
-// them, each a small function of its own that lays the line out in its form, or gives nothing where the
-// form does not hold. The first that holds is taken; nothing where none does, and the item takes its most
-// giving form, which always prints. Forms are tried one at a time and no further than the first that holds.
+// them, each a small function of its own. Each but the last lays the line out in its form, or gives nothing
+// where the form does not hold; the last is the most giving form, which always prints, and gives the line
+// itself. The first that holds is taken, the last where none does: the call reads as the line's forms in
+// order, with nothing after it. Forms are tried one at a time and no further than the first that holds.
 template <typename... Forms>
 auto FirstFormThatHolds(Forms&&... forms) {
-    using Layout = std::common_type_t<decltype(forms())...>;
-    Layout laid;
-    static_cast<void>(((laid = forms()).has_value() || ...));
-    return laid;
+    constexpr std::size_t kLast = sizeof...(Forms) - 1;
+    static_assert(sizeof...(Forms) >= 2, "a line offers a form that may not hold, then the one that always prints");
+    using Line = std::decay_t<std::invoke_result_t<std::tuple_element_t<kLast, std::tuple<Forms...>>>>;
+    static_assert(!IsOptional<Line>::value, "the last form always prints: it gives the line, not perhaps a line");
+    auto offered = std::forward_as_tuple(forms...);
+    std::optional<Line> laid;
+    [&]<std::size_t... k>(std::index_sequence<k...>) {
+        static_cast<void>(((laid = std::get<k>(offered)()).has_value() || ...));
+    }
+    (std::make_index_sequence<kLast>{});
+    if (laid) return Line(std::move(*laid));
+    return Line(std::get<kLast>(offered)());
+}
+
+// The layout a table takes of the `count` it offers, in the order it offers them: the first in which
+// `holds(layout)` says every name keeps its form, else the last, the most giving, which the table prints
+// whether it holds or not.
+template <typename Holds>
+int FirstLayoutThatHoldsElseLast(int count, Holds&& holds) {
+    return FirstLayoutThatHolds(count - 1, std::forward<Holds>(holds)).value_or(count - 1);
 }
 
 // For a table whose columns print in blocks of fewer where a line cannot hold its names: the first count
@@ -163,6 +188,14 @@ std::optional<LayoutAtStretch> FirstLayoutAtWidestStretch(int count, int full, i
     });
     if (!layout) return std::nullopt;
     return found;
+}
+
+// The same, for a table that prints its last layout, the most giving, at the narrowest stretch where no
+// layout holds even there.
+template <typename Holds>
+LayoutAtStretch FirstLayoutAtWidestStretchElseLast(int count, int full, int narrowest, Holds&& holds) {
+    return FirstLayoutAtWidestStretch(count, full, narrowest, std::forward<Holds>(holds))
+        .value_or(LayoutAtStretch{count - 1, narrowest});
 }
 
 // One way a table of one entry a line may print: so many entries across, its figures as wide as their

@@ -7,46 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/EveryPageFixture.h"
-#include "league/FontSlot.h"
-#include "league/NameTables.h"
+#include "app/FontPlaces.h"
 
 // Each font a secretary sets, set on its own: every page that prints in it, drawn again.
 namespace {
 
 using namespace every_page;
-
-// A font a secretary sets by hand: each of the league's report fonts, the venues' and the recap sheets' own,
-// and each layout's heading font.
-struct FontPlace {
-    QString name;
-    std::function<CFontData&(CQuorvelDoc&)> font;
-};
-
-std::vector<FontPlace> FontPlaces(CQuorvelDoc& doc) {
-    std::vector<FontPlace> places;
-    for (int slot = 0; slot < FontSlot::kCount; ++slot) {
-        auto& font = doc.m_pFontSlots[static_cast<std::size_t>(slot)];
-        if (!font) font = std::make_unique<CFontData>();
-        // As the fonts dialog names the slot; the number tells apart the slots that share a name there.
-        const QString name =
-            QStringLiteral("%1 (font slot %2)").arg(kFontSlotNames[static_cast<std::size_t>(slot)]).arg(slot);
-        places.push_back(
-            {name, [slot](CQuorvelDoc& d) -> CFontData& { return *d.m_pFontSlots[static_cast<std::size_t>(slot)]; }});
-    }
-    places.push_back(
-        {QStringLiteral("venue header"), [](CQuorvelDoc& d) -> CFontData& { return d.m_VenueHeaderFont; }});
-    places.push_back(
-        {QStringLiteral("venue detail"), [](CQuorvelDoc& d) -> CFontData& { return d.m_VenueDetailFont; }});
-    places.push_back({QStringLiteral("recap header"),
-                      [](CQuorvelDoc& d) -> CFontData& { return d.m_pScoreSheetStyle->m_HeaderFont; }});
-    places.push_back(
-        {QStringLiteral("recap names"), [](CQuorvelDoc& d) -> CFontData& { return d.m_pScoreSheetStyle->m_NameFont; }});
-    for (int f = 0; f < doc.m_ReportForms.GetCount(); ++f)
-        places.push_back({QStringLiteral("layout %1 heading").arg(doc.m_ReportForms[f]->m_Name),
-                          [f](CQuorvelDoc& d) -> CFontData& { return d.m_ReportForms[f]->m_HeadingFont; }});
-    return places;
-}
 
 // One way of setting a font by hand.
 struct FontChange {
@@ -90,22 +56,12 @@ const FontChange kFontChanges[] = {{"12 pt bold",
                                         SetPoints(f, 16);
                                     }}};
 
-// Every layout item takes the league's fonts afresh, as a new one does.
-void ApplyDefaultFontsToLayouts(CQuorvelDoc& doc) {
-    for (CRepForm* form : doc.m_ReportForms)
-        for (CRepItem* item : form->m_Items)
-            if (!item->m_Generated) {
-                item->m_Shown = &doc;
-                item->ApplyDefaultFonts();
-            }
-}
-
 // The fonts are checked in shares, each a case of its own that ctest runs beside the others: every font
 // at once was the longest test of the run (15 s on a quiet machine, 35 s on a busy one). A share takes
 // every kShares-th font, so that each has fonts of the league's tables, titles and layouts alike.
 constexpr int kShares = 4;
 
-class EveryPageFontsTest : public EveryPageFitsTest, public ::testing::WithParamInterface<int> {};
+class EveryPageFontsTest : public EveryFontFixture, public ::testing::WithParamInterface<int> {};
 
 // The every-item league under the names, scripts and teams the other tests give it, every font at the
 // league's defaults and then each font of the share set on its own: at the largest size, and in one of the
@@ -130,17 +86,7 @@ TEST_P(EveryPageFontsTest, EachFontSetOnItsOwnKeepsEveryPage) {
     const std::vector<FontPlace> places = FontPlaces(doc);
     ApplyDefaultFontsToLayouts(doc);
     // Which display and layout prints in which font.
-    std::vector<QStringList> printedIn(places.size());
-    for (std::size_t p = 0; p < places.size(); ++p) places[p].font(doc).m_Colour = static_cast<COLORREF>(p + 1);
-    ApplyDefaultFontsToLayouts(doc);
-    ShowEveryDisplay({}, [&](const QString& name, const CRepForm*) {
-        for (int page = 1; page <= view.m_PageCount; ++page)
-            for (const PaintedText& text : PageTexts(page))
-                if (text.colour >= 1 && text.colour <= places.size() && !printedIn[text.colour - 1].contains(name))
-                    printedIn[text.colour - 1] << name;
-    });
-    for (const FontPlace& place : places) place.font(doc).m_Colour = 0;
-    ApplyDefaultFontsToLayouts(doc);
+    const std::vector<QStringList> printedIn = DisplaysPrintingIn(places);
 
     const TextRule rule = PostedRuleTellingNamesApart();
     QStringList faults;

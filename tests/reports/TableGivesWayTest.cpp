@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -59,6 +60,60 @@ TEST(TableGivesWayTest, FiguresCondenseBeforeTheTableTakesAMoreGivingLayout) {
 // teams of one club, told apart by "Harbourside…Blues", where any cut that reads as no other team would do
 // for TeamNameHolds, down to one inside the last word. With the recording context's default font every
 // character is 100 twips wide, 75 at the narrowest stretch, and a cut keeps a blank's room (75) after it.
+// A line's forms are tried in order, no further than the first that holds; the last, which always prints,
+// only where none before it holds.
+TEST(TableGivesWayTest, ALineTakesItsFirstFormThatHoldsElseItsLast) {
+    struct LineCase {
+        const char* what;
+        bool firstHolds;
+        bool secondHolds;
+        QString taken;
+        QString tried;
+    };
+    const LineCase cases[] = {
+        {"the first where it holds", true, true, QStringLiteral("first"), QStringLiteral("1")},
+        {"the second where only it holds", false, true, QStringLiteral("second"), QStringLiteral("12")},
+        {"the last where neither holds", false, false, QStringLiteral("last"), QStringLiteral("12L")},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString tried;
+        auto form = [&](bool holds, const char* mark, const char* line) -> std::optional<QString> {
+            tried += QLatin1String(mark);
+            if (!holds) return std::nullopt;
+            return QLatin1String(line);
+        };
+        const QString taken = FirstFormThatHolds([&] { return form(c.firstHolds, "1", "first"); },
+                                                 [&] { return form(c.secondHolds, "2", "second"); },
+                                                 [&] {
+                                                     tried += u'L';
+                                                     return QStringLiteral("last");
+                                                 });
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(tried, c.tried);
+    }
+}
+
+// A table takes the first of its layouts that holds, else its last, which prints whether it holds or not and
+// is not asked.
+TEST(TableGivesWayTest, ATableTakesItsFirstLayoutThatHoldsElseItsLast) {
+    struct TableCase {
+        int holdingFrom;  // the first layout that holds, and every one after it
+        int taken;
+    };
+    const TableCase cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}};
+    for (const TableCase& c : cases) {
+        SCOPED_TRACE(c.holdingFrom);
+        std::vector<int> asked;
+        const int taken = FirstLayoutThatHoldsElseLast(3, [&](int layout) {
+            asked.push_back(layout);
+            return layout >= c.holdingFrom;
+        });
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), 2), 0);
+    }
+}
+
 TEST(TableGivesWayTest, ASlotHoldsATeamsToldApartFormOnlyWithItsRoom) {
     ShownLeague shown;
     for (const char* name :

@@ -212,11 +212,16 @@ int CRepItem_AllPlayer::ColumnDrop(ReportDc& dc, const CPlayer* player, bool rig
     // The column's k-th line stands beside the number after the first where that shares the name's line,
     // else beside the k-th.
     const qsizetype besideName = m_Way.phonesBelow ? 0 : 1;
-    for (qsizetype k = 0; k < column.size() && k + besideName < phones.size(); ++k)
-        if (span.x + dc.GetTextExtent(column[k]).width() + gap >
-            span.end - dc.GetTextExtent(phones[k + besideName]).width())
-            return static_cast<int>(phones.size() - besideName);
-    return 0;
+    // Beside the numbers where each of its lines keeps clear of its number; else dropped below the last.
+    auto besideTheNumbers = [&]() -> std::optional<int> {
+        for (qsizetype k = 0; k < column.size() && k + besideName < phones.size(); ++k)
+            if (span.x + dc.GetTextExtent(column[k]).width() + gap >
+                span.end - dc.GetTextExtent(phones[k + besideName]).width())
+                return std::nullopt;
+        return 0;
+    };
+    auto belowTheNumbers = [&] { return static_cast<int>(phones.size() - besideName); };
+    return FirstFormThatHolds(besideTheNumbers, belowTheNumbers);
 }
 
 bool CRepItem_AllPlayer::CardHolds(ReportDc& dc, const CPlayer& player, Way way) const {
@@ -252,12 +257,12 @@ bool CRepItem_AllPlayer::CardHolds(ReportDc& dc, const CPlayer& player, Way way)
 CRepItem_AllPlayer::Way CRepItem_AllPlayer::ChooseWay(ReportDc& layingOutFor,
                                                       const std::vector<CPlayer*>& players) const {
     LayoutMeasuring measuring(layingOutFor, *m_Shown);
-    const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(kWays.size()), [&](int k) {
+    const int taken = FirstLayoutThatHoldsElseLast(static_cast<int>(kWays.size()), [&](int k) {
         return std::all_of(players.begin(), players.end(), [&](const CPlayer* player) {
             return CardHolds(measuring.Dc(), *player, kWays[static_cast<std::size_t>(k)]);
         });
     });
-    return holding ? kWays[static_cast<std::size_t>(*holding)] : kWays.back();
+    return kWays[static_cast<std::size_t>(taken)];
 }
 
 int CRepItem_AllPlayer::GetHeight(ReportDc& dc) {

@@ -93,7 +93,8 @@ QStringList CRepItem_Captains::DrawnLines(ReportDc& dc, int column) const {
             if (NarrowestWidth(dc, line) > slot) return std::nullopt;
             return QStringList{line};
         };
-        drawn << FirstFormThatHolds(onItsLine).value_or(QStringList{label->trimmed(), line.mid(label->size())});
+        const auto belowItsLabel = [&] { return QStringList{label->trimmed(), line.mid(label->size())}; };
+        drawn << FirstFormThatHolds(onItsLine, belowItsLabel);
     }
     return drawn;
 }

@@ -174,20 +174,18 @@ CRepItem_FixTeam::LineLayout CRepItem_FixTeam::LayOut(ReportDc& dc) const {
     layout.nameGap = middle + blank * 2 / 3 <= kNameGap ? kNameGap : middle + blank;
     const std::optional<QString> venue = VenueNameOf(shown, fixture);
     // The round and date beside the match where its names keep the forms that tell their teams apart; else
-    // above it, the more giving form, which is taken where neither holds.
+    // above it, the more giving form, which always prints.
     auto placed = [&](bool whenAbove) {
         LineLayout line = layout;
         PlaceTexts(dc, whenAbove, venue, line);
         return line;
     };
-    auto holding = [&](bool whenAbove) -> std::optional<LineLayout> {
-        LineLayout line = placed(whenAbove);
+    auto beside = [&]() -> std::optional<LineLayout> {
+        LineLayout line = placed(false);
         if (!Holds(dc, line)) return std::nullopt;
         return line;
     };
-    const std::optional<LineLayout> held =
-        FirstFormThatHolds([&] { return holding(false); }, [&] { return holding(true); });
-    layout = held ? *held : placed(true);
+    layout = FirstFormThatHolds(beside, [&] { return placed(true); });
     if (fixture.m_PositionRound) {
         use(m_HeaderFont);
         layout.positionRound = FitText(dc, PositionRoundText(fixture), layout.positionRoom);

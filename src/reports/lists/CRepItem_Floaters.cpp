@@ -266,11 +266,11 @@ private:
     // the room.
     Layout<9> Below() const {
         const std::array<int, 2> shifts = {0, m_RightShift};
-        const int way = FirstLayoutThatHolds(2, [&](int k) {
-                            if (k == 1 || m_RightShift == 0) return true;
-                            const int room = RoomBeforeFigures(m_Dc, m_Layout.columns, m_Rows, -shifts[k]);
-                            return NamesHold(m_Dc, m_Shown, m_Subs, m_Rows, room);
-                        }).value_or(1);
+        const int way = FirstLayoutThatHoldsElseLast(2, [&](int k) {
+            if (m_RightShift == 0) return true;
+            const int room = RoomBeforeFigures(m_Dc, m_Layout.columns, m_Rows, -shifts[k]);
+            return NamesHold(m_Dc, m_Shown, m_Subs, m_Rows, room);
+        });
         Layout<9> layout = WithFiguresShifted(shifts[static_cast<std::size_t>(way)]);
         layout.phonesBelow = true;
         return layout;
@@ -290,10 +290,8 @@ private:
 
 Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontData& captions) {
     OnePerLineForms forms(dc, shown, captions);
-    if (std::optional<Layout<9>> layout =
-            FirstFormThatHolds([&] { return forms.NumbersBeside(); }, [&] { return forms.NumbersBelow(); }))
-        return *layout;
-    return forms.NumbersStacked();
+    return FirstFormThatHolds([&] { return forms.NumbersBeside(); }, [&] { return forms.NumbersBelow(); },
+                              [&] { return forms.NumbersStacked(); });
 }
 
 Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontData& captions) {
@@ -318,13 +316,21 @@ Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontDa
         beside.nameRoom = RoomBeforeFigures(dc, beside.columns, rows);
         return beside;
     };
-    if (std::optional<Layout<4>> beside = FirstFormThatHolds(numberBeside)) return *beside;
-    layout.phonesBelow = true;
-    columns[3].x = kTwoPerLine[0].x;
-    // A number that cannot stand below a name of the right half sends every substitute to a line of his own.
-    layout.oneAcross = columns[3].x + kRightHalfOffset + phone > kReportRightEdge - 1;
-    layout.nameRoom = RoomBeforeFigures(dc, columns, rows);
-    return layout;
+    auto numberBelow = [&](bool oneAcross) {
+        Layout<4> below = layout;
+        below.phonesBelow = true;
+        below.columns[3].x = kTwoPerLine[0].x;
+        below.oneAcross = oneAcross;
+        below.nameRoom = RoomBeforeFigures(dc, below.columns, rows);
+        return below;
+    };
+    // Two a line where the number stands below a name of the right half inside the margin; else every
+    // substitute on a line of his own.
+    auto twoALine = [&]() -> std::optional<Layout<4>> {
+        if (kTwoPerLine[0].x + kRightHalfOffset + phone > kReportRightEdge - 1) return std::nullopt;
+        return numberBelow(false);
+    };
+    return FirstFormThatHolds(numberBeside, twoALine, [&] { return numberBelow(true); });
 }
 
 void DrawAt(ReportDc& dc, const Column& column, int offset, int y, const QString& text) {

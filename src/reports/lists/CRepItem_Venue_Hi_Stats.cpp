@@ -178,7 +178,7 @@ int CRepItem_Venue_Hi_Stats::GetHeight(ReportDc& dc) {
         if (!m_pPlayer || m_Shown->m_Venues.IsEmpty()) return height;
         KeepFontAndColour keep(dc);
         SelectPlain(dc, m_DetailFont);
-        return FitLineName(dc).width > LineNameSlot(dc) ? 2 * height : height;
+        return LineRows(dc) * height;
     }
     // The block measures what it draws: the name, then each section's titles, rows and a blank line.
     if (!m_pVenue || m_pVenue->m_MatchesPlayed == 0) return NameHeight() + HeadingStep();
@@ -287,8 +287,8 @@ void CRepItem_Venue_Hi_Stats::DrawSubject(ReportDc& dc, const CVenue::HighSubjec
         if (!holds) return std::nullopt;
         return fitted;
     };
-    const std::optional<FittedText> dated = FirstFormThatHolds(withItsDate);
-    DrawFitted(dc, x, y, dated ? *dated : fit(SubjectName(who), QString(), nullptr));
+    auto alone = [&] { return fit(SubjectName(who), QString(), nullptr); };
+    DrawFitted(dc, x, y, FirstFormThatHolds(withItsDate, alone));
 }
 
 void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {
@@ -306,8 +306,7 @@ void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {
     SelectPlain(dc, m_DetailFont);
     const FittedText name = FitLineName(dc);
     DrawFitted(dc, m_X, m_Y, name);
-    // A name that keeps more than its room, to stay told apart, has the averages on the line below.
-    const int y = name.width > LineNameSlot(dc) ? m_Y + DetailStep() : m_Y;
+    const int y = m_Y + (LineRows(dc) - 1) * DetailStep();
     for (int i = 0; i < venues; ++i) {
         m_pVenue = m_Shown->m_Venues[i];
         const int average = AverageTenths(*m_pPlayer, m_pVenue->m_Id);
@@ -322,6 +321,17 @@ int CRepItem_Venue_Hi_Stats::LineNameSlot(ReportDc& dc) const {
     // The name runs up to the widest average of the first venue's column, a blank short of it at the least.
     const int gap = std::max(kColumnGap, TextWidth(dc, QStringLiteral(" ")));
     return kColumnsLeft + width - TextWidth(dc, QStringLiteral("000.0")) - gap - m_X;
+}
+
+// The lines a bowler's line takes: one, his averages beside his name, where the name keeps to its room; two
+// where it keeps more, to stay told apart, and the averages stand on the line below. In the detail font.
+int CRepItem_Venue_Hi_Stats::LineRows(ReportDc& dc) const {
+    auto averagesBeside = [&]() -> std::optional<int> {
+        if (FitLineName(dc).width > LineNameSlot(dc)) return std::nullopt;
+        return 1;
+    };
+    auto averagesBelow = [] { return 2; };
+    return FirstFormThatHolds(averagesBeside, averagesBelow);
 }
 
 CRepItem::FittedText CRepItem_Venue_Hi_Stats::FitLineName(ReportDc& dc) const {

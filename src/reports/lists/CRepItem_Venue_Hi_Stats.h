@@ -51,6 +51,7 @@ private:
     // by the bowler rule, in the selected font.
     int LineNameSlot(ReportDc& dc) const;
     FittedText FitLineName(ReportDc& dc) const;
+    int LineRows(ReportDc& dc) const;
 
     // A block as its fonts place it: each table's score column and text, and each section's titles broken
     // onto as many lines as their room needs.

@@ -567,8 +567,10 @@ BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& name
         if (stretch != m.fullStretch) return fitsAt(candidate, stretch, false);
         return fitsAt(candidate, stretch, true) || fitsAt(candidate, stretch, false);
     };
-    const LayoutAtStretch taken = FirstLayoutAtWidestStretch(kBasicCandidates, m.fullStretch, m.narrowest, holds)
-                                      .value_or(LayoutAtStretch{kNameALine, m.narrowest});
+    // Where no layout holds, each name on a line of its own above its figures at their narrowest.
+    static_assert(kNameALine == kBasicCandidates - 1, "the most giving layout is offered last");
+    const LayoutAtStretch taken =
+        FirstLayoutAtWidestStretchElseLast(kBasicCandidates, m.fullStretch, m.narrowest, holds);
     return lineAt(taken.layout, taken.stretch,
                   taken.stretch == m.fullStretch && fitsAt(taken.layout, taken.stretch, true));
 }
@@ -771,7 +773,7 @@ HighColumns SummaryLayOut::HighColumnsFor() {
                NamesHold(m_Dc, m_Content, NameKeeps::ToldApart, m.teamHeading,
                          [&](std::size_t side) { return columns.NameRoom(side); });
     };
-    return offer(FirstLayoutThatHolds(static_cast<int>(offered.size()), holds).value_or(1));
+    return offer(FirstLayoutThatHoldsElseLast(static_cast<int>(offered.size()), holds));
 }
 
 void SummaryLayOut::WithMatchHigh(const HighColumns& columns) {

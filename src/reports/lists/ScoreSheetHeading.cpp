@@ -65,7 +65,8 @@ void CRepItem_ScoreSheet::LayingOut::Title(const QString& right) {
         if (!apart) return std::nullopt;
         return TitleForm{nameRows, nameRows, wide};
     };
-    const TitleForm form = FirstFormThatHolds(oneRow, nameAbove).value_or(TitleForm{nameRows, nameRows + 1, wide});
+    auto roundBelowToo = [&] { return TitleForm{nameRows, nameRows + 1, wide}; };
+    const TitleForm form = FirstFormThatHolds(oneRow, nameAbove, roundBelowToo);
     m_Layout.leagueRow = 0;
     m_Layout.dateRow = form.dateRow;
     m_Layout.roundRow = form.roundRow;
@@ -116,8 +117,13 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
     // The team's average, a figure, is left out whole before the name falls below the form that tells the
     // team from the league's others.
     auto fitName = [&](int room) {
-        const bool averageFits = !team || teamAverage.isEmpty() || TeamNameHolds(m_Dc, *team, name + teamAverage, room);
-        return FitTeamName(m_Dc, team, averageFits ? name + teamAverage : name, room);
+        auto withItsAverage = [&]() -> std::optional<CRepItem::FittedText> {
+            if (team && !teamAverage.isEmpty() && !TeamNameHolds(m_Dc, *team, name + teamAverage, room))
+                return std::nullopt;
+            return FitTeamName(m_Dc, team, name + teamAverage, room);
+        };
+        auto alone = [&] { return FitTeamName(m_Dc, team, name, room); };
+        return FirstFormThatHolds(withItsAverage, alone);
     };
     // The name on the heading row; else, rather than cut it to a form two teams share, on a row of its own
     // above it.
@@ -126,8 +132,7 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
         return std::pair{Fitted(x, fitName(slot)), PlacedText{}};
     };
     auto onARowOfItsOwn = [&] { return std::pair{PlacedText{}, Fitted(x, fitName(at.ownRowRoom))}; };
-    const std::optional<std::pair<PlacedText, PlacedText>> held = FirstFormThatHolds(onTheHeadingRow);
-    std::tie(placed.name, placed.ownRow) = held ? *held : onARowOfItsOwn();
+    std::tie(placed.name, placed.ownRow) = FirstFormThatHolds(onTheHeadingRow, onARowOfItsOwn);
     placed.captions.clear();
     // The caption keeps inside its own cell, condensed where it must.
     if (!handicap.isEmpty() && at.nameEnd < at.handicapEnd)

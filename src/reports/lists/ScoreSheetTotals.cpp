@@ -149,16 +149,17 @@ CRepItem_ScoreSheet::LayingOut::OpponentsLine CRepItem_ScoreSheet::LayingOut::Op
     OpponentsLine line;
     line.text = m_Sheet.OpponentsText(side, line.opponent);
     if (!line.opponent || line.opponent->m_Name.isEmpty()) return line;
-    line.holds = TeamNameHolds(m_Dc, *line.opponent, line.text, room);
-    if (!line.holds) {
-        const QString withoutLane =
-            line.text.left(line.text.indexOf(line.opponent->m_Name) + line.opponent->m_Name.size());
-        if (TeamNameHolds(m_Dc, *line.opponent, withoutLane, room)) {
-            line.text = withoutLane;
-            line.holds = true;
-        }
-    }
-    return line;
+    const CTeam& opponent = *line.opponent;
+    auto holding = [&](const QString& text) -> std::optional<OpponentsLine> {
+        if (!TeamNameHolds(m_Dc, opponent, text, room)) return std::nullopt;
+        return OpponentsLine{text, &opponent, true};
+    };
+    auto withTheLane = [&] { return holding(line.text); };
+    auto withoutTheLane = [&] {
+        return holding(line.text.left(line.text.indexOf(opponent.m_Name) + opponent.m_Name.size()));
+    };
+    auto notHolding = [&] { return OpponentsLine{line.text, &opponent, false}; };
+    return FirstFormThatHolds(withTheLane, withoutTheLane, notHolding);
 }
 
 // The next round's opponents of a side, from x in the room given: the opponent's name gives way by the

@@ -31,8 +31,6 @@ VenueBeside VenueBelow(ReportDc& dc, const QString& venue, int line) {
 
 VenueBeside FitVenueBeside(ReportDc& dc, const QString& text, const QString& venue, int line, int gap) {
     const int textWidth = dc.GetTextExtent(text).width();
-    if (std::optional<VenueBeside> beside =
-            FirstFormThatHolds([&] { return VenueOnTheLine(dc, textWidth, venue, line, gap); }))
-        return *beside;
-    return VenueBelow(dc, venue, line);
+    return FirstFormThatHolds([&] { return VenueOnTheLine(dc, textWidth, venue, line, gap); },
+                              [&] { return VenueBelow(dc, venue, line); });
 }

@@ -263,17 +263,21 @@ AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeagu
     };
 
     constexpr std::array<Way, 3> kWays = {Way::OneLine, Way::FiguresBelow, Way::NameALine};
+    // The first way in which the winners hold and the figures fit at some stretch, at the widest that does;
+    // where none holds, a name a line with its figures at the narrowest.
     AwardsListLayout layout;
-    const std::optional<int> taken = FirstLayoutThatHolds(static_cast<int>(kWays.size()), [&](int k) {
+    layout.way = Way::NameALine;
+    layout.figureStretch = CRepItem::kNarrowestStretch;
+    FirstLayoutThatHolds(static_cast<int>(kWays.size()), [&](int k) {
         const Way way = kWays[static_cast<std::size_t>(k)];
         if (!winnersHoldIn(way)) return false;
         const std::optional<int> stretch =
             FirstStretchThatHolds([&](int s) { return PlaceAwardFigures(dc, m, way, s).has_value(); });
-        if (stretch) layout.figureStretch = *stretch;
-        return stretch.has_value();
+        if (!stretch) return false;
+        layout.way = way;
+        layout.figureStretch = *stretch;
+        return true;
     });
-    layout.way = taken ? kWays[static_cast<std::size_t>(*taken)] : Way::NameALine;
-    if (!taken) layout.figureStretch = CRepItem::kNarrowestStretch;
     if (const std::optional<std::vector<int>> ends = PlaceAwardFigures(dc, m, layout.way, layout.figureStretch)) {
         layout.dateRight = (*ends)[0];
         layout.scoreRight = (*ends)[1];

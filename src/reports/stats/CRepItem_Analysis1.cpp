@@ -179,21 +179,27 @@ CRepItem_Analysis1::Lines CRepItem_Analysis1::LayOut(ReportDc& dc) const {
             if (TextWidth(dc, laid.lines[i].caption.front()) > slot(i)) return false;
         return true;
     };
-    const std::optional<int> stretch = FirstStretchThatHolds(captionsFit);
-    dc.SelectFont(full);
-    if (stretch) {
-        laid.captionStretch = *stretch;
-        return laid;
-    }
-    // Not even the narrowest captions fit: the ones too wide go on over further lines, their figure on
-    // the last.
-    laid.captionStretch = kNarrowestStretch;
-    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
-        Lines::Line& line = laid.lines[i];
-        if (NarrowestWidth(dc, line.caption.front()) > slot(i))
-            line.caption = WordLines(dc, line.caption.front(), std::max(1, slot(i)));
-    }
-    return laid;
+    // The captions condensed as far as the widest needs; where not even the narrowest fit, the ones too wide go
+    // on over further lines, their figure on the last.
+    auto condensed = [&]() -> std::optional<Lines> {
+        const std::optional<int> stretch = FirstStretchThatHolds(captionsFit);
+        dc.SelectFont(full);
+        if (!stretch) return std::nullopt;
+        Lines lines = laid;
+        lines.captionStretch = *stretch;
+        return lines;
+    };
+    auto overFurtherLines = [&] {
+        Lines lines = laid;
+        lines.captionStretch = kNarrowestStretch;
+        for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+            Lines::Line& line = lines.lines[i];
+            if (NarrowestWidth(dc, line.caption.front()) > slot(i))
+                line.caption = WordLines(dc, line.caption.front(), std::max(1, slot(i)));
+        }
+        return lines;
+    };
+    return FirstFormThatHolds(condensed, overFurtherLines);
 }
 
 int CRepItem_Analysis1::GetHeight(ReportDc& dc) {

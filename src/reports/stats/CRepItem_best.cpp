@@ -439,9 +439,9 @@ CRepItem_best::RowWay CRepItem_best::ChooseWay(ReportDc& layingOutFor, const Lea
     // A list set to one across offers no two.
     const int first = m_TwoColumns ? 0 : 1;
     const int count = static_cast<int>(offered.size()) - first;
-    const std::optional<int> taken =
-        FirstLayoutThatHolds(count, [&](int k) { return NamesHold(dc, league, offered[first + k]); });
-    return offered[static_cast<std::size_t>(first + taken.value_or(count - 1))];
+    const int taken =
+        FirstLayoutThatHoldsElseLast(count, [&](int k) { return NamesHold(dc, league, offered[first + k]); });
+    return offered[static_cast<std::size_t>(first + taken)];
 }
 
 bool CRepItem_best::NamesHold(ReportDc& dc, const League& league, RowWay way) const {

@@ -167,15 +167,17 @@ std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlaceBlocks(ReportD
         moved[k] = std::min(moved[k], end - need[k]);
         end = moved[k] - kSideBySideGap;
     }
-    const std::array<const std::vector<int>*, 2> offered = {&lefts, &moved};
-    const std::optional<int> taken = FirstLayoutThatHolds(2, [&](int way) {
+    // Where they stand, moved aside, and where they stand again with such a heading on further lines, which
+    // always prints.
+    const std::array<const std::vector<int>*, 3> offered = {&lefts, &moved, &lefts};
+    const int taken = FirstLayoutThatHoldsElseLast(static_cast<int>(offered.size()), [&](int way) {
         const std::vector<int>& at = *offered[static_cast<std::size_t>(way)];
         if (at.front() < kReportLeftEdge) return false;
         for (std::size_t k = 0; k < across; ++k)
             if (need[k] > (k + 1 < across ? at[k + 1] - kSideBySideGap : kReportRightEdge) - at[k]) return false;
         return true;
     });
-    if (taken) lefts = *offered[static_cast<std::size_t>(*taken)];
+    lefts = std::vector<int>(*offered[static_cast<std::size_t>(taken)]);
     for (const Columns& block : blocks) {
         Placing placing;
         placing.columns = block;

@@ -1,0 +1,143 @@
+// Writes every text painted on every page the every-page tests draw, with its page, its ink and its stretch:
+//     quorvel_page_dump <file>
+// Run it before and after a change that should move nothing on a page, and `cmp` the two files: a move or a
+// restructure that changes no behaviour leaves them byte for byte alike. It draws the tests' every-item
+// league with long names, in both name orders and once more with names in other scripts and teams of long
+// beginnings: every display the menus offer and every layout, at the league's default fonts, then each font
+// a secretary sets by hand at five sizes, on its own, over the displays that print in it. The texts are
+// measured as the printer measures them (the Qt context over an image), so an ink rectangle is the real
+// metrics of the Liberation faces `make test` installs; the same build on the same machine writes the same
+// bytes. It is built on the every-page tests' fixture, so that it draws what they check, and it fails (and
+// writes nothing) where a display asks what the tests' script does not answer.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <vector>
+
+#include "app/FontPlaces.h"
+#include "platform/Clock.h"
+
+namespace {
+
+using namespace every_page;
+
+// The sizes each font is set to in turn: from the smallest the font chooser offers a table to the largest.
+constexpr int kDumpSizes[] = {8, 12, 16, 20, 24};
+
+// The file named on the command line, the test framework's own flags left out; empty where there is not
+// exactly one.
+QString DumpPath() {
+    QStringList named;
+    for (const QString& argument : QCoreApplication::arguments().mid(1))
+        if (!argument.startsWith(u'-')) named << argument;
+    return named.size() == 1 ? named.front() : QString();
+}
+
+// A text as one line of the file: a backslash, a control character and a mark that isolates a field's
+// direction written as an escape, so that a line is a text and the marks show.
+QString Escaped(const QString& text) {
+    QString line;
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (c == u'\\')
+            line += QStringLiteral("\\\\");
+        else if (code < 0x20 || (code >= 0x200E && code <= 0x200F) || (code >= 0x2066 && code <= 0x2069))
+            line += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    return line;
+}
+
+class PageDump : public EveryFontFixture {
+protected:
+    // Every page of every display and layout the names given (all where none are) that prints now, under
+    // a heading naming the league, the fonts, the display and the page.
+    void DumpEveryDisplay(const QString& league, const QString& fonts, const QStringList* wanted) {
+        ShowEveryDisplay(wanted ? std::function<bool(const QString&)>(
+                                      [wanted](const QString& name) { return wanted->contains(name); })
+                                : std::function<bool(const QString&)>(),
+                         [&](const QString& name, const CRepForm*) {
+                             for (int page = 1; page <= view.m_PageCount; ++page) {
+                                 ++pages;
+                                 Line(QStringLiteral("# %1 | %2 | %3 | page %4 of %5")
+                                          .arg(league, fonts, name)
+                                          .arg(page)
+                                          .arg(view.m_PageCount));
+                                 for (const PaintedText& text : PageTexts(page)) {
+                                     ++texts;
+                                     Line(QStringLiteral("%1 %2 %3 %4 %5% %6")
+                                              .arg(text.ink.left())
+                                              .arg(text.ink.top())
+                                              .arg(text.ink.right())
+                                              .arg(text.ink.bottom())
+                                              .arg(text.stretch)
+                                              .arg(Escaped(text.drawn.isEmpty() ? text.text : text.drawn)));
+                                 }
+                             }
+                         });
+    }
+
+    // The league as it is now: at its default fonts, then each font set on its own at each size.
+    void DumpLeague(const QString& league) {
+        DumpEveryDisplay(league, QStringLiteral("default fonts"), nullptr);
+        const std::vector<FontPlace> places = FontPlaces(doc);
+        ApplyDefaultFontsToLayouts(doc);
+        const std::vector<QStringList> printedIn = DisplaysPrintingIn(places);
+        for (std::size_t p = 0; p < places.size(); ++p) {
+            if (printedIn[p].isEmpty()) continue;
+            for (const int points : kDumpSizes) {
+                CFontData& font = places[p].font(doc);
+                const CFontData kept = font;
+                SetPoints(font, points);
+                ApplyDefaultFontsToLayouts(doc);
+                DumpEveryDisplay(league, QStringLiteral("%1 at %2 pt").arg(places[p].name).arg(points), &printedIn[p]);
+                font = kept;
+                ApplyDefaultFontsToLayouts(doc);
+            }
+        }
+    }
+
+    void Line(const QString& line) {
+        dump += line.toUtf8();
+        dump += '\n';
+    }
+
+    QByteArray dump;
+    int pages = 0;
+    int texts = 0;
+};
+
+TEST_F(PageDump, EveryPaintedText) {
+    const QString path = DumpPath();
+    ASSERT_FALSE(path.isEmpty()) << "usage: quorvel_page_dump <file>";
+    // A page that shows today's date shows the same one on every run.
+    constexpr std::int64_t kSaturday1June2024Noon = 1717243200;
+    ScopedFixedClock clock(kSaturday1June2024Noon);
+
+    for (const bool surnameFirst : {false, true}) {
+        OpenEveryItemLeague(true, surnameFirst);
+        if (HasFatalFailure()) return;
+        DumpLeague(surnameFirst ? QStringLiteral("every item, surname first") : QStringLiteral("every item"));
+    }
+    OpenEveryItemLeague(true);
+    if (HasFatalFailure()) return;
+    GiveNamesInOtherScripts(doc);
+    GiveTeamsLongBeginnings(doc);
+    Evaluate(doc);
+    DumpLeague(QStringLiteral("every item, other scripts and long beginnings"));
+    if (HasFailure()) return;
+
+    QSaveFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(file.errorString());
+    ASSERT_EQ(file.write(dump), dump.size()) << qPrintable(file.errorString());
+    ASSERT_TRUE(file.commit()) << qPrintable(file.errorString());
+    std::printf("%s: %d pages, %d texts\n", qPrintable(path), pages, texts);
+}
+
+}  // namespace
