@@ -12,7 +12,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
-#include "reports/lists/ScoreSheetLayout.h"
+#include "reports/lists/ScoreSheetParts.h"
 #include "shown/ShownLeague.h"
 
 using namespace ScoreSheetGrid;

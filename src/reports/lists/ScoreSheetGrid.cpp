@@ -5,7 +5,8 @@
 #include "league/CFixture.h"
 #include "platform/ReportDc.h"
 #include "reports/TextFitting.h"
-#include "reports/lists/ScoreSheetLayout.h"
+#include "reports/lists/ScoreSheetParts.h"
+#include "reports/lists/ScoreSheetText.h"
 
 using namespace ScoreSheetGrid;
 

@@ -1,21 +1,22 @@
 #pragma once
 
-// The recap sheet's layout as one value: worked out when the sheet is measured (ScoreSheetLayout.cpp, its
-// heading in ScoreSheetHeading.cpp, its grid's columns and bowler lines in ScoreSheetGrid.cpp and its
-// totals in ScoreSheetTotals.cpp) and only walked when it is drawn (ScoreSheetDraw.cpp). Positions are
-// twips from the sheet's left edge of the page and, down the sheet, from the top of the row a text stands in.
+// The recap sheet's layout as one value and the work of laying it out, as its parts fill them in: worked
+// out when the sheet is measured (ScoreSheetLayout.cpp, which calls its heading in ScoreSheetHeading.cpp,
+// its grid's columns and bowler lines in ScoreSheetGrid.cpp and its totals in ScoreSheetTotals.cpp; they
+// place their texts through ScoreSheetText.h) and only walked when it is drawn (ScoreSheetDraw.cpp).
+// Positions are twips from the sheet's left edge of the page and, down the sheet, from the top of the row a
+// text stands in.
 
 #include <QString>
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "reports/CRepItem.h"
 #include "reports/ReportFontUse.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/ScoreSheetText.h"
 
 class CPlayer;
 class CTeam;
@@ -44,26 +45,6 @@ struct CRepItem_ScoreSheet::Measures {
     bool nextRound = false;
     std::array<int, 2> lines{};  // bowler lines of each team
 };
-
-// A text as the layout fitted it, drawn from x in the font its part of the sheet is drawn in.
-struct PlacedText {
-    int x = 0;
-    CRepItem::FittedText fitted;
-};
-
-// Shared by the sources that lay the sheet out (defined in ScoreSheetLayout.cpp).
-namespace ScoreSheetGrid {
-
-using FittedText = CRepItem::FittedText;
-
-int RoomBefore(ReportDc& dc, int x, int bound, int gap, std::initializer_list<std::pair<int, QString>> rightAligned);
-std::vector<QString> TeamHandicapFigures(const CFixture& match, int side, int games);
-const CPlayer* LinePlayer(const ShownLeague& shown, const CFixture& match, int side, int line);
-PlacedText Whole(ReportDc& dc, int x, const QString& text);
-PlacedText RightAligned(ReportDc& dc, int right, const QString& text);
-PlacedText Fitted(int x, const FittedText& fitted);
-
-}  // namespace ScoreSheetGrid
 
 struct CRepItem_ScoreSheet::Layout {
     // One total row's kind: its label at the right of the name cell, its text at the left, which points it
