@@ -238,6 +238,7 @@ protected:
             if (checkTeamNames) pageFaults << TeamHeadingFaults(doc, placed);
             if (checkToldApart) pageFaults << ToldApartFaults(doc, placed);
             if (checkTeamsAlike) pageFaults << TeamsAlikeFaults(doc, placed);
+            if (pageCheck) pageFaults << pageCheck(placed);
             QString file = (pngPrefix.isEmpty() ? name : QStringLiteral("%1-%2").arg(pngPrefix, name)) +
                            QStringLiteral("-p%1.png").arg(page);
             file.replace(u' ', u'-');
@@ -368,6 +369,8 @@ protected:
     bool checkToldApart = false;
     // Whether no text on a page could be read as two teams.
     bool checkTeamsAlike = false;
+    // A family's own check of each page, beside those above.
+    std::function<QStringList(const std::vector<PaintedText>&)> pageCheck;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;

@@ -75,12 +75,17 @@ void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, const Layout& layout, OneFormP
     shown.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     KeepFontAndColour keep(dc);
     const ReportPen pen = dc.Pen();
-    int y = m_Y;
-    if (part == Part::RunOn) {
-        y = kReportFirstItemTop;
-    } else {
-        if (layout.grid)
-            y = layout.sideBySide ? DrawSideBySide(dc, layout, y, names) : DrawStacked(dc, layout, y, names);
+    int y = part == Part::RunOn ? kReportFirstItemTop : m_Y;
+    // What of the grid this part draws: all of it, none, or stacked one team's block where the second runs on.
+    const bool split = layout.secondTeamRunsOn && part != Part::Whole;
+    if (part != Part::RunOn || split) {
+        if (layout.grid && layout.sideBySide) {
+            y = DrawSideBySide(dc, layout, y, names);
+        } else if (layout.grid) {
+            const int first = split && part == Part::RunOn ? 1 : 0;
+            const int end = split && part == Part::Grid ? 1 : CFixture::kSides;
+            y = DrawStacked(dc, layout, y, names, first, end);
+        }
         dc.SelectPen(pen);
         if (!m_PrintNextOpponents) y -= kNoOpponentsGap;
         if (part == Part::Grid) return;
@@ -98,8 +103,8 @@ void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, const Layout& layout, OneFormP
     if (m_PrintLanes) {
         SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
         DrawPlaced(dc, y, layout.secretaryLane);
-        DrawPlaced(dc, y, layout.treasurerLane);
-        y -= layout.m.tN;
+        DrawPlaced(dc, y - layout.treasurerRow * layout.m.tN, layout.treasurerLane);
+        y -= (layout.treasurerRow + 1) * layout.m.tN;
     }
     if (m_PrintNote && m_pNote) {
         m_pNote->m_Shown = m_Shown;
@@ -139,6 +144,13 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Layout& layout, int 
     dc.SelectPen(thick);
     DrawTitleRow(dc, layout, top);
     int y = top - layout.titleRows * m.rowH;
+    if (layout.NamesRow()) {
+        for (const Layout::Side& side : layout.sides) {
+            Box(dc, side.left, y, kHalfWidth, m.rowH);
+            DrawPlaced(dc, y - m.pH, side.ownRow);
+        }
+        y -= m.rowH;
+    }
     for (const Layout::Side& side : layout.sides) {
         cells(side.left, y, m.rowH, true);
         DrawPlaced(dc, y - m.pH, side.name);
@@ -183,7 +195,8 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Layout& layout, int 
     return y;
 }
 
-int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names) {
+int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int first,
+                                     int end) {
     const Measures& m = layout.m;
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
@@ -206,7 +219,7 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top
     dc.SelectPen(thick);
     DrawTitleRow(dc, layout, top);
     int y = top - layout.titleRows * m.rowH;
-    for (int s = 0; s < CFixture::kSides; ++s) {
+    for (int s = first; s < end; ++s) {
         const Layout::Side& side = layout.sides[static_cast<std::size_t>(s)];
         dc.SelectPen(thick);
         useHeader();

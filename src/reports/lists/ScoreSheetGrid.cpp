@@ -92,6 +92,7 @@ void CRepItem_ScoreSheet::LayingOut::StackedColumns() {
     const std::size_t hcpColumn = scrColumn + 1;
     const std::size_t totalColumn = scrColumn + 2;
     std::vector<int> widths(totalColumn + 1, w);
+    if (m_Layout.unheadedW != 0) std::fill(widths.begin() + g, widths.begin() + 2 * g, m_Layout.unheadedW);
     widths[scrColumn] = FigureColumnWidth(w, QStringLiteral("Scr "), {});
     widths[hcpColumn] = FigureColumnWidth(w, QStringLiteral("Hcp "), separateLines ? seriesHandicap : nullptr);
     widths[totalColumn] = FigureColumnWidth(w, QStringLiteral("Total"), {});

@@ -3,6 +3,7 @@
 // ScoreSheetGrid.cpp and ScoreSheetTotals.cpp.
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
@@ -60,13 +61,9 @@ int CRepItem_ScoreSheet::GridHeight(const Layout& layout) {
     const Measures& m = layout.m;
     const int totals = static_cast<int>(layout.rows.size());
     if (layout.sideBySide)
-        return (layout.titleRows + 1) * m.rowH + (m.lines[0] + totals + (m.nextRound ? 1 : 0)) * m.rowN;
-    int height = layout.titleRows * m.rowH;
-    for (int side = 0; side < CFixture::kSides; ++side) {
-        height += m.rowH + (m.lines[static_cast<std::size_t>(side)] + totals) * m.rowN + m.rowN + layout.SideGap();
-        if (!layout.sides[static_cast<std::size_t>(side)].ownRow.fitted.text.isEmpty()) height += m.rowH;
-    }
-    return height;
+        return (layout.titleRows + (layout.NamesRow() ? 2 : 1)) * m.rowH +
+               (m.lines[0] + totals + (m.nextRound ? 1 : 0)) * m.rowN;
+    return layout.TitleHeight() + layout.StackedSideHeight(0) + layout.StackedSideHeight(1);
 }
 
 // The height follows the rows the drawing steps by, so sheets packed by height never overlap.
@@ -93,44 +90,52 @@ void CRepItem_ScoreSheet::MeasureParts(ReportDc& dc, Layout& layout) {
     if (!m_PrintNextOpponents) layout.gridPartHeight -= kNoOpponentsGap;
     layout.restHeight = 0;
     if (m_PrintPlayerStats && m_pPlayerStats) layout.restHeight += m_pPlayerStats->GetHeight(dc);
-    if (m_PrintLanes) layout.restHeight -= layout.m.tN;
+    if (m_PrintLanes) layout.restHeight -= (layout.treasurerRow + 1) * layout.m.tN;
     if (m_PrintNote && m_pNote) layout.restHeight += m_pNote->GetHeight(dc);
+    if (layout.secondTeamRunsOn) {
+        // The second team's block moves, the title above it again, from the grid to the part that runs on.
+        const int second = layout.TitleHeight() + layout.StackedSideHeight(1);
+        layout.gridPartHeight += second;
+        layout.restHeight -= second + (m_PrintNextOpponents ? 0 : kNoOpponentsGap);
+    }
 }
 
-// A page holds a sheet whole where it can: where the rows of their own the league's name and the headings
-// take would make the sheet taller than a page, the sheet gives way in turn: first the gaps below the
-// teams narrow; then the league's name, which every sheet of the round repeats, keeps to the title row
-// and is shortened there; then what follows the grid runs on to the next page, the grid keeping the rows
-// that tell its teams apart; only then do the headings keep to their one row, the names giving way there.
+// A page holds a sheet whole where it can: where the rows of their own the headings take would make the
+// sheet taller than a page, the sheet gives way in turn: first the gaps below the teams narrow; then what
+// follows the grid runs on to the next page; then, stacked, the second team's block too, under the title
+// again, so that every row stands on the paper; only then do the headings keep to their one row, the names
+// giving way there. The league's name keeps its row of its own: cut on the title row it told nothing.
 CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
     struct GivingWay {
         bool headings;
-        bool league;
         bool narrowGaps;
         bool runsOn;
+        bool secondTeamRunsOn;
     };
-    static constexpr std::array<GivingWay, 9> kGivingWay = {{{true, true, false, false},
-                                                             {true, true, true, false},
+    static constexpr std::array<GivingWay, 8> kGivingWay = {{{true, false, false, false},
+                                                             {true, true, false, false},
                                                              {true, false, true, false},
+                                                             {true, true, true, false},
                                                              {true, true, false, true},
-                                                             {true, true, true, true},
-                                                             {true, false, true, true},
+                                                             {false, true, false, false},
                                                              {false, true, true, false},
-                                                             {false, false, true, false},
-                                                             {false, false, true, true}}};
+                                                             {false, true, false, true}}};
     const int page = kReportFirstItemTop - kReportBottomLimit;
     const bool rest = (m_PrintPlayerStats && m_pPlayerStats) || m_PrintLanes || (m_PrintNote && m_pNote);
     Layout layout;
     FirstLayoutThatHolds(static_cast<int>(kGivingWay.size()), [&](int k) {
         const GivingWay& way = kGivingWay[static_cast<std::size_t>(k)];
         if (way.runsOn && !rest) return false;
-        layout = LayOut(dc, way.headings, way.league);
+        Layout tried = LayOut(dc, way.headings);
+        if (way.secondTeamRunsOn && (tried.sideBySide || !tried.grid)) return false;
+        layout = std::move(tried);
         layout.narrowGaps = way.narrowGaps && !layout.sideBySide;
-        layout.runsOn = way.runsOn;
+        layout.runsOn = way.runsOn || way.secondTeamRunsOn;
+        layout.secondTeamRunsOn = way.secondTeamRunsOn;
         MeasureParts(dc, layout);
-        if (way.runsOn) return -layout.gridPartHeight <= page && -layout.restHeight <= page;
+        if (layout.runsOn) return -layout.gridPartHeight <= page && -layout.restHeight <= page;
         return -(layout.gridPartHeight + layout.restHeight) <= page;
     });
     return layout;
@@ -139,23 +144,29 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
 // A half of the sheet at a larger font may be too narrow for a name (two "Marg.…" of different teams), a
 // total row's texts ("Match P…") or a team's handicaps: a secretary would rather have the sheet stacked,
 // one team above the other, where every line has most of the page's width, than names nobody can tell.
-CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows, bool leagueRow) {
+CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows) {
     Layout layout;
     layout.headingRows = headingRows;
-    layout.ownLeagueRow = leagueRow;
     // The match may have changed since the last layout: the prefilled copy is made afresh.
     m_PrefilledMatch.reset();
     LayoutMeasuring measuring(dc, *m_Shown);
     LayingOut work(*this, measuring.Dc(), layout);
     layout.grid = m_Shown->FindTeam(m_pFixture->m_TeamA) && m_Shown->FindTeam(m_pFixture->m_TeamB);
     // Side by side where the style asks for it, holding what a secretary must read on its halves; else
-    // stacked, which holds what side by side cannot. The layout tried last is the one taken.
+    // stacked, which holds what side by side cannot, its columns without heading narrowed a step at a time
+    // (to half the grid's unit at the most) where the names or the total rows' texts need the room. The
+    // layout tried last is the one taken.
     const bool styleSideBySide = m_SideBySide != 0;
-    FirstLayoutThatHolds(styleSideBySide ? 2 : 1, [&](int k) {
+    constexpr int kNarrowingSteps = 4;
+    const int unit = StackedColumnUnit(Games(*m_Shown));
+    FirstLayoutThatHolds(kNarrowingSteps + (styleSideBySide ? 2 : 1), [&](int k) {
         layout.sideBySide = styleSideBySide && k == 0;
+        const int step = styleSideBySide ? k - 1 : k;
+        layout.unheadedW = layout.sideBySide ? 0 : unit - step * unit / (2 * kNarrowingSteps);
         layout.m = Measure(layout.sideBySide);
         work.Columns();
-        return !layout.sideBySide || !layout.grid || work.SideBySideHolds();
+        if (!layout.grid) return true;
+        return layout.sideBySide ? work.SideBySideHolds() : work.StackedHolds();
     });
     layout.rows = LayingOut::TotalRows(*m_Shown, !layout.sideBySide);
     if (layout.grid) work.Grid();
@@ -184,17 +195,7 @@ bool CRepItem_ScoreSheet::LayingOut::SideBySideHolds() {
                 if (!BowlerNameHolds(m_Dc, m_Shown, *player, m_Sheet.LineName(side, line), slot)) return false;
             }
     const CFixture& match = m_Sheet.PrintedMatch();
-    const int blank = m_Dc.GetTextExtent(QStringLiteral(" ")).width();
-    const std::vector<Layout::TotalRow> rows = TotalRows(m_Shown, false);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (int side = 0; side < CFixture::kSides; ++side) {
-            QString text = rows[r].text;
-            if (r == 0 && match.HasBowled(side)) text = QStringLiteral("Match Played");
-            if (text.isEmpty()) continue;
-            const int textX = kSheetLeft + (rows[r].points ? kGameWidth : 0) + m.pN;
-            const int room = hcpRight - m.pN - textX - blank;
-            if (NarrowestWidth(m_Dc, text) + NarrowestWidth(m_Dc, rows[r].label) > room) return false;
-        }
+    if (!TotalRowsHold(TotalRows(m_Shown, false), kGameWidth, hcpRight - m.pN)) return false;
     if (m.prefilled)
         for (int side = 0; side < CFixture::kSides; ++side)
             for (const QString& figure : TeamHandicapFigures(match, side, m.games))
@@ -203,10 +204,8 @@ bool CRepItem_ScoreSheet::LayingOut::SideBySideHolds() {
         for (int side = 0; side < CFixture::kSides; ++side)
             if (!OpponentsIn(side, SideBySideOpponentsRoom(side)).holds) return false;
     UseHeader();
-    for (int side = 0; side < CFixture::kSides; ++side) {
-        const CTeam* team = m_Shown.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
-        if (team && !TeamNameHolds(m_Dc, *team, team->m_Name, HeadingSlot(SideBySidePlaces(side)))) return false;
-    }
+    for (int side = 0; side < CFixture::kSides; ++side)
+        if (!HeadingHolds(side, SideBySidePlaces(side))) return false;
     // A game's caption keeps at least its short form, the series' its own, in its cell.
     const int captionRoom = SideBySideCaptionRoom();
     auto captionFits = [&](const QString& caption, const QString& shortest) {
@@ -215,6 +214,47 @@ bool CRepItem_ScoreSheet::LayingOut::SideBySideHolds() {
     for (int i = 0; i < m.games; ++i)
         if (!captionFits(QStringLiteral("Gm %1").arg(i + 1), QStringLiteral("G%1").arg(i + 1))) return false;
     return captionFits(QStringLiteral("Ser"), QStringLiteral("Ser"));
+}
+
+// Whether the total rows' texts and labels ("Match Played" and "Total Scr") keep whole, condensed to 75 % at
+// the most, a word space apart: the text after a points box `pointsWidth` wide where the row has one, the
+// label ending at `labelEnd`. In the name font.
+bool CRepItem_ScoreSheet::LayingOut::TotalRowsHold(const std::vector<Layout::TotalRow>& rows, int pointsWidth,
+                                                   int labelEnd) {
+    const Measures& m = M();
+    const CFixture& match = m_Sheet.PrintedMatch();
+    const int blank = m_Dc.GetTextExtent(QStringLiteral(" ")).width();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int side = 0; side < CFixture::kSides; ++side) {
+            QString text = rows[r].text;
+            if (r == 0 && match.HasBowled(side)) text = QStringLiteral("Match Played");
+            if (text.isEmpty()) continue;
+            const int textX = kSheetLeft + (rows[r].points ? pointsWidth : 0) + m.pN;
+            if (NarrowestWidth(m_Dc, text) + NarrowestWidth(m_Dc, rows[r].label) > labelEnd - textX - blank)
+                return false;
+        }
+    return true;
+}
+
+// Whether stacked every bowler filled in keeps at least his told-apart name beside his average, and every
+// total row its text and label whole.
+bool CRepItem_ScoreSheet::LayingOut::StackedHolds() {
+    const Measures& m = M();
+    const bool separateLines = m.handicap && !m.teamHandicap;
+    const int nameRight = kSheetLeft + m_Layout.nameW;
+    const int hcpRight = nameRight + m_Layout.hcpW;
+    const int averageRight = !m.handicap || m.teamHandicap ? hcpRight : nameRight;
+    UseName();
+    if (m_Sheet.m_FillInNames)
+        for (int side = 0; side < CFixture::kSides; ++side)
+            for (int line = 0; line < m.lines[static_cast<std::size_t>(side)]; ++line) {
+                const CPlayer* player = LinePlayer(m_Shown, *m_Sheet.m_pFixture, side, line);
+                if (!player) continue;
+                const int slot = RoomBefore(m_Dc, kSheetLeft + m.pN, (separateLines ? nameRight : hcpRight) - m.pN,
+                                            m.pN, {{averageRight - m.pN, m_Sheet.LineAverage(side, line)}});
+                if (!BowlerNameHolds(m_Dc, m_Shown, *player, m_Sheet.LineName(side, line), slot)) return false;
+            }
+    return TotalRowsHold(TotalRows(m_Shown, true), StackedColumnUnit(m.games), hcpRight - m.pN);
 }
 
 void CRepItem_ScoreSheet::LayingOut::Grid() {
@@ -272,5 +312,14 @@ void CRepItem_ScoreSheet::LayingOut::OfficerLanes() {
     m_Layout.treasurerLane =
         RightAligned(m_Dc, kSheetLeft + kSheetWidth,
                      officerLane(1, QStringLiteral("Treasurer on lane"), QStringLiteral("Treasurer's lane unknown")));
+    // The two on one line a word space apart; else the treasurer's on the line below.
+    const int gap = m_Dc.GetTextExtent(QStringLiteral(" ")).width();
+    auto oneLine = [&]() -> std::optional<int> {
+        if (m_Layout.secretaryLane.x + m_Layout.secretaryLane.fitted.width + gap > m_Layout.treasurerLane.x)
+            return std::nullopt;
+        return 0;
+    };
+    auto twoLines = [&]() -> std::optional<int> { return 1; };
+    m_Layout.treasurerRow = *FirstFormThatHolds(oneLine, twoLines);
     m_Shown.BuildLaneTable(m_Sheet.m_pFixture->m_VenueId);
 }
