@@ -167,6 +167,13 @@ TEST_F(EveryPageRecapSheetsTest, TeamsOfFiveKeepEverySheetWholeAtEverySizeTheCho
         pageCheck = [&](const std::vector<PaintedText>& placed) { return HeadingsCutShort(doc, placed, tenths); };
         faults << CheckRecapSheets(QStringLiteral("fives"), kRecapRule, tenths, QStringLiteral("fives"));
     }
+    // Each font set alone at the largest size, the other at the style's 10 pt.
+    pageCheck = [&](const std::vector<PaintedText>& placed) { return HeadingsCutShort(doc, placed, 240); };
+    faults << CheckRecapSheets(QStringLiteral("fives header alone"), kRecapRule, 240, QStringLiteral("fives"), false,
+                               true, 100);
+    pageCheck = {};
+    faults << CheckRecapSheets(QStringLiteral("fives names alone"), kRecapRule, 100, QStringLiteral("fives"), false,
+                               true, 240);
     EXPECT_TRUE(NoFaults(faults));
 }
 
