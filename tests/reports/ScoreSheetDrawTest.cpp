@@ -60,6 +60,16 @@ protected:
         sheet->Draw(dc, PrintInfo{});
         return dc.Texts();
     }
+    // The recap display showing the match's sheet alone, a copy of `sheet`, one sheet a page.
+    void ShowOneSheetAPage() {
+        auto& sheets = shown.DisplayItems(DisplayMode::RecapSheets);
+        sheets.RemoveAll();
+        auto* s = sheets.Emplace<CRepItem_ScoreSheet>(&shown);
+        s->CopyFrom(*sheet);
+        s->m_Generated = TRUE;
+        s->m_pFixture = match;
+        s->m_SheetsPerPage = 1;
+    }
 
     ShownLeague shown;
     RecordingDc dc{true};
@@ -349,13 +359,7 @@ TEST_F(ScoreSheetDrawTest, ASheetTallerThanAPageRunsItsNoteOnToTheNextPage) {
     QStringList lines;
     for (int i = 1; i <= 40; ++i) lines << QStringLiteral("Note line %1").arg(i);
     sheet->m_pNote->m_Text = lines.join(QStringLiteral("\r\n"));
-    auto& sheets = shown.DisplayItems(DisplayMode::RecapSheets);
-    sheets.RemoveAll();
-    auto* s = sheets.Emplace<CRepItem_ScoreSheet>(&shown);
-    s->CopyFrom(*sheet);
-    s->m_Generated = TRUE;
-    s->m_pFixture = match;
-    s->m_SheetsPerPage = 1;
+    ShowOneSheetAPage();
     const int pages = LayoutRecapSheets(shown, dc);
     ASSERT_EQ(pages, 2);
     for (int page = 1; page <= pages; ++page) {
@@ -380,15 +384,9 @@ TEST_F(ScoreSheetDrawTest, ASheetTallerThanAPageRunsItsNoteOnToTheNextPage) {
 // second, under the title again, at the top of the next: each team's heading once, every rule and text on
 // the paper.
 TEST_F(ScoreSheetDrawTest, AStackedGridTallerThanAPageRunsItsSecondTeamOnUnderTheTitle) {
-    auto& sheets = shown.DisplayItems(DisplayMode::RecapSheets);
-    sheets.RemoveAll();
-    auto* s = sheets.Emplace<CRepItem_ScoreSheet>(&shown);
-    s->CopyFrom(*sheet);
-    s->m_Generated = TRUE;
-    s->m_pFixture = match;
-    s->m_SideBySide = 0;
-    s->m_PlayerLines = 20;
-    s->m_SheetsPerPage = 1;
+    sheet->m_SideBySide = 0;
+    sheet->m_PlayerLines = 20;
+    ShowOneSheetAPage();
     const int pages = LayoutRecapSheets(shown, dc);
     ASSERT_EQ(pages, 2);
     QStringList headings;
