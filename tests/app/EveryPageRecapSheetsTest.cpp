@@ -145,14 +145,16 @@ QStringList HeadingsCutShort(const ShownLeague& shown, const std::vector<Painted
     return faults;
 }
 
+class RecapSheetsOfGamesTest : public EveryPageFitsTest, public ::testing::WithParamInterface<int> {};
+
 // Teams of five at every size the style's font chooser offers above the sizes the tests above take, a
 // round's sheets printed together in every form, the bowlers' names, the next opponents and the officers'
 // lanes filled in: every team named whole in its heading (none of these names is too long for a row of the
 // sheet's width), every bowler told apart from his teammate, the league's name never a bare "…", nothing
 // over anything and every row of every sheet on the paper, a sheet too tall for its page running on to the
 // next.
-TEST_F(EveryPageRecapSheetsTest, TeamsOfFiveKeepEverySheetWholeAtEverySizeTheChooserOffers) {
-    OpenBenchLeague(BenchLeagueShape{8, 5, 3, 14});
+TEST_P(RecapSheetsOfGamesTest, TeamsOfFiveKeepEverySheetWholeAtEverySizeTheChooserOffers) {
+    OpenBenchLeague(BenchLeagueShape{8, 5, GetParam(), 14});
     NameTeamsOfFive(doc);
     Evaluate(doc);
     doc.m_pScoreSheetStyle->m_PrintNextOpponents = 1;
@@ -176,5 +178,8 @@ TEST_F(EveryPageRecapSheetsTest, TeamsOfFiveKeepEverySheetWholeAtEverySizeTheCho
                                true, 240);
     EXPECT_TRUE(NoFaults(faults));
 }
+
+// Three games, and four, whose stacked grid has the narrowest columns.
+INSTANTIATE_TEST_SUITE_P(Games, RecapSheetsOfGamesTest, ::testing::Values(3, 4));
 
 }  // namespace

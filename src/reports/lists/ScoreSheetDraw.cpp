@@ -1,5 +1,6 @@
 // The recap (score) sheet drawn as it was laid out: the grid in either layout with its optional
 // filled-in bowlers, opponents, officers' lanes, player table and note.
+#include <algorithm>
 #include <vector>
 
 #include "league/CFixture.h"
@@ -280,9 +281,15 @@ void CRepItem_ScoreSheet::DrawStackedTotals(ReportDc& dc, const Layout& layout, 
                 Box(dc, column(i), rowTop, layout.ColumnWidth(i), m.rowN);
             }
         } else {
-            for (int i = 0; i < g; ++i) Box(dc, column(i) + 4 * m.pN, rowTop - m.pN, w - 8 * m.pN, m.tN);
+            // Inset four pads from the column's rules, or at a large font a quarter of the column: a box to
+            // write the points in keeps half its column's width.
+            auto pointsBox = [&](int column, int width) {
+                const int inset = std::min(4 * m.pN, width / 4);
+                Box(dc, column + inset, rowTop - m.pN, width - 2 * inset, m.tN);
+            };
+            for (int i = 0; i < g; ++i) pointsBox(column(i), w);
             const int extra = kind.points == 1 ? scrColumn : totalColumn;
-            Box(dc, column(extra) + 4 * m.pN, rowTop - m.pN, layout.ColumnWidth(extra) - 8 * m.pN, m.tN);
+            pointsBox(column(extra), layout.ColumnWidth(extra));
             Box(dc, left, rowTop, w, m.rowN);
         }
         SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);

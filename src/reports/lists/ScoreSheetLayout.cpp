@@ -153,16 +153,18 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
     LayingOut work(*this, measuring.Dc(), layout);
     layout.grid = m_Shown->FindTeam(m_pFixture->m_TeamA) && m_Shown->FindTeam(m_pFixture->m_TeamB);
     // Side by side where the style asks for it, holding what a secretary must read on its halves; else
-    // stacked, which holds what side by side cannot, its columns without heading narrowed a step at a time
-    // (to half the grid's unit at the most) where the names or the total rows' texts need the room. The
-    // layout tried last is the one taken.
+    // stacked, which holds what side by side cannot, its columns without heading narrowed an eighth of the
+    // grid's unit at a time (to a quarter of it at the most: four games at 24 pt need that much for "Match
+    // Played" beside "Total Scr") where the names or the total rows' texts need the room. The layout tried
+    // last is the one taken.
     const bool styleSideBySide = m_SideBySide != 0;
-    constexpr int kNarrowingSteps = 4;
+    constexpr int kNarrowingSteps = 6;
+    constexpr int kNarrowingStep = 8;  // the unit's share a step takes
     const int unit = StackedColumnUnit(Games(*m_Shown));
     FirstLayoutThatHolds(kNarrowingSteps + (styleSideBySide ? 2 : 1), [&](int k) {
         layout.sideBySide = styleSideBySide && k == 0;
         const int step = styleSideBySide ? k - 1 : k;
-        layout.unheadedW = layout.sideBySide ? 0 : unit - step * unit / (2 * kNarrowingSteps);
+        layout.unheadedW = layout.sideBySide ? 0 : unit - step * unit / kNarrowingStep;
         layout.m = Measure(layout.sideBySide);
         work.Columns();
         if (!layout.grid) return true;
