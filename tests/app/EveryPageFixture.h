@@ -238,6 +238,7 @@ protected:
             if (checkTeamNames) pageFaults << TeamHeadingFaults(doc, placed);
             if (checkToldApart) pageFaults << ToldApartFaults(doc, placed);
             if (checkTeamsAlike) pageFaults << TeamsAlikeFaults(doc, placed);
+            if (pageCheck) pageFaults << pageCheck(placed);
             QString file = (pngPrefix.isEmpty() ? name : QStringLiteral("%1-%2").arg(pngPrefix, name)) +
                            QStringLiteral("-p%1.png").arg(page);
             file.replace(u' ', u'-');
@@ -356,7 +357,7 @@ protected:
     }
 
     QStringList CheckRecapSheets(const QString& prefix, const TextRule& rule, int tenths, const QString& pngPrefix,
-                                 bool teamAverage = false, bool playerTables = true);
+                                 bool teamAverage = false, bool playerTables = true, int nameTenths = 0);
 
     // Whether each page's bowler names are checked too (printed_names::BowlerNameFaults).
     bool checkNames = false;
@@ -368,6 +369,8 @@ protected:
     bool checkToldApart = false;
     // Whether no text on a page could be read as two teams.
     bool checkTeamsAlike = false;
+    // A family's own check of each page, beside those above.
+    std::function<QStringList(const std::vector<PaintedText>&)> pageCheck;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;
@@ -402,12 +405,15 @@ inline const TextRule kRecapRule = [] {
 
 // The recap sheets of the current round in each form at one size of font (without `playerTables`, those
 // forms without the player table), checked page by page; the pages are kept as PNGs, their names starting
-// with `pngPrefix`.
+// with `pngPrefix`. With `nameTenths`, the name font at that size and the header font at `tenths`.
 inline QStringList EveryPageFitsTest::CheckRecapSheets(const QString& prefix, const TextRule& rule, int tenths,
-                                                       const QString& pngPrefix, bool teamAverage, bool playerTables) {
+                                                       const QString& pngPrefix, bool teamAverage, bool playerTables,
+                                                       int nameTenths) {
     QStringList faults;
     FontChoice font;
     font.pointSizeTenths = tenths;
+    FontChoice nameFont;
+    nameFont.pointSizeTenths = nameTenths != 0 ? nameTenths : tenths;
     for (const RecapSheets& sheets : kRecapSheets) {
         if (sheets.playerStats && !playerTables) continue;
         const QString name =
@@ -430,12 +436,12 @@ inline QStringList EveryPageFitsTest::CheckRecapSheets(const QString& prefix, co
             user.Click(IDOK);
         });
         host.ExpectFont(font);
-        host.ExpectFont(font);
+        host.ExpectFont(nameFont);
         host.ExpectMessage(QStringLiteral("Override Lane Numbers?"), IDNO);
         const BYTE round = doc.m_CurrentRound;
         EXPECT_TRUE(router.Dispatch(ID_FIXTURES_RECAP_SHEETS));
         EXPECT_EQ(doc.m_pScoreSheetStyle->m_HeaderFont.m_Height, -2 * tenths);
-        EXPECT_EQ(doc.m_pScoreSheetStyle->m_NameFont.m_Height, -2 * tenths);
+        EXPECT_EQ(doc.m_pScoreSheetStyle->m_NameFont.m_Height, -2 * nameFont.pointSizeTenths);
         faults << CheckEveryPage(name, rule, pngPrefix);
         doc.m_CurrentRound = round;
     }

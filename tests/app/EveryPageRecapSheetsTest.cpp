@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "app/EveryPageFixture.h"
+#include "league/CTeam.h"
 
 // The recap sheets in every form, at the style's fonts, with long names and teams told apart only near
 // the end of their names.
@@ -103,5 +104,82 @@ TEST_F(EveryPageRecapSheetsTest, FourGameRecapSheetsKeepTheirCaptionsInTheirCell
         }
     }
 }
+
+// A league of teams of five as a secretary names them, two teammates told apart only by their forenames
+// (Jon and John Smith), a league's name of some forty letters, and no officers' teams set, so that both
+// officers' lines are their longest ("Secretary's lane unknown", "Treasurer's lane unknown").
+void NameTeamsOfFive(ShownLeague& shown) {
+    const QStringList teams = {QStringLiteral("Lane Legends"),
+                               QStringLiteral("Ten Pin Wizards"),
+                               QStringLiteral("Red Rollers"),
+                               QStringLiteral("Strike Force"),
+                               QStringLiteral("Eastbridge Police Red Watch"),
+                               QStringLiteral("Eastbridge Police Blue Watch"),
+                               QStringLiteral("Harbourside Bowling Club Seniors"),
+                               QStringLiteral("Pin Pals")};
+    for (int t = 0; t < shown.m_Teams.GetCount() && t < teams.size(); ++t) shown.m_Teams[t]->m_Name = teams[t];
+    const CTeam& wizards = *shown.m_Teams[1];
+    for (int k = 0; k < 2; ++k) {
+        CPlayer* player = shown.FindPlayer(wizards.m_Members[k]);
+        player->m_Forename = k == 0 ? QStringLiteral("Jon") : QStringLiteral("John");
+        player->m_Surname = QStringLiteral("Smith");
+        player->MakeFullName();
+    }
+    shown.m_LeagueName = QStringLiteral("Eastbridge Thursday Evening Mixed League");
+    shown.m_OfficerTeams = {0, 0};
+}
+
+// The texts in the recap fonts at `tenths` that hold a team's heading cut short ("Lane 1  Ten Pin Wiza…")
+// where the whole heading would stand on a row of the sheet's width: a heading takes a row of its own before
+// it is cut. The player table below a sheet prints in its own, smaller fonts; its texts' ink is lower.
+QStringList HeadingsCutShort(const ShownLeague& shown, const std::vector<PaintedText>& placed, int tenths) {
+    constexpr int kTwipsPerTenth = 2;
+    QStringList faults;
+    for (const PaintedText& painted : placed) {
+        if (!painted.text.contains(u'\u2026') || painted.ink.height() < tenths * kTwipsPerTenth * 3 / 4) continue;
+        const QString start = painted.text.section(u'\u2026', 0, 0).section(QStringLiteral("  "), -1).trimmed();
+        for (const CTeam* team : shown.m_Teams)
+            if (!start.isEmpty() && team->m_Name.startsWith(start) && team->m_Name != start)
+                faults << QStringLiteral("\"%1\": %2 cut short").arg(painted.text, team->m_Name);
+    }
+    return faults;
+}
+
+class RecapSheetsOfGamesTest : public EveryPageFitsTest, public ::testing::WithParamInterface<int> {};
+
+// Teams of five at every size the style's font chooser offers above the sizes the tests above take, a
+// round's sheets printed together in every form, the bowlers' names, the next opponents and the officers'
+// lanes filled in: every team named whole in its heading (none of these names is too long for a row of the
+// sheet's width), every bowler told apart from his teammate, the league's name never a bare "…", nothing
+// over anything and every row of every sheet on the paper, a sheet too tall for its page running on to the
+// next.
+TEST_P(RecapSheetsOfGamesTest, TeamsOfFiveKeepEverySheetWholeAtEverySizeTheChooserOffers) {
+    OpenBenchLeague(BenchLeagueShape{8, 5, GetParam(), 14});
+    NameTeamsOfFive(doc);
+    Evaluate(doc);
+    doc.m_pScoreSheetStyle->m_PrintNextOpponents = 1;
+    doc.m_pScoreSheetStyle->m_PrintLanes = 1;
+    checkNames = true;
+    checkOneForm = true;
+    checkToldApart = true;
+    checkTeamsAlike = true;
+    checkTeamNames = true;
+    QStringList faults;
+    for (const int tenths : {140, 160, 180, 200, 240}) {
+        pageCheck = [&](const std::vector<PaintedText>& placed) { return HeadingsCutShort(doc, placed, tenths); };
+        faults << CheckRecapSheets(QStringLiteral("fives"), kRecapRule, tenths, QStringLiteral("fives"));
+    }
+    // Each font set alone at the largest size, the other at the style's 10 pt.
+    pageCheck = [&](const std::vector<PaintedText>& placed) { return HeadingsCutShort(doc, placed, 240); };
+    faults << CheckRecapSheets(QStringLiteral("fives header alone"), kRecapRule, 240, QStringLiteral("fives"), false,
+                               true, 100);
+    pageCheck = {};
+    faults << CheckRecapSheets(QStringLiteral("fives names alone"), kRecapRule, 100, QStringLiteral("fives"), false,
+                               true, 240);
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// Three games, and four, whose stacked grid has the narrowest columns.
+INSTANTIATE_TEST_SUITE_P(Games, RecapSheetsOfGamesTest, ::testing::Values(3, 4));
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -58,6 +59,16 @@ protected:
         dc.Clear();
         sheet->Draw(dc, PrintInfo{});
         return dc.Texts();
+    }
+    // The recap display showing the match's sheet alone, a copy of `sheet`, one sheet a page.
+    void ShowOneSheetAPage() {
+        auto& sheets = shown.DisplayItems(DisplayMode::RecapSheets);
+        sheets.RemoveAll();
+        auto* s = sheets.Emplace<CRepItem_ScoreSheet>(&shown);
+        s->CopyFrom(*sheet);
+        s->m_Generated = TRUE;
+        s->m_pFixture = match;
+        s->m_SheetsPerPage = 1;
     }
 
     ShownLeague shown;
@@ -317,6 +328,29 @@ TEST_F(ScoreSheetDrawTest, AHeadingTooNarrowToTellTeamsApartStacksTheSheet) {
     }
 }
 
+// Side by side, a team's name too long to stand whole before the heading row's captions, even condensed,
+// takes a row of its own across its half rather than be cut; the sheet stays side by side, and a name too
+// long even for its half prints the sheet stacked, whole on a row across the sheet.
+TEST_F(ScoreSheetDrawTest, ASideBySideHeadingTakesARowOfItsOwnAcrossItsHalfBeforeItIsCut) {
+    sheet->m_SideBySide = 1;
+    sheet->m_FillInNames = TRUE;
+    struct Case {
+        QString name;
+        bool sideBySide;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Thursday Night Strike Force B"), true},
+        {QStringLiteral("The Eastbridge and Harbourside District Veterans' Tenpin Bowling Club North"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        shown.FindTeam(match->m_TeamA)->m_Name = c.name;
+        const QStringList texts = Draw();
+        EXPECT_EQ(texts.contains(QStringLiteral("Round 13/18  Lanes 1/2")), c.sideBySide);
+        const QString heading = c.sideBySide ? c.name : QStringLiteral("Lane 1  ") + c.name;
+        EXPECT_TRUE(texts.contains(heading)) << texts.join(u'|').toStdString();
+    }
+}
+
 // A sheet whose grid fits a page but whose note below it does not runs on: the grid prints on the first
 // page and the note from the top of the second, every line of both inside the margins.
 TEST_F(ScoreSheetDrawTest, ASheetTallerThanAPageRunsItsNoteOnToTheNextPage) {
@@ -325,13 +359,7 @@ TEST_F(ScoreSheetDrawTest, ASheetTallerThanAPageRunsItsNoteOnToTheNextPage) {
     QStringList lines;
     for (int i = 1; i <= 40; ++i) lines << QStringLiteral("Note line %1").arg(i);
     sheet->m_pNote->m_Text = lines.join(QStringLiteral("\r\n"));
-    auto& sheets = shown.DisplayItems(DisplayMode::RecapSheets);
-    sheets.RemoveAll();
-    auto* s = sheets.Emplace<CRepItem_ScoreSheet>(&shown);
-    s->CopyFrom(*sheet);
-    s->m_Generated = TRUE;
-    s->m_pFixture = match;
-    s->m_SheetsPerPage = 1;
+    ShowOneSheetAPage();
     const int pages = LayoutRecapSheets(shown, dc);
     ASSERT_EQ(pages, 2);
     for (int page = 1; page <= pages; ++page) {
@@ -350,6 +378,33 @@ TEST_F(ScoreSheetDrawTest, ASheetTallerThanAPageRunsItsNoteOnToTheNextPage) {
         EXPECT_LE(highest, -720);
         EXPECT_GT(highest, -1440);
     }
+}
+
+// A stacked sheet whose grid alone is taller than a page prints its first team on the sheet's page and its
+// second, under the title again, at the top of the next: each team's heading once, every rule and text on
+// the paper.
+TEST_F(ScoreSheetDrawTest, AStackedGridTallerThanAPageRunsItsSecondTeamOnUnderTheTitle) {
+    sheet->m_SideBySide = 0;
+    sheet->m_PlayerLines = 20;
+    ShowOneSheetAPage();
+    const int pages = LayoutRecapSheets(shown, dc);
+    ASSERT_EQ(pages, 2);
+    QStringList headings;
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        dc.Clear();
+        DrawRecapSheetsPage(shown, dc, PrintInfo{page, pages});
+        const QStringList texts = dc.Texts();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Round 13/18")));
+        const QStringList lanes = texts.filter(QRegularExpression(QStringLiteral("^Lane ")));
+        ASSERT_EQ(lanes.size(), 1) << lanes.join(u'|').toStdString();
+        headings << lanes.front();
+        for (const RecordedCall& call : dc.Calls()) {
+            for (const QPoint& p : call.points) EXPECT_GE(p.y(), -15840) << call.text.toStdString();
+            if (call.operation == DcOperation::TextOut) EXPECT_GE(call.points[0].y() - 230, -15840);
+        }
+    }
+    EXPECT_NE(headings[0], headings[1]);
 }
 
 // Draws the recap display's first page into an image, kept in the build folder when pages are asked for.

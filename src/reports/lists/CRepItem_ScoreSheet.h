@@ -81,7 +81,7 @@ protected:
     virtual int RunOnHeight() const;
 
 private:
-    // The sheet's layout, worked out when it is measured and walked when it is drawn (ScoreSheetLayout.h).
+    // The sheet's layout, worked out when it is measured and walked when it is drawn (ScoreSheetParts.h).
     struct Measures;
     struct Layout;
     class LayingOut;
@@ -89,12 +89,12 @@ private:
     static int GridHeight(const Layout& layout);
     // Stacked or side by side (as the style asks, unless at its fonts the halves cannot hold what a
     // secretary must read on them; then one team above the other), the columns and their widths, and
-    // every text of the grid fitted to its place. With `headingRows`, a stacked heading that cannot hold
-    // its team's name told apart takes a row of its own; with `leagueRow`, a league's name that cannot
-    // keep whole between the date and the round takes a title row of its own.
-    Layout LayOut(ReportDc& dc, bool headingRows, bool leagueRow);
-    // The layout the sheet is measured and drawn by: with the league's name and the headings on rows of
-    // their own where they need one, unless that makes the sheet taller than a page.
+    // every text of the grid fitted to its place. With `headingRows`, a heading that cannot hold its
+    // team's name whole takes a row of its own. A league's name that cannot keep whole between the date
+    // and the round takes a title row of its own.
+    Layout LayOut(ReportDc& dc, bool headingRows);
+    // The layout the sheet is measured and drawn by: with the headings on rows of their own where they need
+    // one, and running on to the next page where the sheet is taller than a page.
     Layout LayOutToFit(ReportDc& dc);
     // The heights of the sheet laid out so, into `layout`: its grid, and what follows it (the player
     // table, the officers' lanes and the note).
@@ -109,7 +109,8 @@ private:
     void DrawTitleRow(ReportDc& dc, const Layout& layout, int top);
     // Draws the grid from its top and returns the y of its bottom.
     int DrawSideBySide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names);
-    int DrawStacked(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names);
+    // Stacked, the title and the blocks of the sides from `first` up to `end`.
+    int DrawStacked(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int first, int end);
     void DrawStackedTotals(ReportDc& dc, const Layout& layout, int side, int top);
     // The next round's opponents line of a side, with the opponent it names (none where it names none).
     QString OpponentsText(int side, const CTeam*& opponent) const;

@@ -1,5 +1,6 @@
 // The recap (score) sheet drawn as it was laid out: the grid in either layout with its optional
 // filled-in bowlers, opponents, officers' lanes, player table and note.
+#include <algorithm>
 #include <vector>
 
 #include "league/CFixture.h"
@@ -12,7 +13,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
-#include "reports/lists/ScoreSheetLayout.h"
+#include "reports/lists/ScoreSheetParts.h"
 #include "shown/ShownLeague.h"
 
 using namespace ScoreSheetGrid;
@@ -75,12 +76,17 @@ void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, const Layout& layout, OneFormP
     shown.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     KeepFontAndColour keep(dc);
     const ReportPen pen = dc.Pen();
-    int y = m_Y;
-    if (part == Part::RunOn) {
-        y = kReportFirstItemTop;
-    } else {
-        if (layout.grid)
-            y = layout.sideBySide ? DrawSideBySide(dc, layout, y, names) : DrawStacked(dc, layout, y, names);
+    int y = part == Part::RunOn ? kReportFirstItemTop : m_Y;
+    // What of the grid this part draws: all of it, none, or stacked one team's block where the second runs on.
+    const bool split = layout.secondTeamRunsOn && part != Part::Whole;
+    if (part != Part::RunOn || split) {
+        if (layout.grid && layout.sideBySide) {
+            y = DrawSideBySide(dc, layout, y, names);
+        } else if (layout.grid) {
+            const int first = split && part == Part::RunOn ? 1 : 0;
+            const int end = split && part == Part::Grid ? 1 : CFixture::kSides;
+            y = DrawStacked(dc, layout, y, names, first, end);
+        }
         dc.SelectPen(pen);
         if (!m_PrintNextOpponents) y -= kNoOpponentsGap;
         if (part == Part::Grid) return;
@@ -98,8 +104,8 @@ void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, const Layout& layout, OneFormP
     if (m_PrintLanes) {
         SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
         DrawPlaced(dc, y, layout.secretaryLane);
-        DrawPlaced(dc, y, layout.treasurerLane);
-        y -= layout.m.tN;
+        DrawPlaced(dc, y - layout.treasurerRow * layout.m.tN, layout.treasurerLane);
+        y -= (layout.treasurerRow + 1) * layout.m.tN;
     }
     if (m_PrintNote && m_pNote) {
         m_pNote->m_Shown = m_Shown;
@@ -139,6 +145,13 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Layout& layout, int 
     dc.SelectPen(thick);
     DrawTitleRow(dc, layout, top);
     int y = top - layout.titleRows * m.rowH;
+    if (layout.NamesRow()) {
+        for (const Layout::Side& side : layout.sides) {
+            Box(dc, side.left, y, kHalfWidth, m.rowH);
+            DrawPlaced(dc, y - m.pH, side.ownRow);
+        }
+        y -= m.rowH;
+    }
     for (const Layout::Side& side : layout.sides) {
         cells(side.left, y, m.rowH, true);
         DrawPlaced(dc, y - m.pH, side.name);
@@ -183,7 +196,8 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Layout& layout, int 
     return y;
 }
 
-int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names) {
+int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int first,
+                                     int end) {
     const Measures& m = layout.m;
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
@@ -206,7 +220,7 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top
     dc.SelectPen(thick);
     DrawTitleRow(dc, layout, top);
     int y = top - layout.titleRows * m.rowH;
-    for (int s = 0; s < CFixture::kSides; ++s) {
+    for (int s = first; s < end; ++s) {
         const Layout::Side& side = layout.sides[static_cast<std::size_t>(s)];
         dc.SelectPen(thick);
         useHeader();
@@ -267,9 +281,15 @@ void CRepItem_ScoreSheet::DrawStackedTotals(ReportDc& dc, const Layout& layout, 
                 Box(dc, column(i), rowTop, layout.ColumnWidth(i), m.rowN);
             }
         } else {
-            for (int i = 0; i < g; ++i) Box(dc, column(i) + 4 * m.pN, rowTop - m.pN, w - 8 * m.pN, m.tN);
+            // Inset four pads from the column's rules, or at a large font a quarter of the column: a box to
+            // write the points in keeps half its column's width.
+            auto pointsBox = [&](int column, int width) {
+                const int inset = std::min(4 * m.pN, width / 4);
+                Box(dc, column + inset, rowTop - m.pN, width - 2 * inset, m.tN);
+            };
+            for (int i = 0; i < g; ++i) pointsBox(column(i), w);
             const int extra = kind.points == 1 ? scrColumn : totalColumn;
-            Box(dc, column(extra) + 4 * m.pN, rowTop - m.pN, layout.ColumnWidth(extra) - 8 * m.pN, m.tN);
+            pointsBox(column(extra), layout.ColumnWidth(extra));
             Box(dc, left, rowTop, w, m.rowN);
         }
         SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);

@@ -5,7 +5,8 @@
 #include "league/CFixture.h"
 #include "platform/ReportDc.h"
 #include "reports/TextFitting.h"
-#include "reports/lists/ScoreSheetLayout.h"
+#include "reports/lists/ScoreSheetParts.h"
+#include "reports/lists/ScoreSheetText.h"
 
 using namespace ScoreSheetGrid;
 
@@ -91,6 +92,7 @@ void CRepItem_ScoreSheet::LayingOut::StackedColumns() {
     const std::size_t hcpColumn = scrColumn + 1;
     const std::size_t totalColumn = scrColumn + 2;
     std::vector<int> widths(totalColumn + 1, w);
+    if (m_Layout.unheadedW != 0) std::fill(widths.begin() + g, widths.begin() + 2 * g, m_Layout.unheadedW);
     widths[scrColumn] = FigureColumnWidth(w, QStringLiteral("Scr "), {});
     widths[hcpColumn] = FigureColumnWidth(w, QStringLiteral("Hcp "), separateLines ? seriesHandicap : nullptr);
     widths[totalColumn] = FigureColumnWidth(w, QStringLiteral("Total"), {});

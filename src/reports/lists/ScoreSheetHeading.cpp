@@ -11,7 +11,8 @@
 #include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
-#include "reports/lists/ScoreSheetLayout.h"
+#include "reports/lists/ScoreSheetParts.h"
+#include "reports/lists/ScoreSheetText.h"
 #include "shown/ShownLeague.h"
 
 using namespace ScoreSheetGrid;
@@ -56,8 +57,8 @@ void CRepItem_ScoreSheet::LayingOut::Title(const QString& right) {
     };
     auto oneRow = [&]() -> std::optional<TitleForm> {
         if (!apart) return std::nullopt;
-        const bool nameHolds = name.isEmpty() || !m_Layout.ownLeagueRow ||
-                               m_Dc.GetTextExtent(name).width() <= between || NarrowestWidth(m_Dc, name) <= between;
+        const bool nameHolds =
+            name.isEmpty() || m_Dc.GetTextExtent(name).width() <= between || NarrowestWidth(m_Dc, name) <= between;
         if (!nameHolds) return std::nullopt;
         return TitleForm{0, 0, between};
     };
@@ -125,10 +126,10 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
         auto alone = [&] { return FitTeamName(m_Dc, team, name, room); };
         return FirstFormThatHolds(withItsAverage, alone);
     };
-    // The name on the heading row; else, rather than cut it to a form two teams share, on a row of its own
-    // above it.
+    // The name on the heading row where it stands there whole; else, rather than cut it, on a row of its
+    // own above it.
     auto onTheHeadingRow = [&]() -> std::optional<std::pair<PlacedText, PlacedText>> {
-        if (team && at.ownRowRoom > slot && !TeamNameHolds(m_Dc, *team, name, slot)) return std::nullopt;
+        if (team && at.ownRowRoom > slot && !NameHoldsWhole(m_Dc, name + teamAverage, slot)) return std::nullopt;
         return std::pair{Fitted(x, fitName(slot)), PlacedText{}};
     };
     auto onARowOfItsOwn = [&] { return std::pair{PlacedText{}, Fitted(x, fitName(at.ownRowRoom))}; };
@@ -157,7 +158,20 @@ HeadingPlaces CRepItem_ScoreSheet::LayingOut::SideBySidePlaces(int side) const {
     at.handicapCaption = QStringLiteral("Hcp");
     at.averageEnd = m.teamHandicap ? at.handicapEnd : at.nameEnd;
     at.handicapCellApart = m.handicap && !m.teamHandicap;
+    at.ownRowRoom = m_Layout.headingRows ? kHalfWidth - 2 * m.pH : 0;
     return at;
+}
+
+// Whether a side's heading names its team as the sheet would have it: whole, on the heading row or on a
+// row of its own where it may take one; where it may not, in the form that tells the team from the
+// league's others. In the header font.
+bool CRepItem_ScoreSheet::LayingOut::HeadingHolds(int side, const HeadingPlaces& at) {
+    const CFixture& match = m_Sheet.PrintedMatch();
+    const CTeam* team = m_Shown.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
+    if (!team) return true;
+    const int slot = HeadingSlot(at);
+    if (at.ownRowRoom > 0) return NameHoldsWhole(m_Dc, team->m_Name, std::max(slot, at.ownRowRoom));
+    return TeamNameHolds(m_Dc, *team, team->m_Name, slot);
 }
 
 // A game or series cell's caption side by side may use the cell's left padding, never its rule.

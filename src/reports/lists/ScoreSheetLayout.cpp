@@ -1,19 +1,13 @@
-// The recap (score) sheet laid out, once, when the sheet is measured: which layout it takes, how it gives
-// way to fit a page, and the texts its parts share. Its heading, its grid and its totals are laid out in
-// ScoreSheetHeading.cpp, ScoreSheetGrid.cpp and ScoreSheetTotals.cpp.
-#include "reports/lists/ScoreSheetLayout.h"
-
+// The recap (score) sheet laid out, once, when the sheet is measured: which layout it takes and how it gives
+// way to fit a page. Its heading, its grid and its totals are laid out in ScoreSheetHeading.cpp,
+// ScoreSheetGrid.cpp and ScoreSheetTotals.cpp.
 #include <algorithm>
 #include <functional>
-#include <initializer_list>
-#include <memory>
-#include <utility>
+#include <optional>
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
-#include "league/Competition.h"
-#include "league/PlayerAverage.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
@@ -21,6 +15,8 @@
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
 #include "reports/lists/MatchLanes.h"
+#include "reports/lists/ScoreSheetParts.h"
+#include "reports/lists/ScoreSheetText.h"
 #include "shown/ShownLeague.h"
 
 using namespace ScoreSheetGrid;
@@ -35,50 +31,6 @@ int Games(const ShownLeague& shown) {
 }
 
 }  // namespace
-
-namespace ScoreSheetGrid {
-
-// The room of a text drawn from x on a line of a sheet: up to `bound` (the edge of its cell, less its
-// padding) or, sooner, the start of one of the right-aligned texts drawn after it, less `gap`.
-int RoomBefore(ReportDc& dc, int x, int bound, int gap, std::initializer_list<std::pair<int, QString>> rightAligned) {
-    for (const auto& [right, text] : rightAligned)
-        if (!text.isEmpty()) bound = std::min(bound, right - dc.GetTextExtent(text).width() - gap);
-    return bound - x;
-}
-
-// A prefilled side's team handicap of each game, then their sum, as the "Total Hcp" row prints them.
-std::vector<QString> TeamHandicapFigures(const CFixture& match, int side, int games) {
-    const auto& handicaps = side == 0 ? match.m_TeamHandicapA : match.m_TeamHandicapB;
-    std::vector<QString> figures;
-    int sum = 0;
-    for (int i = 0; i < games; ++i) {
-        sum += handicaps[static_cast<std::size_t>(i)];
-        figures.push_back(QString::number(handicaps[static_cast<std::size_t>(i)]));
-    }
-    figures.push_back(QString::number(sum));
-    return figures;
-}
-
-const CPlayer* LinePlayer(const ShownLeague& shown, const CFixture& match, int side, int line) {
-    const CTeam* team = shown.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
-    if (!team || line >= team->m_Members.size()) return nullptr;
-    return shown.FindPlayer(team->m_Members[line]);
-}
-
-// A text as it stands, from x or ending at `right`.
-PlacedText Whole(ReportDc& dc, int x, const QString& text) {
-    return {x, FittedText{text, dc.Font().stretch, dc.GetTextExtent(text).width()}};
-}
-PlacedText RightAligned(ReportDc& dc, int right, const QString& text) {
-    PlacedText placed = Whole(dc, right, text);
-    placed.x -= placed.fitted.width;
-    return placed;
-}
-PlacedText Fitted(int x, const FittedText& fitted) {
-    return {x, fitted};
-}
-
-}  // namespace ScoreSheetGrid
 
 CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure(bool sideBySide) const {
     Measures m;
@@ -109,13 +61,9 @@ int CRepItem_ScoreSheet::GridHeight(const Layout& layout) {
     const Measures& m = layout.m;
     const int totals = static_cast<int>(layout.rows.size());
     if (layout.sideBySide)
-        return (layout.titleRows + 1) * m.rowH + (m.lines[0] + totals + (m.nextRound ? 1 : 0)) * m.rowN;
-    int height = layout.titleRows * m.rowH;
-    for (int side = 0; side < CFixture::kSides; ++side) {
-        height += m.rowH + (m.lines[static_cast<std::size_t>(side)] + totals) * m.rowN + m.rowN + layout.SideGap();
-        if (!layout.sides[static_cast<std::size_t>(side)].ownRow.fitted.text.isEmpty()) height += m.rowH;
-    }
-    return height;
+        return (layout.titleRows + (layout.NamesRow() ? 2 : 1)) * m.rowH +
+               (m.lines[0] + totals + (m.nextRound ? 1 : 0)) * m.rowN;
+    return layout.TitleHeight() + layout.StackedSideHeight(0) + layout.StackedSideHeight(1);
 }
 
 // The height follows the rows the drawing steps by, so sheets packed by height never overlap.
@@ -142,44 +90,52 @@ void CRepItem_ScoreSheet::MeasureParts(ReportDc& dc, Layout& layout) {
     if (!m_PrintNextOpponents) layout.gridPartHeight -= kNoOpponentsGap;
     layout.restHeight = 0;
     if (m_PrintPlayerStats && m_pPlayerStats) layout.restHeight += m_pPlayerStats->GetHeight(dc);
-    if (m_PrintLanes) layout.restHeight -= layout.m.tN;
+    if (m_PrintLanes) layout.restHeight -= (layout.treasurerRow + 1) * layout.m.tN;
     if (m_PrintNote && m_pNote) layout.restHeight += m_pNote->GetHeight(dc);
+    if (layout.secondTeamRunsOn) {
+        // The second team's block moves, the title above it again, from the grid to the part that runs on.
+        const int second = layout.TitleHeight() + layout.StackedSideHeight(1);
+        layout.gridPartHeight += second;
+        layout.restHeight -= second + (m_PrintNextOpponents ? 0 : kNoOpponentsGap);
+    }
 }
 
-// A page holds a sheet whole where it can: where the rows of their own the league's name and the headings
-// take would make the sheet taller than a page, the sheet gives way in turn: first the gaps below the
-// teams narrow; then the league's name, which every sheet of the round repeats, keeps to the title row
-// and is shortened there; then what follows the grid runs on to the next page, the grid keeping the rows
-// that tell its teams apart; only then do the headings keep to their one row, the names giving way there.
+// A page holds a sheet whole where it can: where the rows of their own the headings take would make the
+// sheet taller than a page, the sheet gives way in turn: first the gaps below the teams narrow; then what
+// follows the grid runs on to the next page; then, stacked, the second team's block too, under the title
+// again, so that every row stands on the paper; only then do the headings keep to their one row, the names
+// giving way there. The league's name keeps its row of its own: cut on the title row it told nothing.
 CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
     struct GivingWay {
         bool headings;
-        bool league;
         bool narrowGaps;
         bool runsOn;
+        bool secondTeamRunsOn;
     };
-    static constexpr std::array<GivingWay, 9> kGivingWay = {{{true, true, false, false},
-                                                             {true, true, true, false},
+    static constexpr std::array<GivingWay, 8> kGivingWay = {{{true, false, false, false},
+                                                             {true, true, false, false},
                                                              {true, false, true, false},
+                                                             {true, true, true, false},
                                                              {true, true, false, true},
-                                                             {true, true, true, true},
-                                                             {true, false, true, true},
+                                                             {false, true, false, false},
                                                              {false, true, true, false},
-                                                             {false, false, true, false},
-                                                             {false, false, true, true}}};
+                                                             {false, true, false, true}}};
     const int page = kReportFirstItemTop - kReportBottomLimit;
     const bool rest = (m_PrintPlayerStats && m_pPlayerStats) || m_PrintLanes || (m_PrintNote && m_pNote);
     Layout layout;
     FirstLayoutThatHolds(static_cast<int>(kGivingWay.size()), [&](int k) {
         const GivingWay& way = kGivingWay[static_cast<std::size_t>(k)];
         if (way.runsOn && !rest) return false;
-        layout = LayOut(dc, way.headings, way.league);
+        Layout tried = LayOut(dc, way.headings);
+        if (way.secondTeamRunsOn && (tried.sideBySide || !tried.grid)) return false;
+        layout = std::move(tried);
         layout.narrowGaps = way.narrowGaps && !layout.sideBySide;
-        layout.runsOn = way.runsOn;
+        layout.runsOn = way.runsOn || way.secondTeamRunsOn;
+        layout.secondTeamRunsOn = way.secondTeamRunsOn;
         MeasureParts(dc, layout);
-        if (way.runsOn) return -layout.gridPartHeight <= page && -layout.restHeight <= page;
+        if (layout.runsOn) return -layout.gridPartHeight <= page && -layout.restHeight <= page;
         return -(layout.gridPartHeight + layout.restHeight) <= page;
     });
     return layout;
@@ -188,116 +144,36 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
 // A half of the sheet at a larger font may be too narrow for a name (two "Marg.…" of different teams), a
 // total row's texts ("Match P…") or a team's handicaps: a secretary would rather have the sheet stacked,
 // one team above the other, where every line has most of the page's width, than names nobody can tell.
-CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows, bool leagueRow) {
+CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows) {
     Layout layout;
     layout.headingRows = headingRows;
-    layout.ownLeagueRow = leagueRow;
     // The match may have changed since the last layout: the prefilled copy is made afresh.
     m_PrefilledMatch.reset();
     LayoutMeasuring measuring(dc, *m_Shown);
     LayingOut work(*this, measuring.Dc(), layout);
     layout.grid = m_Shown->FindTeam(m_pFixture->m_TeamA) && m_Shown->FindTeam(m_pFixture->m_TeamB);
     // Side by side where the style asks for it, holding what a secretary must read on its halves; else
-    // stacked, which holds what side by side cannot. The layout tried last is the one taken.
+    // stacked, which holds what side by side cannot, its columns without heading narrowed an eighth of the
+    // grid's unit at a time (to a quarter of it at the most: four games at 24 pt need that much for "Match
+    // Played" beside "Total Scr") where the names or the total rows' texts need the room. The layout tried
+    // last is the one taken.
     const bool styleSideBySide = m_SideBySide != 0;
-    FirstLayoutThatHolds(styleSideBySide ? 2 : 1, [&](int k) {
+    constexpr int kNarrowingSteps = 6;
+    constexpr int kNarrowingStep = 8;  // the unit's share a step takes
+    const int unit = StackedColumnUnit(Games(*m_Shown));
+    FirstLayoutThatHolds(kNarrowingSteps + (styleSideBySide ? 2 : 1), [&](int k) {
         layout.sideBySide = styleSideBySide && k == 0;
+        const int step = styleSideBySide ? k - 1 : k;
+        layout.unheadedW = layout.sideBySide ? 0 : unit - step * unit / kNarrowingStep;
         layout.m = Measure(layout.sideBySide);
         work.Columns();
-        return !layout.sideBySide || !layout.grid || work.SideBySideHolds();
+        if (!layout.grid) return true;
+        return layout.sideBySide ? work.SideBySideHolds() : work.StackedHolds();
     });
     layout.rows = LayingOut::TotalRows(*m_Shown, !layout.sideBySide);
     if (layout.grid) work.Grid();
     if (m_PrintLanes) work.OfficerLanes();
     return layout;
-}
-
-const CFixture& CRepItem_ScoreSheet::PrintedMatch() const {
-    const ShownLeague& shown = *m_Shown;
-    if (!(shown.m_TeamHandicap && m_PrintTeamAverage)) return *m_pFixture;
-    // Built once per layout: every part of the sheet holds on to the same copy while it is laid out.
-    auto& copy = const_cast<std::unique_ptr<CFixture>&>(m_PrefilledMatch);
-    if (copy) return *copy;
-    copy = std::make_unique<CFixture>(*m_pFixture);
-    const int players = std::clamp(static_cast<int>(copy->m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
-    for (int side = 0; side < CFixture::kSides; ++side) {
-        // A side that has bowled keeps the line-up it bowled with.
-        if (copy->HasBowled(side)) continue;
-        const CTeam* team = shown.FindTeam(side == CFixture::kSideA ? copy->m_TeamA : copy->m_TeamB);
-        if (!team) continue;
-        for (int i = 0; i < players && i < team->m_Members.size(); ++i) {
-            CPlayer* player = shown.FindPlayer(team->m_Members[i]);
-            if (!player) continue;
-            if (side == CFixture::kSideA)
-                copy->SetPlayerA(i, player);
-            else
-                copy->SetPlayerB(i, player);
-        }
-    }
-    copy->AssignHandicaps();
-    return *copy;
-}
-
-QString CRepItem_ScoreSheet::FirstLaneText() const {
-    if (m_OverrideLane) return QString::number(m_OverrideLane);
-    return LaneText(FirstLaneOfMatch(*m_Shown, *m_pFixture, m_ByeMatchesBefore));
-}
-
-QString CRepItem_ScoreSheet::SecondLaneText() const {
-    if (m_OverrideLane) return QString::number(m_OverrideLane + 1);
-    return LaneText(SecondLaneOfMatch(*m_Shown, *m_pFixture, m_ByeMatchesBefore));
-}
-
-QString CRepItem_ScoreSheet::OpponentsText(int side, const CTeam*& opponent) const {
-    ShownLeague& shown = *m_Shown;
-    opponent = nullptr;
-    const QString prefix = QStringLiteral("Opponents next round: ");
-    const WORD teamNumber = side == CFixture::kSideA ? m_pFixture->m_TeamA : m_pFixture->m_TeamB;
-    const CFixture* next = shown.FindFixtureOfTeam(teamNumber, m_pFixture->m_Round + 1);
-    if (!next) return prefix + QStringLiteral("Unknown");
-    const bool isA = next->m_TeamA == teamNumber;
-    opponent = shown.FindTeam(isA ? next->m_TeamB : next->m_TeamA);
-    if (!opponent) return prefix + QStringLiteral("Unknown");
-    // A match against a BYE team takes no lanes: the team has no lane to go to.
-    if (opponent->m_Bye) return prefix + opponent->m_Name;
-    shown.BuildLaneTable(next->m_VenueId);
-    const int byes = ByeMatchesBefore(shown, *next);
-    const auto lane = isA ? SecondLaneOfMatch(shown, *next, byes) : FirstLaneOfMatch(shown, *next, byes);
-    const QString text =
-        prefix + QStringLiteral("%1 - %2 %3 ").arg(opponent->m_Name, QStringLiteral("Lane"), LaneText(lane));
-    // The grid's own lanes are read again from the table of this match's venue.
-    shown.BuildLaneTable(m_pFixture->m_VenueId);
-    return text;
-}
-
-QString CRepItem_ScoreSheet::LineName(int side, int line) const {
-    const CPlayer* player = LinePlayer(*m_Shown, *m_pFixture, side, line);
-    return player ? player->m_FullName : QString();
-}
-
-QString CRepItem_ScoreSheet::LineHandicap(int side, int line) const {
-    const ShownLeague& shown = *m_Shown;
-    if (!shown.m_HandicapLeague || shown.m_TeamHandicap) return QString();
-    const CPlayer* player = LinePlayer(shown, *m_pFixture, side, line);
-    return player ? QString::number(player->m_Handicap) : QString();
-}
-
-QString CRepItem_ScoreSheet::LineAverage(int side, int line) const {
-    const ShownLeague& shown = *m_Shown;
-    CPlayer* player = const_cast<CPlayer*>(LinePlayer(shown, *m_pFixture, side, line));
-    if (!player) return QString();
-    int average = 0;
-    const int players = std::clamp(static_cast<int>(m_pFixture->m_PlayersPerTeam), 1, CFixture::kMaxPlayersPerTeam);
-    if (shown.m_TeamHandicap && line < players) {
-        average = PrintedMatch().m_Average[0][static_cast<std::size_t>(side)][static_cast<std::size_t>(line)];
-    } else {
-        average = static_cast<int>(player->CalcAverage(OwnCompetition(shown), shown.m_GamesWithEnteringAverage));
-    }
-    const bool entering = shown.m_HandicapLeague && player->GetEnteringAverage(FALSE) != 0 &&
-                          player->m_GamesH < shown.m_GamesWithEnteringAverage &&
-                          shown.m_EnteringAverageCutoffRound != 0 &&
-                          shown.m_RecapSheetRound < shown.m_EnteringAverageCutoffRound;
-    return QStringLiteral("%1%2").arg(entering ? QLatin1Char('e') : QLatin1Char(' ')).arg(average);
 }
 
 // Whether side by side every bowler filled in keeps at least his told-apart name, every total row its
@@ -321,17 +197,7 @@ bool CRepItem_ScoreSheet::LayingOut::SideBySideHolds() {
                 if (!BowlerNameHolds(m_Dc, m_Shown, *player, m_Sheet.LineName(side, line), slot)) return false;
             }
     const CFixture& match = m_Sheet.PrintedMatch();
-    const int blank = m_Dc.GetTextExtent(QStringLiteral(" ")).width();
-    const std::vector<Layout::TotalRow> rows = TotalRows(m_Shown, false);
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (int side = 0; side < CFixture::kSides; ++side) {
-            QString text = rows[r].text;
-            if (r == 0 && match.HasBowled(side)) text = QStringLiteral("Match Played");
-            if (text.isEmpty()) continue;
-            const int textX = kSheetLeft + (rows[r].points ? kGameWidth : 0) + m.pN;
-            const int room = hcpRight - m.pN - textX - blank;
-            if (NarrowestWidth(m_Dc, text) + NarrowestWidth(m_Dc, rows[r].label) > room) return false;
-        }
+    if (!TotalRowsHold(TotalRows(m_Shown, false), kGameWidth, hcpRight - m.pN)) return false;
     if (m.prefilled)
         for (int side = 0; side < CFixture::kSides; ++side)
             for (const QString& figure : TeamHandicapFigures(match, side, m.games))
@@ -340,10 +206,8 @@ bool CRepItem_ScoreSheet::LayingOut::SideBySideHolds() {
         for (int side = 0; side < CFixture::kSides; ++side)
             if (!OpponentsIn(side, SideBySideOpponentsRoom(side)).holds) return false;
     UseHeader();
-    for (int side = 0; side < CFixture::kSides; ++side) {
-        const CTeam* team = m_Shown.FindTeam(side == CFixture::kSideA ? match.m_TeamA : match.m_TeamB);
-        if (team && !TeamNameHolds(m_Dc, *team, team->m_Name, HeadingSlot(SideBySidePlaces(side)))) return false;
-    }
+    for (int side = 0; side < CFixture::kSides; ++side)
+        if (!HeadingHolds(side, SideBySidePlaces(side))) return false;
     // A game's caption keeps at least its short form, the series' its own, in its cell.
     const int captionRoom = SideBySideCaptionRoom();
     auto captionFits = [&](const QString& caption, const QString& shortest) {
@@ -352,6 +216,47 @@ bool CRepItem_ScoreSheet::LayingOut::SideBySideHolds() {
     for (int i = 0; i < m.games; ++i)
         if (!captionFits(QStringLiteral("Gm %1").arg(i + 1), QStringLiteral("G%1").arg(i + 1))) return false;
     return captionFits(QStringLiteral("Ser"), QStringLiteral("Ser"));
+}
+
+// Whether the total rows' texts and labels ("Match Played" and "Total Scr") keep whole, condensed to 75 % at
+// the most, a word space apart: the text after a points box `pointsWidth` wide where the row has one, the
+// label ending at `labelEnd`. In the name font.
+bool CRepItem_ScoreSheet::LayingOut::TotalRowsHold(const std::vector<Layout::TotalRow>& rows, int pointsWidth,
+                                                   int labelEnd) {
+    const Measures& m = M();
+    const CFixture& match = m_Sheet.PrintedMatch();
+    const int blank = m_Dc.GetTextExtent(QStringLiteral(" ")).width();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int side = 0; side < CFixture::kSides; ++side) {
+            QString text = rows[r].text;
+            if (r == 0 && match.HasBowled(side)) text = QStringLiteral("Match Played");
+            if (text.isEmpty()) continue;
+            const int textX = kSheetLeft + (rows[r].points ? pointsWidth : 0) + m.pN;
+            if (NarrowestWidth(m_Dc, text) + NarrowestWidth(m_Dc, rows[r].label) > labelEnd - textX - blank)
+                return false;
+        }
+    return true;
+}
+
+// Whether stacked every bowler filled in keeps at least his told-apart name beside his average, and every
+// total row its text and label whole.
+bool CRepItem_ScoreSheet::LayingOut::StackedHolds() {
+    const Measures& m = M();
+    const bool separateLines = m.handicap && !m.teamHandicap;
+    const int nameRight = kSheetLeft + m_Layout.nameW;
+    const int hcpRight = nameRight + m_Layout.hcpW;
+    const int averageRight = !m.handicap || m.teamHandicap ? hcpRight : nameRight;
+    UseName();
+    if (m_Sheet.m_FillInNames)
+        for (int side = 0; side < CFixture::kSides; ++side)
+            for (int line = 0; line < m.lines[static_cast<std::size_t>(side)]; ++line) {
+                const CPlayer* player = LinePlayer(m_Shown, *m_Sheet.m_pFixture, side, line);
+                if (!player) continue;
+                const int slot = RoomBefore(m_Dc, kSheetLeft + m.pN, (separateLines ? nameRight : hcpRight) - m.pN,
+                                            m.pN, {{averageRight - m.pN, m_Sheet.LineAverage(side, line)}});
+                if (!BowlerNameHolds(m_Dc, m_Shown, *player, m_Sheet.LineName(side, line), slot)) return false;
+            }
+    return TotalRowsHold(TotalRows(m_Shown, true), StackedColumnUnit(m.games), hcpRight - m.pN);
 }
 
 void CRepItem_ScoreSheet::LayingOut::Grid() {
@@ -409,5 +314,14 @@ void CRepItem_ScoreSheet::LayingOut::OfficerLanes() {
     m_Layout.treasurerLane =
         RightAligned(m_Dc, kSheetLeft + kSheetWidth,
                      officerLane(1, QStringLiteral("Treasurer on lane"), QStringLiteral("Treasurer's lane unknown")));
+    // The two on one line a word space apart; else the treasurer's on the line below.
+    const int gap = m_Dc.GetTextExtent(QStringLiteral(" ")).width();
+    auto oneLine = [&]() -> std::optional<int> {
+        if (m_Layout.secretaryLane.x + m_Layout.secretaryLane.fitted.width + gap > m_Layout.treasurerLane.x)
+            return std::nullopt;
+        return 0;
+    };
+    auto twoLines = [&]() -> std::optional<int> { return 1; };
+    m_Layout.treasurerRow = *FirstFormThatHolds(oneLine, twoLines);
     m_Shown.BuildLaneTable(m_Sheet.m_pFixture->m_VenueId);
 }

@@ -9,7 +9,8 @@
 #include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
 #include "reports/TextFitting.h"
-#include "reports/lists/ScoreSheetLayout.h"
+#include "reports/lists/ScoreSheetParts.h"
+#include "reports/lists/ScoreSheetText.h"
 #include "shown/ShownLeague.h"
 
 using namespace ScoreSheetGrid;

@@ -1,21 +1,22 @@
 #pragma once
 
-// The recap sheet's layout as one value: worked out when the sheet is measured (ScoreSheetLayout.cpp, its
-// heading in ScoreSheetHeading.cpp, its grid's columns and bowler lines in ScoreSheetGrid.cpp and its
-// totals in ScoreSheetTotals.cpp) and only walked when it is drawn (ScoreSheetDraw.cpp). Positions are
-// twips from the sheet's left edge of the page and, down the sheet, from the top of the row a text stands in.
+// The recap sheet's layout as one value and the work of laying it out, as its parts fill them in: worked
+// out when the sheet is measured (ScoreSheetLayout.cpp, which calls its heading in ScoreSheetHeading.cpp,
+// its grid's columns and bowler lines in ScoreSheetGrid.cpp and its totals in ScoreSheetTotals.cpp; they
+// place their texts through ScoreSheetText.h) and only walked when it is drawn (ScoreSheetDraw.cpp).
+// Positions are twips from the sheet's left edge of the page and, down the sheet, from the top of the row a
+// text stands in.
 
 #include <QString>
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "reports/CRepItem.h"
 #include "reports/ReportFontUse.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/ScoreSheetText.h"
 
 class CPlayer;
 class CTeam;
@@ -45,26 +46,6 @@ struct CRepItem_ScoreSheet::Measures {
     std::array<int, 2> lines{};  // bowler lines of each team
 };
 
-// A text as the layout fitted it, drawn from x in the font its part of the sheet is drawn in.
-struct PlacedText {
-    int x = 0;
-    CRepItem::FittedText fitted;
-};
-
-// Shared by the sources that lay the sheet out (defined in ScoreSheetLayout.cpp).
-namespace ScoreSheetGrid {
-
-using FittedText = CRepItem::FittedText;
-
-int RoomBefore(ReportDc& dc, int x, int bound, int gap, std::initializer_list<std::pair<int, QString>> rightAligned);
-std::vector<QString> TeamHandicapFigures(const CFixture& match, int side, int games);
-const CPlayer* LinePlayer(const ShownLeague& shown, const CFixture& match, int side, int line);
-PlacedText Whole(ReportDc& dc, int x, const QString& text);
-PlacedText RightAligned(ReportDc& dc, int right, const QString& text);
-PlacedText Fitted(int x, const FittedText& fitted);
-
-}  // namespace ScoreSheetGrid
-
 struct CRepItem_ScoreSheet::Layout {
     // One total row's kind: its label at the right of the name cell, its text at the left, which points it
     // is for (0 none, 1 scratch, 2 handicap) and, stacked, the figure columns hatched as not filled in.
@@ -92,8 +73,8 @@ struct CRepItem_ScoreSheet::Layout {
     struct Side {
         int left = 0;  // of the name cell
         PlacedText name;
-        // Stacked, where the name cell cannot hold the lane and the team's name in a form that tells it from
-        // the league's others: they take a row of their own across the sheet, above the heading row.
+        // Where the heading row cannot hold the team's name whole (stacked, the lane before it): it takes a
+        // row of its own above the heading row, across the sheet, side by side across its half.
         PlacedText ownRow;
         std::vector<PlacedText> captions;  // after the name, in the heading row
         std::vector<Line> lines;
@@ -103,13 +84,15 @@ struct CRepItem_ScoreSheet::Layout {
 
     Measures m;
     bool sideBySide = true;
-    bool grid = false;         // both teams are known, so the grid is drawn
-    bool headingRows = true;   // a stacked heading may take a row of its own (Side::ownRow)
-    bool ownLeagueRow = true;  // the league's name may take a title row of its own
-    bool narrowGaps = false;   // stacked, the teams stand only a pad apart, not half a row
+    bool grid = false;        // both teams are known, so the grid is drawn
+    bool headingRows = true;  // a heading may take a row of its own (Side::ownRow)
+    bool narrowGaps = false;  // stacked, the teams stand only a pad apart, not half a row
     // The player table, the officers' lanes and the note continue at the top of the next page: the grid
     // keeps its rows, the sheet runs on rather than have its teams printed alike.
     bool runsOn = false;
+    // Stacked, the second team's block runs on too, under the title again, before what follows the grid:
+    // a grid taller than a page prints every row on the paper.
+    bool secondTeamRunsOn = false;
     int gridPartHeight = 0;  // of the grid and the gap below it, negative twips
     int restHeight = 0;      // of what follows the grid, negative twips
     // The title: the date, the league's name and the round (and lanes), each on the title row its layout
@@ -120,13 +103,28 @@ struct CRepItem_ScoreSheet::Layout {
     // The columns of a team's grid from its name cell: the name, the handicap, then the figure columns.
     int nameW = 0;
     int hcpW = 0;
+    // Stacked, the width of the game columns without heading, which give way to the names and the total
+    // rows' texts at a large font; 0 for the grid's unit.
+    int unheadedW = 0;
     std::vector<int> columns;
     bool headingCellsApart = false;  // the heading rules the handicap cell off from the name's
     bool lineCellsApart = false;     // the bowler lines do
     std::vector<TotalRow> rows;
     std::array<Side, 2> sides;
     PlacedText secretaryLane, treasurerLane;  // in the name font
+    int treasurerRow = 0;                     // 1 where the two lanes do not fit one line apart
 
+    int TitleHeight() const { return titleRows * m.rowH; }
+    // Side by side, the row the team names take above the heading row where one of them needs it.
+    bool NamesRow() const { return !sides[0].ownRow.fitted.text.isEmpty() || !sides[1].ownRow.fitted.text.isEmpty(); }
+    // Stacked, one team's block: its heading (and the row of its own), bowler lines, total rows, next
+    // opponents and the gap below.
+    int StackedSideHeight(int side) const {
+        const Side& placed = sides[static_cast<std::size_t>(side)];
+        const int totals = static_cast<int>(rows.size());
+        return m.rowH * (placed.ownRow.fitted.text.isEmpty() ? 1 : 2) +
+               (m.lines[static_cast<std::size_t>(side)] + totals) * m.rowN + m.rowN + SideGap();
+    }
     // Stacked, the room below a team's next opponents line, before the other team or what follows the grid.
     int SideGap() const { return narrowGaps ? m.pN : m.rowN / 2; }
     int ColumnLeft(int left, int column) const {
@@ -167,6 +165,7 @@ public:
     }
     static std::vector<Layout::TotalRow> TotalRows(const ShownLeague& shown, bool stacked);
     bool SideBySideHolds();
+    bool StackedHolds();
     void Grid();
     void OfficerLanes();
 
@@ -189,6 +188,8 @@ private:
     QString HandicapCaption(const HeadingPlaces& at) const;
     QString AverageCaption() const;
     int HeadingSlot(const HeadingPlaces& at);
+    bool HeadingHolds(int side, const HeadingPlaces& at);
+    bool TotalRowsHold(const std::vector<Layout::TotalRow>& rows, int pointsWidth, int labelEnd);
     void Heading(int side, const QString& lead, const HeadingPlaces& at);
     HeadingPlaces SideBySidePlaces(int side) const;
     int SideBySideCaptionRoom() const;
