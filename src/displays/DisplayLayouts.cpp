@@ -226,6 +226,24 @@ int LayoutLeagueDetails(ShownLeague& shown, ReportDc& dc) {
                 if (shown.m_HcpCategory[row]) items.Emplace<CRepItem_HcapTable>(kRows[row]);
         }
     }
+    // A handicap table whose fonts leave it fewer entries a line than it stores prints a line an item, so
+    // that it runs on over the pages; its heading stays with its first line.
+    for (int i = 0; i < items.GetCount(); ++i) {
+        auto* table = dynamic_cast<CRepItem_HcapTable*>(items[i]);
+        if (!table || table->m_Generated) continue;
+        table->m_Shown = &shown;
+        const int lines = table->LinesGivingWay(dc);
+        if (lines <= 1) continue;
+        table->m_EndLine = 1;
+        for (int line = 1; line < lines; ++line) {
+            auto part = std::make_unique<CRepItem_HcapTable>(table->m_Category);
+            part->m_Shown = &shown;
+            part->m_Generated = TRUE;
+            part->m_FirstLine = line;
+            part->m_EndLine = line + 1;
+            items.InsertAt(++i, std::move(part));
+        }
+    }
     return PaginateStacked(shown, items, dc, StackedPaging{});
 }
 
