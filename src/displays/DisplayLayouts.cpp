@@ -27,6 +27,7 @@
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
+#include "reports/lists/CRepItem_Venue_Stats.h"
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"
 #include "reports/stats/CRepItem_LeaguePoints.h"
 #include "reports/stats/CRepItem_Player.h"
@@ -485,6 +486,23 @@ int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc) {
                 carried.m_pVenue = first.m_pVenue;
                 carried.m_Rows = first.m_Rows;
             });
+    }
+    // A venue's statistics whose fonts make its block taller than it stores print a section an item, so that
+    // they run on over the pages.
+    for (int i = 0; i < items.GetCount(); ++i) {
+        auto* stats = dynamic_cast<CRepItem_Venue_Stats*>(items[i]);
+        if (!stats) continue;
+        stats->m_Shown = &shown;
+        const int sections = stats->SectionsGivingWay(dc);
+        if (sections <= 1) continue;
+        stats->m_EndSection = 1;
+        for (int section = 1; section < sections; ++section) {
+            auto part = std::make_unique<CRepItem_Venue_Stats>(*stats);
+            part->m_Generated = TRUE;
+            part->m_FirstSection = section;
+            part->m_EndSection = section + 1;
+            items.InsertAt(++i, std::move(part));
+        }
     }
     // The venue averages report puts its column captions under every page heading.
     return PaginateUnderHeadings(shown, items, dc,
