@@ -27,6 +27,7 @@
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
+#include "reports/lists/CRepItem_Venue_Stats.h"
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"
 #include "reports/stats/CRepItem_LeaguePoints.h"
 #include "reports/stats/CRepItem_Player.h"
@@ -224,6 +225,24 @@ int LayoutLeagueDetails(ShownLeague& shown, ReportDc& dc) {
                                                    CRepItem_HcapTable::kJunior};
             for (std::size_t row = 0; row < kRows.size(); ++row)
                 if (shown.m_HcpCategory[row]) items.Emplace<CRepItem_HcapTable>(kRows[row]);
+        }
+    }
+    // A handicap table whose fonts leave it fewer entries a line than it stores prints a line an item, so
+    // that it runs on over the pages; its heading stays with its first line.
+    for (int i = 0; i < items.GetCount(); ++i) {
+        auto* table = dynamic_cast<CRepItem_HcapTable*>(items[i]);
+        if (!table || table->m_Generated) continue;
+        table->m_Shown = &shown;
+        const int lines = table->LinesGivingWay(dc);
+        if (lines <= 1) continue;
+        table->m_EndLine = 1;
+        for (int line = 1; line < lines; ++line) {
+            auto part = std::make_unique<CRepItem_HcapTable>(table->m_Category);
+            part->m_Shown = &shown;
+            part->m_Generated = TRUE;
+            part->m_FirstLine = line;
+            part->m_EndLine = line + 1;
+            items.InsertAt(++i, std::move(part));
         }
     }
     return PaginateStacked(shown, items, dc, StackedPaging{});
@@ -467,6 +486,23 @@ int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc) {
                 carried.m_pVenue = first.m_pVenue;
                 carried.m_Rows = first.m_Rows;
             });
+    }
+    // A venue's statistics whose fonts make its block taller than it stores print a section an item, so that
+    // they run on over the pages.
+    for (int i = 0; i < items.GetCount(); ++i) {
+        auto* stats = dynamic_cast<CRepItem_Venue_Stats*>(items[i]);
+        if (!stats) continue;
+        stats->m_Shown = &shown;
+        const int sections = stats->SectionsGivingWay(dc);
+        if (sections <= 1) continue;
+        stats->m_EndSection = 1;
+        for (int section = 1; section < sections; ++section) {
+            auto part = std::make_unique<CRepItem_Venue_Stats>(*stats);
+            part->m_Generated = TRUE;
+            part->m_FirstSection = section;
+            part->m_EndSection = section + 1;
+            items.InsertAt(++i, std::move(part));
+        }
     }
     // The venue averages report puts its column captions under every page heading.
     return PaginateUnderHeadings(shown, items, dc,

@@ -1,5 +1,7 @@
 #include "reports/LeagueDetailsItem.h"
 
+#include <algorithm>
+
 #include "league/FontSlot.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
@@ -31,4 +33,8 @@ void LeagueDetailsItem::SelectFont(ReportDc& dc, const CFontData& font) const {
 
 int LeagueDetailsItem::LineStep(const CFontData& font) const {
     return ReportLineStep(kPlainLinePercent, font);
+}
+
+int LeagueDetailsItem::StepBetween(const CFontData& above, const CFontData& below) const {
+    return std::min(LineStep(above), above.m_TextHeight - FontLeading(below));
 }

@@ -25,4 +25,8 @@ protected:
     void SelectFont(ReportDc& dc, const CFontData& font) const;
     // One plain line of the font.
     int LineStep(const CFontData& font) const;
+    // The step from a line of `above` to a line of `below`: a plain line of `above`, or more where the cell of
+    // `above` reaches lower than that into the letters of `below` (a face whose cell is tall for its size).
+    // Both fonts measured.
+    int StepBetween(const CFontData& above, const CFontData& below) const;
 };

@@ -39,3 +39,8 @@ void CondenseSelectedFont(ReportDc& dc, int stretch) {
     narrower.stretch = std::min(narrower.stretch, stretch);
     dc.SelectFont(narrower);
 }
+
+int FontLeading(const CFontData& font) {
+    // A negative height is the letters' own; the cell measured holds the accents' room above them.
+    return font.m_Height < 0 && font.m_TextHeight != 0 ? font.m_TextHeight - font.m_Height : 0;
+}

@@ -12,6 +12,10 @@ class CFontData;
 // each for bold and underline. Divisions truncate towards zero.
 int ReportLineStep(int basePercent, const CFontData& font);
 
+// The room above a measured font's letters in its cell, for the accents: negative, as heights run; none for a
+// font not yet measured or whose height gives its whole cell.
+int FontLeading(const CFontData& font);
+
 // Measures the font's line height on the context unless it has one already. Measuring selects the
 // font (or, when it cannot be built, says so and measures the font the context holds).
 void EnsureFontMeasured(ReportDc& dc, CFontData& font);

@@ -17,6 +17,7 @@
 #include "reports/stats/CRepItem_LeaguePoints.h"
 #include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
+#include "support/Overprints.h"
 
 namespace {
 
@@ -249,6 +250,62 @@ TEST_F(LeagueDetailsItemsTest, DisplayShowsOfficersPointsBonusAndSeparateHandica
     EXPECT_LT(at("Male Handicap = 75% of 200,  Minimum = 0,  Maximum = 100,"),
               at("Female Handicap = 75% of 200,  Minimum = 0,  Maximum = 100,"));
     EXPECT_EQ(at("Junior Handicap = 75% of 200,  Minimum = 0,  Maximum = 100,"), texts.size());
+}
+
+// The general fonts at the largest size the font chooser offers and beyond it: the points table's values
+// move to a column of their own a blank after the widest caption, or below their captions where not even
+// that keeps within the margin; the handicap table takes fewer entries a line and its heading a line a
+// clause where they must; the bonus rules keep within the margins. Nothing runs into anything or passes the
+// margins, and every line drawn stands inside the height the item counts.
+TEST_F(LeagueDetailsItemsTest, LargeGeneralFontsGiveWayInsteadOfOverprinting) {
+    shown.m_BonusRules.Emplace<CBonusPts>()->m_Points = 2;
+    // Handicaps of three figures and below nought: the widest entries a table may hold.
+    shown.m_HcpBasis = {220, 220, 220, 220};
+    shown.m_HcpPercent = {90, 90, 90, 90};
+    shown.m_HcpMax = {300, 300, 300, 300};
+    for (const int points : {24, 36}) {
+        SCOPED_TRACE(points);
+        for (const int slot : {FontSlot::GeneralDetail, FontSlot::GeneralHeader}) {
+            auto font = std::make_unique<CFontData>();
+            font->m_Height = static_cast<std::int16_t>(-20 * points);
+            font->m_PointSize = static_cast<BYTE>(points);
+            shown.m_pFontSlots[static_cast<std::size_t>(slot)] = std::move(font);
+        }
+        std::vector<std::unique_ptr<CRepItem>> items;
+        items.push_back(Item<CRepItem_LeaguePoints>(Competition::Handicap));
+        items.push_back(Item<CRepItem_HcapTable>(CRepItem_HcapTable::kCombined));
+        items.push_back(Item<CRepItem_LeagueBonusPoints>());
+        for (const std::unique_ptr<CRepItem>& item : items) {
+            SCOPED_TRACE(item->GetName().toStdString());
+            RecordingDc dc(true);
+            const int height = item->GetHeight(dc);
+            dc.Clear();
+            item->Draw(dc, PrintInfo{1, 1});
+            // Three quarters of a blank apart at the least: a word space between two texts.
+            EXPECT_EQ(InkOverprints(dc, RecordedWidth(QStringLiteral(" "), 20 * points) * 3 / 4), QStringList{});
+            EXPECT_EQ(PastTheMargins(dc), QStringList{});
+            for (const DrawnText& text : DrawnTexts(dc))
+                EXPECT_GT(text.at.y() - 20 * points, item->m_Y + height) << text.text.toStdString();
+        }
+        // The points table's values end in one column: at 24 points right of where they stand at the default
+        // size, at 36 each below its caption.
+        RecordingDc dc(true);
+        auto table = Item<CRepItem_LeaguePoints>(Competition::Handicap);
+        table->GetHeight(dc);
+        dc.Clear();
+        table->Draw(dc, PrintInfo{1, 1});
+        std::vector<int> valueEnds;
+        for (const QString& value : {QStringLiteral("1, 1, 1"), QStringLiteral("2"), QStringLiteral("5")})
+            valueEnds.push_back(WhereDrawn(dc, value).x() + RecordedWidth(value, 20 * points));
+        EXPECT_EQ(valueEnds, std::vector<int>(3, valueEnds.front()));
+        if (points == 24) {
+            EXPECT_GT(valueEnds.front(), 5760);
+        } else {
+            // Below its caption: a line lower than the caption's.
+            EXPECT_LT(WhereDrawn(dc, QStringLiteral("5")).y(),
+                      WhereDrawn(dc, QStringLiteral("Total Points per match - Handicap")).y());
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "league/FixtureSlotFlags.h"
+#include "league/FontSlot.h"
 #include "league/PlayerStatus.h"
 #include "league/VenueHighList.h"
 #include "platform/RecordingDc.h"
@@ -31,6 +32,7 @@
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/Overprints.h"
 #include "support/RenderedPage.h"
 
 namespace {
@@ -179,6 +181,47 @@ TEST_F(AccountsStatement, UnknownTypesRoundZeroAndWideSumsAreShownSoundly) {
     const QStringList texts = DrawDisplay(shown, dc, &LayoutAccounts, shown.DisplayItems(DisplayMode::Accounts));
     EXPECT_TRUE(texts.contains("150 : Unknown Item"));
     EXPECT_TRUE(texts.contains("40000000.00"));
+}
+
+// The statement in the general fonts at the largest size the font chooser offers, with a comment and amounts
+// of five figures: the comments and descriptions give way to the amounts, the income column stands a blank
+// clear of the expenses, "Sub Total" a blank clear of its total, and the balances, which the row cannot hold
+// at their places, stand one after another over the lines they need. Nothing runs into anything or passes the
+// margins, and each row's texts stand inside the height it counts.
+TEST_F(AccountsStatement, AtTheLargestGeneralFontsNothingRunsTogether) {
+    constexpr int kPoints = 24;
+    for (const int slot : {FontSlot::GeneralDetail, FontSlot::GeneralHeader}) {
+        auto font = std::make_unique<CFontData>();
+        font->m_Height = -20 * kPoints;
+        font->m_PointSize = kPoints;
+        shown.m_pFontSlots[static_cast<std::size_t>(slot)] = std::move(font);
+    }
+    shown.m_AccountPostings[0]->m_Comment = QStringLiteral("Sponsorship from Eastbridge Lanes for the season");
+    Post(3, TRUE, 1, 1234567);
+    Post(3, FALSE, 0, 2250075);
+    BuildAccountsStatement(shown);
+    const int pages = LayoutAccounts(shown, dc);
+    bool carriedOnALineOfItsOwn = false;
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        RecordingDc drawn(true);
+        for (CRepItem* item : shown.DisplayItems(DisplayMode::Accounts)) {
+            if (item->m_Page != page || item->m_Kind == static_cast<BYTE>(RepItemKind::PageHeading)) continue;
+            RecordingDc own(true);
+            const int height = item->GetHeight(own);
+            own.Clear();
+            item->Draw(own, PrintInfo{});
+            for (const DrawnText& text : DrawnTexts(own)) {
+                EXPECT_GE(text.at.y() - 20 * kPoints, item->m_Y + height) << text.text.toStdString();
+                carriedOnALineOfItsOwn = carriedOnALineOfItsOwn ||
+                                         (text.text.startsWith(QStringLiteral("Balance C/F")) && text.at.x() == 720);
+            }
+            item->Draw(drawn, PrintInfo{});
+        }
+        EXPECT_EQ(InkOverprints(drawn, RecordedWidth(QStringLiteral(" "), 20 * kPoints) * 3 / 4), QStringList{});
+        EXPECT_EQ(PastTheMargins(drawn), QStringList{});
+    }
+    EXPECT_TRUE(carriedOnALineOfItsOwn);
 }
 
 TEST_F(AccountsStatement, PageOneRendersToAPng) {

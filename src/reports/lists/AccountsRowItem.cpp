@@ -1,5 +1,10 @@
 #include "reports/lists/AccountsRowItem.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "league/FontSlot.h"
+#include "league/Money.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/TextFitting.h"
@@ -7,6 +12,9 @@
 namespace {
 
 constexpr int kRowPercent = 125;
+// The widest amount a column is kept for: seven whole figures, beyond any league's books.
+constexpr std::int64_t kWidestAmount = 999999999;
+constexpr int kAmountWholeWidth = 7;
 
 }  // namespace
 
@@ -44,4 +52,22 @@ int AccountsRowItem::DrawExpensesHeading(ReportDc& dc, int y, int incomeRight, i
             DrawAt(dc, expensesRight, y + RowHeight(), expenses, m_Font.m_Colour, true);
     }
     return sideBySide ? 1 : 2;
+}
+
+int AccountsRowItem::IncomeRight(ReportDc& dc, int stored, int expensesRight) const {
+    CFontData detail;
+    if (!CopyDefaultFont(detail, FontSlot::GeneralDetail)) detail = m_Font;
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, detail, detail.m_Height, QString());
+    const int room = TextWidth(dc, FormatMoney(kWidestAmount, kAmountWholeWidth)) + TextWidth(dc, QStringLiteral(" "));
+    return std::min(stored, expensesRight - room);
+}
+
+int AccountsRowItem::HeightAboveDetail(ReportDc& dc, int rows) const {
+    CFontData detail;
+    if (!CopyDefaultFont(detail, FontSlot::GeneralDetail)) detail = m_Font;
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, detail, detail.m_Height, QString());
+    detail.m_TextHeight = -dc.GetTextMetrics().height;
+    return std::min(rows * RowHeight(), (rows - 1) * RowHeight() + m_Font.m_TextHeight - FontLeading(detail));
 }

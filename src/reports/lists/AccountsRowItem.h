@@ -23,6 +23,9 @@ protected:
     void SelectFont(ReportDc& dc) const;
     // One row of the font as the statement steps by it.
     int RowHeight() const;
+    // The height of `rows` rows of the item's font above a row of the statement's detail font: the rows'
+    // own, or more where the font's cell reaches lower than that into the detail row's letters.
+    int HeightAboveDetail(ReportDc& dc, int rows) const;
     // A text starting at x, or ending there when rightAligned, in the colour given; fitted to maxWidth
     // unless that is 0.
     void DrawAt(ReportDc& dc, int x, int y, const QString& text, COLORREF colour, bool rightAligned = false,
@@ -31,6 +34,10 @@ protected:
     // heading where it keeps a blank clear of it, condensed if it must be, else on the row below. The rows
     // the two headings take; drawn when `draw` is set.
     int DrawExpensesHeading(ReportDc& dc, int y, int incomeRight, int expensesRight, bool draw) const;
+    // Where the income column ends on every row of the statement: at `stored` where an amount of seven whole
+    // figures in the statement's detail font keeps a blank clear of the expenses column ending at
+    // `expensesRight`, else as far left as it must stand to. The context keeps its font.
+    int IncomeRight(ReportDc& dc, int stored, int expensesRight) const;
 
 private:
     int m_FontSlot;

@@ -1,8 +1,11 @@
 #include "reports/lists/CRepItem_AccItem.h"
 
+#include <algorithm>
+
 #include "league/CAccountItemType.h"
 #include "league/Money.h"
 #include "reports/ReportFontUse.h"
+#include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -32,12 +35,15 @@ int CRepItem_AccItem::GetHeight(ReportDc& dc) {
 void CRepItem_AccItem::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     EnsureFont(dc);
+    const int amountRight = m_Income ? IncomeRight(dc, kIncomeRight, kExpensesRight) : kExpensesRight;
     SelectFont(dc);
-    DrawAt(dc, kItemX, m_Y, QStringLiteral("%1 : ").arg(m_ItemType, 3, 10, QLatin1Char('0')) + Description(), kBlack);
-    DrawAt(dc, kCommentX, m_Y, m_Comment, kBlack);
     const QString amount = FormatMoney(m_Amount, kAmountWidth);
-    if (m_Income)
-        DrawAt(dc, kIncomeRight, m_Y, amount, kBlack, true);
-    else
-        DrawAt(dc, kExpensesRight, m_Y, amount, kRed, true);
+    const int blank = TextWidth(dc, QStringLiteral(" "));
+    // The description and the comment keep to their columns, a blank clear of what follows them; the amount
+    // is whole.
+    const int commentEnd = amountRight - TextWidth(dc, amount.trimmed()) - blank;
+    DrawAt(dc, kItemX, m_Y, QStringLiteral("%1 : ").arg(m_ItemType, 3, 10, QLatin1Char('0')) + Description(), kBlack,
+           false, std::max(1, (m_Comment.isEmpty() ? commentEnd : kCommentX - blank) - kItemX));
+    DrawAt(dc, kCommentX, m_Y, m_Comment, kBlack, false, std::max(1, commentEnd - kCommentX));
+    DrawAt(dc, amountRight, m_Y, amount, m_Income ? kBlack : kRed, true);
 }

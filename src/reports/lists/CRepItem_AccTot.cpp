@@ -1,8 +1,16 @@
 #include "reports/lists/CRepItem_AccTot.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "league/Money.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
+#include "reports/TextFitting.h"
 
 namespace {
 
@@ -16,39 +24,108 @@ constexpr int kExpensesRight = 10800;
 constexpr int kTotalWidth = 7;
 constexpr int kCarriedWidth = 8;
 
+// A text of the balances' line, where it stands and on which of the lines the balances take (from 0).
+struct BalanceField {
+    int x;
+    QString text;
+    COLORREF colour;
+    int line = 0;
+};
+
+// The forms the balances' line may print in, in the selected font: each field at its stored place where it
+// keeps a blank clear of the next and the last ends within the margin; else the fields one after another
+// two blanks apart, a field that would pass the margin starting a line of its own, which always prints.
+class BalanceForms {
+public:
+    BalanceForms(ReportDc& dc, std::vector<BalanceField> fields) : m_Dc(dc), m_Fields(std::move(fields)) {}
+
+    std::optional<std::vector<BalanceField>> AtTheirPlaces() const {
+        const int blank = TextWidth(m_Dc, QStringLiteral(" "));
+        for (std::size_t i = 0; i < m_Fields.size(); ++i) {
+            const int end = m_Fields[i].x + TextWidth(m_Dc, m_Fields[i].text);
+            const int next = i + 1 < m_Fields.size() ? m_Fields[i + 1].x - blank : kReportRightEdge;
+            if (end > next) return std::nullopt;
+        }
+        return m_Fields;
+    }
+    std::vector<BalanceField> OneAfterAnother() const {
+        const int gap = 2 * TextWidth(m_Dc, QStringLiteral(" "));
+        std::vector<BalanceField> placed = m_Fields;
+        int x = kReportLeftEdge;
+        int line = 0;
+        for (BalanceField& field : placed) {
+            const int width = TextWidth(m_Dc, field.text);
+            if (x > kReportLeftEdge && x + width > kReportRightEdge) {
+                x = kReportLeftEdge;
+                ++line;
+            }
+            field.x = x;
+            field.line = line;
+            x += width + gap;
+        }
+        return placed;
+    }
+
+private:
+    ReportDc& m_Dc;
+    std::vector<BalanceField> m_Fields;
+};
+
+COLORREF RedWhenNegative(std::int64_t amount) {
+    return amount < 0 ? AccountsRowItem::kRed : AccountsRowItem::kBlack;
+}
+
+// The balances' line of a total as it prints in the selected font: its texts, where they stand and on which line.
+std::vector<BalanceField> Balances(ReportDc& dc, const CRepItem_AccTot& total) {
+    const std::int64_t balance = total.m_IncomeTotal - total.m_ExpenseTotal;
+    const QString balanceText = QStringLiteral("Balance");
+    if (total.m_IsGrandTotal) {
+        // The season's balance moves left of its place only as far as keeps it within the margin.
+        const QString text = QStringLiteral("%1 %2").arg(balanceText, FormatMoney(balance, kTotalWidth));
+        return {{std::max(kReportLeftEdge, std::min(kBroughtForwardX, kReportRightEdge - TextWidth(dc, text))), text,
+                 RedWhenNegative(balance)}};
+    }
+    const BalanceForms forms(
+        dc,
+        {{kWeekX, QStringLiteral("%1 %2").arg(QStringLiteral("Week")).arg(total.m_Round, 2), AccountsRowItem::kBlack},
+         {kRoundBalanceX, QStringLiteral("%1 %2").arg(balanceText, FormatMoney(balance, kTotalWidth)),
+          RedWhenNegative(balance)},
+         {kBroughtForwardX,
+          QStringLiteral("%1 %2 %3")
+              .arg(balanceText, QStringLiteral("B/F"), FormatMoney(total.m_BroughtForward, kTotalWidth)),
+          RedWhenNegative(total.m_BroughtForward)},
+         {kCarriedForwardX,
+          QStringLiteral("%1 %2 %3")
+              .arg(balanceText, QStringLiteral("C/F"), FormatMoney(total.m_CarriedForward, kCarriedWidth)),
+          RedWhenNegative(total.m_CarriedForward)}});
+    return FirstFormThatHolds([&] { return forms.AtTheirPlaces(); }).value_or(forms.OneAfterAnother());
+}
+
 }  // namespace
 
 int CRepItem_AccTot::GetHeight(ReportDc& dc) {
     EnsureFont(dc);
-    return 2 * RowHeight();
+    KeepFontAndColour keep(dc);
+    SelectFont(dc);
+    const std::vector<BalanceField> balances = Balances(dc, *this);
+    return (2 + balances.back().line) * RowHeight();
 }
 
 void CRepItem_AccTot::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     EnsureFont(dc);
+    const int incomeRight = IncomeRight(dc, kIncomeRight, kExpensesRight);
     SelectFont(dc);
-    auto redWhenNegative = [](std::int64_t amount) { return amount < 0 ? kRed : kBlack; };
-    DrawAt(dc, kSubTotalX, m_Y, QStringLiteral("Sub Total"), kBlack);
-    DrawAt(dc, kIncomeRight, m_Y, FormatMoney(m_IncomeTotal, kTotalWidth), redWhenNegative(m_IncomeTotal), true);
+    const QString income = FormatMoney(m_IncomeTotal, kTotalWidth);
+    // "Sub Total" keeps a blank clear of the income total, moving left of its place where it must.
+    const QString subTotal = QStringLiteral("Sub Total");
+    const int subTotalEnd = incomeRight - TextWidth(dc, income.trimmed()) - TextWidth(dc, QStringLiteral(" "));
+    DrawAt(dc, std::max(kReportLeftEdge, std::min(kSubTotalX, subTotalEnd - TextWidth(dc, subTotal))), m_Y, subTotal,
+           kBlack);
+    DrawAt(dc, incomeRight, m_Y, income, RedWhenNegative(m_IncomeTotal), true);
     DrawAt(dc, kExpensesRight, m_Y, FormatMoney(m_ExpenseTotal, kTotalWidth), m_IncomeTotal < 0 ? kBlack : kRed, true);
 
     const int y = m_Y - dc.GetTextMetrics().height;
-    const std::int64_t balance = m_IncomeTotal - m_ExpenseTotal;
-    const QString balanceText = QStringLiteral("Balance");
-    if (m_IsGrandTotal) {
-        DrawAt(dc, kBroughtForwardX, y, QStringLiteral("%1 %2").arg(balanceText, FormatMoney(balance, kTotalWidth)),
-               redWhenNegative(balance));
-        return;
-    }
-    DrawAt(dc, kWeekX, y, QStringLiteral("%1 %2").arg(QStringLiteral("Week")).arg(m_Round, 2), kBlack);
-    DrawAt(dc, kRoundBalanceX, y, QStringLiteral("%1 %2").arg(balanceText, FormatMoney(balance, kTotalWidth)),
-           redWhenNegative(balance));
-    DrawAt(
-        dc, kBroughtForwardX, y,
-        QStringLiteral("%1 %2 %3").arg(balanceText, QStringLiteral("B/F"), FormatMoney(m_BroughtForward, kTotalWidth)),
-        redWhenNegative(m_BroughtForward));
-    DrawAt(dc, kCarriedForwardX, y,
-           QStringLiteral("%1 %2 %3")
-               .arg(balanceText, QStringLiteral("C/F"), FormatMoney(m_CarriedForward, kCarriedWidth)),
-           redWhenNegative(m_CarriedForward));
+    for (const BalanceField& field : Balances(dc, *this))
+        DrawAt(dc, field.x, y + field.line * RowHeight(), field.text, field.colour);
 }

@@ -14,17 +14,20 @@ int CRepItem_AccTotHead2::GetHeight(ReportDc& dc) {
     EnsureFont(dc);
     KeepFontAndColour keep(dc);
     SelectFont(dc);
-    return DrawExpensesHeading(dc, m_Y, kIncomeRight, kExpensesRight, false) * RowHeight();
+    return HeightAboveDetail(
+        dc, DrawExpensesHeading(dc, m_Y, IncomeRight(dc, kIncomeRight, kExpensesRight), kExpensesRight, false));
 }
 
 void CRepItem_AccTotHead2::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     EnsureFont(dc);
+    // The income heading ends where the income column does on the rows below it.
+    const int incomeRight = IncomeRight(dc, kIncomeRight, kExpensesRight);
     SelectFont(dc);
     const COLORREF colour = m_Font.m_Colour;
     DrawAt(dc, kItemX, m_Y,
            QStringLiteral("%1 %2 %3").arg(QStringLiteral("Total"), QStringLiteral("Items"), QStringLiteral("to Date")),
            colour);
-    DrawExpensesHeading(dc, m_Y, kIncomeRight, kExpensesRight, true);
-    DrawAt(dc, kIncomeRight, m_Y, QStringLiteral("Income"), colour, true);
+    DrawExpensesHeading(dc, m_Y, incomeRight, kExpensesRight, true);
+    DrawAt(dc, incomeRight, m_Y, QStringLiteral("Income"), colour, true);
 }

@@ -62,32 +62,32 @@ void DrawBowlers(ReportDc& dc, const CRepItem_Result& item, const ResultRows& ro
             SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
             dc.SetTextColour(ink);
             CPlayer* player = shown.FindPlayer(line.id);
-            DrawBowlerName(
-                dc, x0 + nameX, y, player, PlayerName(shown, line.id),
-                RoomOnEverySheet(dc, rows.playerHandicaps, handicap, nameX, kHandicapEnd - rows.nameShift,
-                                 rows.gameEnd[0] - (rows.nameShift - rows.shift), kRuleFrom - rows.nameShift));
+            DrawBowlerName(dc, x0 + nameX, y, player, PlayerName(shown, line.id),
+                           RoomOnEverySheet(dc, rows.playerHandicaps, handicap, nameX, rows.NameLeft(kHandicapEnd),
+                                            rows.gameEnd[0] - (rows.nameShift - rows.shift), rows.NameLeft(kRuleFrom)));
             if (clickable && player)
                 player->m_Rects.prepend(QRect(QPoint(x0 + nameX, y), QPoint(x0 + nameX + 2000, y + rows.row)));
+            CondenseSelectedFont(dc, rows.figureStretch);
             if (rows.playerHandicaps) CRepItem::DrawTextRightAligned(dc, x0 + rows.Left(kHandicapEnd), y, handicap);
         }
-        SelectReportFont(dc, bold, bold.m_Height, kFontCreateFailedMessage);
+        SelectFigures(dc, bold, rows);
         dc.SetTextColour(game.score > threshold ? kRed : ink);
         CRepItem::DrawTextRightAligned(
             dc, x0 + rows.gameEnd[At(g)], y,
             QStringLiteral("%1%2").arg(game.score, 3).arg(game.marked ? QLatin1Char('*') : QLatin1Char(' ')));
         if (rows.playerHandicaps) {
-            SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
+            SelectFigures(dc, font, rows);
             dc.SetTextColour(ink);
             CRepItem::DrawTextRightAligned(dc, x0 + rows.Left(kHcpScoreEnd[At(g)]), y,
                                            QString::number(game.score + game.handicap));
         }
     }
     const int seriesY = top + place.LastLine() * rows.row;
-    SelectReportFont(dc, bold, bold.m_Height, kFontCreateFailedMessage);
+    SelectFigures(dc, bold, rows);
     dc.SetTextColour(place.series > seriesMark ? kRed : ink);
     CRepItem::DrawTextRightAligned(dc, x0 + rows.seriesEnd, seriesY, QStringLiteral("%1").arg(place.series, 3));
     if (rows.playerHandicaps) {
-        SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
+        SelectFigures(dc, font, rows);
         dc.SetTextColour(ink);
         CRepItem::DrawTextRightAligned(dc, x0 + rows.hcpSeriesEnd, seriesY,
                                        QStringLiteral("%1").arg(place.series + place.handicaps, 3));
@@ -103,9 +103,22 @@ struct SheetPainter {
     const int left = item.m_X;
     const int top = item.m_Y;
     const int bottom = item.m_Y + rows.Height();
+    // The bottom of the last row, above the room a tall cell takes below it.
+    const int lastRow = bottom + rows.tail;
     const int centre = item.m_X + kHalf;
 
     int SideX(int side) const { return left + (side == CFixture::kSideB ? kHalf : 0); }
+    // The bold font of the points' labels, at full width where the figures beside them are condensed.
+    void SelectLabels() const {
+        SelectReportFont(dc, item.m_BoldFont, item.m_BoldFont.m_Height, kFontCreateFailedMessage);
+    }
+    // The room of a label at `labelX` (from the sheet's left) in side B's name column: up to a blank before
+    // side B's figure that ends at `figureEnd` (from the side's left), in the selected font.
+    int LabelRoom(int labelX, int figureEnd, const QString& figure) const {
+        const int end =
+            kHalf + figureEnd - dc.GetTextExtent(figure).width() - dc.GetTextExtent(QStringLiteral(" ")).width();
+        return std::max(1, end - labelX);
+    }
     void Rule(int y, int from, int to) const {
         dc.MoveTo(from, y);
         dc.LineTo(to, y);
@@ -118,7 +131,7 @@ struct SheetPainter {
     void Frame() const {
         CRepItem::DrawBox(dc, left, top, kSheetWidth, -rows.Height());
         if (rows.substituteRows > 0)
-            CRepItem::DrawBox(dc, left, top, kSheetWidth, -rows.Height() + rows.substituteRows * rows.row);
+            CRepItem::DrawBox(dc, left, top, kSheetWidth, top - lastRow + rows.substituteRows * rows.row);
     }
     int Header() const;
     int Bowlers(int headerRule) const;
@@ -179,7 +192,10 @@ int SheetPainter::Bowlers(int headerRule) const {
     const int y = lastRule - rows.gap;
     SelectReportFont(dc, item.m_Font, item.m_Font.m_Height, kFontCreateFailedMessage);
     dc.SetTextColour(kBlack);
-    if (rows.anyMarked) CRepItem::DrawTextClipped(dc, left + kLegendX, y, QStringLiteral("* = Non qualifying"));
+    // The legend stands in side B's name column, clear of the team's first total on its row.
+    if (rows.anyMarked)
+        CRepItem::DrawTextClipped(dc, left + kLegendX, y, QStringLiteral("* = Non qualifying"),
+                                  LabelRoom(kLegendX, rows.Left(kGameEnd[0]), QStringLiteral("0000")));
     CentreLine();
     return y;
 }
@@ -188,8 +204,7 @@ int SheetPainter::Bowlers(int headerRule) const {
 int SheetPainter::TeamRows(int y) const {
     for (const TeamFiguresRow& line : sheet.teamRows) {
         if (line.figures) {
-            const CFontData& font = line.bold ? item.m_BoldFont : item.m_Font;
-            SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
+            SelectFigures(dc, line.bold ? item.m_BoldFont : item.m_Font, rows);
             dc.SetTextColour(kBlack);
             for (int side = 0; side < CFixture::kSides; ++side) {
                 if (!rows.Bowled(side)) continue;
@@ -211,7 +226,10 @@ void SheetPainter::Points(int y) const {
     SelectReportFont(dc, item.m_BoldFont, item.m_BoldFont.m_Height, kFontCreateFailedMessage);
     dc.SetTextColour(kBlack);
     for (const PointsLine& line : sheet.points) {
-        CRepItem::DrawTextClipped(dc, left + kLabelX, y, line.label);
+        if (rows.figureStretch != kFontStretchNormal) SelectLabels();
+        CRepItem::DrawTextClipped(dc, left + kLabelX, y, line.label,
+                                  LabelRoom(kLabelX, rows.Left(kHandicapEnd), line.total[CFixture::kSideB]));
+        CondenseSelectedFont(dc, rows.figureStretch);
         for (int side = 0; side < CFixture::kSides && line.figures; ++side) {
             CRepItem::DrawTextRightAligned(dc, SideX(side) + rows.Left(kHandicapEnd), y, line.total[At(side)]);
             const std::vector<QString>& cells = line.cells[At(side)];
@@ -224,8 +242,11 @@ void SheetPainter::Points(int y) const {
 
 void SheetPainter::Bonus() const {
     if (!rows.bonus) return;
-    const int y = bottom - (rows.substituteRows + 1) * rows.row + 15;
-    CRepItem::DrawTextClipped(dc, left + kLabelX, y, QStringLiteral("Bonus Points"));
+    const int y = lastRow - (rows.substituteRows + 1) * rows.row + 15;
+    if (rows.figureStretch != kFontStretchNormal) SelectLabels();
+    CRepItem::DrawTextClipped(dc, left + kLabelX, y, QStringLiteral("Bonus Points"),
+                              LabelRoom(kLabelX, rows.Left(kHandicapEnd), QString()));
+    CondenseSelectedFont(dc, rows.figureStretch);
     for (int side = 0; side < CFixture::kSides; ++side) {
         const std::vector<QString>& cells = sheet.bonus[At(side)];
         for (std::size_t k = 0; k < cells.size(); ++k)
@@ -247,7 +268,7 @@ void SheetPainter::Grid(int headerRule) const {
 void SheetPainter::Substitutes() const {
     if (rows.substituteRows == 0) return;
     for (int side = 0; side < CFixture::kSides; ++side) {
-        int y = bottom - rows.substituteRows * rows.row;
+        int y = lastRow - rows.substituteRows * rows.row;
         for (const BowlerFigures& line : rows.sides[At(side)].substitutes) {
             DrawBowlers(dc, item, rows, line, SideX(side), kSubstituteName, y, kBlue, false);
             y += rows.row;

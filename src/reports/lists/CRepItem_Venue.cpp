@@ -48,7 +48,8 @@ QStringList CRepItem_Venue::Paragraphs(const QString& directions) {
 
 int CRepItem_Venue::DrawFirstLines(ReportDc& dc, const CVenue& venue, bool draw) {
     const QString name = venue.m_Texts[0] + QStringLiteral(".    ");
-    const int nameStep = std::min(kLineStep, LineStep(m_HeaderFont));
+    // The name's line steps as far as its cell reaches into the details' letters below it.
+    const int nameStep = std::min(kLineStep, StepBetween(m_HeaderFont, m_DetailFont));
     const int detailStep = DetailStep();
     SelectPlain(dc, m_DetailFont);
     const int detailAscent = dc.GetTextMetrics().ascent;

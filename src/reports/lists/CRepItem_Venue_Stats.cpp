@@ -7,6 +7,8 @@
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -94,7 +96,23 @@ QString CRepItem_Venue_Stats::VenueLabel(double venueAverage, double leagueAvera
 int CRepItem_Venue_Stats::GetHeight(ReportDc& dc) {
     EnsureHeaderFont(dc);
     EnsureDetailFont(dc);
-    return m_VenueMatches != 0 ? kHeightWithMatches : kHeightWithoutMatches;
+    const int stored = m_VenueMatches != 0 ? kHeightWithMatches : kHeightWithoutMatches;
+    if (!m_pVenue) return stored;
+    KeepFontAndColour keep(dc);
+    const int walked = Walk(dc, false) - m_Y;
+    // The whole block takes its stored height, unless the fonts' lines take more.
+    return m_FirstSection == 0 && m_EndSection < 0 ? std::min(stored, walked) : walked;
+}
+
+int CRepItem_Venue_Stats::SectionsGivingWay(ReportDc& dc) {
+    m_FirstSection = 0;
+    m_EndSection = -1;
+    if (!m_pVenue) return 0;
+    EnsureHeaderFont(dc);
+    EnsureDetailFont(dc);
+    KeepFontAndColour keep(dc);
+    const int stored = m_VenueMatches != 0 ? kHeightWithMatches : kHeightWithoutMatches;
+    return Walk(dc, false) - m_Y < stored ? Sections() : 0;
 }
 
 void CRepItem_Venue_Stats::Draw(ReportDc& dc, const PrintInfo&) {
@@ -102,46 +120,70 @@ void CRepItem_Venue_Stats::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     EnsureHeaderFont(dc);
     EnsureDetailFont(dc);
-    auto centred = [&](int y, const QString& text) { DrawTextCentred(dc, kCentre, y, text); };
+    Walk(dc, true);
+}
+
+int CRepItem_Venue_Stats::Walk(ReportDc& dc, bool draw) {
+    // Each step down is the stored one where the font's line fits it, else the font's line.
+    const int headerLine = -StepBetween(m_HeaderFont, m_DetailFont);
+    const int detailLine = -LineStep(m_DetailFont);
+    auto centred = [&](int y, const QString& text) {
+        if (draw) DrawTitleCentred(dc, kCentre, y, text, kReportContentWidth);
+    };
     // One line of a section: its label, a bar of `length` twips in the colour, the frame of the full
-    // scale, and the value; y then moves below it by `after`.
+    // scale, and the value; y then moves below it by `after`. A label wider than the room before the bar
+    // stands on a line of its own above it.
     auto barLine = [&](int& y, const QString& label, int length, COLORREF colour, double value, int after) {
-        DrawTextClipped(dc, kLabelX, y, label);
-        const ReportBrush previous = dc.SelectBrush(ReportBrush{BrushStyle::Solid, colour});
-        dc.Rectangle(ReportRect{kBarX, y, kBarX + length, y - kBarHeight});
-        dc.SelectBrush(previous);
-        DrawBox(dc, kBarX, y, kScaleWidth, kBarHeight);
-        DrawTextRightAligned(dc, kValueRight, y, FixedDecimals(value, 6, 2));
-        y -= after;
+        if (TextWidth(dc, label) + TextWidth(dc, QStringLiteral(" ")) > kBarX - kLabelX) {
+            if (draw) DrawTextClipped(dc, kLabelX, y, label, kReportContentWidth);
+            y -= detailLine;
+        } else if (draw) {
+            DrawTextClipped(dc, kLabelX, y, label);
+        }
+        if (draw) {
+            const ReportBrush previous = dc.SelectBrush(ReportBrush{BrushStyle::Solid, colour});
+            dc.Rectangle(ReportRect{kBarX, y, kBarX + length, y - kBarHeight});
+            dc.SelectBrush(previous);
+            DrawBox(dc, kBarX, y, kScaleWidth, kBarHeight);
+            DrawTextRightAligned(dc, kValueRight, y, FixedDecimals(value, 6, 2));
+        }
+        y -= std::max(after, detailLine);
     };
 
-    int y = m_Y - 360;
-    SelectFont(dc, m_HeaderFont);
-    centred(y, m_pVenue->m_Texts[0]);
-    y -= 440;
-    SelectFont(dc, m_DetailFont);
-    centred(y, QStringLiteral("%1 %2").arg(m_VenueMatches).arg(QStringLiteral("matches played.")));
-    y -= 200 + 100;
-    if (m_VenueMatches == 0) return;
+    // The sections this item draws: the name, the matches and the average game first, then the bands.
+    const int end = m_EndSection < 0 ? Sections() : std::min(m_EndSection, Sections());
+    int y = m_Y;
+    if (m_FirstSection == 0) {
+        y -= 360;
+        SelectFont(dc, m_HeaderFont);
+        centred(y, m_pVenue->m_Texts[0]);
+        y -= std::max(440, headerLine);
+        SelectFont(dc, m_DetailFont);
+        centred(y, QStringLiteral("%1 %2").arg(m_VenueMatches).arg(QStringLiteral("matches played.")));
+        y -= std::max(200 + 100, -StepBetween(m_DetailFont, m_HeaderFont));
+        if (m_VenueMatches == 0) return y;
 
-    const double leagueAverage = Ratio(m_LeaguePins, m_LeagueGames);
-    const double venueAverage = Ratio(m_VenuePins, m_VenueGames);
-    SelectFont(dc, m_HeaderFont);
-    centred(y, QStringLiteral("Average Game"));
-    y -= 300;
-    SelectFont(dc, m_DetailFont);
-    barLine(y, QStringLiteral("League"), kPinsScale * static_cast<int>(leagueAverage), kBlack, leagueAverage, 200 + 50);
-    barLine(y, VenueLabel(venueAverage, leagueAverage), kPinsScale * static_cast<int>(venueAverage),
-            venueAverage >= leagueAverage ? kGreen : kRed, venueAverage, 400);
+        const double leagueAverage = Ratio(m_LeaguePins, m_LeagueGames);
+        const double venueAverage = Ratio(m_VenuePins, m_VenueGames);
+        SelectFont(dc, m_HeaderFont);
+        centred(y, QStringLiteral("Average Game"));
+        y -= std::max(300, headerLine);
+        SelectFont(dc, m_DetailFont);
+        barLine(y, QStringLiteral("League"), kPinsScale * static_cast<int>(leagueAverage), kBlack, leagueAverage,
+                200 + 50);
+        barLine(y, VenueLabel(venueAverage, leagueAverage), kPinsScale * static_cast<int>(venueAverage),
+                venueAverage >= leagueAverage ? kGreen : kRed, venueAverage, 400);
+    }
 
-    for (int b = 0; b < kBands; ++b) {
+    for (int b = std::max(0, m_FirstSection - 1); b < end - 1; ++b) {
         SelectFont(dc, m_HeaderFont);
         centred(y, QString::fromUtf16(kBandRanges[b].title));
-        y -= 300;
+        y -= std::max(300, headerLine);
         SelectFont(dc, m_DetailFont);
         const double league = Ratio(m_LeagueBands[static_cast<std::size_t>(b)] * 100.0, m_LeagueGames);
         const double venue = Ratio(m_VenueBands[static_cast<std::size_t>(b)] * 100.0, m_VenueGames);
         barLine(y, QStringLiteral("League"), kPercentScale * static_cast<int>(league), kBlack, league, 200 + 50);
         barLine(y, QStringLiteral("Venue"), kPercentScale * static_cast<int>(venue), kBlue, venue, 400);
     }
+    return y;
 }

@@ -33,4 +33,21 @@ public:
     std::array<std::int32_t, kBands> m_LeagueBands{};
     std::array<std::int32_t, kBands> m_VenueBands{};
     CVenue* m_pVenue = nullptr;  // not owned
+    // Where its fonts make the block taller than it stores, it prints a section an item (the name, the
+    // matches and the average game; then each band), so that it runs on over the pages: the sections this
+    // item draws, from m_FirstSection up to m_EndSection (-1: to the last). The display makes the items of
+    // the later sections afresh at every lay-out.
+    int m_FirstSection = 0;
+    int m_EndSection = -1;
+
+    // How many sections the whole block prints in where its fonts make it taller than it stores, on the
+    // context it is laid out for; 0 where it keeps its stored height and prints as one item. Sets the item
+    // to draw the whole block.
+    int SectionsGivingWay(ReportDc& dc);
+
+private:
+    int Sections() const { return m_VenueMatches != 0 ? 1 + kBands : 1; }
+    // Walks the block from the item's top, drawing it when `draw` is set, the fonts selected as it goes;
+    // returns the y below it.
+    int Walk(ReportDc& dc, bool draw);
 };

@@ -1,10 +1,14 @@
 #include "reports/lists/ResultSheetLayout.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/FixtureCounting.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "reports/TableGivesWay.h"
 #include "reports/lists/CRepItem_Result.h"
 #include "shown/ShownLeague.h"
 
@@ -106,15 +110,44 @@ ResultRows MakeRows(const CRepItem_Result& item) {
     }
     const CFontData& font = item.m_Font;
     rows.row = (kRowPercent + (font.m_Bold ? 2 : 0) + (font.m_Underline ? 2 : 0)) * font.m_Height / kPercent;
+    // A cell an eighth of the letters' size deeper than the row: the frame takes what it passes the row by.
+    constexpr int kTallCellShare = 8;
+    const int cell = -std::min(font.m_TextHeight, item.m_BoldFont.m_TextHeight);
+    const int excess = cell + rows.row;
+    if (font.m_Height < 0 && excess > -font.m_Height / kTallCellShare) rows.tail = excess;
     rows.gap = kGap;
     return rows;
 }
 
-ResultRows PlaceFigures(ReportDc& dc, const CRepItem_Result& item, ResultRows rows) {
-    if (!rows.playerHandicaps) return rows;
+void SelectFigures(ReportDc& dc, const CFontData& font, const ResultRows& rows) {
+    SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
+    CondenseSelectedFont(dc, rows.figureStretch);
+}
+
+namespace {
+
+// Room kept between a figure and the rule of its cell.
+constexpr int kRuleClearance = 9;
+
+// The sheet's figures as measured at one stretch: the widest of this sheet's, and of those any sheet may
+// hold.
+struct FigureWidths {
+    int blank = 0;  // in the plain font
+    int gap = 0;    // a blank of the wider of the two fonts
     int widestHcpSeries = 0;
     int widestHcpGame = 0;
     int widestSeries = 0;
+    int anyHcpGame = 0;   // "000", plain
+    int anyGame = 0;      // a game and its mark, "000*", bold
+    int anyTotal = 0;     // a team's game, "0000", bold
+    int anySeries = 0;    // a perfect series, bold
+    int fourFigures = 0;  // bold
+};
+
+// Measures the sheet's figures at its figure stretch, the plain font and then the bold one selected once
+// each; a sheet without its bowlers' handicaps has only its games and totals measured.
+FigureWidths MeasureFigures(ReportDc& dc, const CRepItem_Result& item, const ResultRows& rows) {
+    FigureWidths widths;
     auto eachPlace = [&rows](auto&& measure) {
         for (const SideFigures& side : rows.sides) {
             if (!side.bowled) continue;
@@ -122,35 +155,78 @@ ResultRows PlaceFigures(ReportDc& dc, const CRepItem_Result& item, ResultRows ro
             for (const BowlerFigures& line : side.substitutes) measure(line);
         }
     };
-    SelectReportFont(dc, item.m_Font, item.m_Font.m_Height, kFontCreateFailedMessage);
-    const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
-    eachPlace([&](const BowlerFigures& place) {
-        if (place.lines.empty()) return;
-        const QString series = QStringLiteral("%1").arg(place.series + place.handicaps, 3);
-        widestHcpSeries = std::max(widestHcpSeries, dc.GetTextExtent(series).width());
-        for (const GameFigures& game : place.games)
-            if (game.line >= 0)
-                widestHcpGame =
-                    std::max(widestHcpGame, dc.GetTextExtent(QString::number(game.score + game.handicap)).width());
-    });
-    SelectReportFont(dc, item.m_BoldFont, item.m_BoldFont.m_Height, kFontCreateFailedMessage);
-    const int gap = std::max(blank, dc.GetTextExtent(QStringLiteral(" ")).width());
+    if (rows.playerHandicaps || rows.showHandicap) {
+        SelectFigures(dc, item.m_Font, rows);
+        widths.blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+        widths.anyHcpGame = dc.GetTextExtent(QStringLiteral("000")).width();
+    }
+    if (rows.playerHandicaps)
+        eachPlace([&](const BowlerFigures& place) {
+            if (place.lines.empty()) return;
+            const QString series = QStringLiteral("%1").arg(place.series + place.handicaps, 3);
+            widths.widestHcpSeries = std::max(widths.widestHcpSeries, dc.GetTextExtent(series).width());
+            for (const GameFigures& game : place.games)
+                if (game.line >= 0)
+                    widths.widestHcpGame = std::max(
+                        widths.widestHcpGame, dc.GetTextExtent(QString::number(game.score + game.handicap)).width());
+        });
+    SelectFigures(dc, item.m_BoldFont, rows);
+    widths.gap = std::max(widths.blank, dc.GetTextExtent(QStringLiteral(" ")).width());
+    widths.anyGame = dc.GetTextExtent(QStringLiteral("000*")).width();
+    widths.anyTotal = dc.GetTextExtent(QStringLiteral("0000")).width();
+    if (!rows.playerHandicaps) return widths;
     eachPlace([&](const BowlerFigures& place) {
         if (!place.lines.empty())
-            widestSeries = std::max(widestSeries, dc.GetTextExtent(QStringLiteral("%1").arg(place.series, 3)).width());
+            widths.widestSeries =
+                std::max(widths.widestSeries, dc.GetTextExtent(QStringLiteral("%1").arg(place.series, 3)).width());
     });
-    const int lastRule = kGridLines.back();
-    const int needed = gap + widestSeries + gap + widestHcpSeries + (kHalf - kHcpSeriesEnd);
-    rows.shift = std::max(0, needed - (kHalf - lastRule));
     // The widest series a sheet of the league may hold: a perfect one, and four figures with handicap.
     constexpr int kPerfectGame = 300;
-    const int widestPossible = dc.GetTextExtent(QString::number(rows.games * kPerfectGame)).width();
-    const int fourFigures = dc.GetTextExtent(QStringLiteral("0000")).width();
-    rows.nameShift =
-        std::max(rows.shift, 2 * gap + widestPossible + fourFigures + (kHalf - kHcpSeriesEnd) - (kHalf - lastRule));
-    rows.seriesEnd = std::min(kSeriesEnd, rows.hcpSeriesEnd - widestHcpSeries - gap);
+    widths.anySeries = dc.GetTextExtent(QString::number(rows.games * kPerfectGame)).width();
+    widths.fourFigures = dc.GetTextExtent(QStringLiteral("0000")).width();
+    return widths;
+}
+
+// How much wider than stored the game cells must stand for the figures measured: a bowler's game with its
+// mark a blank clear of any game with handicap ending at the cell's right, and the team's totals, each kept
+// clear of the cell's left rule. From the widest figures a sheet may hold, so that every sheet of a display
+// has the same cells.
+int CellWidening(const FigureWidths& widths, const ResultRows& rows) {
+    const int cell = kGridLines[1] - kGridLines[0];
+    const int right = kGridLines[1];
+    const int gameEnd =
+        rows.playerHandicaps ? std::min(kGameEnd[0], kHcpScoreEnd[0] - widths.anyHcpGame - widths.gap) : kGameEnd[0];
+    int needed = right - gameEnd + widths.anyGame;
+    if (rows.TotalsRow() && rows.players > 1) needed = std::max(needed, right - kGameEnd[0] + widths.anyTotal);
+    if (rows.showHandicap) needed = std::max(needed, right - kTeamHcpEnd[0] + widths.anyHcpGame);
+    return std::max(0, needed + kRuleClearance - cell);
+}
+
+}  // namespace
+
+ResultRows PlaceFigures(ReportDc& dc, const CRepItem_Result& item, ResultRows rows) {
+    FigureWidths widths;
+    const std::optional<int> stretch = FirstStretchThatHolds([&](int s) {
+        rows.figureStretch = s;
+        widths = MeasureFigures(dc, item, rows);
+        return CellWidening(widths, rows) == 0;
+    });
+    if (!stretch) {
+        rows.figureStretch = CRepItem::kNarrowestStretch;
+        widths = MeasureFigures(dc, item, rows);
+        rows.widen = CellWidening(widths, rows);
+    }
+    for (std::size_t g = 0; g < rows.gameEnd.size(); ++g) rows.gameEnd[g] = rows.Left(kGameEnd[g]);
+    if (!rows.playerHandicaps) return rows;
+    const int gap = widths.gap;
+    const int lastRule = kGridLines.back();
+    const int needed = gap + widths.widestSeries + gap + widths.widestHcpSeries + (kHalf - kHcpSeriesEnd);
+    rows.shift = std::max(0, needed - (kHalf - lastRule));
+    rows.nameShift = std::max(
+        rows.shift, 2 * gap + widths.anySeries + widths.fourFigures + (kHalf - kHcpSeriesEnd) - (kHalf - lastRule));
+    rows.seriesEnd = std::min(kSeriesEnd, rows.hcpSeriesEnd - widths.widestHcpSeries - gap);
     for (std::size_t g = 0; g < rows.gameEnd.size(); ++g)
-        rows.gameEnd[g] = std::min(kGameEnd[g], kHcpScoreEnd[g] - widestHcpGame - gap) - rows.shift;
+        rows.gameEnd[g] = std::min(rows.Left(kGameEnd[g]), rows.Left(kHcpScoreEnd[g]) - widths.widestHcpGame - gap);
     return rows;
 }
 

@@ -7,7 +7,9 @@
 
 #include "league/CFixture.h"
 #include "platform/CTime.h"
+#include "platform/ReportFont.h"
 
+class CFontData;
 class CRepItem_Result;
 class CTeam;
 class ReportDc;
@@ -131,7 +133,11 @@ struct ResultRows {
     std::array<SideFigures, CFixture::kSides> sides{};
     int substituteRows = 0;  // S
     int row = 0;             // r, negative
-    int gap = 0;             // g, positive
+    // Room below the last row where the sheet's face has a cell much taller than its size (a typewriter face
+    // whose cell is half as tall again), so that the last row's letters stay inside the frame; 0 for any
+    // other face.
+    int tail = 0;
+    int gap = 0;  // g, positive
     // Where a bowler's series and his series with handicap end: the stored places, unless the widest
     // series with handicap of the sheet needs the series to stand further left to keep a blank clear.
     int seriesEnd = kSeriesEnd;
@@ -144,13 +150,27 @@ struct ResultRows {
     int nameShift = 0;
     // Where a bowler's games end, a blank clear of the widest game with handicap after them.
     std::array<int, CFixture::kMaxGames> gameEnd = kGameEnd;
+    // How the figures give way where the sheet's faces need more room for a game, its game with handicap and
+    // the team's totals than the stored cells give (a typewriter face): condensed a step at a time until the
+    // stored cells hold them, the names keeping their room; where not even the narrowest stretch does, the
+    // game cells stand wider by `widen`, growing leftwards from the series cell, each column moving with the
+    // cell it ends in, and the names give way.
+    int figureStretch = kFontStretchNormal;
+    int widen = 0;
 
-    int Left(int x) const { return x - shift; }
+    // How many game cells stand right of a column at x: those whose rules are both at or right of it.
+    static int CellsRightOf(int x) {
+        const auto rules = std::count_if(kGridLines.begin(), kGridLines.end(), [x](int rule) { return rule >= x; });
+        return std::max(0, static_cast<int>(rules) - 1);
+    }
+    int Left(int x) const { return x - shift - CellsRightOf(x) * widen; }
     std::array<int, CFixture::kMaxGames> Left(const std::array<int, CFixture::kMaxGames>& xs) const {
         std::array<int, CFixture::kMaxGames> shifted = xs;
-        for (int& x : shifted) x -= shift;
+        for (int& x : shifted) x = Left(x);
         return shifted;
     }
+    // The same for the limits of a bowler's name, which moves as far as any sheet of the display needs.
+    int NameLeft(int x) const { return x - nameShift - CellsRightOf(x) * widen; }
 
     bool Bowled(int side) const { return sides[At(side)].bowled; }
     bool BothBowled() const { return Bowled(CFixture::kSideA) && Bowled(CFixture::kSideB); }
@@ -174,7 +194,7 @@ struct ResultRows {
         if (showHandicap) height += 2 * (row - gap) + row;
         if (ScratchPointsRow()) height += row;
         if (bonus) height += row;
-        return height + substituteRows * row;
+        return height + substituteRows * row - tail;
     }
 };
 
@@ -184,6 +204,9 @@ ResultRows MakeRows(const CRepItem_Result& item);
 // handicap, and his series and series with handicap a blank apart in the series cell, the games and
 // their rules moving left where the cell must grow.
 ResultRows PlaceFigures(ReportDc& dc, const CRepItem_Result& item, ResultRows rows);
+
+// Selects the sheet's font for its figures: at its own height, condensed to the sheet's figure stretch.
+void SelectFigures(ReportDc& dc, const CFontData& font, const ResultRows& rows);
 
 // A bowler's name as the sheet gives it, "???" for a number naming nobody.
 QString PlayerName(const ShownLeague& shown, WORD id);

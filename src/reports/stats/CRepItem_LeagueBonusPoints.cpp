@@ -4,13 +4,14 @@
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 int CRepItem_LeagueBonusPoints::GetHeight(ReportDc& dc) {
     EnsureDetailFont(dc);
     EnsureHeaderFont(dc, true);
     const int rules = m_Shown ? m_Shown->m_BonusRules.GetCount() : 0;
-    return LineStep(m_HeaderFont) + (rules + 1) * LineStep(m_DetailFont);
+    return StepBetween(m_HeaderFont, m_DetailFont) + (rules + 1) * LineStep(m_DetailFont);
 }
 
 void CRepItem_LeagueBonusPoints::Draw(ReportDc& dc, const PrintInfo&) {
@@ -22,12 +23,13 @@ void CRepItem_LeagueBonusPoints::Draw(ReportDc& dc, const PrintInfo&) {
     int y = m_Y;
     SelectFont(dc, m_HeaderFont);
     DrawTextCentred(dc, centre, y, QStringLiteral("Bonus Points"));
-    y += LineStep(m_HeaderFont);
+    y += StepBetween(m_HeaderFont, m_DetailFont);
     SelectFont(dc, m_DetailFont);
     for (const CBonusPts* rule : m_Shown->m_BonusRules) {
         QString text;
         rule->GetDescription(text);
-        DrawTextCentred(dc, centre, y, text);
+        // A rule's description keeps within the margins at any size, condensed or cut where it must be.
+        DrawTitleCentred(dc, centre, y, text, kReportContentWidth);
         y += LineStep(m_DetailFont);
     }
 }

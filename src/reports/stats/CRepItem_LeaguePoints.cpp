@@ -1,12 +1,16 @@
 #include "reports/stats/CRepItem_LeaguePoints.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "evaluation/MatchPoints.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportPoints.h"
+#include "reports/TableGivesWay.h"
+#include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {
@@ -78,6 +82,73 @@ QString Caption(const char* who, const char* per) {
         .arg(QString::fromLatin1(who), QStringLiteral("Points"), QString::fromLatin1(per));
 }
 
+// One line of the table: its caption and the value it gives.
+struct PointsLine {
+    QString caption;
+    QString value;
+};
+
+// The lines the competition's rules call for, in the order they print.
+std::vector<PointsLine> LinesOf(const ShownLeague& shown, const CompetitionRules& rules) {
+    std::vector<PointsLine> lines;
+    if (rules.individual) {
+        lines.push_back({Caption("Individual", "per game"), PerGame(shown, rules.individualGames)});
+        lines.push_back({Caption("Individual", "per series"), LeagueDetailsPoints(rules.individualSeries)});
+    }
+    if (rules.team) {
+        lines.push_back({Caption("Team", "per game"), PerGame(shown, rules.teamGames)});
+        lines.push_back({Caption("Team", "per series"), LeagueDetailsPoints(rules.teamSeries)});
+    }
+    lines.push_back(
+        {QStringLiteral("%1 %2 %3 - %4")
+             .arg(QStringLiteral("Total"), QStringLiteral("Points"), QStringLiteral("per match"), rules.word),
+         LeagueDetailsPoints(rules.maxPerMatch)});
+    return lines;
+}
+
+// Where the values of the lines stand: ending at `valueEnd`, on their captions' line or on the line below.
+struct ValuePlaces {
+    int valueEnd = kValueRightX;
+    bool below = false;
+};
+
+// The forms the lines may print in, in the detail font: the values ending at their stored place where every
+// caption keeps a blank clear of its value; else the values in a column of their own a blank after the
+// widest caption, within the margin; else each value on the line below its caption, which always prints.
+class ValueForms {
+public:
+    ValueForms(ReportDc& dc, const std::vector<PointsLine>& lines) : m_Dc(dc), m_Lines(lines) {}
+
+    std::optional<ValuePlaces> AtTheirPlace() const {
+        return Fits(kValueRightX) ? std::optional<ValuePlaces>(ValuePlaces{}) : std::nullopt;
+    }
+    std::optional<ValuePlaces> InAColumnOfTheirOwn() const {
+        int end = kValueRightX;
+        for (const PointsLine& line : m_Lines)
+            end = std::max(end, kCaptionX + TextWidth(m_Dc, line.caption) + Blank() + TextWidth(m_Dc, line.value));
+        if (end > kReportRightEdge) return std::nullopt;
+        return ValuePlaces{end, false};
+    }
+    static ValuePlaces BelowTheirCaptions() { return ValuePlaces{kValueRightX, true}; }
+
+private:
+    int Blank() const { return TextWidth(m_Dc, QStringLiteral(" ")); }
+    bool Fits(int valueEnd) const {
+        return std::all_of(m_Lines.begin(), m_Lines.end(), [&](const PointsLine& line) {
+            return kCaptionX + TextWidth(m_Dc, line.caption) + Blank() <= valueEnd - TextWidth(m_Dc, line.value);
+        });
+    }
+
+    ReportDc& m_Dc;
+    const std::vector<PointsLine>& m_Lines;
+};
+
+ValuePlaces PlaceValues(ReportDc& dc, const std::vector<PointsLine>& lines) {
+    const ValueForms forms(dc, lines);
+    return FirstFormThatHolds([&] { return forms.AtTheirPlace(); }, [&] { return forms.InAColumnOfTheirOwn(); })
+        .value_or(ValueForms::BelowTheirCaptions());
+}
+
 }  // namespace
 
 QString LeagueDetailsPoints(int halfPoints) {
@@ -89,11 +160,19 @@ QString LeagueDetailsPoints(int halfPoints) {
 int CRepItem_LeaguePoints::GetHeight(ReportDc& dc) {
     EnsureDetailFont(dc);
     if (!m_Shown) return 0;
+    EnsureHeaderFont(dc);
     const CompetitionRules rules = RulesOf(*m_Shown, m_Competition);
-    const int lines = rules.individual && rules.team   ? kLinesWithBoth
-                      : rules.individual || rules.team ? kLinesWithOne
-                                                       : kLinesWithNeither;
-    return lines * LineStep(m_DetailFont);
+    const int counted = rules.individual && rules.team   ? kLinesWithBoth
+                        : rules.individual || rules.team ? kLinesWithOne
+                                                         : kLinesWithNeither;
+    // The lines are counted as they always were, a line more than are drawn, unless the title's font or
+    // values set below their captions take more.
+    const std::vector<PointsLine> lines = LinesOf(*m_Shown, rules);
+    KeepFontAndColour keep(dc);
+    SelectFont(dc, m_DetailFont);
+    const int rows = static_cast<int>(lines.size()) * (PlaceValues(dc, lines).below ? 2 : 1);
+    return std::min(counted * LineStep(m_DetailFont),
+                    StepBetween(m_HeaderFont, m_DetailFont) + rows * LineStep(m_DetailFont));
 }
 
 void CRepItem_LeaguePoints::Draw(ReportDc& dc, const PrintInfo&) {
@@ -110,28 +189,21 @@ void CRepItem_LeaguePoints::Draw(ReportDc& dc, const PrintInfo&) {
         const QString size = SizeWord(shown.m_PlayersPerTeam);
         const QString s = size.isEmpty() ? QString() : QStringLiteral(" (%1) ").arg(size);
         DrawTextClipped(dc, m_X, y,
-                        QStringLiteral("%1 %2 %3").arg(QStringLiteral("Handicap"), QStringLiteral("Points"), s));
+                        QStringLiteral("%1 %2 %3").arg(QStringLiteral("Handicap"), QStringLiteral("Points"), s),
+                        kReportRightEdge - m_X);
     } else {
-        DrawTextClipped(dc, kReportLeftEdge, y, QStringLiteral("Points"));
+        DrawTextClipped(dc, kReportLeftEdge, y, QStringLiteral("Points"), kReportContentWidth);
     }
-    y += LineStep(m_HeaderFont);
+    y += StepBetween(m_HeaderFont, m_DetailFont);
 
     SelectFont(dc, m_DetailFont);
     const int step = LineStep(m_DetailFont);
-    auto line = [&](const QString& caption, const QString& value) {
-        DrawTextClipped(dc, kCaptionX, y, caption);
-        DrawTextRightAligned(dc, kValueRightX, y, value);
+    const std::vector<PointsLine> lines = LinesOf(shown, rules);
+    const ValuePlaces places = PlaceValues(dc, lines);
+    for (const PointsLine& line : lines) {
+        DrawTextClipped(dc, kCaptionX, y, line.caption, kReportRightEdge - kCaptionX);
+        if (places.below) y += step;
+        DrawTextRightAligned(dc, places.valueEnd, y, line.value);
         y += step;
-    };
-    if (rules.individual) {
-        line(Caption("Individual", "per game"), PerGame(shown, rules.individualGames));
-        line(Caption("Individual", "per series"), LeagueDetailsPoints(rules.individualSeries));
     }
-    if (rules.team) {
-        line(Caption("Team", "per game"), PerGame(shown, rules.teamGames));
-        line(Caption("Team", "per series"), LeagueDetailsPoints(rules.teamSeries));
-    }
-    line(QStringLiteral("%1 %2 %3 - %4")
-             .arg(QStringLiteral("Total"), QStringLiteral("Points"), QStringLiteral("per match"), rules.word),
-         LeagueDetailsPoints(rules.maxPerMatch));
 }
