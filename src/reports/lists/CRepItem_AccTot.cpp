@@ -98,7 +98,7 @@ std::vector<BalanceField> Balances(ReportDc& dc, const CRepItem_AccTot& total) {
           QStringLiteral("%1 %2 %3")
               .arg(balanceText, QStringLiteral("C/F"), FormatMoney(total.m_CarriedForward, kCarriedWidth)),
           RedWhenNegative(total.m_CarriedForward)}});
-    return FirstFormThatHolds([&] { return forms.AtTheirPlaces(); }).value_or(forms.OneAfterAnother());
+    return FirstFormThatHolds([&] { return forms.AtTheirPlaces(); }, [&] { return forms.OneAfterAnother(); });
 }
 
 }  // namespace

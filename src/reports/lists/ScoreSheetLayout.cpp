@@ -321,7 +321,7 @@ void CRepItem_ScoreSheet::LayingOut::OfficerLanes() {
             return std::nullopt;
         return 0;
     };
-    auto twoLines = [&]() -> std::optional<int> { return 1; };
-    m_Layout.treasurerRow = *FirstFormThatHolds(oneLine, twoLines);
+    auto twoLines = [] { return 1; };
+    m_Layout.treasurerRow = FirstFormThatHolds(oneLine, twoLines);
     m_Shown.BuildLaneTable(m_Sheet.m_pFixture->m_VenueId);
 }

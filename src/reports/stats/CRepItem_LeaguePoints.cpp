@@ -145,8 +145,8 @@ private:
 
 ValuePlaces PlaceValues(ReportDc& dc, const std::vector<PointsLine>& lines) {
     const ValueForms forms(dc, lines);
-    return FirstFormThatHolds([&] { return forms.AtTheirPlace(); }, [&] { return forms.InAColumnOfTheirOwn(); })
-        .value_or(ValueForms::BelowTheirCaptions());
+    return FirstFormThatHolds([&] { return forms.AtTheirPlace(); }, [&] { return forms.InAColumnOfTheirOwn(); },
+                              [] { return ValueForms::BelowTheirCaptions(); });
 }
 
 }  // namespace
