@@ -13,6 +13,7 @@
 #include <tuple>
 #include <utility>
 
+#include "entry/CDlg_Get_Score_Subs.h"
 #include "entry/ScoreEntryLeague.h"
 #include "gui/QtDialogHost.h"
 #include "gui/QtUiHost.h"
@@ -238,6 +239,23 @@ TEST_F(ScoreSheetWidgets, ARefusedScoreIsSelectedToBeTypedOver) {
         EXPECT_EQ(cell->text(), QStringLiteral("2"));
         sheet->EndDialog(IDCANCEL);
     }
+}
+
+// The Substitutes box opens with the focus on OK, not on "Player #1": Return on opening closes it and opens
+// no bowler's sheet (the strict host would fail on one).
+TEST_F(ScoreSheetWidgets, ReturnOnOpeningTheSubstitutesBoxClosesIt) {
+    std::unique_ptr<CDlg_Get_Score> sheet = Sheet(3);
+    CDlg_Get_Score_Subs chooser(3);
+    chooser.m_pScoreDialog = sheet.get();
+    chooser.m_League = doc;
+    chooser.m_pFixture = f;
+    QtDialogHost qt(chooser, nullptr);
+    Show(qt);
+    EXPECT_EQ(QApplication::focusWidget(), qt.WidgetFor(chooser, IDOK));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    qt.Flush();
+    EXPECT_TRUE(chooser.IsEnded());
+    EXPECT_EQ(chooser.Result(), IDOK);
 }
 
 }  // namespace
