@@ -95,7 +95,7 @@ void AccountsItemTypesPage::OnTypeChanged() {
 void AccountsItemTypesPage::OnUpdate() {
     CAccountItemType* type = SelectedType();
     if (!type) return;
-    const std::optional<std::int32_t> amount = ReadMoneyEdit(*this, kIdAmount);
+    const std::optional<std::int32_t> amount = TakeMoneyEdit(*this, kIdAmount);
     if (!amount) return;
     type->m_Description = ItemText(kIdDescription);
     type->m_DefaultAmount = *amount;
@@ -105,7 +105,7 @@ void AccountsItemTypesPage::OnUpdate() {
 }
 
 void AccountsItemTypesPage::OnAddNew() {
-    const std::optional<std::int32_t> amount = ReadMoneyEdit(*this, kIdNewAmount);
+    const std::optional<std::int32_t> amount = TakeMoneyEdit(*this, kIdNewAmount);
     if (!amount) return;
     ObjectList<CAccountItemType>& types = Types();
     // Ids follow the order of adding, 0 upwards, as the statement lists them; a file whose ids have a gap
@@ -129,4 +129,6 @@ void AccountsItemTypesPage::OnAddNew() {
     SetItemText(kIdNewAmount, QString());
     FillTypes(id);
     m_League->MarkModified();
+    // The next item is typed where this one was: its description first.
+    GoToField(kIdNewDescription);
 }

@@ -93,7 +93,7 @@ void AccountsPostingPage::OnPost() {
     const CAccountItemType* type = SelectedType();
     if (!type || !UpdateData(true)) return;
     // An amount that cannot be read is never posted, not even as nothing.
-    const std::optional<std::int32_t> amount = ReadMoneyEdit(*this, kIdAmount);
+    const std::optional<std::int32_t> amount = TakeMoneyEdit(*this, kIdAmount);
     if (!amount) return;
     CDlg_Accounts_Confirm confirm;
     confirm.m_Description = type->m_Description;

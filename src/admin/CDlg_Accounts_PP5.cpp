@@ -100,9 +100,10 @@ std::optional<CDlg_Accounts_PP5::Entry> CDlg_Accounts_PP5::ReadEntry(int descrip
     if (dx.Failed()) return std::nullopt;
     if (endRound != 0 && endRound < startRound) {
         MessageBox(kStartAfterEnd, MB_OK);
+        GoToField(start);
         return std::nullopt;
     }
-    const std::optional<std::int32_t> money = ReadMoneyEdit(*this, amount);
+    const std::optional<std::int32_t> money = TakeMoneyEdit(*this, amount);
     if (!money) return std::nullopt;
     return Entry{ItemText(description), *money, static_cast<BYTE>(startRound), static_cast<BYTE>(endRound)};
 }
@@ -138,4 +139,6 @@ void CDlg_Accounts_PP5::OnAddNew() {
     EnableUpdate();
     m_League->MarkModified();
     FillItems(added);
+    // The next item is typed where this one was: its description first.
+    GoToField(kIdNewDescription);
 }

@@ -148,6 +148,8 @@ void CDlg_Awards_PP1::OnAdd() {
     SetCheck(kIdSeries, 0);
     for (int id : kValueEdits) SetItemInt(id, 0);
     SetItemText(kIdName, QString());
+    // The range's first value is what the secretary types next; it replaces the 0.
+    GoToField(kIdRangeLow);
 }
 
 void CDlg_Awards_PP1::OnEdit() {

@@ -66,7 +66,7 @@ void CDlg_Awards_PP2::OnAdd() {
     EnableItem(kIdName, true);
     EnableItem(kIdUpdate, false);
     SetItemText(kIdName, QString());
-    Item(kIdName).SetFocus();
+    GoToField(kIdName);
 }
 
 void CDlg_Awards_PP2::OnEdit() {

@@ -222,11 +222,11 @@ void CDlg_Edit_Team::OnStartPointsLeft(int id, WORD& field) {
     const std::optional<qint64> points = ParseStartPoints(typed, hundredths);
     // What was typed is no number, or one the team's word cannot hold: said, and the points held stay as
     // they were (cut to fit, they would be points nobody typed). The caret stays in the field with the
-    // typed text, as after any range check, so the user mends what was typed.
+    // typed text selected, as after any range check, so what the user types next replaces it.
     const bool inRange = points && *points >= 0 && *points <= kWordMax;
     if (!inRange) {
         MessageBox(points ? StartPointsRangeMessage(hundredths) : kMsgEnterNumber, MB_OK | MB_ICONEXCLAMATION);
-        SetFocus(id);
+        GoToField(id);
         return;
     }
     field = static_cast<WORD>(*points);

@@ -244,6 +244,8 @@ void CDlg_Handicap_Setup_PP8::OnAdd() {
     rule->m_League = m_League;
     m_Session.BeginNew(std::move(rule));
     BeginRuleEdit();
+    // The new rule's first field: its kind, which decides what the rest mean.
+    SetFocus(kIdKind);
 }
 
 void CDlg_Handicap_Setup_PP8::OnEdit() {

@@ -54,4 +54,6 @@ void CDlg_Misc_Setup_PP7::OnAddNew() {
     m_League->m_MembershipTypes.append(name);
     m_League->MarkModified();
     FillTypes(static_cast<int>(m_League->m_MembershipTypes.size()) - 1);
+    // The name stays for a like one; selected, the next name typed replaces it.
+    GoToField(kIdNewName);
 }

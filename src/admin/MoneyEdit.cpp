@@ -12,3 +12,9 @@ std::optional<std::int32_t> ReadMoneyEdit(Dialog& dialog, int id) {
     if (!amount) dialog.SetItemText(id, kUnreadableMoney);
     return amount;
 }
+
+std::optional<std::int32_t> TakeMoneyEdit(Dialog& dialog, int id) {
+    const std::optional<std::int32_t> amount = ReadMoneyEdit(dialog, id);
+    if (!amount) dialog.GoToField(id);
+    return amount;
+}

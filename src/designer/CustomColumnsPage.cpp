@@ -162,6 +162,8 @@ void CustomColumnsPage::OnAdd() {
     if (!m_pColumns) return;
     m_pColumns->InsertBlank(std::min(m_Current, m_pColumns->Count()), m_Unit.newColumn);
     Refresh();
+    // The new column is the current one: its heading is typed next.
+    GoToField(kIdHeading);
 }
 
 void CustomColumnsPage::OnDelete() {

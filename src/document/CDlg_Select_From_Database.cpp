@@ -5,6 +5,14 @@
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
 
+namespace {
+
+const QString kChooseBowlerToAdd =
+    QStringLiteral("Select a bowler in the list, or choose \"Add New Player\" for one the database does not hold.");
+const QString kChooseBowlerToDelete = QStringLiteral("Select a bowler in the list.");
+
+}  // namespace
+
 CDlg_Select_From_Database::CDlg_Select_From_Database() : Dialog(SelectFromDatabaseTemplate()) {
     OnChanged(kIdMask, [this] { FillList(); });
     OnClicked(kIdAddNew, [this] { OnAddNew(); });
@@ -74,8 +82,14 @@ void CDlg_Select_From_Database::OnDisplayPlayer() {
 void CDlg_Select_From_Database::OnOK() {
     DlgItem list = Item(kIdList);
     const int row = list.GetCurSel();
-    // OK means a bowler of the list; with none chosen there is nothing to take.
-    if (row < 0 || !m_Doc || !m_pPlayer) return;
+    if (!m_Doc || !m_pPlayer) return;
+    // OK means a bowler of the list; with none chosen there is nothing to take, and the person is told
+    // what would do.
+    if (row < 0) {
+        MessageBox(m_Mode == kModeDelete ? kChooseBowlerToDelete : kChooseBowlerToAdd, MB_OK | MB_ICONEXCLAMATION);
+        SetFocus(list.GetCount() > 0 ? kIdList : kIdMask);
+        return;
+    }
     m_pPlayer->m_UniqueId = static_cast<DWORD>(list.GetItemData(row));
     m_Doc->UpdatePlayerFromDatabase(*m_pPlayer);
     EndDialog(IDOK);

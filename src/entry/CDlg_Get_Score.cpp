@@ -241,9 +241,14 @@ void CDlg_Get_Score::OnScoreChange(int side, int row, int game) {
 
 void CDlg_Get_Score::OnScoreKillFocus(int side, int row, int game) {
     if (!m_Match) return;
-    UpdateData(true);
+    const bool taken = UpdateData(true);
     m_Match->WriteScore(side, row, game, ScoresOf(side)[row][game]);
     RefreshTotals();
+    // The totals show every cell afresh, which leaves a cell's caret at its start: the refused cell, which
+    // kept the focus, is selected whole again, so the score typed next replaces it ("2", not "2350").
+    if (!taken) {
+        if (const int refused = FocusedId()) GoToField(refused);
+    }
 }
 
 void CDlg_Get_Score::OnScoreSetFocus(int id) {

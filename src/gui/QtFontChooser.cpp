@@ -24,19 +24,35 @@ constexpr double kPointsPerInch = 72.0;
 constexpr int kTenths = 10;
 // A style of the other slant is further from the one chosen than any weight of the same slant.
 constexpr int kSlantDistance = 1000;
+// A size for asking the database about a style, which does not depend on it.
+constexpr int kAnySize = 12;
 
 QColor ToQColor(COLORREF colour) {
     return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 }
 
-// The family's style nearest a weight and slant: the same slant first, then the closest weight.
-QString NearestStyle(const QString& family, int weight, bool italic) {
+// Whether a style of the family slants. The database's own italic() says no for an "Oblique", which draws
+// slanted all the same and is what an italic font of such a family gets.
+bool Slants(const QString& family, const QString& style) {
+    return QFontDatabase::font(family, style, kAnySize).italic();
+}
+
+// The family's style that draws a font of this weight and slant: of the listed styles nearest it (the
+// same slant first, then the closest weight), the one the font itself is drawn with, else the first.
+// Several styles may be as near ("Book" and "Condensed" of a family that lists both, "Bold Italic" and
+// "Condensed Bold Italic"), and a face may name its upright style anything ("Book", "Roman", "Regular"),
+// so the name alone says nothing: what the report draws decides.
+QString StyleFor(const QString& family, int weight, bool italic) {
+    QFont font(family);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    font.setItalic(italic);
+    const QString drawn = QFontInfo(font).styleName();
     QString nearest;
     int best = std::numeric_limits<int>::max();
     for (const QString& style : QFontDatabase::styles(family)) {
-        const int distance = (QFontDatabase::italic(family, style) == italic ? 0 : kSlantDistance) +
+        const int distance = (Slants(family, style) == italic ? 0 : kSlantDistance) +
                              std::abs(QFontDatabase::weight(family, style) - weight);
-        if (distance < best) {
+        if (distance < best || (distance == best && style == drawn)) {
             best = distance;
             nearest = style;
         }
@@ -70,8 +86,13 @@ QtFontChooser::QtFontChooser(const FontChoice& preset, QWidget* parent)
     // It opens on the family that draws the stored name instead.
     m_ShownFace = QFontInfo(font).family();
     font.setFamily(m_ShownFace);
+    // The dialog finds the style by its name and, failing that, takes the family's first style: a font
+    // without one would open on "Condensed Italic" of a face whose upright style is called "Book".
+    const QString style = StyleFor(m_ShownFace, preset.weight, preset.italic);
+    if (!style.isEmpty()) font.setStyleName(style);
     m_Fonts->setCurrentFont(font);
-    m_Family = m_Fonts->currentFont().family();
+    m_Opened = m_Fonts->currentFont();
+    m_Family = m_Opened.family();
     m_Weight = preset.weight;
     m_Italic = preset.italic;
     connect(m_Fonts, &QFontDialog::currentFontChanged, this, [this](const QFont& shown) { OnFontChanged(shown); });
@@ -107,12 +128,12 @@ void QtFontChooser::OnFontChanged(const QFont& font) {
     }
     m_Family = font.family();
     if (font.weight() == m_Weight && font.italic() == m_Italic) return;
-    const QString style = NearestStyle(m_Family, m_Weight, m_Italic);
+    const QString style = StyleFor(m_Family, m_Weight, m_Italic);
     if (style.isEmpty()) return;
     QFont kept = font;
     kept.setStyleName(style);
     kept.setWeight(static_cast<QFont::Weight>(QFontDatabase::weight(m_Family, style)));
-    kept.setItalic(QFontDatabase::italic(m_Family, style));
+    kept.setItalic(Slants(m_Family, style));
     m_Restyling = true;
     m_Fonts->setCurrentFont(kept);
     m_Restyling = false;
@@ -135,14 +156,21 @@ bool QtFontChooser::eventFilter(QObject* watched, QEvent* event) {
 
 FontChoice QtFontChooser::Choice() const {
     const QFont font = m_Fonts->currentFont();
-    FontChoice choice;
-    // The face the user left alone keeps the name it is stored under.
-    choice.face = font.family() == m_ShownFace ? m_Preset.face : font.family();
-    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : m_Preset.pointSizeTenths / double(kTenths);
-    choice.pointSizeTenths = static_cast<int>(std::lround(points * kTenths));
-    choice.screenHeight = -static_cast<int>(std::lround(points * logicalDpiY() / kPointsPerInch));
-    choice.weight = font.weight();
-    choice.italic = font.italic();
+    FontChoice choice = m_Preset;
+    // What the user left alone keeps the value it was given: the face the name it is stored under, the
+    // style its weight (a face may have none at exactly 400 or 700), the size its tenths of a point and
+    // screen height (the dialog shows whole points). OK without a change gives back the font given.
+    if (font.family() != m_ShownFace) choice.face = font.family();
+    const bool sameFace = font.family() == m_Opened.family();
+    if (!sameFace || font.styleName() != m_Opened.styleName()) {
+        choice.weight = font.weight();
+        choice.italic = font.italic();
+    }
+    if (font.pointSizeF() > 0 && font.pointSizeF() != m_Opened.pointSizeF()) {
+        const double points = font.pointSizeF();
+        choice.pointSizeTenths = static_cast<int>(std::lround(points * kTenths));
+        choice.screenHeight = -static_cast<int>(std::lround(points * logicalDpiY() / kPointsPerInch));
+    }
     choice.underline = font.underline();
     choice.strikeOut = font.strikeOut();
     const int colour = m_Colours->currentIndex();

@@ -32,6 +32,8 @@ private:
     FontChoice m_Preset;
     // The family the dialog shows for the preset's face, which may be stored under another name.
     QString m_ShownFace;
+    // The font the dialog opened on, to tell what the user changed.
+    QFont m_Opened;
     // The family shown and the style the user last chose (weight and slant).
     QString m_Family;
     int m_Weight = 0;

@@ -79,19 +79,33 @@ void Dialog::StartModal(DialogObserver* observer) {
     m_InInit = false;
     if (!m_FocusPlacedInInit && !m_Ended) {
         const std::vector<FocusTarget> order = TabOrder();
-        if (!order.empty()) SetFocusSilently(FirstFocus(order));
+        if (!order.empty()) {
+            const FocusTarget first = FirstFocus(order);
+            SetFocusSilently(first);
+            // What is typed first replaces the value the field opens with ("No Name"), as after Tab.
+            if (first.owner && first.index >= 0 && first.owner->m_Controls[first.index].tmpl.kind == ControlKind::Edit)
+                DlgItem(first.owner, first.index).SetEditSel(0, -1);
+        }
     }
 }
 
 FocusTarget Dialog::FirstFocus(const std::vector<FocusTarget>& order) {
-    // A sheet opens on its page, not on the buttons around it: Enter and Ctrl+Tab then act on the page
-    // at once. A page with nothing to focus leaves the focus on its tab.
+    // A dialog opens on its first field, never on a button: Return on opening presses the default
+    // button, not one that adds or opens another dialog ("Player #1"). A sheet opens on its page, not on
+    // the controls around it, so Enter and Ctrl+Tab act on the page at once; a page with no field leaves
+    // the focus on its tab.
     const PropertyPage* page = ActivePage();
-    if (!page) return order.front();
+    const auto isField = [](const FocusTarget& target) {
+        return target.index >= 0 && target.owner->m_Controls[target.index].tmpl.kind != ControlKind::PushButton;
+    };
     for (const FocusTarget& target : order) {
-        if (target.owner == page) return target;
+        if ((!page || target.owner == page) && isField(target)) return target;
     }
-    return {this, FocusTarget::kTabStrip};
+    if (page) return {this, FocusTarget::kTabStrip};
+    // Buttons alone: the default one, which Return presses anyway.
+    const int button = DefaultButtonIndex();
+    if (button >= 0 && CanTakeFocus({this, button})) return {this, button};
+    return order.front();
 }
 
 void Dialog::FinishModal() {

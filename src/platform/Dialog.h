@@ -179,8 +179,9 @@ public:
     FocusTarget Focus() const { return Root().m_Focus; }
     // Whether the user can reach the control now: enabled, visible, and on the active page.
     bool CanTakeFocus(const FocusTarget& target) const;
-    // Starts a modal run: every control back to its template state, OnInitDialog, the first tab stop
-    // focused unless OnInitDialog placed the focus. The observer hears of every change until the end.
+    // Starts a modal run: every control back to its template state, OnInitDialog, then, unless
+    // OnInitDialog placed the focus, the first field focused with an edit's text selected (the default
+    // button when there are only buttons). The observer hears of every change until the end.
     void StartModal(DialogObserver* observer);
     // Ends the run's link to the observer.
     void FinishModal();
@@ -223,8 +224,9 @@ private:
     // The window's default button (Style::kDefaultButton, else IDOK) in the root's template, or -1.
     int DefaultButtonIndex() const;
     bool MoveFocusAlongTabOrder(bool backwards);
-    // Where the focus starts when the dialog's own code put it nowhere: the first tab stop of the active
-    // page of a sheet, else the first tab stop of the order given (not empty).
+    // Where the focus starts when the dialog's own code put it nowhere: the first tab stop that is not a
+    // push button, on the active page of a sheet (else the tab strip); without one, the default button
+    // (else the first tab stop of the order given, not empty).
     FocusTarget FirstFocus(const std::vector<FocusTarget>& order);
     std::vector<FocusTarget> TabOrder();
     bool IsShown() const;

@@ -36,8 +36,12 @@ FontChoice ToChoice(const CFontData& font) {
 }  // namespace
 
 bool ChooseReportFont(CFontData& font) {
-    FontChoice choice = ToChoice(font);
+    const FontChoice given = ToChoice(font);
+    FontChoice choice = given;
     if (!CurrentUiHost().ChooseFont(choice)) return false;
+    // OK on the font as it was given changes nothing: the record keeps every byte, those the choice
+    // cannot tell apart (a bold byte of 2, a height the point size byte disagrees with) included.
+    if (choice == given) return true;
     const int tenths = std::clamp(choice.pointSizeTenths, kMinPointSizeTenths, kMaxPointSizeTenths);
     font.m_Height = static_cast<std::int16_t>(-(tenths * kTwipsPerTenthPoint));
     font.m_FaceName = TruncateAtBoundary(choice.face, CFontData::kMaxFaceNameLength);

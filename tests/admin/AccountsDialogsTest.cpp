@@ -333,6 +333,50 @@ TEST_F(AccountsDialog, SubsEveryRoundKeepTheirRoundsInOrder) {
     EXPECT_EQ(SumPaymentsDueForRound(doc, 4), 550);
 }
 
+// After "Add New" the next item is typed where this one was: the focus is in the new-item description,
+// on each page that adds; an amount refused there ("???.??") takes the focus with its text selected, and
+// so does a start round after the end round.
+TEST_F(AccountsDialog, AfterAddNewTheNextItemStartsAtItsDescription) {
+    struct Page {
+        int tab;
+        int description;
+        int amount;
+        int addNew;
+    };
+    const Page pages[] = {
+        {kIncomeItemsTab, Types::kIdNewDescription, Types::kIdNewAmount, Types::kIdAddNew},
+        {kExpenseItemsTab, Types::kIdNewDescription, Types::kIdNewAmount, Types::kIdAddNew},
+        {kSubsTab, Subs::kIdNewDescription, Subs::kIdNewAmount, Subs::kIdAddNew},
+    };
+    Run([&](Admin& dlg, DialogDriver&) {
+        for (const Page& p : pages) {
+            SCOPED_TRACE(p.tab);
+            DialogDriver(dlg).SelectTab(p.tab);
+            Dialog& shown = *dlg.m_Sheet.GetActivePage();
+            DialogDriver page(shown);
+            page.Type(p.description, QStringLiteral("Lane fees"));
+            page.Type(p.amount, QStringLiteral("12.50"));
+            page.Click(p.addNew);
+            EXPECT_EQ(shown.FocusedId(), p.description);
+            page.Type(p.amount, QStringLiteral("twelve"));
+            page.Click(p.addNew);
+            EXPECT_EQ(shown.FocusedId(), p.amount);
+            EXPECT_EQ(shown.Item(p.amount).GetEditSel(), std::make_pair(0, 6));
+        }
+        DialogDriver page(dlg.m_Subs);
+        page.Type(Subs::kIdNewAmount, QStringLiteral("1"));
+        page.Type(Subs::kIdNewStart, QStringLiteral("5"));
+        page.Type(Subs::kIdNewEnd, QStringLiteral("3"));
+        host.ExpectMessage(QStringLiteral("Start Round is after End Round!"));
+        page.Click(Subs::kIdAddNew);
+        EXPECT_EQ(dlg.m_Subs.FocusedId(), Subs::kIdNewStart);
+        EXPECT_EQ(dlg.m_Subs.Item(Subs::kIdNewStart).GetEditSel(), std::make_pair(0, 1));
+    });
+    EXPECT_EQ(doc.m_IncomeItemTypes.GetCount(), 1);
+    EXPECT_EQ(doc.m_ExpenseItemTypes.GetCount(), 1);
+    EXPECT_EQ(doc.m_WeeklyPayments.GetCount(), 1);
+}
+
 // ---- Arrears ----
 
 class ArrearsDialogs : public HeadlessUiTest {

@@ -275,6 +275,24 @@ TEST_F(AwardsDialog, ClosingAsksForTheCategoryBeingTyped) {
     }
 }
 
+// After "Add New" the typing goes into the new category: on the automatic page into the range's first
+// value, its 0 selected so that "200" replaces it; on the manual page into the name.
+TEST_F(AwardsDialog, AddNewPutsTheFocusInTheNewCategorysFirstField) {
+    Run([&](A& dlg) {
+        DialogDriver page(dlg.m_Page1);
+        page.Click(P1::kIdAdd);
+        EXPECT_EQ(dlg.m_Page1.FocusedId(), P1::kIdRangeLow);
+        EXPECT_EQ(dlg.m_Page1.Item(P1::kIdRangeLow).GetEditSel(), std::make_pair(0, 1));
+        host.ExpectMessage(QStringLiteral("Save Changes?"), IDNO);
+        DialogDriver(dlg).SelectTab(kManualTab);
+        DialogDriver manual(dlg.m_Page2);
+        manual.Click(P2::kIdAdd);
+        EXPECT_EQ(dlg.m_Page2.FocusedId(), P2::kIdName);
+        host.ExpectMessage(QStringLiteral("Save Changes?"), IDNO);
+        DialogDriver(dlg).PressEscape();
+    });
+}
+
 TEST_F(AwardsDialog, DeletingAManualCategoryAsksForItsIssuedAwards) {
     Category(4, "Turkey", AwardRule::Manual);
     Category(5, "Spare", AwardRule::Manual);

@@ -42,6 +42,7 @@ TEST_F(BonusPointsPageTest, ANewRuleIsCommittedWithUpdateAndListedByItsDescripti
                   QStringList({"Half point", "1 Points", "2 Points", "3 Points", "4 Points", "5 Points"}));
         EXPECT_FALSE(page.IsItemEnabled(Bonus::kIdFrom));
         bonus.Click(Bonus::kIdAdd);
+        EXPECT_EQ(page.FocusedId(), Bonus::kIdKind) << "the new rule's first field";
         EXPECT_TRUE(page.IsItemEnabled(Bonus::kIdUpdate)) << "a new rule can be committed at once";
         EXPECT_EQ(page.ItemText(Bonus::kIdLowHeading), QStringLiteral("Low"));
         bonus.Type(Bonus::kIdFrom, QStringLiteral("200"));

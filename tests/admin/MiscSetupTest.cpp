@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "admin/CDlg_Misc_Setup.h"
 #include "admin/SetupSheetTestSupport.h"
 #include "document/CQuorvelDoc.h"
@@ -449,6 +451,9 @@ TEST_F(MiscSetupTest, MembershipTypesAreRenamedOrAddedNeverMoved) {
         association.Click(Association::kIdAddNew);
         EXPECT_EQ(page.ItemText(Association::kIdTypes), QStringLiteral("Senior"));
         EXPECT_EQ(page.ItemText(Association::kIdNewName), QStringLiteral("Senior"));
+        // Selected in its field, so the next name typed replaces it.
+        EXPECT_EQ(page.FocusedId(), Association::kIdNewName);
+        EXPECT_EQ(page.Item(Association::kIdNewName).GetEditSel(), std::make_pair(0, 6));
         user.PressEscape();
     });
     EXPECT_EQ(doc.m_MembershipTypes, QStringList({"Adult", "Junior", "Senior"}));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
+
 #include "admin/CDlg_Edit_Team.h"
 #include "admin/CDlg_Team_Resequence.h"
 #include "admin/SetupSheetTestSupport.h"
@@ -191,6 +194,8 @@ TEST_F(TeamEditTest, StartPointsAreOneNumberOrRefusedWithTheOldValueKept) {
                     // back is no entry.
                     EXPECT_EQ(dlg.FocusedId(), T::kIdStartPointsWon);
                     EXPECT_EQ(dlg.ItemText(T::kIdStartPointsWon), QString::fromLatin1(c.typed));
+                    const int length = static_cast<int>(std::strlen(c.typed));
+                    EXPECT_EQ(dlg.Item(T::kIdStartPointsWon).GetEditSel(), std::make_pair(0, length));
                     user.Type(T::kIdStartPointsWon, "3" + half);
                 }
                 user.PressEnter();

@@ -69,6 +69,27 @@ TEST_F(CustomTablesEditTest, StandingsColumnsCentreAndTheWidthEditKeepsTheFormer
     EXPECT_EQ(item.m_Columns.GetAt(0)->m_StatId, 0);
 }
 
+// "Add" makes a blank column the current one and puts the focus in its heading: what is typed next names
+// the new column, not the one beside it.
+TEST_F(CustomTablesEditTest, AddPutsTheFocusInTheNewColumnsHeading) {
+    CRepItem_CustomStandings item;
+    item.m_Shown = &doc;
+    SetWidths(item.m_Columns, {50, 190, 50}, 3);
+    host.ExpectDialog<Standings>([](Standings& dlg) {
+        DialogDriver user(dlg.m_Page1);
+        user.Select(Columns::kIdColumnList, 1);
+        user.Click(Columns::kIdAdd);
+        EXPECT_EQ(dlg.m_Page1.FocusedId(), Columns::kIdHeading);
+        EXPECT_EQ(dlg.m_Page1.ItemText(Columns::kIdHeading), QString());
+        user.Type(Columns::kIdHeading, QStringLiteral("Pins"));
+        DialogDriver(dlg).Click(IDOK);
+    });
+    item.Edit();
+    ASSERT_EQ(item.m_Columns.GetCount(), 4);
+    EXPECT_EQ(item.m_Columns.GetAt(1)->m_Heading, QStringLiteral("Pins"));
+    EXPECT_EQ(item.m_Columns.GetAt(2)->m_Width, 190);
+}
+
 TEST_F(CustomTablesEditTest, StandingsBasisBoxesGiveCombinedWithTheSourceBits) {
     CRepItem_CustomStandings item;
     item.m_Shown = &doc;

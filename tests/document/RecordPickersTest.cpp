@@ -178,6 +178,9 @@ TEST_F(RecordPickers, VenuePickerFollowsTheSelection) {
 
 // The player database holds Smith John (linked to the league's player 1), Smith John of another id,
 // Smythe Anne and Brown Mary.
+const QString kChooseToAdd =
+    QStringLiteral("Select a bowler in the list, or choose \"Add New Player\" for one the database does not hold.");
+
 class DatabasePicker : public RecordPickers {
 protected:
     DatabasePicker() {
@@ -236,6 +239,7 @@ TEST_F(DatabasePicker, OkCopiesTheRecordChosenIntoThePlayer) {
     dlg.m_pPlayer = &player;
     bool openAfterEmptyOk = false;
     const int result = Run<CDlg_Select_From_Database>(dlg, [&](CDlg_Select_From_Database& d, DialogDriver& user) {
+        host.ExpectMessage(kChooseToAdd);
         user.Click(IDOK);  // no bowler chosen yet
         openAfterEmptyOk = !d.IsEnded();
         user.Type(CDlg_Select_From_Database::kIdMask, QStringLiteral("smy"));
@@ -248,6 +252,46 @@ TEST_F(DatabasePicker, OkCopiesTheRecordChosenIntoThePlayer) {
     EXPECT_EQ(player.m_Surname, QStringLiteral("Smythe"));
     EXPECT_EQ(player.m_PhoneHome, QStringLiteral("01234 567890"));
     EXPECT_TRUE(doc.IsModified());
+}
+
+// OK, or Return, with no bowler chosen says what would do and keeps the picker open, whether the list is
+// empty (a mask nobody matches) or holds bowlers none of whom is selected; in either mode.
+TEST_F(DatabasePicker, OkWithNoBowlerChosenSaysWhatWouldDo) {
+    struct Case {
+        int mode;
+        const char* mask;
+        bool byReturn;
+        QString message;
+        int focusAfter;
+    };
+    const QString toDelete = QStringLiteral("Select a bowler in the list.");
+    const Case cases[] = {
+        {CDlg_Select_From_Database::kModeAdd, "zz", true, kChooseToAdd, CDlg_Select_From_Database::kIdMask},
+        {CDlg_Select_From_Database::kModeAdd, "", false, kChooseToAdd, CDlg_Select_From_Database::kIdList},
+        {CDlg_Select_From_Database::kModeDelete, "zz", false, toDelete, CDlg_Select_From_Database::kIdMask},
+        {CDlg_Select_From_Database::kModeDelete, "sm", true, toDelete, CDlg_Select_From_Database::kIdList},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " '" << c.mask << "'" << (c.byReturn ? " Return" : " OK"));
+        CDlg_Select_From_Database dlg;
+        dlg.m_pPlayer = &player;
+        dlg.m_Mode = c.mode;
+        const int result = Run<CDlg_Select_From_Database>(dlg, [&](CDlg_Select_From_Database& d, DialogDriver& user) {
+            user.Type(CDlg_Select_From_Database::kIdMask, QString::fromLatin1(c.mask));
+            host.ExpectMessage(c.message);
+            if (c.byReturn) {
+                user.PressEnter();
+            } else {
+                user.Click(IDOK);
+            }
+            EXPECT_FALSE(d.IsEnded());
+            EXPECT_EQ(d.FocusedId(), c.focusAfter);
+            user.Click(IDCANCEL);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(player.m_UniqueId, 0u);
+        ExpectHostScriptDone(host);
+    }
 }
 
 TEST_F(DatabasePicker, AddNewPlayerClosesWithoutCopying) {

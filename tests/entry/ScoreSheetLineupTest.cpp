@@ -134,6 +134,21 @@ TEST_F(ScoreSheetSubstitutes, ReturnAfterAPositionsSheetClosesTheChooser) {
     });
 }
 
+// The chooser opens with the focus on OK, not on "Player #1": Return on opening closes it and opens no
+// bowler's sheet (the strict host fails on a dialog it was not told of).
+TEST_F(ScoreSheetSubstitutes, ReturnOnOpeningTheChooserClosesIt) {
+    BuildPlayed(3);
+    Run([&](CDlg_Get_Score&, DialogDriver& user) {
+        host.ExpectDialog<CDlg_Get_Score_Subs>([&](CDlg_Get_Score_Subs& chooser) {
+            EXPECT_EQ(chooser.FocusedId(), IDOK);
+            DialogDriver(chooser).PressEnter();
+            EXPECT_TRUE(chooser.IsEnded());
+        });
+        user.Click(Ids(kA).subs);
+        user.PressEscape();
+    });
+}
+
 TEST_F(ScoreSheetSubstitutes, ConfirmingAtOnceTakesThePlayersCurrentHandicaps) {
     BuildPlayed(2);
     const WORD second = Team(1).m_Members[1];

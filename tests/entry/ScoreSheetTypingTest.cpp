@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <utility>
 
 #include "document/CQuorvelDoc.h"
 #include "entry/ScoreEntryLeague.h"
@@ -47,6 +48,11 @@ TEST_F(ScoreSheetTyping, ACellTakesWholeNumbersWithinTheGameAndRefusesTheRest) {
             EXPECT_EQ(f->m_Score[0][kA][0], c.stored);
             EXPECT_EQ(sheet.ItemText(cell), QString::fromLatin1(c.shown));
             EXPECT_EQ(sheet.FocusedId(), c.message ? cell : Cell(kA, 0, 1)) << "a refused cell keeps the focus";
+            if (c.message) {
+                // Selected whole, so the score typed next replaces it.
+                const int length = static_cast<int>(sheet.ItemText(cell).size());
+                EXPECT_EQ(sheet.Item(cell).GetEditSel(), std::make_pair(0, length));
+            }
             EXPECT_EQ(sheet.ItemText(Ids(kA).series[0]), QString::number(c.stored));
             user.PressEscape();
         };

@@ -207,6 +207,15 @@ QStringList TabFaults(const QTabWidget& tabs) {
     return faults;
 }
 
+// Whether the dialog marks a button of its own as the default one.
+bool HasDefaultButton(const Dialog& dialog) {
+    for (int i = 0; i < dialog.ControlCount(); ++i) {
+        const ControlTemplate& control = dialog.ControlTemplateAt(i);
+        if (control.kind == ControlKind::PushButton && (control.style & Style::kDefaultButton)) return true;
+    }
+    return false;
+}
+
 TEST_P(EveryDialogTest, EveryDialogAndPageShowsWhole) {
     const int growth = GetParam();
     SetDialogFontGrowth(growth);
@@ -266,6 +275,24 @@ TEST_P(EveryDialogTest, EveryDialogAndPageShowsWhole) {
     // Opening a dialog must stay instant; the figure is logged, not asserted, as the machine varies.
     std::cout << "[ timing ] building and fitting the slowest sheet (" << slowestSheet.toStdString() << ") took "
               << slowestSheetNs / 1000 << " us at +" << growth << " points\n";
+}
+
+// Return on a dialog's opening presses its default button: no dialog opens with the focus on another
+// button, one that adds or opens a dialog of its own ("Player #1").
+TEST(EveryDialogOpening, NoDialogOpensOnAButtonOtherThanItsDefault) {
+    DialogFixture fixture;
+    for (const DialogEntry& entry : DialogRegistry()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        std::unique_ptr<Dialog> dialog = entry.make(fixture);
+        const QtDialogHost qtHost(*dialog, nullptr);
+        const FocusTarget focus = dialog->Focus();
+        if (dialog->IsEnded() || !focus.owner || focus.index < 0) continue;
+        const ControlTemplate& control = focus.owner->ControlTemplateAt(focus.index);
+        if (control.kind != ControlKind::PushButton) continue;
+        const bool isDefault = focus.owner == dialog.get() && ((control.style & Style::kDefaultButton) ||
+                                                               (control.id == IDOK && !HasDefaultButton(*dialog)));
+        EXPECT_TRUE(isDefault) << "opens on button " << control.id << " \"" << control.text.toStdString() << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DialogFont, EveryDialogTest, ::testing::Values(0, 2),

@@ -5,9 +5,13 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "admin/ArrearsDialog.h"
+#include "admin/CDlg_Accounts_Admin.h"
+#include "admin/CDlg_Awards.h"
 #include "admin/CDlg_Junior_Category_Edit.h"
 #include "document/CQuorvelDoc.h"
 #include "gui/QtDialogHost.h"
@@ -84,6 +88,63 @@ TEST_F(FocusAfterActionsGui, ARefusedAgeTakesTheFocusWithItsTextSelected) {
     qtHost.Flush();
     EXPECT_TRUE(editor.IsEnded());
     EXPECT_EQ(editor.m_Lower, 5);
+}
+
+// Clicks the tab of that page of the window's sheet.
+void ClickTab(QtDialogHost& qtHost, int tab) {
+    QTabBar* bar = qtHost.SheetWidget()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+    qtHost.Flush();
+}
+
+// After a click on "Add New" in Manage Income Items the next item is typed at once: the focus is in the
+// empty description, not in the amount, so "Trophies" is a description and the amount box stays empty.
+TEST_F(FocusAfterActionsGui, TypingAfterAddNewInManageIncomeItemsStartsTheNextDescription) {
+    CQuorvelDoc doc;
+    CDlg_Accounts_Admin dlg;
+    dlg.m_League = &doc;
+    QtDialogHost qtHost(dlg, nullptr);
+    Show(qtHost);
+    ClickTab(qtHost, 2);
+    Dialog& page = *dlg.m_Sheet.GetActivePage();
+    ASSERT_EQ(&page, static_cast<Dialog*>(&dlg.m_IncomeItems));
+    auto* description = qobject_cast<QLineEdit*>(qtHost.WidgetFor(page, AccountsItemTypesPage::kIdNewDescription));
+    auto* amount = qobject_cast<QLineEdit*>(qtHost.WidgetFor(page, AccountsItemTypesPage::kIdNewAmount));
+    auto* addNew = qobject_cast<QPushButton*>(qtHost.WidgetFor(page, AccountsItemTypesPage::kIdAddNew));
+    ASSERT_TRUE(description && amount && addNew);
+    QTest::mouseClick(description, Qt::LeftButton);
+    QTest::keyClicks(description, QStringLiteral("Lane fees"));
+    QTest::mouseClick(amount, Qt::LeftButton);
+    QTest::keyClicks(amount, QStringLiteral("12.50"));
+    QTest::mouseClick(addNew, Qt::LeftButton);
+    qtHost.Flush();
+    ASSERT_EQ(doc.m_IncomeItemTypes.GetCount(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), description);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Trophies"));
+    qtHost.Flush();
+    EXPECT_EQ(description->text(), QStringLiteral("Trophies"));
+    EXPECT_EQ(amount->text(), QString());
+    dlg.EndDialog(IDOK);
+}
+
+// After a click on "Add New" in Awards the "200" typed next is the new range's low value, replacing its 0.
+TEST_F(FocusAfterActionsGui, TypingAfterAddNewInAwardsFillsTheNewCategory) {
+    CQuorvelDoc doc;
+    CDlg_Awards dlg;
+    dlg.m_League = &doc;
+    QtDialogHost qtHost(dlg, nullptr);
+    Show(qtHost);
+    auto* addNew = qobject_cast<QPushButton*>(qtHost.WidgetFor(dlg.m_Page1, CDlg_Awards_PP1::kIdAdd));
+    auto* low = qobject_cast<QLineEdit*>(qtHost.WidgetFor(dlg.m_Page1, CDlg_Awards_PP1::kIdRangeLow));
+    ASSERT_TRUE(addNew && low);
+    QTest::mouseClick(addNew, Qt::LeftButton);
+    qtHost.Flush();
+    EXPECT_EQ(QApplication::focusWidget(), low);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("200"));
+    qtHost.Flush();
+    EXPECT_EQ(low->text(), QStringLiteral("200"));
+    EXPECT_EQ(dlg.m_Page1.ItemText(CDlg_Awards_PP1::kIdName), QStringLiteral("Game 200-300"));
+    dlg.EndDialog(IDOK);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -413,5 +414,118 @@ TEST(QtFontChooserTest, AFacePickedKeepsTheChosenStyleOrItsNearest) {
         EXPECT_EQ(choice.weight, c.weight);
         EXPECT_EQ(choice.italic, c.italic);
         EXPECT_EQ(choice.pointSizeTenths, 100);
+    }
+}
+
+namespace {
+
+std::string Described(const FontChoice& font) {
+    return QStringLiteral("%1 %2/10 pt (screen %3) weight %4%5%6%7 colour %8")
+        .arg(font.face)
+        .arg(font.pointSizeTenths)
+        .arg(font.screenHeight)
+        .arg(font.weight)
+        .arg(font.italic ? QStringLiteral(" italic") : QString())
+        .arg(font.underline ? QStringLiteral(" underline") : QString())
+        .arg(font.strikeOut ? QStringLiteral(" strike-out") : QString())
+        .arg(font.colour, 6, 16, QLatin1Char('0'))
+        .toStdString();
+}
+
+// The style a font is drawn with: the face the font system picks for it.
+QString DrawnStyle(const QFont& font) {
+    return QFontInfo(font).styleName();
+}
+
+// Presses the chooser's OK, once it shows, and reports the font it showed.
+void PressOkWhenTheChooserShows(QFont& shown) {
+    WhenModalShows([&shown](QWidget* modal) {
+        auto* chooser = dynamic_cast<QtFontChooser*>(modal);
+        ASSERT_NE(chooser, nullptr);
+        shown = chooser->FontDialog()->currentFont();
+        auto* buttons = chooser->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!buttons) {
+            chooser->reject();
+            FAIL() << "the chooser has no buttons";
+        }
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+}
+
+}  // namespace
+
+// Opened on a font of any installed family in any of its styles, whatever the face calls them ("Book",
+// "Roman", "Demi", "Oblique"), the chooser shows the style the font is drawn with, with its effects and
+// colour; OK without a change gives back exactly the font it was given.
+TEST(QtFontChooserTest, OkOnAFontOfEveryFamilyInEachStyleGivesItBack) {
+    QtUiHost host;
+    int tried = 0;
+    for (const QString& family : QFontDatabase::families()) {
+        for (const QString& style : QFontDatabase::styles(family)) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(family, style).toStdString());
+            const QFont styled = QFontDatabase::font(family, style, 12);
+            FontChoice given;
+            given.face = family;
+            given.pointSizeTenths = 120 + 5 * (tried % 2);  // half points too, which the dialog rounds
+            given.screenHeight = -17 - tried % 3;
+            given.weight = styled.weight();
+            given.italic = styled.italic();
+            given.underline = tried % 2 == 0;
+            given.strikeOut = tried % 3 == 0;
+            given.colour = kStandardColours[tried % kStandardColours.size()];
+            ++tried;
+            QFont drawn(family);
+            drawn.setWeight(static_cast<QFont::Weight>(given.weight));
+            drawn.setItalic(given.italic);
+
+            QFont shown;
+            PressOkWhenTheChooserShows(shown);
+            FontChoice chosen = given;
+            ASSERT_TRUE(host.ChooseFont(chosen));
+            // The face drawn, not the slant: a face with no slanted style is slanted by the font system,
+            // which no chooser lists ("Monospace" italic is "Noto Sans Mono" "Regular", slanted).
+            EXPECT_EQ(DrawnStyle(shown), DrawnStyle(drawn)) << QFontDatabase::styleString(shown).toStdString();
+            EXPECT_EQ(shown.underline(), given.underline);
+            EXPECT_EQ(shown.strikeOut(), given.strikeOut);
+            EXPECT_EQ(Described(chosen), Described(given));
+        }
+    }
+    EXPECT_GT(tried, 20) << "too few fonts installed to tell anything";
+}
+
+// DejaVu Serif 12 calls its upright style "Book" and lists "Condensed Italic" first: the chooser opens on
+// "Book" and OK leaves the record as it was, byte for byte, those bytes the chooser cannot show included.
+TEST(QtFontChooserTest, OkOnAStoredFontLeavesItsRecordAsItWas) {
+    QtUiHost host;
+    ScopedUiHost installed(host);
+    CFontData serif;
+    serif.m_FaceName = QStringLiteral("DejaVu Serif");
+    serif.m_PointSize = 12;
+    serif.m_Height = -240;
+    serif.m_ScreenHeight = -16;
+    CFontData odd = serif;  // 12.5 pt, a bold byte of 2, a measured height
+    odd.m_Height = -250;
+    odd.m_Bold = 2;
+    odd.m_Underline = 1;
+    odd.m_Colour = RGB(0, 0, 128);
+    odd.m_ScreenHeight = -99;
+    odd.m_TextHeight = -321;
+    for (const CFontData& given : {serif, odd}) {
+        CFontData font = given;
+        QFont shown;
+        PressOkWhenTheChooserShows(shown);
+        ASSERT_TRUE(ChooseReportFont(font));
+        EXPECT_EQ(QFontDatabase::styleString(shown), given.m_Bold ? QStringLiteral("Bold") : QStringLiteral("Book"));
+        EXPECT_FALSE(shown.italic());
+        EXPECT_EQ(font.m_FaceName, given.m_FaceName);
+        EXPECT_EQ(font.m_Height, given.m_Height);
+        EXPECT_EQ(font.m_PointSize, given.m_PointSize);
+        EXPECT_EQ(font.m_ScreenHeight, given.m_ScreenHeight);
+        EXPECT_EQ(font.m_Bold, given.m_Bold);
+        EXPECT_EQ(font.m_Italic, given.m_Italic);
+        EXPECT_EQ(font.m_Underline, given.m_Underline);
+        EXPECT_EQ(font.m_StrikeOut, given.m_StrikeOut);
+        EXPECT_EQ(font.m_Colour, given.m_Colour);
+        EXPECT_EQ(font.m_TextHeight, given.m_TextHeight);
     }
 }

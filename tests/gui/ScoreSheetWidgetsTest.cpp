@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <tuple>
 #include <utility>
 
+#include "entry/CDlg_Get_Score_Subs.h"
 #include "entry/ScoreEntryLeague.h"
 #include "gui/QtDialogHost.h"
+#include "gui/QtUiHost.h"
 #include "gui/ShortenedComboBox.h"
 #include "league/CPlayer.h"
 #include "league/League.h"
@@ -56,6 +61,15 @@ protected:
         sheet->m_pFixture = f;
         return sheet;
     }
+    // Clicks into a cell and types a score over whatever it held; null when the cell has no line edit.
+    static QLineEdit* TypeIntoCell(QtDialogHost& qt, CDlg_Get_Score& sheet, int id, const QString& score) {
+        auto* cell = qobject_cast<QLineEdit*>(qt.WidgetFor(sheet, id));
+        if (!cell) return nullptr;
+        QTest::mouseClick(cell, Qt::LeftButton);
+        cell->selectAll();
+        QTest::keyClicks(cell, score);
+        return cell;
+    }
     static void Show(QtDialogHost& qt) {
         qt.Window()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(qt.Window()));
@@ -94,11 +108,7 @@ TEST_F(ScoreSheetWidgets, AScoreTypedIntoTheWidgetReachesTheMatch) {
     std::unique_ptr<CDlg_Get_Score> sheet = Sheet(3);
     QtDialogHost qt(*sheet, nullptr);
     Show(qt);
-    auto* cell = qobject_cast<QLineEdit*>(qt.WidgetFor(*sheet, Cell(kB, 0, 0)));
-    ASSERT_NE(cell, nullptr);
-    QTest::mouseClick(cell, Qt::LeftButton);
-    cell->selectAll();
-    QTest::keyClicks(cell, QStringLiteral("187"));
+    ASSERT_NE(TypeIntoCell(qt, *sheet, Cell(kB, 0, 0), QStringLiteral("187")), nullptr);
     QTest::mouseClick(qt.WidgetFor(*sheet, Cell(kB, 0, 1)), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(f->m_Score[0][kB][0], 187);
@@ -177,6 +187,75 @@ TEST_F(ScoreSheetWidgets, ALongSinglesNameGivesWayBeforeTheHcpHeading) {
     QCoreApplication::processEvents();
     KeepPage(qt.Window()->grab().toImage(), QStringLiteral("score-sheet-singles-long-name.png"));
     sheet->EndDialog(IDCANCEL);
+}
+
+// A refused score is ready to be typed over, however the cell was left: after the real message box the
+// cell has the focus with its text selected, and the 2 typed next replaces 350 rather than give 2350.
+TEST_F(ScoreSheetWidgets, ARefusedScoreIsSelectedToBeTypedOver) {
+    enum class Leave { Tab, ClickOnAnotherCell, Return };
+    for (const Leave leave : {Leave::Tab, Leave::ClickOnAnotherCell, Leave::Return}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        std::unique_ptr<CDlg_Get_Score> sheet = Sheet(3);
+        QtUiHost boxes;
+        ScopedUiHost realBoxes(boxes);
+        QtDialogHost qt(*sheet, nullptr);
+        Show(qt);
+        QLineEdit* cell = TypeIntoCell(qt, *sheet, Cell(kB, 0, 0), QStringLiteral("350"));
+        ASSERT_NE(cell, nullptr);
+        // Every box shown is answered with Return, and counted: one refusal says one thing.
+        QStringList said;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&said] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said << box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        answer.start(10);
+        switch (leave) {
+            case Leave::Tab:
+                QTest::keyClick(cell, Qt::Key_Tab);
+                break;
+            case Leave::ClickOnAnotherCell:
+                QTest::mouseClick(qt.WidgetFor(*sheet, Cell(kB, 1, 0)), Qt::LeftButton);
+                break;
+            case Leave::Return:
+                QTest::keyClick(cell, Qt::Key_Return);
+                break;
+        }
+        QTest::qWait(50);
+        answer.stop();
+        // The desktop gives the window back its focus once the box has gone; the test platform does not.
+        qt.Window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(qt.Window()));
+        qt.Flush();
+        EXPECT_EQ(said, QStringList{QStringLiteral("Enter an integer between 0 and 300.")});
+        EXPECT_FALSE(sheet->IsEnded());
+        EXPECT_EQ(sheet->FocusedId(), Cell(kB, 0, 0));
+        EXPECT_EQ(sheet->Item(Cell(kB, 0, 0)).GetEditSel(), std::make_pair(0, 3));
+        EXPECT_EQ(QApplication::focusWidget(), cell);
+        EXPECT_EQ(cell->selectedText(), QStringLiteral("350"));
+        QTest::keyClicks(cell, QStringLiteral("2"));
+        EXPECT_EQ(cell->text(), QStringLiteral("2"));
+        sheet->EndDialog(IDCANCEL);
+    }
+}
+
+// The Substitutes box opens with the focus on OK, not on "Player #1": Return on opening closes it and opens
+// no bowler's sheet (the strict host would fail on one).
+TEST_F(ScoreSheetWidgets, ReturnOnOpeningTheSubstitutesBoxClosesIt) {
+    std::unique_ptr<CDlg_Get_Score> sheet = Sheet(3);
+    CDlg_Get_Score_Subs chooser(3);
+    chooser.m_pScoreDialog = sheet.get();
+    chooser.m_League = doc;
+    chooser.m_pFixture = f;
+    QtDialogHost qt(chooser, nullptr);
+    Show(qt);
+    EXPECT_EQ(QApplication::focusWidget(), qt.WidgetFor(chooser, IDOK));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    qt.Flush();
+    EXPECT_TRUE(chooser.IsEnded());
+    EXPECT_EQ(chooser.Result(), IDOK);
 }
 
 }  // namespace
