@@ -495,7 +495,7 @@ TEST_F(HardNamesEveryPageTest, LongRightToLeftNamesShowTheirCutAtTheirReadingEnd
             u"\u05E8\u05D5\u05D6\u05E0\u05D1\u05DC\u05D5\u05DD-\u05D0\u05E9\u05DB\u05E0\u05D6\u05D9");
         bowler->MakeFullName();
     });
-    EXPECT_EQ(CheckEveryDisplay(QStringLiteral("long-right-to-left")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(QStringLiteral("long-right-to-left"))));
     // Pages cut them: the check read something.
     EXPECT_GT(cutsRead, 0);
 }
@@ -536,7 +536,7 @@ TEST_F(HardNamesEveryPageTest, NamesOfNothingButDirectionControlsPrintOnEveryPag
         }
     });
     readingOrder = NamesThatMoveTheirNeighboursGiven();
-    EXPECT_EQ(CheckEveryDisplay(QStringLiteral("control-names")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(QStringLiteral("control-names"))));
 }
 
 // The bowler of the league's highest game, whom the high-score tables list beside its venue.
