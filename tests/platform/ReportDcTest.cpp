@@ -730,10 +730,23 @@ TEST(QtReportDc, EveryTextIsDrawnAsWideAsItWasMeasuredWhateverCameBefore) {
         QStringLiteral("\u2068\u05DB\u05D4\u05DF\u2069"),
         QStringLiteral("A\u0301ngel"),
     };
-    // The report faces, one that is not installed, and every face installed.
-    std::vector<QString> faces = {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
-                                  QStringLiteral("Courier New"), QStringLiteral("Tahoma")};
-    for (const QString& family : QFontDatabase::families()) faces.push_back(family);
+    // The report faces, one that is not installed, and every face the packages `make test` installs give
+    // (scripts/install-deps.sh): named, not asked of the machine, so that the same steps draw in the same
+    // faces wherever the test runs, whatever else a machine has installed.
+    const std::vector<QString> faces = {
+        QStringLiteral("Arial"), QStringLiteral("Times New Roman"), QStringLiteral("Courier New"),
+        QStringLiteral("Tahoma"),
+        // fonts-liberation2
+        QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Mono"),
+        // fonts-dejavu-core and fonts-dejavu-extra
+        QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Serif"),
+        QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans Light"),
+        QStringLiteral("DejaVu Serif Condensed"), QStringLiteral("DejaVu Math TeX Gyre"),
+        // fonts-urw-base35
+        QStringLiteral("C059"), QStringLiteral("D050000L"), QStringLiteral("Nimbus Mono PS"),
+        QStringLiteral("Nimbus Roman"), QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans Narrow"),
+        QStringLiteral("P052"), QStringLiteral("Standard Symbols PS"), QStringLiteral("URW Bookman"),
+        QStringLiteral("URW Gothic"), QStringLiteral("Z003")};
     std::mt19937 random(96);
     auto pick = [&random](std::size_t count) {
         return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
