@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
@@ -35,6 +36,7 @@
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
 #include "support/SavedSample.h"
+#include "support/TimeBound.h"
 
 // Every page of every display and layout of a league whose names are hard to tell apart (sisters of one
 // surname and initial, fathers and sons, particles, initials, capitals, accents; venues shown beside the
@@ -517,8 +519,8 @@ TEST_F(HardNamesEveryPageTest, NamesThatCouldMoveTheirNeighboursStayInTheirField
 
 // Teams and bowlers named with nothing a reader sees (isolates, an override, a closer with nothing open),
 // as a paste or a damaged file gives them, the league's first team among them, beside names in Hebrew and
-// Arabic and names that could move their neighbours: every page of every display and layout is drawn, in a
-// bounded time, and keeps the rules every page keeps.
+// Arabic and names that could move their neighbours: every page of every display and layout is drawn in a
+// bounded time, 300 s, where it takes some 3 s of processor time, and keeps the rules every page keeps.
 TEST_F(HardNamesEveryPageTest, NamesOfNothingButDirectionControlsPrintOnEveryPage) {
     OpenHardNamesLeague(false, [](CQuorvelDoc& writer) {
         GiveRightToLeftNames(writer);
@@ -536,7 +538,9 @@ TEST_F(HardNamesEveryPageTest, NamesOfNothingButDirectionControlsPrintOnEveryPag
         }
     });
     readingOrder = NamesThatMoveTheirNeighboursGiven();
+    const TimeBound bound(std::chrono::seconds(300));
     EXPECT_TRUE(NoFaults(CheckEveryDisplay(QStringLiteral("control-names"))));
+    EXPECT_TRUE(bound.Kept());
 }
 
 // The bowler of the league's highest game, whom the high-score tables list beside its venue.
