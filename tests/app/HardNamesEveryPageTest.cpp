@@ -162,10 +162,9 @@ QStringList CutTextFaults(const ShownLeague& shown, const std::vector<PaintedTex
     return faults;
 }
 
-// Keeps a drawn page in the build folder for a person to look at, named without blanks: when asked, or
-// when it has faults. Returns where it was kept, or nothing.
-QString KeepNamedPage(const QImage& image, QString name, bool failing) {
-    name.replace(u' ', u'-');
+// Keeps a drawn page in the build folder for a person to look at: when asked, or when it has faults.
+// Returns where it was kept, or nothing.
+QString KeepNamedPage(const QImage& image, const QString& name, bool failing) {
     return KeepPage(image, name + QStringLiteral(".png"), failing);
 }
 
