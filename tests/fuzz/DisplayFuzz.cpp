@@ -108,12 +108,15 @@ constexpr Display kDisplays[] = {
     {ID_JUNIORS_STATS, {}},
     {ID_FIXTURES_RECAP_SHEETS, {Ok, Ok, NoOverride}},
     {ID_VIEW_PLAYER_LIST, {EveryColumn}},
+    // The matches whose points were adjusted, a line each: with none, a message and the report.
+    {ID_POINTS_REPORT, {}},
 };
 static_assert(std::size(kDisplays) + 1 == kDisplayChoices);
 static_assert(kDisplays[kPlayerListChoice].command == ID_VIEW_PLAYER_LIST);
 static_assert(kDisplays[kPlayerSheetChoice].command == ID_PLAYER_DISPLAY);
 static_assert(kDisplays[kRecapSheetsChoice].command == ID_FIXTURES_RECAP_SHEETS);
 static_assert(kDisplays[kPlayerListEveryColumnChoice].command == ID_VIEW_PLAYER_LIST);
+static_assert(kDisplays[kPointsReportChoice].command == ID_POINTS_REPORT);
 
 CQuorvelDoc& Doc() {
     static CQuorvelDoc doc;
