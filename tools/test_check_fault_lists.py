@@ -1,23 +1,12 @@
 #!/usr/bin/env python3
 """The fault-list check finds a joined list compared with an empty string, and passes NoFaults."""
-import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_fault_lists.py")
+from check_self_test import run_check
 
 
 def run_on(files):
-    with tempfile.TemporaryDirectory() as tests:
-        for path, text in files.items():
-            full = os.path.join(tests, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w") as f:
-                f.write(text)
-        done = subprocess.run([sys.executable, CHECK, tests], capture_output=True, text=True)
-        return done.returncode, done.stdout
+    return run_check("check_fault_lists.py", files, ".")
 
 
 class FaultListCheck(unittest.TestCase):

@@ -1,12 +1,10 @@
 #!/usr/bin/env python3
 """The kept-layout check finds an item that keeps a layout or a prepared choice without a case of its kind."""
 import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_kept_layouts.py")
+from check_self_test import run_check
+
 
 KEEPER = "#pragma once\nclass CRepItem_A : public CRepItem {\n    struct Inner {\n        int x;\n    };\n" \
          "    KeptLayout<Inner> m_Layout;\n};\n"
@@ -35,18 +33,9 @@ def tables(drawn_again, prepared):
 
 
 def run_on(headers, test):
-    with tempfile.TemporaryDirectory() as top:
-        src = os.path.join(top, "src")
-        for path, text in headers.items():
-            full = os.path.join(src, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w") as f:
-                f.write(text)
-        test_path = os.path.join(top, "KeptLayoutTest.cpp")
-        with open(test_path, "w") as f:
-            f.write(test)
-        done = subprocess.run([sys.executable, CHECK, src, test_path], capture_output=True, text=True)
-        return done.returncode, done.stdout
+    files = {os.path.join("src", path): text for path, text in headers.items()}
+    files["KeptLayoutTest.cpp"] = test
+    return run_check("check_kept_layouts.py", files, "src", "KeptLayoutTest.cpp")
 
 
 class KeptLayoutCheck(unittest.TestCase):

@@ -1,24 +1,16 @@
 #!/usr/bin/env python3
 """The Makefile-settings check finds a setting CONTRIBUTING does not name."""
-import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_makefile_settings.py")
+from check_self_test import run_check
+
 
 MAKEFILE = "BUILD_DIR ?= build\nexport CCACHE_DEPEND ?= 1\nJOBS ?= $(shell nproc)\nSOURCES = find src\n"
 
 
 def run_on(makefile, contributing):
-    with tempfile.TemporaryDirectory() as top:
-        paths = [os.path.join(top, name) for name in ("Makefile", "CONTRIBUTING.md")]
-        for path, text in zip(paths, (makefile, contributing)):
-            with open(path, "w") as f:
-                f.write(text)
-        done = subprocess.run([sys.executable, CHECK, *paths], capture_output=True, text=True)
-        return done.returncode, done.stdout
+    return run_check("check_makefile_settings.py", {"Makefile": makefile, "CONTRIBUTING.md": contributing},
+                     "Makefile", "CONTRIBUTING.md")
 
 
 class MakefileSettingsCheck(unittest.TestCase):
