@@ -37,6 +37,9 @@ namespace {
 
 // A display of many pages draws its later pages as its first ones; they only slow the run.
 constexpr int kPagesDrawn = 12;
+// The measured texts the Qt context keeps before it starts again: far fewer than the program keeps, so that
+// a run of the target passes a start again every few dozen inputs, in the middle of a page.
+constexpr qsizetype kKeptWidthsBound = 4096;
 // The list of every picker of records or rounds.
 constexpr int kPickerList = 1000;
 
@@ -186,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     PrepareFuzzRun();
     StartGuiOnce();
+    QtReportDc::SetKeptWidthsBound(kKeptWidthsBound);
     CQuorvelDoc& doc = Doc();
     // The player database is an empty one that is never written, so inputs neither grow it nor touch the
     // disk; the league is opened from a file, as the program opens one.

@@ -3,8 +3,8 @@
 // that drew no venue, and each form of its own (a summary's match high, a stacked recap sheet, a player
 // card's labelled values, a name holding a direction control, a bowler's and a team's name cut in its
 // middle, the floating substitutes two a line, the player cards one a line and a card's details moved below
-// its telephone numbers, the points report's two teams fitted side by side) no seed drew: a seed set that leaves a kind
-// out never lets the fuzzer start from it.
+// its telephone numbers, the points report's two teams fitted side by side, the measured widths kept
+// started again) no seed drew: a seed set that leaves a kind out never lets the fuzzer start from it.
 //     display_fuzz_reach <seed folders or files>...
 #include <QStringList>
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
+#include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/BowlerNames.h"
 #include "reports/CRepForm.h"
@@ -70,6 +71,7 @@ const std::string kFloatersTwoALine = "the floating substitutes two a line";
 const std::string kCardsOneAcross = "the player cards one a line";
 const std::string kCardColumnDropped = "a player card's details moved below its telephone numbers";
 const std::string kTeamsSideBySide = "two teams fitted side by side on a line";
+const std::string kWidthsStartedAgain = "the measured widths kept started again";
 
 bool HoldsDirectionControl(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
@@ -193,6 +195,8 @@ int main(int argc, char** argv) {
     g_PageDrawn = RecordPage;
     int inputs = 0;
     int failures = ReplayEach(argc, argv, inputs);
+    std::printf("the measured widths kept started again %d times\n", QtReportDc::KeptWidthsStartedAgain());
+    if (QtReportDc::KeptWidthsStartedAgain() > 0) g_Reached.insert(kWidthsStartedAgain);
 
     // A new page and a line draw no text; every other kind has something to write.
     std::set<std::string> wanted;
@@ -205,7 +209,7 @@ int main(int argc, char** argv) {
     for (const int kind : {0, 1, 2}) wanted.insert(LegacyStandings(kind));
     for (const std::string& form :
          {kSummaryMatchHigh, kStackedRecap, kLabelledValues, kDirectionControl, kBowlerMiddleCut, kTeamMiddleCut,
-          kFloatersTwoALine, kCardsOneAcross, kCardColumnDropped, kTeamsSideBySide})
+          kFloatersTwoALine, kCardsOneAcross, kCardColumnDropped, kTeamsSideBySide, kWidthsStartedAgain})
         wanted.insert(form);
     for (const std::string& kind : g_Reached) {
         std::printf("reached: %s", kind.c_str());

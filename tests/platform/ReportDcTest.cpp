@@ -783,6 +783,27 @@ TEST(QtReportDc, EveryTextIsDrawnAsWideAsItWasMeasuredWhateverCameBefore) {
     EXPECT_EQ(faults, 0);
 }
 
+// Past the bound of the widths kept, they start again, in the middle of a page as a long run does: a text
+// then measures as it did before, on the context that measured it first and on one made after.
+TEST(QtReportDc, ATextMeasuresAlikeAcrossAStartAgainOfTheWidthsKept) {
+    const qsizetype bound = QtReportDc::SetKeptWidthsBound(8);
+    const int startedAgain = QtReportDc::KeptWidthsStartedAgain();
+    const ReportFont font = Font(QStringLiteral("Liberation Sans"), -240);
+    const QString name = QStringLiteral("Featherstonehaugh-Cholmondeley");
+    TextItemDevice device;
+    QtReportDc first(device);
+    first.SelectFont(font);
+    const int width = first.GetTextExtent(name).width();
+    for (int bowler = 1; bowler <= 20; ++bowler) first.GetTextExtent(QStringLiteral("Bowler %1").arg(bowler));
+    EXPECT_GT(QtReportDc::KeptWidthsStartedAgain(), startedAgain);
+    EXPECT_EQ(first.GetTextExtent(name).width(), width);
+    TextItemDevice another;
+    QtReportDc after(another);
+    after.SelectFont(font);
+    EXPECT_EQ(after.GetTextExtent(name).width(), width);
+    QtReportDc::SetKeptWidthsBound(bound);
+}
+
 // A symbol face has letters of its own for few characters: every letter it lacks is drawn from a face that
 // has it, as in any other face.
 TEST(QtReportDc, ASymbolFaceFallsBackLikeAnyOther) {
