@@ -24,6 +24,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
+#include "league/FontSlot.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
@@ -325,11 +326,33 @@ void AddAwards(ShownLeague& shown) {
     }
 }
 
-std::unique_ptr<CRepItem> Standings(ShownLeague&) {
+// The tables' names at a large font, where the league's own names hold the way a table is set and the long
+// names do not: at the default fonts each table takes the same way for both, so a choice kept from before
+// the edit would draw what a fresh one draws. The standings give way only at the larger.
+constexpr int kLargePoints = 16;
+constexpr int kLargerPoints = 24;
+
+// A font as the font chooser stores a size.
+void SetPoints(CFontData& font, int points) {
+    constexpr int kTwipsPerPoint = 20;
+    font.m_Height = static_cast<std::int16_t>(-points * kTwipsPerPoint);
+    font.m_PointSize = static_cast<BYTE>(points);
+}
+
+// The league's general detail font, which the legacy tables draw in, at `points`.
+void SetGeneralDetailPoints(ShownLeague& shown, int points) {
+    auto& slot = shown.m_pFontSlots[FontSlot::GeneralDetail];
+    if (!slot) slot = std::make_unique<CFontData>();
+    SetPoints(*slot, points);
+}
+
+std::unique_ptr<CRepItem> Standings(ShownLeague& shown) {
+    SetGeneralDetailPoints(shown, kLargerPoints);
     return std::make_unique<CRepItem_Standings>();
 }
 
-std::unique_ptr<CRepItem> RankedBowlers(ShownLeague&) {
+std::unique_ptr<CRepItem> RankedBowlers(ShownLeague& shown) {
+    SetGeneralDetailPoints(shown, kLargePoints);
     auto table = std::make_unique<CRepItem_PlayerStats>();
     table->m_TwoColumns = TRUE;
     return table;
@@ -342,6 +365,7 @@ std::unique_ptr<CRepItem> CustomPlayerStats(ShownLeague& shown) {
     table->m_ColumnsAcross = 1;
     table->m_DefaultsPending = TRUE;
     table->SetDefaultColumns();
+    SetPoints(table->m_DetailFont, kLargePoints);
     return table;
 }
 
@@ -351,17 +375,8 @@ std::unique_ptr<CRepItem> AwardsTable(ShownLeague& shown) {
     table->m_IndividualStyle = FALSE;
     table->m_ColumnAwardId = {1, 1, 1, 1};
     table->m_ColumnSex = {3, 3, 3, 3};
+    SetPoints(table->m_DetailFont, kLargePoints);
     return table;
-}
-
-constexpr int kLargePoints = 16;
-constexpr int kLargerPoints = 24;
-
-// A font as the font chooser stores a size.
-void SetPoints(CFontData& font, int points) {
-    constexpr int kTwipsPerPoint = 20;
-    font.m_Height = static_cast<std::int16_t>(-points * kTwipsPerPoint);
-    font.m_PointSize = static_cast<BYTE>(points);
 }
 
 // Two across as set, its names large: the league's own names hold two across, long ones take the list to
