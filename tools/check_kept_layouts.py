@@ -1,24 +1,39 @@
 #!/usr/bin/env python3
-"""Checks that every report item which keeps a layout or a prepared choice has a drawn-again case.
+"""Checks that every report item which keeps a layout or a prepared choice has a case of the test for it.
 
 An item keeps what its measure worked out for the drawing after it in a `KeptLayout<...>` member, and what its
 Prepare chose for the lay-out after it (how many across, a stretch, the way it gives way) in a `Prepared<...>`
-member. Either may show a league as it was before an edit if its rule is broken, so each such class (or a
-class derived from it, or its base) is made by the drawn-again test, which names it in `std::make_unique<...>`.
+member. Either may show a league as it was before an edit if its rule is broken, and the two break apart: a
+layout kept too long shows when the item is drawn again without a measure, a choice kept too long when the
+report is laid out again. So the drawn-again test holds two tables, and a class (or a class derived from it)
+must be made by a case of the table for each kind of member it holds:
+- a `KeptLayout` member: a case of `kCases` (`KeptLayoutCase`, drawn again after an edit);
+- a `Prepared` member: a case of `kPreparedCases` (`PreparedChoiceCase`, laid out again after an edit).
+A case makes its class in `std::make_unique<...>`, in the table itself, in a function the table names or in
+one such a function calls.
+Members are found whether declared `mutable` or not, in a `class` or a `struct`.
 Usage: check_kept_layouts.py <source folder> <drawn-again test source>
 """
 import pathlib
 import re
 import sys
 
-CLASS = re.compile(r"^class\s+(\w+)\b(?:\s+final)?(?:\s*:\s*public\s+(\w+))?[^;]*$", re.M)
-MEMBER = re.compile(r"^\s+(KeptLayout|Prepared)<.*>\s+(m_\w+)\b", re.M)
+CLASS = re.compile(r"^(?:class|struct)\s+(\w+)\b(?:\s+final)?(?:\s*:\s*(?:public\s+)?(\w+))?[^;]*$", re.M)
+MEMBER = re.compile(r"^\s+(?:mutable\s+)?(KeptLayout|Prepared)<.*>\s+(m_\w+)\b", re.M)
 MADE = re.compile(r"std::make_unique<(\w+)>")
+FUNCTION = re.compile(r"^[\w:<>, ]+?[\s*&]+(\w+)\([^;{]*\)\s*(?:const\s*)?\{", re.M)
+WORD = re.compile(r"\b\w+\b")
+
+# Each kind of member, the table whose cases must make its classes, and the test the table runs.
+TABLES = {
+    "KeptLayout": ("kCases", "drawn-again"),
+    "Prepared": ("kPreparedCases", "prepared-choice"),
+}
 
 
 def keepers_and_bases(src):
-    """The classes holding such a member, with the members; and each class's public base."""
-    keepers, bases = {}, {}
+    """For each kind of member, the classes holding one with their members; and each class's base."""
+    keepers, bases = {kind: {} for kind in TABLES}, {}
     for header in sorted(src.rglob("*.h")):
         text = header.read_text(encoding="utf-8")
         starts = [(m.start(), m.group(1)) for m in CLASS.finditer(text)]
@@ -28,7 +43,7 @@ def keepers_and_bases(src):
         for member in MEMBER.finditer(text):
             owner = [name for start, name in starts if start < member.start()]
             if owner:
-                keepers.setdefault(owner[-1], []).append(member.group(2))
+                keepers[member.group(1)].setdefault(owner[-1], []).append(member.group(2))
     return keepers, bases
 
 
@@ -41,16 +56,50 @@ def family(name, bases):
     return found
 
 
+def block_after(text, start):
+    """The text from `start` to the brace that closes the first brace after it."""
+    open_at = text.index("{", start)
+    depth = 0
+    for i in range(open_at, len(text)):
+        if text[i] == "{":
+            depth += 1
+        elif text[i] == "}":
+            depth -= 1
+            if depth == 0:
+                return text[open_at:i + 1]
+    return text[open_at:]
+
+
+def made_by_table(test, table):
+    """The classes a table's cases make: in the table itself, or in the test's functions it names, and in
+    those they call."""
+    found = re.search(r"\b" + table + r"\s*\[\s*\]\s*=", test)
+    if not found:
+        return set()
+    bodies = {m.group(1): block_after(test, m.end() - 1) for m in FUNCTION.finditer(test)}
+    made, seen, texts = set(), set(), [block_after(test, found.end())]
+    while texts:
+        text = texts.pop()
+        made.update(MADE.findall(text))
+        for word in set(WORD.findall(text)) - seen:
+            seen.add(word)
+            if word in bodies:
+                texts.append(bodies[word])
+    return made
+
+
 def main():
-    src, test = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    src, test_path = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     keepers, bases = keepers_and_bases(src)
-    made = set(MADE.findall(test.read_text(encoding="utf-8")))
-    covered = set()
-    for name in made:
-        covered.update(family(name, bases))
-    problems = [f"{name} keeps {', '.join(members)}: give it a drawn-again case in {test.name}"
-                for name, members in sorted(keepers.items())
-                if name not in covered]
+    test = test_path.read_text(encoding="utf-8")
+    problems = []
+    for kind, (table, what) in TABLES.items():
+        covered = set()
+        for name in made_by_table(test, table):
+            covered.update(family(name, bases))
+        problems += [f"{name} keeps {', '.join(members)}: give it a {what} case in {table} of {test_path.name}"
+                     for name, members in sorted(keepers[kind].items())
+                     if name not in covered]
     for problem in problems:
         print(problem)
     return 1 if problems else 0

@@ -1,12 +1,10 @@
 #!/usr/bin/env python3
 """The dialog registry check finds every dialog and page class, however deep, and no other class."""
 import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_dialog_registry.py")
+from check_self_test import run_check
+
 
 # A small program: a page through a templated base, a sheet dialog, a dialog through an intermediate base
 # that is itself never shown, and a class that is no dialog at all.
@@ -25,18 +23,9 @@ SOURCES = {
 
 
 def run_with(registry):
-    with tempfile.TemporaryDirectory() as root:
-        src = os.path.join(root, "src")
-        for path, text in SOURCES.items():
-            full = os.path.join(src, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w") as f:
-                f.write(text)
-        registry_path = os.path.join(root, "DialogRegistry.cpp")
-        with open(registry_path, "w") as f:
-            f.write(registry)
-        done = subprocess.run([sys.executable, CHECK, src, registry_path], capture_output=True, text=True)
-        return done.returncode, done.stdout
+    files = {os.path.join("src", path): text for path, text in SOURCES.items()}
+    files["DialogRegistry.cpp"] = registry
+    return run_check("check_dialog_registry.py", files, "src", "DialogRegistry.cpp")
 
 
 WHOLE = '{"CDlg_Setup", {"CDlg_Setup_PP1"}, Plain<CDlg_Setup>},\n{"CDlg_Get_Score1", {}, Plain<CDlg_Get_Score1>},\n'

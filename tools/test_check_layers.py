@@ -1,23 +1,12 @@
 #!/usr/bin/env python3
 """The layer check finds what runs against the layers, and passes the named exceptions."""
-import os
-import subprocess
-import sys
-import tempfile
 import unittest
 
-CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_layers.py")
+from check_self_test import run_check
 
 
 def run_on(files):
-    with tempfile.TemporaryDirectory() as src:
-        for path, text in files.items():
-            full = os.path.join(src, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w") as f:
-                f.write(text)
-        done = subprocess.run([sys.executable, CHECK, src], capture_output=True, text=True)
-        return done.returncode, done.stdout
+    return run_check("check_layers.py", files, ".")
 
 
 class LayerCheck(unittest.TestCase):

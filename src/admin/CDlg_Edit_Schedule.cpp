@@ -39,7 +39,7 @@ bool CDlg_Edit_Schedule::Editable(int round) const {
         if (!first) first = f;
         ++count;
     }
-    return first && !first->m_PositionRound && count <= kMaxMatches;
+    return first && !first->m_PositionRound && count <= kScheduleRows;
 }
 
 void CDlg_Edit_Schedule::OnInitDialog() {
@@ -74,7 +74,7 @@ void CDlg_Edit_Schedule::ShowRound(int round) {
     Item(kIdPool).ResetContent();
     m_MatchCount = 0;
     for (CFixture* f : m_League->m_Fixtures) {
-        if (f->m_Round != round || m_MatchCount >= kMaxMatches) continue;
+        if (f->m_Round != round || m_MatchCount >= kScheduleRows) continue;
         m_SavedTeamA[m_MatchCount] = f->m_TeamA;
         m_SavedTeamB[m_MatchCount] = f->m_TeamB;
         m_Matches[m_MatchCount++] = f;

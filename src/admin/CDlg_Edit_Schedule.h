@@ -23,7 +23,10 @@ public:
     static constexpr int kIdLeftLane = 1868;
     static constexpr int kIdEdit = 1222;
     static constexpr int kIdReset = 1223;
-    static constexpr int kMaxMatches = 25;
+    // The matches of one round the dialog holds, a row of each lane list apiece: a league holds at most 50
+    // teams (LeagueSettings::kMaxMatches, its BYE teams among them), two to a match, so a round has at most
+    // 25 matches. A round of more is not offered for editing.
+    static constexpr int kScheduleRows = 25;
 
     CDlg_Edit_Schedule();
 
@@ -32,9 +35,9 @@ public:
     int m_ShownRound = 1;
     BOOL m_Edited = FALSE;
     int m_MatchCount = 0;
-    std::array<int, kMaxMatches> m_SavedTeamA{};
-    std::array<int, kMaxMatches> m_SavedTeamB{};
-    std::array<CFixture*, kMaxMatches> m_Matches{};
+    std::array<int, kScheduleRows> m_SavedTeamA{};
+    std::array<int, kScheduleRows> m_SavedTeamB{};
+    std::array<CFixture*, kScheduleRows> m_Matches{};
     std::vector<BOOL> m_TeamAvailable;  // by team number
     int m_PickMatch = 0;
     int m_PickCount = 0;

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -199,6 +200,8 @@ using FontTexts = QtReportDc::FontTexts;
 struct KeptWidths {
     QHash<QString, std::shared_ptr<FontTexts>> byFont;  // by QFont::key()
     qsizetype count = 0;
+    qsizetype bound = kMaxKeptWidths;
+    int startedAgain = 0;
 };
 
 KeptWidths& Kept() {
@@ -475,6 +478,14 @@ QString QtReportDc::DrawnText(const QString& text) {
     return drawn;
 }
 
+qsizetype QtReportDc::SetKeptWidthsBound(qsizetype texts) {
+    return std::exchange(Kept().bound, std::max<qsizetype>(1, texts));
+}
+
+int QtReportDc::KeptWidthsStartedAgain() {
+    return Kept().startedAgain;
+}
+
 QSize QtReportDc::GetTextExtent(const QString& text) const {
     return QSize(Measured(text).width, m_TextMetrics.height);
 }
@@ -483,9 +494,10 @@ QtReportDc::MeasuredText QtReportDc::Measured(const QString& text) const {
     auto known = m_Texts->texts.constFind(text);
     if (known != m_Texts->texts.constEnd()) return *known;
     KeptWidths& kept = Kept();
-    if (kept.count >= kMaxKeptWidths) {
+    if (kept.count >= kept.bound) {
         kept.byFont.clear();
         kept.count = 0;
+        ++kept.startedAgain;
         m_Texts = TextsOf(m_FontKey, m_QFont, m_MeasuredFont.faceName);
     }
     ++kept.count;

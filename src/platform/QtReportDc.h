@@ -46,6 +46,13 @@ public:
     // The texts measured in one font, and the faces that draw what it lacks.
     struct FontTexts;
 
+    // How many measured texts the contexts of the thread keep at the most, in all their fonts: past it the
+    // kept widths start again. The display fuzz target lowers it, so that its inputs draw on across a start
+    // again as a long run does; and how many times the thread's have started again, for the check that the
+    // target's seeds reach one. Returns the bound before.
+    static qsizetype SetKeptWidthsBound(qsizetype texts);
+    static int KeptWidthsStartedAgain();
+
 protected:
     void StateChanged(DcOperation operation) override;
     void PaintText(int x, int y, const QString& text, const ReportRect* clip) override;

@@ -6,7 +6,6 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/PrintHost.h"
-#include "app/ViewWindow.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
@@ -14,24 +13,10 @@
 #include "reports/CRepForm.h"
 #include "reports/stats/CRepItem_Player.h"
 #include "shown/DisplayMode.h"
-#include "support/FakeDisplayServices.h"
-#include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/ViewCommandTest.h"
 
 namespace {
-
-class FakeWindow : public ViewWindow {
-public:
-    void Invalidate() override { ++invalidations; }
-    void ScrollSizesChanged() override { ++sizeChanges; }
-    void ScrollPositionChanged() override { ++scrolls; }
-    void PagesChanged() override { ++pageChanges; }
-
-    int invalidations = 0;
-    int sizeChanges = 0;
-    int scrolls = 0;
-    int pageChanges = 0;
-};
 
 class FakePrintHost : public PrintHost {
 public:
@@ -63,12 +48,9 @@ private:
     const CQuorvelView& m_View;
 };
 
-class CQuorvelViewTest : public HeadlessUiTest {
+class CQuorvelViewTest : public ViewCommandTest {
 protected:
-    CQuorvelViewTest() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
+    CQuorvelViewTest() : ViewCommandTest(NoLeague{}) {
         view.SetPrintHost(&printHost);
         doc.m_Zoom = FALSE;
     }
@@ -93,11 +75,6 @@ protected:
         while (view.m_CurrentPage < page) ASSERT_TRUE(router.Dispatch(ID_VIEW_NEXT_PAGE));
     }
 
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    FakeWindow window;
     FakePrintHost printHost;
 };
 

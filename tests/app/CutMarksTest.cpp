@@ -114,7 +114,7 @@ TEST(CutMarksTest, ACutTextShowsItsMarkAtItsReadingEnd) {
         EXPECT_LT(text.ink.right(), kReportLeftEdge + slot) << text.text.toStdString();
         faults << CutMarkFaults(text);
     }
-    EXPECT_EQ(faults.join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "sample/SampleLeague.h"
 #include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
+#include "support/NoFaults.h"
 #include "support/Showing.h"
 #include "support/StoredBytes.h"
 
@@ -275,13 +276,13 @@ TEST_F(DisplayModesTest, ExportingADisplayAsHtmlLeavesTheModes) {
             view.ShowDisplay(DisplayMode::CurrentReport);
             const Modes before = ModesOf(doc);
             EXPECT_FALSE(BuildReportHtml(doc).isEmpty());
-            EXPECT_EQ(Changed(before, ModesOf(doc)).join(u' ').toStdString(), "") << form->m_Name.toStdString();
+            EXPECT_TRUE(NoFaults(Changed(before, ModesOf(doc)))) << form->m_Name.toStdString();
         }
         AcceptRound(host);
         ASSERT_TRUE(router.Dispatch(ID_RESULTS_BY_ROUND));
         const Modes before = ModesOf(doc);
         EXPECT_FALSE(BuildReportHtml(doc).isEmpty());
-        EXPECT_EQ(Changed(before, ModesOf(doc)).join(u' ').toStdString(), "") << "results";
+        EXPECT_TRUE(NoFaults(Changed(before, ModesOf(doc)))) << "results";
     }
 }
 

@@ -239,9 +239,8 @@ protected:
             if (checkToldApart) pageFaults << ToldApartFaults(doc, placed);
             if (checkTeamsAlike) pageFaults << TeamsAlikeFaults(doc, placed);
             if (pageCheck) pageFaults << pageCheck(placed);
-            QString file = (pngPrefix.isEmpty() ? name : QStringLiteral("%1-%2").arg(pngPrefix, name)) +
-                           QStringLiteral("-p%1.png").arg(page);
-            file.replace(u' ', u'-');
+            const QString file = (pngPrefix.isEmpty() ? name : QStringLiteral("%1-%2").arg(pngPrefix, name)) +
+                                 QStringLiteral("-p%1.png").arg(page);
             const QString kept = KeepPage(image, file, !pageFaults.isEmpty());
             for (const QString& fault : pageFaults)
                 faults << QStringLiteral("%1, page %2 (%3): %4").arg(name).arg(page).arg(kept, fault);

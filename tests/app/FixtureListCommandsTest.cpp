@@ -23,21 +23,16 @@
 #include "reports/lists/CRepItem_Result.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "shown/DisplayMode.h"
-#include "support/CountingWindow.h"
-#include "support/FakeDisplayServices.h"
-#include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/ViewCommandTest.h"
 
 namespace {
 
 // Six teams of two and a BYE team over four rounds a week apart, three matches and the BYE match a
 // round (the BYE match first); rounds 1 and 2 bowled. A free date sits between rounds 2 and 3.
-class FixtureLists : public HeadlessUiTest {
+class FixtureLists : public ViewCommandTest {
 protected:
-    FixtureLists() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
+    FixtureLists() : ViewCommandTest(NoLeague{}) {
         LeagueBuilder league(doc);
         league.Teams(6, 2).ByeTeam();
         for (BYTE round = 1; round <= 4; ++round) league.Round(round, {{7, 6}, {1, 2}, {3, 4}, {5, 1}});
@@ -90,12 +85,6 @@ protected:
         return static_cast<int>(
             std::count_if(list.begin(), list.end(), [](CRepItem* i) { return dynamic_cast<T*>(i); }));
     }
-
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    CountingWindow window;
 };
 
 TEST_F(FixtureLists, ResultsByRoundShowsOneSheetPerMatchFromPageOne) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
@@ -35,6 +36,7 @@
 #include "support/HeadlessUiTest.h"
 #include "support/RenderedPage.h"
 #include "support/SavedSample.h"
+#include "support/TimeBound.h"
 
 // Every page of every display and layout of a league whose names are hard to tell apart (sisters of one
 // surname and initial, fathers and sons, particles, initials, capitals, accents; venues shown beside the
@@ -160,10 +162,9 @@ QStringList CutTextFaults(const ShownLeague& shown, const std::vector<PaintedTex
     return faults;
 }
 
-// Keeps a drawn page in the build folder for a person to look at, named without blanks: when asked, or
-// when it has faults. Returns where it was kept, or nothing.
-QString KeepNamedPage(const QImage& image, QString name, bool failing) {
-    name.replace(u' ', u'-');
+// Keeps a drawn page in the build folder for a person to look at: when asked, or when it has faults.
+// Returns where it was kept, or nothing.
+QString KeepNamedPage(const QImage& image, const QString& name, bool failing) {
     return KeepPage(image, name + QStringLiteral(".png"), failing);
 }
 
@@ -495,7 +496,7 @@ TEST_F(HardNamesEveryPageTest, LongRightToLeftNamesShowTheirCutAtTheirReadingEnd
             u"\u05E8\u05D5\u05D6\u05E0\u05D1\u05DC\u05D5\u05DD-\u05D0\u05E9\u05DB\u05E0\u05D6\u05D9");
         bowler->MakeFullName();
     });
-    EXPECT_EQ(CheckEveryDisplay(QStringLiteral("long-right-to-left")).join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(QStringLiteral("long-right-to-left"))));
     // Pages cut them: the check read something.
     EXPECT_GT(cutsRead, 0);
 }
@@ -517,8 +518,8 @@ TEST_F(HardNamesEveryPageTest, NamesThatCouldMoveTheirNeighboursStayInTheirField
 
 // Teams and bowlers named with nothing a reader sees (isolates, an override, a closer with nothing open),
 // as a paste or a damaged file gives them, the league's first team among them, beside names in Hebrew and
-// Arabic and names that could move their neighbours: every page of every display and layout is drawn, in a
-// bounded time, and keeps the rules every page keeps.
+// Arabic and names that could move their neighbours: every page of every display and layout is drawn in a
+// bounded time, 300 s, where it takes some 3 s of processor time, and keeps the rules every page keeps.
 TEST_F(HardNamesEveryPageTest, NamesOfNothingButDirectionControlsPrintOnEveryPage) {
     OpenHardNamesLeague(false, [](CQuorvelDoc& writer) {
         GiveRightToLeftNames(writer);
@@ -536,7 +537,9 @@ TEST_F(HardNamesEveryPageTest, NamesOfNothingButDirectionControlsPrintOnEveryPag
         }
     });
     readingOrder = NamesThatMoveTheirNeighboursGiven();
-    EXPECT_EQ(CheckEveryDisplay(QStringLiteral("control-names")).join(u'\n').toStdString(), "");
+    const TimeBound bound(std::chrono::seconds(300));
+    EXPECT_TRUE(NoFaults(CheckEveryDisplay(QStringLiteral("control-names"))));
+    EXPECT_TRUE(bound.Kept());
 }
 
 // The bowler of the league's highest game, whom the high-score tables list beside its venue.

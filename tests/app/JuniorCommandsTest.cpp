@@ -24,11 +24,9 @@
 #include "reports/CRepItem_Text.h"
 #include "reports/PrintInfo.h"
 #include "shown/DisplayMode.h"
-#include "support/CountingWindow.h"
-#include "support/FakeDisplayServices.h"
-#include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 #include "support/RenderedPage.h"
+#include "support/ViewCommandTest.h"
 
 namespace {
 
@@ -39,13 +37,9 @@ using F = CDlg_Junior_Fonts;
 const std::vector<int> kJuniorCommands{ID_JUNIORS_CATEGORIES, ID_JUNIORS_ALL, ID_JUNIORS_STATS, ID_JUNIORS_FONTS};
 
 // Two teams of three; player 1 is a junior of 10 at the qualifying date, in "Cadets".
-class JuniorCommands : public HeadlessUiTest {
+class JuniorCommands : public ViewCommandTest {
 protected:
-    JuniorCommands() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
-    }
+    JuniorCommands() : ViewCommandTest(NoLeague{}) {}
     void MakeReady() {
         LeagueBuilder(doc).Teams(2, 3).Round(1, {{1, 2}});
         doc.m_Loading = FALSE;
@@ -64,12 +58,6 @@ protected:
         doc.SetModifiedFlag(FALSE);
     }
     const CPlayer& Kid() const { return *doc.m_Players[0]; }
-
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    CountingWindow window;
 };
 
 TEST_F(JuniorCommands, TheFourCommandsAreEnabledOnlyWhileTheLeagueIsReady) {

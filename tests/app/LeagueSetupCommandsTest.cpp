@@ -16,31 +16,19 @@
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 #include "platform/SaveFile.h"
-#include "support/CountingWindow.h"
-#include "support/FakeDisplayServices.h"
-#include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/ViewCommandTest.h"
 
 namespace {
 
-class LeagueSetupCommandsTest : public HeadlessUiTest {
+class LeagueSetupCommandsTest : public ViewCommandTest {
 protected:
-    LeagueSetupCommandsTest() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
-    }
+    LeagueSetupCommandsTest() : ViewCommandTest(NoLeague{}) {}
     void MakeReady() {
         LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
         doc.m_Loading = FALSE;
         doc.SetModifiedFlag(FALSE);
     }
-
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    CountingWindow window;
 };
 
 const std::vector<int> kSetupCommands{ID_LEAGUE_BLIND_SCORE_SETUP, ID_LEAGUE_SCRATCH_SETUP, ID_LEAGUE_HANDICAP_SETUP,

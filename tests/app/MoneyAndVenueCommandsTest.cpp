@@ -28,10 +28,8 @@
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/lists/CRepItem_Venue_Stats.h"
 #include "shown/DisplayMode.h"
-#include "support/CountingWindow.h"
-#include "support/FakeDisplayServices.h"
-#include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/ViewCommandTest.h"
 
 namespace {
 
@@ -42,12 +40,9 @@ std::vector<int> Kinds(const ObjectList<CRepItem>& items) {
 }
 
 // Four teams of two, two rounds of two matches.
-class MoneyCommands : public HeadlessUiTest {
+class MoneyCommands : public ViewCommandTest {
 protected:
-    MoneyCommands() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
+    MoneyCommands() : ViewCommandTest(NoLeague{}) {
         doc.m_Zoom = FALSE;
         LeagueBuilder(doc).Teams(4, 2).Round(1, {{1, 2}, {3, 4}}).Round(2, {{1, 3}, {2, 4}});
         doc.m_DisplayMode = DisplayMode::CurrentReport;
@@ -68,12 +63,6 @@ protected:
         venue->m_Texts[0] = QString::fromLatin1(name);
         return venue;
     }
-
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    CountingWindow window;
 };
 
 TEST_F(MoneyCommands, LeagueAccountsRebuildsTheStatementOnlyWhileItIsShown) {

@@ -12,18 +12,10 @@
 #include <vector>
 
 #include "reports/ReportGeometry.h"
+#include "support/NoFaults.h"
 #include "support/RenderedPage.h"
 
 // What is wrong with a page drawn through real text metrics: for the tests that draw whole pages.
-
-// A check of pages passes with no faults, and fails naming each fault once, one a line, after their count:
-// `EXPECT_TRUE(NoFaults(faults))`. Compared with "" as one joined string, the list was printed over again
-// as the string quoted on one line and as a diff against the empty one.
-inline ::testing::AssertionResult NoFaults(const QStringList& faults) {
-    if (faults.isEmpty()) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << faults.size() << (faults.size() == 1 ? " fault:\n" : " faults:\n")
-                                         << faults.join(u'\n').toStdString();
-}
 
 constexpr int kMarginTop = -kReportLeftEdge;  // the same half inch all round
 constexpr int kMarginBottom = -kReportPageHeight + kReportLeftEdge;

@@ -13,10 +13,8 @@
 #include "platform/DialogDriver.h"
 #include "reports/lists/CRepItem_Fiddles.h"
 #include "shown/DisplayMode.h"
-#include "support/CountingWindow.h"
-#include "support/FakeDisplayServices.h"
-#include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/ViewCommandTest.h"
 
 namespace {
 
@@ -28,12 +26,9 @@ using Adjust = std::array<int, 4>;
 // Four teams of three (Hawks, Owls, Team 3, Team 4) over six rounds a week apart from 7 March 2023, two
 // matches a round; rounds 1 to 3 fully bowled. Round 2 is current and the view shows page 2 of the
 // fixture list, with Back offered. The league plays scratch only.
-class PointsAdjust : public HeadlessUiTest {
+class PointsAdjust : public ViewCommandTest {
 protected:
-    PointsAdjust() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
+    PointsAdjust() : ViewCommandTest(NoLeague{}) {
         LeagueBuilder league(doc);
         league.Teams(4, 3);
         for (BYTE round = 1; round <= 6; ++round) league.Round(round, {{1, 2}, {3, 4}});
@@ -63,12 +58,6 @@ protected:
         host.ExpectDialog<CDlg_Select_Fixture>(
             [](CDlg_Select_Fixture& dlg) { DialogDriver(dlg).DoubleClick(CDlg_Select_Fixture::kIdList, 1); });
     }
-
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    CountingWindow window;
 };
 
 TEST_F(PointsAdjust, TheCommandsAreOnceTheLeagueIsReady) {

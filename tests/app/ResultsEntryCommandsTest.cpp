@@ -13,11 +13,9 @@
 #include "league/CTeam.h"
 #include "platform/DialogDriver.h"
 #include "shown/DisplayMode.h"
-#include "support/CountingWindow.h"
-#include "support/FakeDisplayServices.h"
-#include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 #include "support/Showing.h"
+#include "support/ViewCommandTest.h"
 
 namespace {
 
@@ -27,12 +25,9 @@ const QString kPositionQuestion =
 // Four teams of three (Hawks, Owls, Team 3, Team 4) and a BYE team over six rounds a week apart from
 // 7 March 2023, two matches a round; rounds 1 to 3 fully bowled on the night they were due. The view
 // shows page 2 of the fixture list, with Back offered.
-class ResultsEntry : public HeadlessUiTest {
+class ResultsEntry : public ViewCommandTest {
 protected:
-    ResultsEntry() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
+    ResultsEntry() : ViewCommandTest(NoLeague{}) {
         LeagueBuilder league(doc);
         league.Teams(4, 3).ByeTeam();
         for (BYTE round = 1; round <= 6; ++round) league.Round(round, {{1, 2}, {3, 4}});
@@ -78,12 +73,6 @@ protected:
         fixture.m_PlayedA = fixture.m_PlayedB = 1;
         fixture.m_Played = TRUE;
     }
-
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    CountingWindow window;
 };
 
 TEST_F(ResultsEntry, UpdateHandlersFollowTheLeagueAndTheSeason) {

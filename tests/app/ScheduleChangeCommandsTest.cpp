@@ -24,10 +24,8 @@
 #include "reports/CRepItem_Title.h"
 #include "reports/lists/CRepItem_Result.h"
 #include "shown/DisplayMode.h"
-#include "support/CountingWindow.h"
-#include "support/FakeDisplayServices.h"
-#include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/ViewCommandTest.h"
 
 namespace {
 
@@ -37,12 +35,9 @@ constexpr std::int64_t kWeek = 7 * 86400;
 const QString kRemoved = QStringLiteral("matches already played will be removed!  Continue?");
 
 // Six teams of two over ten weekly rounds, rounds 1 to 3 bowled.
-class ScheduleChanges : public HeadlessUiTest {
+class ScheduleChanges : public ViewCommandTest {
 protected:
-    ScheduleChanges() : view(doc, router) {
-        router.SetTarget(CommandRouter::Stop::View, &view);
-        view.SetServices(&services);
-        view.SetWindow(&window);
+    ScheduleChanges() : ViewCommandTest(NoLeague{}) {
         LeagueBuilder league(doc);
         league.Teams(6, 2);
         BuildSchedule(doc, {10, kWeekly, start, 1});
@@ -98,11 +93,6 @@ protected:
     }
 
     const CTime start{2025, 1, 7, 19, 30, 0};
-    CQuorvelDoc doc;
-    CommandRouter router;
-    CQuorvelView view;
-    FakeDisplayServices services;
-    CountingWindow window;
 };
 
 TEST_F(ScheduleChanges, TheCommandsNeedAReadyLeagueAndExtendSeasonAPlaceInTheByte) {

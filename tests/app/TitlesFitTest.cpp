@@ -272,7 +272,7 @@ TEST_F(TitlesFitTest, ThePageHeadingCutsTheLeagueNameOnlyAtAWordsEnd) {
             const auto pages = DrawPages(
                 QStringLiteral("heading-%1pt%2").arg(points).arg(association.isEmpty() ? "" : "-association"));
             ASSERT_FALSE(pages.empty());
-            EXPECT_EQ(Faults(pages, figuresWhole).join(u'\n').toStdString(), "");
+            EXPECT_TRUE(NoFaults(Faults(pages, figuresWhole)));
             const auto shown = std::find_if(pages[0].begin(), pages[0].end(),
                                             [&](const PaintedText& t) { return t.text.startsWith(league.left(20)); });
             ASSERT_NE(shown, pages[0].end());

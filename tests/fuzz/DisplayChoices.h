@@ -1,11 +1,12 @@
 #pragma once
 
 // How many displays the display target's first byte chooses among (its value modulo this): each display
-// the menus offer, the player list once more with every column, and last every report layout of the
-// league in turn. The seeds hold one of each.
-constexpr int kDisplayChoices = 23;
+// the menus offer, the player list once more with every column, the points adjustments, and last every
+// report layout of the league in turn. The seeds hold one of each.
+constexpr int kDisplayChoices = 24;
 // The choices the seeds of particular forms are written behind.
 constexpr int kPlayerListChoice = 2;
 constexpr int kPlayerSheetChoice = 5;
 constexpr int kRecapSheetsChoice = 20;
 constexpr int kPlayerListEveryColumnChoice = 21;
+constexpr int kPointsReportChoice = 22;

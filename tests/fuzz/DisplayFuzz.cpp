@@ -37,6 +37,9 @@ namespace {
 
 // A display of many pages draws its later pages as its first ones; they only slow the run.
 constexpr int kPagesDrawn = 12;
+// The measured texts the Qt context keeps before it starts again: far fewer than the program keeps, so that
+// a run of the target passes a start again every few dozen inputs, in the middle of a page.
+constexpr qsizetype kKeptWidthsBound = 4096;
 // The list of every picker of records or rounds.
 constexpr int kPickerList = 1000;
 
@@ -108,12 +111,15 @@ constexpr Display kDisplays[] = {
     {ID_JUNIORS_STATS, {}},
     {ID_FIXTURES_RECAP_SHEETS, {Ok, Ok, NoOverride}},
     {ID_VIEW_PLAYER_LIST, {EveryColumn}},
+    // The matches whose points were adjusted, a line each: with none, a message and the report.
+    {ID_POINTS_REPORT, {}},
 };
 static_assert(std::size(kDisplays) + 1 == kDisplayChoices);
 static_assert(kDisplays[kPlayerListChoice].command == ID_VIEW_PLAYER_LIST);
 static_assert(kDisplays[kPlayerSheetChoice].command == ID_PLAYER_DISPLAY);
 static_assert(kDisplays[kRecapSheetsChoice].command == ID_FIXTURES_RECAP_SHEETS);
 static_assert(kDisplays[kPlayerListEveryColumnChoice].command == ID_VIEW_PLAYER_LIST);
+static_assert(kDisplays[kPointsReportChoice].command == ID_POINTS_REPORT);
 
 CQuorvelDoc& Doc() {
     static CQuorvelDoc doc;
@@ -183,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     PrepareFuzzRun();
     StartGuiOnce();
+    QtReportDc::SetKeptWidthsBound(kKeptWidthsBound);
     CQuorvelDoc& doc = Doc();
     // The player database is an empty one that is never written, so inputs neither grow it nor touch the
     // disk; the league is opened from a file, as the program opens one.

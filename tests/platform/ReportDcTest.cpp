@@ -730,10 +730,23 @@ TEST(QtReportDc, EveryTextIsDrawnAsWideAsItWasMeasuredWhateverCameBefore) {
         QStringLiteral("\u2068\u05DB\u05D4\u05DF\u2069"),
         QStringLiteral("A\u0301ngel"),
     };
-    // The report faces, one that is not installed, and every face installed.
-    std::vector<QString> faces = {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
-                                  QStringLiteral("Courier New"), QStringLiteral("Tahoma")};
-    for (const QString& family : QFontDatabase::families()) faces.push_back(family);
+    // The report faces, one that is not installed, and every face the packages `make test` installs give
+    // (scripts/install-deps.sh): named, not asked of the machine, so that the same steps draw in the same
+    // faces wherever the test runs, whatever else a machine has installed.
+    const std::vector<QString> faces = {
+        QStringLiteral("Arial"), QStringLiteral("Times New Roman"), QStringLiteral("Courier New"),
+        QStringLiteral("Tahoma"),
+        // fonts-liberation2
+        QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Mono"),
+        // fonts-dejavu-core and fonts-dejavu-extra
+        QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("DejaVu Serif"),
+        QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans Light"),
+        QStringLiteral("DejaVu Serif Condensed"), QStringLiteral("DejaVu Math TeX Gyre"),
+        // fonts-urw-base35
+        QStringLiteral("C059"), QStringLiteral("D050000L"), QStringLiteral("Nimbus Mono PS"),
+        QStringLiteral("Nimbus Roman"), QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans Narrow"),
+        QStringLiteral("P052"), QStringLiteral("Standard Symbols PS"), QStringLiteral("URW Bookman"),
+        QStringLiteral("URW Gothic"), QStringLiteral("Z003")};
     std::mt19937 random(96);
     auto pick = [&random](std::size_t count) {
         return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
@@ -768,6 +781,27 @@ TEST(QtReportDc, EveryTextIsDrawnAsWideAsItWasMeasuredWhateverCameBefore) {
                           << text.toStdString() << "\" measured " << measured << ", drawn " << drawn;
     }
     EXPECT_EQ(faults, 0);
+}
+
+// Past the bound of the widths kept, they start again, in the middle of a page as a long run does: a text
+// then measures as it did before, on the context that measured it first and on one made after.
+TEST(QtReportDc, ATextMeasuresAlikeAcrossAStartAgainOfTheWidthsKept) {
+    const qsizetype bound = QtReportDc::SetKeptWidthsBound(8);
+    const int startedAgain = QtReportDc::KeptWidthsStartedAgain();
+    const ReportFont font = Font(QStringLiteral("Liberation Sans"), -240);
+    const QString name = QStringLiteral("Featherstonehaugh-Cholmondeley");
+    TextItemDevice device;
+    QtReportDc first(device);
+    first.SelectFont(font);
+    const int width = first.GetTextExtent(name).width();
+    for (int bowler = 1; bowler <= 20; ++bowler) first.GetTextExtent(QStringLiteral("Bowler %1").arg(bowler));
+    EXPECT_GT(QtReportDc::KeptWidthsStartedAgain(), startedAgain);
+    EXPECT_EQ(first.GetTextExtent(name).width(), width);
+    TextItemDevice another;
+    QtReportDc after(another);
+    after.SelectFont(font);
+    EXPECT_EQ(after.GetTextExtent(name).width(), width);
+    QtReportDc::SetKeptWidthsBound(bound);
 }
 
 // A symbol face has letters of its own for few characters: every letter it lacks is drawn from a face that

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <chrono>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "reports/BowlerNames.h"
 #include "reports/FieldDirection.h"
 #include "shown/ShownLeague.h"
+#include "support/TimeBound.h"
 
 // The bowler rule's own unit: the index a drawing builds of a league's bowlers, its arithmetic at any slot,
 // the forms a shortened forename takes, and a venue beside a name. With the recording context's default
@@ -236,10 +238,12 @@ TEST(BowlerNamesTest, AVenueOfAnyLengthIsFittedBesideALongName) {
 }
 
 // A bowler whose names are made of nothing a reader sees (isolates, other direction controls, an accent
-// alone), as a paste or a damaged file gives them, is fitted in a bounded number of steps by every form of
-// the rule, alone and beside a mark or a venue, in any slot; what it prints leaves no control open. A name
-// that could move its neighbours is isolated alone in its line as it is beside a mark.
+// alone), as a paste or a damaged file gives them, is fitted in a bounded time by every form of the rule,
+// alone and beside a mark or a venue, in any slot: the 270 fits of the case in 10 s, where they take some
+// milliseconds; what it prints leaves no control open. A name that could move its neighbours is isolated
+// alone in its line as it is beside a mark.
 TEST(BowlerNamesTest, ANameOfNothingButControlsIsFittedInAnySlot) {
+    const TimeBound bound(std::chrono::seconds(10));
     const std::vector<Name> names = {
         {"\u2068", "\u2068"}, {"\u2068\u2068", "\u2068"}, {"\u2069", "\u2068\u2069"},
         {"\u202E", "\u202C"}, {"\u0301", "\u2066"},       {"Ab", "\u2068 \u2068"},
@@ -264,6 +268,7 @@ TEST(BowlerNamesTest, ANameOfNothingButControlsIsFittedInAnySlot) {
             EXPECT_EQ(FitBowlerName(dc, &player, player.m_FullName, 100000).text, Isolated(player.m_FullName));
         }
     }
+    EXPECT_TRUE(bound.Kept());
 }
 
 // A bowler known by one name, printed after a figure, is told apart only by what the cut keeps of the name

@@ -2,12 +2,13 @@
 // edit, without a measure between, it shows the league (or itself) as edited, never its earlier layout.
 // And every item that keeps what its Prepare chose (how many across, its figures' stretch, the way it gives
 // way): laid out and drawn again after an edit that asks for another choice, it draws what the same item
-// made afresh over the edited league draws. The ctest kept_layouts fails for an item of either kind that
-// has no case here.
+// made afresh over the edited league draws. The ctest kept_layouts fails for an item that has no case in the
+// table of its kind: a KeptLayout member in kCases, a Prepared member in kPreparedCases.
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -19,9 +20,11 @@
 #include "league/CAwardData.h"
 #include "league/CAwards.h"
 #include "league/CFixture.h"
+#include "league/CFontData.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
+#include "league/FontSlot.h"
 #include "platform/CTime.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
@@ -291,15 +294,16 @@ void PrintTo(const PreparedChoiceCase& c, std::ostream* os) {
 }
 
 // Names long enough that no table of them keeps the way it takes for short ones: each bowler and team
-// named at length, each name told apart from the others only at its end.
+// named at length, each name told apart from the others only in its middle, so that the form that tells it
+// apart keeps the whole of its end.
 void LengthenNames(ShownLeague& shown) {
     for (CPlayer* player : shown.m_Players) {
         player->m_Forename = QStringLiteral("Maximilianus-Bartholomew");
-        player->m_Surname = QStringLiteral("Featherstonehaugh-Cholmondeley %1").arg(player->m_Number);
+        player->m_Surname = QStringLiteral("Featherstonehaugh %1 Cholmondeley-Wolstenholme").arg(player->m_Number);
         player->MakeFullName();
     }
     for (CTeam* team : shown.m_Teams)
-        team->m_Name = QStringLiteral("Thursday Night Strike Force of the Harbourside Lanes %1").arg(team->m_Number);
+        team->m_Name = QStringLiteral("Thursday Night %1 Strike Force of the Harbourside Lanes").arg(team->m_Number);
 }
 
 // The league with an award of each bowler's first game, for the awards table.
@@ -322,11 +326,33 @@ void AddAwards(ShownLeague& shown) {
     }
 }
 
-std::unique_ptr<CRepItem> Standings(ShownLeague&) {
+// The tables' names at a large font, where the league's own names hold the way a table is set and the long
+// names do not: at the default fonts each table takes the same way for both, so a choice kept from before
+// the edit would draw what a fresh one draws. The standings give way only at the larger.
+constexpr int kLargePoints = 16;
+constexpr int kLargerPoints = 24;
+
+// A font as the font chooser stores a size.
+void SetPoints(CFontData& font, int points) {
+    constexpr int kTwipsPerPoint = 20;
+    font.m_Height = static_cast<std::int16_t>(-points * kTwipsPerPoint);
+    font.m_PointSize = static_cast<BYTE>(points);
+}
+
+// The league's general detail font, which the legacy tables draw in, at `points`.
+void SetGeneralDetailPoints(ShownLeague& shown, int points) {
+    auto& slot = shown.m_pFontSlots[FontSlot::GeneralDetail];
+    if (!slot) slot = std::make_unique<CFontData>();
+    SetPoints(*slot, points);
+}
+
+std::unique_ptr<CRepItem> Standings(ShownLeague& shown) {
+    SetGeneralDetailPoints(shown, kLargerPoints);
     return std::make_unique<CRepItem_Standings>();
 }
 
-std::unique_ptr<CRepItem> RankedBowlers(ShownLeague&) {
+std::unique_ptr<CRepItem> RankedBowlers(ShownLeague& shown) {
+    SetGeneralDetailPoints(shown, kLargePoints);
     auto table = std::make_unique<CRepItem_PlayerStats>();
     table->m_TwoColumns = TRUE;
     return table;
@@ -339,6 +365,7 @@ std::unique_ptr<CRepItem> CustomPlayerStats(ShownLeague& shown) {
     table->m_ColumnsAcross = 1;
     table->m_DefaultsPending = TRUE;
     table->SetDefaultColumns();
+    SetPoints(table->m_DetailFont, kLargePoints);
     return table;
 }
 
@@ -348,6 +375,37 @@ std::unique_ptr<CRepItem> AwardsTable(ShownLeague& shown) {
     table->m_IndividualStyle = FALSE;
     table->m_ColumnAwardId = {1, 1, 1, 1};
     table->m_ColumnSex = {3, 3, 3, 3};
+    SetPoints(table->m_DetailFont, kLargePoints);
+    return table;
+}
+
+// Two across as set, its names large: the league's own names hold two across, long ones take the list to
+// one across, or to a name a line.
+std::unique_ptr<CRepItem> BestListTwoAcross(ShownLeague& shown) {
+    auto best = std::make_unique<CRepItem_best>();
+    best->m_Shown = &shown;
+    best->m_NumberToList = 8;
+    best->m_TwoColumns = 1;
+    SetPoints(best->m_DetailFont, kLargePoints);
+    return best;
+}
+
+// Every column shown, its names large: long names print the columns in blocks of fewer across.
+std::unique_ptr<CRepItem> HighScoresFourAcross(ShownLeague& shown) {
+    auto table = std::make_unique<CRepItem_HiPlayers>();
+    table->m_Shown = &shown;
+    table->m_ColUnused = {0, 0, 0, 0};
+    table->m_ColStat = {CRepItem_HiPlayers::Game, CRepItem_HiPlayers::Series, CRepItem_HiPlayers::Game,
+                        CRepItem_HiPlayers::Series};
+    table->m_ColBasis = {0, 0, 1, 1};
+    SetPoints(table->m_DetailFont, kLargePoints);
+    return table;
+}
+
+// The custom standings, their names large: long team names condense the figures or take a second line.
+std::unique_ptr<CRepItem> CustomStandingsLarge(ShownLeague& shown) {
+    std::unique_ptr<CRepItem> table = CustomStandings(shown);
+    SetPoints(static_cast<CRepItem_CustomStandings&>(*table).m_DetailFont, kLargerPoints);
     return table;
 }
 
@@ -356,6 +414,9 @@ const PreparedChoiceCase kPreparedCases[] = {
     {"ranked bowlers", RankedBowlers},
     {"custom player stats", CustomPlayerStats},
     {"awards table", AwardsTable},
+    {"best list", BestListTwoAcross},
+    {"high-score table", HighScoresFourAcross},
+    {"custom standings", CustomStandingsLarge},
 };
 
 class PreparedChoiceTest : public HeadlessUiTest, public ::testing::WithParamInterface<PreparedChoiceCase> {
@@ -397,7 +458,7 @@ TEST_P(PreparedChoiceTest, LaidOutAgainAfterAnEditItDrawsWhatAFreshItemDraws) {
 INSTANTIATE_TEST_SUITE_P(EveryItemKeepingAPreparedChoice, PreparedChoiceTest, ::testing::ValuesIn(kPreparedCases),
                          [](const ::testing::TestParamInfo<PreparedChoiceCase>& info) {
                              QString name = QString::fromUtf8(info.param.kind);
-                             name.replace(QLatin1Char(' '), QLatin1Char('_'));
+                             name.replace(QLatin1Char(' '), QLatin1Char('_')).replace(QLatin1Char('-'), QString());
                              return name.toStdString();
                          });
 

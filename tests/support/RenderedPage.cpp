@@ -13,8 +13,28 @@
 #include "reports/PrintInfo.h"
 #include "shown/ShownLeague.h"
 
+QString PageFileName(const QString& fileName) {
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const qsizetype folderEnd = fileName.lastIndexOf(u'/');
+    const qsizetype nameEnd = dot > folderEnd ? dot : fileName.size();
+    QString name;
+    for (qsizetype i = 0; i < nameEnd; ++i) {
+        const QChar c = fileName[i];
+        if (c == u'/') {
+            while (name.endsWith(u'-')) name.chop(1);
+            name += c;
+        } else if (c.isDigit() || (c.unicode() < 0x80 && c.isLetter())) {
+            name += c;
+        } else if (!name.isEmpty() && !name.endsWith(u'-') && !name.endsWith(u'/')) {
+            name += u'-';
+        }
+    }
+    while (name.endsWith(u'-')) name.chop(1);
+    return name + fileName.mid(nameEnd);
+}
+
 QString RenderedPagePath(const QString& fileName) {
-    return QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(fileName);
+    return QDir(QStringLiteral(QUORVEL_BUILD_DIR)).filePath(PageFileName(fileName));
 }
 
 namespace {

@@ -43,7 +43,12 @@ inline QImage BlankReportPage(int dpi = kRenderDpi) {
     return BlankImage(RenderPixels(kReportPageWidth, dpi), RenderPixels(kReportPageHeight, dpi), dpi);
 }
 
-// Where a rendered page is kept for a person to look at: the build folder.
+// The name a page is kept under: the name given, each run of anything but ASCII letters and digits (blanks,
+// brackets, colons, accents) made one dash, so that the path can be typed, pasted and globbed as it is
+// printed ("sample: standings (p 2).png" is kept as "sample-standings-p-2.png"). Folders and the extension
+// stay.
+QString PageFileName(const QString& fileName);
+// Where a rendered page is kept for a person to look at: the build folder, under PageFileName.
 QString RenderedPagePath(const QString& fileName);
 
 // Pages and windows a test draws are written as PNGs only when a person asks for them

@@ -13,15 +13,18 @@
 #include "support/LeagueBuilder.h"
 
 // The view wired as the program's window wires it (the router's view stop, display services that count
-// pages, a window that counts repaints) over a league of four teams of three and one round, for tests that
-// run menu commands. The folder comes first: the league writes its player database there when it goes.
+// pages, a window that counts repaints) over a league of four teams of three and one round, or over the
+// league a fixture builds, for tests that run menu commands. The folder comes first: the league writes its
+// player database there when it goes.
 class ViewCommandTest : public HeadlessUiTest {
 protected:
-    ViewCommandTest() : view(doc, router) {
+    ViewCommandTest() : ViewCommandTest(NoLeague{}) { LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}}); }
+    // The view wired over an empty document: the fixture builds its league (or its cases make one ready).
+    struct NoLeague {};
+    explicit ViewCommandTest(NoLeague) : view(doc, router) {
         router.SetTarget(CommandRouter::Stop::View, &view);
         view.SetServices(&services);
         view.SetWindow(&window);
-        LeagueBuilder(doc).Teams(4, 3).Round(1, {{1, 2}, {3, 4}});
     }
 
     // An empty player database, kept in the test's own folder.

@@ -30,6 +30,7 @@
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "sample/SampleLeague.h"
 #include "shown/DisplayMode.h"
+#include "support/NoFaults.h"
 #include "support/RenderedPage.h"
 
 namespace {
@@ -154,7 +155,7 @@ TEST_F(ListItemSlots, ResultsSummariesKeepEveryNameClearOfTheFigures) {
             items.push_back(std::move(summary));
         }
     ShowLayout(std::move(items));
-    EXPECT_EQ(CheckLayout("results-summary").join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckLayout("results-summary")));
     // The match high series names its bowler by surname.
     const std::vector<PaintedText> names = BowlerNames();
     ASSERT_FALSE(names.empty());
@@ -174,7 +175,7 @@ TEST_F(ListItemSlots, ThreeColumnFixturesKeepTheirColumnsFromRoundToRound) {
     std::vector<std::unique_ptr<CRepItem>> items;
     for (int round = 0; round < 6; ++round) items.push_back(std::make_unique<CRepItem_FixWeek>());
     ShowLayout(std::move(items));
-    EXPECT_EQ(CheckLayout("fixtures-3-columns").join(u'\n').toStdString(), "");
+    EXPECT_TRUE(NoFaults(CheckLayout("fixtures-3-columns")));
 
     // The lanes of each match, "first second", stand either side of their column's centre line: the first
     // ends a gap before it, the second starts a gap after it. Lines of three matches, by their tops.
@@ -219,8 +220,7 @@ TEST_F(ListItemSlots, FloatingSubstitutesKeepTheirNamesAndNumbersToTheirColumns)
         floaters->m_TwoPerLine = twoPerLine ? TRUE : FALSE;
         items.push_back(std::move(floaters));
         ShowLayout(std::move(items));
-        EXPECT_EQ(CheckLayout(twoPerLine ? "floaters-two-per-line" : "floaters-one-per-line").join(u'\n').toStdString(),
-                  "");
+        EXPECT_TRUE(NoFaults(CheckLayout(twoPerLine ? "floaters-two-per-line" : "floaters-one-per-line")));
         const std::vector<PaintedText> names = BowlerNames();
         EXPECT_EQ(names.size(), 5U);
         // The forename gives way first; the surnames, alike but for their ends, keep those ends.
@@ -240,12 +240,9 @@ TEST_F(ListItemSlots, ShortTeamDetailsKeepEveryNameToItsSlot) {
         item->m_pTeam = team;
     }
     doc.m_RecapSheetsPerPage = 3;
-    EXPECT_EQ(CheckPages(
-                  "team-details", [&](ReportDc& dc) { return LayoutItemList(doc, dc); },
-                  [&](ReportDc& dc, const PrintInfo& info) { DrawItemListPage(doc, dc, info); })
-                  .join(u'\n')
-                  .toStdString(),
-              "");
+    EXPECT_TRUE(NoFaults(CheckPages(
+        "team-details", [&](ReportDc& dc) { return LayoutItemList(doc, dc); },
+        [&](ReportDc& dc, const PrintInfo& info) { DrawItemListPage(doc, dc, info); })));
     // Each bowler is told apart by his surname: the forename gave way first.
     for (const PaintedText& name : BowlerNames())
         EXPECT_TRUE(name.text.contains(QStringLiteral("J. Jonesborough"))) << name.text.toStdString();
@@ -263,7 +260,7 @@ TEST_F(ListItemSlots, TeamDetailsInColumnsKeepTheirCaptionsApart) {
         stats->m_Basis = 1;
         items.push_back(std::move(stats));
         ShowLayout(std::move(items));
-        EXPECT_EQ(CheckLayout(twoColumns ? "team-columns-2" : "team-columns-3").join(u'\n').toStdString(), "");
+        EXPECT_TRUE(NoFaults(CheckLayout(twoColumns ? "team-columns-2" : "team-columns-3")));
         int captionLines = 0;
         for (const auto& page : pages) {
             std::map<int, std::vector<const PaintedText*>> lines;
@@ -292,12 +289,9 @@ TEST_F(ListItemSlots, PlayerListNarrowsTheWholeNameBeforeGivingUpTheForename) {
     player->m_Surname = QStringLiteral("Quillington-Ravensworth-Hale");
     player->MakeFullName();
     doc.m_PlayerListColumns = {TRUE, TRUE, TRUE};
-    EXPECT_EQ(CheckPages(
-                  "player-list", [&](ReportDc& dc) { return LayoutPlayerList(doc, dc); },
-                  [&](ReportDc& dc, const PrintInfo& info) { DrawPlayerPage(doc, dc, info); })
-                  .join(u'\n')
-                  .toStdString(),
-              "");
+    EXPECT_TRUE(NoFaults(CheckPages(
+        "player-list", [&](ReportDc& dc) { return LayoutPlayerList(doc, dc); },
+        [&](ReportDc& dc, const PrintInfo& info) { DrawPlayerPage(doc, dc, info); })));
     const PaintedText* surname = nullptr;
     const PaintedText* forename = nullptr;
     for (const auto& page : pages)

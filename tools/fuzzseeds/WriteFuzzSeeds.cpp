@@ -9,10 +9,13 @@
 // named right to left with direction controls (a team named only isolates) behind each display's byte;
 // and the host league in the forms no other seed reaches: the results summaries with their match high,
 // the stacked recap sheets, bowlers with every contact detail on the player list and sheet, and names
-// in Hebrew and Arabic with the direction controls people type.
+// in Hebrew and Arabic with the direction controls people type; and the every-item league with names that
+// differ only at their end at 16 and 24 points (cut in their middle; the points report's two teams fitted
+// side by side), and with its floating substitutes two a line.
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -37,6 +40,7 @@
 #include "reports/CRepForm.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportLayoutFile.h"
+#include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
@@ -174,7 +178,8 @@ void GiveRightToLeftControlNames(CQuorvelDoc& doc) {
 // of each kind of table (high scores, standings and the legacy tables, player statistics, the awards and
 // the Hi Awards, the results summary and every other item), every report font at `points` (0: as the
 // league has them); with `rightToLeft`, named as GiveRightToLeftControlNames names it.
-QByteArray EveryItemLeagueBytes(int points, bool rightToLeft = false) {
+QByteArray EveryItemLeagueBytes(int points, bool rightToLeft = false,
+                                const std::function<void(CQuorvelDoc&)>& change = {}) {
     // The host league's shape, and two bowlers on no team.
     SampleLeagueShape shape = HostLeagueShape();
     shape.unattached = 2;
@@ -214,6 +219,7 @@ QByteArray EveryItemLeagueBytes(int points, bool rightToLeft = false) {
                     setPoints(busters->m_DetailFont);
                 }
         }
+    if (change) change(doc);
     Archive ar;
     doc.Serialize(ar);
     return ar.Bytes();
@@ -310,6 +316,43 @@ void GiveRightToLeftNamesWithControls(CQuorvelDoc& doc) {
     doc.m_ShowVenueInReports = TRUE;
 }
 
+// Teams of one night or one sponsor whose names differ only at their end, and bowlers of one forename whose
+// surnames differ only towards their end: each told apart, where its slot is narrow, by a cut in its middle
+// ("Thursday Night…Force A", "Marg. Featherst…-Cholmondley").
+void GiveNamesThatDifferAtTheirEnd(CQuorvelDoc& doc) {
+    const QStringList teams = {QStringLiteral("Thursday Night Strike Force A"),
+                               QStringLiteral("Thursday Night Strike Force B"),
+                               QStringLiteral("Royal Mail Eastbridge A"), QStringLiteral("Royal Mail Eastbridge B")};
+    int t = 0;
+    for (CTeam* team : doc.m_Teams) {
+        team->m_Name = teams[t % teams.size()] + (t < teams.size() ? QString() : QString::number(t));
+        ++t;
+    }
+    const QStringList surnames = {QStringLiteral("Featherstonehaugh-Cholmondeley"),
+                                  QStringLiteral("Featherstonehaugh-Cholmondley"),
+                                  QStringLiteral("Featherstonehaugh-Chumley")};
+    int p = 0;
+    for (CPlayer* player : doc.m_Players) {
+        player->m_Forename = QStringLiteral("Margaret");
+        player->m_Surname = surnames[p % surnames.size()] + (p < surnames.size() ? QString() : QString::number(p));
+        player->MakeFullName();
+        ++p;
+    }
+}
+
+// Every layout's floating substitutes two a line, as a file may carry them (no control sets it).
+void FloatersTwoALine(CQuorvelDoc& doc) {
+    for (CRepForm* form : doc.m_ReportForms)
+        for (CRepItem* item : form->m_Items)
+            if (auto* floaters = dynamic_cast<CRepItem_Floaters*>(item)) floaters->m_TwoPerLine = 1;
+}
+
+// Every match of the current round with its points adjusted, for the points report.
+void AdjustPoints(CQuorvelDoc& doc) {
+    for (CFixture* fixture : doc.m_Fixtures)
+        if (fixture->m_Round <= doc.m_CurrentRound && !fixture->IsByeMatch()) fixture->m_PointsAdjust = {2, -2, 10, -5};
+}
+
 // Each display behind the host league, a league with played rounds, and the newest golden league; the
 // every-item league behind the choice of every report layout, at its own fonts and at 8, 16 and 24 points.
 void WriteDisplaySeeds(const QString& folder) {
@@ -347,6 +390,19 @@ void WriteDisplaySeeds(const QString& folder) {
     for (int display = 0; display < kDisplayChoices; ++display)
         WriteSeed(folder, QStringLiteral("right_to_left_%1.tpb").arg(display, 2, 10, QLatin1Char('0')),
                   static_cast<char>(display) + rightToLeft);
+    // Names that differ only at their end, cut in their middle where the large fonts leave them little room
+    // (the points report's teams side by side among them); the floating substitutes two a line.
+    for (const int points : {16, 24}) {
+        const QByteArray endings = EveryItemLeagueBytes(points, false, [](CQuorvelDoc& doc) {
+            GiveNamesThatDifferAtTheirEnd(doc);
+            AdjustPoints(doc);
+        });
+        for (const int display : {static_cast<int>(layouts), kPointsReportChoice})
+            WriteSeed(folder, QStringLiteral("endings_%1pt_%2.tpb").arg(points).arg(display, 2, 10, QLatin1Char('0')),
+                      static_cast<char>(display) + endings);
+    }
+    WriteSeed(folder, QStringLiteral("floaters_two_a_line.tpb"),
+              layouts + EveryItemLeagueBytes(0, false, FloatersTwoALine));
 }
 
 }  // namespace
