@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <string>
 #include <vector>
 
 #include "league/CFixture.h"
@@ -259,11 +258,9 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
     const BYTE v = league.m_FileVersion;
     QStringList damage;
 
-    // The teams: a league holds at most one lane table of teams and BYE teams together.
+    // The teams. The list is as long as the file counts it: the teams a contraction dropped stay in it as
+    // BYE teams, so a league that shrank and grew again lists more teams than a lane table holds.
     ar.SerializeList(league.m_Teams, AllowList<CTeam>::Of<CTeam>());
-    if (!storing && league.m_Teams.GetCount() > LeagueSettings::kMaxMatches)
-        throw ArchiveError("The file holds " + std::to_string(league.m_Teams.GetCount()) +
-                           " teams; a league has at most " + std::to_string(LeagueSettings::kMaxMatches) + ".");
     FillPyramidPoints(league);
     for (CTeam* team : league.m_Teams) {
         team->m_League = &league;
