@@ -27,7 +27,9 @@
 
 namespace {
 
-constexpr int kMaxRounds = 255;  // the league counts its rounds in one byte
+constexpr int kMaxRounds = 255;       // the league counts its rounds in one byte
+constexpr int kMostByeTeams = 255;    // and its BYE teams
+constexpr int kMostTeamNumber = 255;  // and a fixture names its teams in one byte each
 constexpr std::int64_t kWeekSeconds = 7 * 86400;
 constexpr int kMinutesPerPlayer = 10;
 constexpr int kMinutesBetweenTeams = 5;
@@ -193,11 +195,25 @@ void FillNewTeams(CQuorvelView& view, const CTeam& first, const CTeam& second) {
     }
 }
 
+int HighestTeamNumber(const CQuorvelDoc& doc) {
+    int number = 0;
+    for (const CTeam* team : doc.m_Teams) number = std::max<int>(number, team->m_Number);
+    return number;
+}
+
 void OnIncreaseSize(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     // Nothing is asked, and nothing removed, for a size the fixtures cannot be made for.
     const int teams = doc.m_NumTeams + 2;
     if (Refused(LeagueSizeRefusal(teams))) return;
+    // With BYE teams the new teams are numbered after every team, dropped ones included.
+    if (doc.m_NumByeTeams != 0 && HighestTeamNumber(doc) + 2 > kMostTeamNumber) {
+        MessageBox(QStringLiteral("The league cannot add two more teams: their numbers would pass %1, the highest a "
+                                  "fixture can name.")
+                       .arg(kMostTeamNumber),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     BOOL sync = FALSE;
     if (!AskRule(sync)) return;
     CDlg_Expand_League dlg;
@@ -217,8 +233,7 @@ void OnIncreaseSize(CQuorvelView& view) {
         for (int i = 0; i < 2; ++i) added[i] = doc.m_Teams.AddTail(NewTeam(doc, place + i, place + i, start, true));
     } else {
         // Numbered after every team, placed after the playing teams and before the BYE teams.
-        int number = 0;
-        for (const CTeam* team : doc.m_Teams) number = std::max<int>(number, team->m_Number);
+        const int number = HighestTeamNumber(doc);
         const int at = CountPlayingTeams(doc);
         for (int i = 0; i < 2; ++i)
             added[i] = doc.m_Teams.InsertAt(at + i, NewTeam(doc, place + i, number + 1 + i, start, false));
@@ -253,6 +268,15 @@ void OnDecreaseSize(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     // Nothing is asked, and nothing removed, for a size the fixtures cannot be made for.
     if (Refused(LeagueSizeRefusal(doc.m_NumTeams - 2))) return;
+    // The dropped teams stay, counted among the BYE teams in the byte the file keeps for them.
+    if (doc.m_NumByeTeams > kMostByeTeams - 2) {
+        MessageBox(QStringLiteral("The league cannot drop two more teams: it keeps %1 dropped and BYE teams, and "
+                                  "can keep at most %2.")
+                       .arg(doc.m_NumByeTeams)
+                       .arg(kMostByeTeams),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     BOOL sync = FALSE;
     if (!AskRule(sync)) return;
     const BYTE byeTeams = doc.m_NumByeTeams;

@@ -5,6 +5,7 @@
 #include "evaluation/Evaluate.h"
 #include "league/CJuniorReportData.h"
 #include "league/CPlayer.h"
+#include "league/CPlayerDatabase.h"
 #include "league/LeagueFile.h"
 #include "league/PlayerStatus.h"
 #include "platform/Settings.h"
@@ -99,6 +100,11 @@ void CQuorvelDoc::DeleteContents() {
     // The view draws nothing until the next league is in.
     m_Loading = TRUE;
     m_ReadDamage.clear();
+    if (m_DatabaseHeld) {
+        m_DatabaseHeld = FALSE;
+        if (m_pPlayerDatabase) m_pPlayerDatabase->ForgetChanges();
+        LoadPlayerDatabase();
+    }
     // Each part says what it forgets; what is shown goes first, as it points into the records.
     DisplayState::ForgetLeague();
     LeagueModes::ForgetLeague();
@@ -115,7 +121,10 @@ void CQuorvelDoc::Serialize(Archive& ar) {
     hooks.defaultLayout = [this] { return CreateDefaultReport(*this); };
     hooks.linkDatabase = [this] { LinkPlayerDatabase(); };
     hooks.evaluate = [](League& league) { Evaluate(league); };
-    hooks.damageFound = [this](const QStringList& damage) { m_ReadDamage = damage; };
+    hooks.damageFound = [this](const QStringList& damage) {
+        m_ReadDamage = damage;
+        m_DatabaseHeld = TRUE;
+    };
     m_ReadDamage.clear();
     try {
         SerializeLeague(ar, *this, hooks);
@@ -161,6 +170,9 @@ qint64 CQuorvelDoc::MaxFileSize() const {
 }
 
 BOOL CQuorvelDoc::OnOpenDocument(const QString& path) {
+    // What the league before gave the database is written first: should this league open damaged, the
+    // database holds back its changes alone.
+    SavePlayerDatabase();
     if (!Document::OnOpenDocument(path)) return FALSE;
     ResetSelection();
     m_DisplayMode = DisplayMode::CurrentReport;
@@ -170,6 +182,15 @@ BOOL CQuorvelDoc::OnOpenDocument(const QString& path) {
     // Said over the league as it opened, before the secretary can save it over the file.
     if (OpenedDamaged()) MessageBox(DamagedLeagueMessage(path, m_ReadDamage), MB_OK | MB_ICONEXCLAMATION);
     SavePlayerDatabase();
+    return TRUE;
+}
+
+BOOL CQuorvelDoc::OnSaveDocument(const QString& path) {
+    if (!Document::OnSaveDocument(path)) return FALSE;
+    if (m_DatabaseHeld) {
+        m_DatabaseHeld = FALSE;
+        SavePlayerDatabase();
+    }
     return TRUE;
 }
 

@@ -107,8 +107,8 @@ public:
     // are not yet written.
     void LoadPlayerDatabase();
     // Writes this run's changes, when there are any, into the file as it is now (unless the file could not
-    // be read this run). A write that fails is said once, until one succeeds, and its changes stay to be
-    // written by the next save; FALSE then.
+    // be read this run, or the league open was read with damage and is not saved yet). A write that fails
+    // is said once, until one succeeds, and its changes stay to be written by the next save; FALSE then.
     BOOL SavePlayerDatabase();
     // This run's bowlers are in no file: the last write of the player database failed, or the file could
     // not be read and so is never written this run.
@@ -126,6 +126,8 @@ public:
     // The league file (league/LeagueFile.h) read into the document or written from it; a read also
     // links the player database and sets up what is shown of the new league.
     void Serialize(Archive& ar) override;
+    // A league read with its damage said gives the player database what it would have given, once saved.
+    BOOL OnSaveDocument(const QString& path) override;
 
     // Shows the league an open has just read, under the file's name: called before the bowlers it linked
     // are written to the player database, a write that may wait on another run's lock. Set by the
@@ -140,6 +142,10 @@ public:
 private:
     // What the last read found damaged; empty after a sound one.
     QStringList m_ReadDamage;
+    // The league open was read with its damage said: the player database file takes nothing from it (the
+    // bowlers its read linked, garbled ones among them, or any change made since) until the secretary has
+    // looked it over and saved it. Closed unsaved, the run forgets those changes.
+    BOOL m_DatabaseHeld = FALSE;
     // While File > New's wizard asks about a new league the window shows none: nothing drawn, untitled and
     // unmodified. The old league stays whole behind it until the new one replaces it, and comes back as it
     // was, its title and unsaved changes with it, when the wizard stops first.

@@ -52,7 +52,7 @@ void CQuorvelDoc::LoadPlayerDatabase() {
 
 BOOL CQuorvelDoc::SavePlayerDatabase() {
     CPlayerDatabase* database = m_pPlayerDatabase.get();
-    if (!database || !database->m_Modified || database->m_ReadOnly) return TRUE;
+    if (!database || !database->m_Modified || database->m_ReadOnly || m_DatabaseHeld) return TRUE;
 
     ObjectList<CPlayerDatabaseRecord> merged;
     QString error;

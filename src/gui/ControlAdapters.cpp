@@ -22,6 +22,7 @@
 #include "platform/Dialog.h"
 #include "platform/DialogDriver.h"
 #include "platform/DialogObserver.h"
+#include "platform/PickedYears.h"
 #include "platform/ProgramIcon.h"
 
 namespace {
@@ -306,6 +307,8 @@ public:
         auto* date = new QDateTimeEdit(container);
         date->setCalendarPopup(true);
         date->setLocale(QLocale::c());
+        // The years a league keeps its dates in; the editor's own range reaches back to 1752.
+        date->setDateRange(QDate(kFirstPickedYear, 1, 1), QDate(kLastPickedYear, 12, 31));
         return date;
     }
 

@@ -188,6 +188,12 @@ void CPlayerDatabase::ChangesWritten() {
     m_Modified = FALSE;
 }
 
+void CPlayerDatabase::ForgetChanges() {
+    TakeRecords({});
+    m_AsRead.clear();
+    ChangesWritten();
+}
+
 CPlayerDatabaseRecord* CPlayerDatabase::FindRecord(DWORD id) {
     for (CPlayerDatabaseRecord* record : m_Records) {
         if (record->m_Id == id) {

@@ -51,6 +51,9 @@ public:
     void TakeRecords(ObjectList<CPlayerDatabaseRecord> records);
     // The file now holds every change: none is pending.
     void ChangesWritten();
+    // This run's changes not yet written are dropped, with the records: the next read takes the file as
+    // it is.
+    void ForgetChanges();
 
     // The first record with the id, or null; it becomes m_pCurrent.
     CPlayerDatabaseRecord* FindRecord(DWORD id);

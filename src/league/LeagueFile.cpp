@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <string>
 #include <vector>
 
 #include "league/CFixture.h"
@@ -71,6 +70,59 @@ void FillPyramidPoints(League& league) {
     league.m_PyramidPoints = points;
 }
 
+// The smallest reference a list entry takes: a class tag.
+constexpr std::uint32_t kSmallestListEntry = 2;
+
+// One of the league's lists of records. The writer never writes an empty entry, and a sound file holds
+// none; one read is damage, where a length or a count read out of step took a zero word for an entry. In
+// an old file, which ends with its fixtures, such a read can use up the bytes exactly and leave a smaller
+// league behind with nothing else to show for it; so each is said, with the list it was in.
+template <typename T>
+void SerializeRecords(Archive& ar, ObjectList<T>& list, const char* what, QStringList& damage) {
+    const AllowList<T> allowed = AllowList<T>::template Of<T>();
+    if (ar.IsStoring()) {
+        ar.SerializeList(list, allowed);
+        return;
+    }
+    const std::uint32_t count = ar.ReadCount(kSmallestListEntry);
+    int empty = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (auto record = ar.ReadObject(allowed))
+            list.AddTail(std::move(record));
+        else
+            ++empty;
+    }
+    if (empty == 0) return;
+    damage << (empty == 1
+                   ? QStringLiteral("The list of %1 holds an empty entry.").arg(QLatin1String(what))
+                   : QStringLiteral("The list of %1 holds %2 empty entries.").arg(QLatin1String(what)).arg(empty));
+}
+
+// Team numbers the program never gives. It numbers the teams of a league 1 up, and a team added later
+// after every team there is; no team leaves the list but the ones File > New leaves out, numbering the rest
+// afresh. So a team numbered 0 (the floating substitutes' own team, never in the list), above the number of
+// teams listed, or numbered as an earlier team is what a read out of step leaves; each is said.
+void SayTeamNumbersNeverGiven(const League& league, QStringList& damage) {
+    std::vector<const CTeam*> first(std::numeric_limits<WORD>::max() + 1, nullptr);
+    const int listed = league.m_Teams.GetCount();
+    for (const CTeam* team : league.m_Teams) {
+        if (team->m_Number == 0 || team->m_Number > listed) {
+            damage << QStringLiteral("Team %1 is numbered %2, and the file lists %3 teams.")
+                          .arg(team->m_Name)
+                          .arg(team->m_Number)
+                          .arg(listed);
+            continue;
+        }
+        const CTeam*& earlier = first[team->m_Number];
+        if (earlier)
+            damage << QStringLiteral("Team number %1 is in the file twice: %2 and %3.")
+                          .arg(team->m_Number)
+                          .arg(earlier->m_Name, team->m_Name);
+        else
+            earlier = team;
+    }
+}
+
 // A bowler's name as the league prints it, before the players are linked.
 QString NameOf(League& league, CPlayer& player) {
     player.m_League = &league;
@@ -79,11 +131,13 @@ QString NameOf(League& league, CPlayer& player) {
 }
 
 // The first player of each id stays; the later ones are deleted. Only a damaged file or a damaged league
-// holds two: each one left out is said, by name, as its scores go to the bowler kept.
+// holds two: each one left out is said, by name, as its scores go to the bowler kept. A bowler numbered 0,
+// a number the program never gives, is said and kept.
 void DropDuplicatePlayers(League& league, QStringList& damage) {
     std::vector<CPlayer*> first(std::numeric_limits<WORD>::max() + 1, nullptr);
     std::vector<const CPlayer*> duplicates;
     for (CPlayer* player : league.m_Players) {
+        if (player->m_Number == 0) damage << QStringLiteral("Bowler %1 is numbered 0.").arg(NameOf(league, *player));
         CPlayer*& kept = first[player->m_Number];
         if (kept) {
             damage << QStringLiteral("Bowler number %1 is in the file twice: %2 was kept and %3 left out.")
@@ -123,6 +177,22 @@ void MaskFixtureFlags(League& league) {
         fixture->m_League = &league;
         fixture->m_pTeamA = league.FindTeam(fixture->m_TeamA);
         fixture->m_pTeamB = league.FindTeam(fixture->m_TeamB);
+    }
+}
+
+// A fixture names listed teams (0 for a position round's team not set yet): no team a fixture names leaves
+// the list, as File > New, which leaves teams out, makes the fixtures afresh. A fixture naming another is
+// what a read out of step leaves, and is said.
+void SayFixturesOfTeamsNotListed(const League& league, QStringList& damage) {
+    for (const CFixture* fixture : league.m_Fixtures) {
+        for (const auto& [number, team] :
+             {std::pair{fixture->m_TeamA, fixture->m_pTeamA}, std::pair{fixture->m_TeamB, fixture->m_pTeamB}}) {
+            if (number != 0 && !team)
+                damage << QStringLiteral("Match %1 of round %2 names team %3, which the file does not list.")
+                              .arg(fixture->m_MatchNumber)
+                              .arg(fixture->m_Round)
+                              .arg(number);
+        }
     }
 }
 
@@ -259,11 +329,10 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
     const BYTE v = league.m_FileVersion;
     QStringList damage;
 
-    // The teams: a league holds at most one lane table of teams and BYE teams together.
-    ar.SerializeList(league.m_Teams, AllowList<CTeam>::Of<CTeam>());
-    if (!storing && league.m_Teams.GetCount() > LeagueSettings::kMaxMatches)
-        throw ArchiveError("The file holds " + std::to_string(league.m_Teams.GetCount()) +
-                           " teams; a league has at most " + std::to_string(LeagueSettings::kMaxMatches) + ".");
+    // The teams. The list is as long as the file counts it: the teams a contraction dropped stay in it as
+    // BYE teams, so a league that shrank and grew again lists more teams than a lane table holds.
+    SerializeRecords(ar, league.m_Teams, "teams", damage);
+    if (!storing) SayTeamNumbersNeverGiven(league, damage);
     FillPyramidPoints(league);
     for (CTeam* team : league.m_Teams) {
         team->m_League = &league;
@@ -273,13 +342,14 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
     if (league.m_pFloatingSubsTeam) league.m_pFloatingSubsTeam->m_League = &league;
 
     // The players.
-    ar.SerializeList(league.m_Players, AllowList<CPlayer>::Of<CPlayer>());
+    SerializeRecords(ar, league.m_Players, "bowlers", damage);
     DropDuplicatePlayers(league, damage);
     LinkPlayers(league);
 
     // The fixtures.
-    ar.SerializeList(league.m_Fixtures, AllowList<CFixture>::Of<CFixture>());
+    SerializeRecords(ar, league.m_Fixtures, "fixtures", damage);
     MaskFixtureFlags(league);
+    if (!storing) SayFixturesOfTeamsNotListed(league, damage);
 
     // The report layouts, and what a load does once the fixtures are known.
     if (v >= kVersionReportForms) {

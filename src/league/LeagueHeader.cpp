@@ -272,10 +272,9 @@ void LoadLeagueHeader(Archive& ar, League& league) {
         std::copy(kOldRobotRules.begin(), kOldRobotRules.end(), league.m_LegacyRobotBytes.begin() + 3);
     if (v < kVersionFiftyMatches) league.m_DefaultRobotMode = 0;
 
-    // Teams and BYE teams together fill at most one lane table.
+    // The playing teams fill at most one lane table. The BYE teams are not bounded by it: the teams a
+    // contraction dropped count among them, and a league that shrank and grew again keeps more.
     league.m_NumTeams = std::min<BYTE>(league.m_NumTeams, LeagueSettings::kMaxMatches);
-    league.m_NumByeTeams =
-        std::min<BYTE>(league.m_NumByeTeams, static_cast<BYTE>(LeagueSettings::kMaxMatches - league.m_NumTeams));
 
     league.UnpackOptionFlags();
     if (v < kVersionRecalcFrequency) league.m_RecalcFrequency = 1;

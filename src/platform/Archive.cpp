@@ -5,6 +5,9 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <string>
+
+#include "platform/PickedYears.h"
 
 BYTE g_FileVersion = 0;
 
@@ -29,9 +32,14 @@ constexpr std::uint32_t kFirstBigIndex = kBigIndexTag;
 constexpr WORD kSchema = 1;
 
 constexpr DWORD kTime64Marker = 0x8000000Au;
-// 1 January 1900 and 31 December 9999, 23:59:59 UTC.
-constexpr std::int64_t kEarliestTime = -2208988800;
-constexpr std::int64_t kLatestTime = 253402300799;
+// The times a league may hold. Every date picker holds its dates to the years 1900 to 9999 in local time,
+// but the date editor of earlier builds went back to 14 September 1752, and leagues saved then hold such
+// dates; so the reader takes from 1 January 1752 UTC, and a day past 31 December 9999 UTC for a date picked
+// on the last day in a zone behind UTC. A time beyond these is damage, and would reach the calendar
+// arithmetic of every report that shows it.
+constexpr int kEarliestYearRead = 1752;
+constexpr std::int64_t kEarliestTime = -6879427200;                // 1 January 1752, 00:00:00 UTC
+constexpr std::int64_t kLatestTime = 253402300799 + 24 * 60 * 60;  // 1 January 10000, 23:59:59 UTC
 
 // Deeper than any record needs; only a hostile file gets here.
 constexpr int kMaxNesting = 64;
@@ -206,10 +214,9 @@ Archive& Archive::operator>>(CTime& v) {
     }
     std::int64_t seconds = 0;
     Get(seconds);
-    // No date the program keeps lies outside these years: a time beyond them is damage, and would reach
-    // the calendar arithmetic of every report that shows it.
     if (seconds < kEarliestTime || seconds > kLatestTime)
-        throw ArchiveError("The file holds a date outside the years 1900 to 9999.");
+        throw ArchiveError("The file holds a date outside the years " + std::to_string(kEarliestYearRead) + " to " +
+                           std::to_string(kLastPickedYear) + ".");
     v = CTime(seconds);
     return *this;
 }

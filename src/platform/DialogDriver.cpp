@@ -2,6 +2,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/DialogObserver.h"
+#include "platform/PickedYears.h"
 #include "platform/PropertyPage.h"
 #include "platform/PropertySheet.h"
 
@@ -185,7 +186,7 @@ bool DialogDriver::PickDate(int id, const CTime& date) {
     const int index = Index(id);
     if (index < 0 || m_Dialog.m_Controls[index].tmpl.kind != ControlKind::DatePicker) return false;
     if (!Reach(m_Dialog, index)) return false;
-    m_Dialog.m_Controls[index].state.time = date;
+    m_Dialog.m_Controls[index].state.time = WithinPickedYears(date);
     m_Dialog.Changed(index, ControlChange::kValue);
     m_Dialog.Fire(index, Notification::Changed);
     return true;

@@ -550,7 +550,18 @@ bool RegMakeFolderWhole(const QString& key, const QString& valueName, const QStr
     if (QDir::isAbsolutePath(folder)) return false;
 #endif
     const QString given = folder;
-    folder = QDir::cleanPath(HomeFolder() + u'/' + given);
+    const QString home = HomeFolder();
+#ifdef Q_OS_UNIX
+    if (!home.startsWith(u'/')) {
+        // A relative home folder would only make the folder longer, and no more whole.
+        TellOnce(QStringLiteral("The settings file %1 names %2 as \"%3\", a relative path, and the home folder, "
+                                "\"%4\", is relative too: Quorvel cannot make it a whole path, and uses it as it "
+                                "stands, from the folder it was started in.")
+                     .arg(Shown(SettingsFilePath()), named, given, home));
+        return false;
+    }
+#endif
+    folder = QDir::cleanPath(home + u'/' + given);
     TellOnce(QStringLiteral("The settings file %1 names %2 as \"%3\", a relative path: Quorvel takes it from the "
                             "home folder, as %4, and writes it so.")
                  .arg(Shown(SettingsFilePath()), named, given, Shown(folder)));

@@ -47,7 +47,9 @@ BOOL RegWriteDword(const QString& key, const QString& valueName, DWORD value);
 // Makes the folder a string value names whole. A folder stored relative (by hand, or by an earlier build that
 // took a relative home folder as it was) would be found from the folder each run starts in, so that each
 // working folder had one of its own: it is taken from the home folder instead, the user is told once (naming
-// it as `named`, "the player database folder"), and the whole path is written back. True when it was relative.
+// it as `named`, "the player database folder"), and the whole path is written back. True when it was relative
+// and was made whole; a home folder that is itself relative (see MakeUserFoldersAbsolute) cannot make it so,
+// which is said once, and the folder stays as it is.
 bool RegMakeFolderWhole(const QString& key, const QString& valueName, const QString& named, QString& folder);
 
 // The file the settings live in (for tests and for the user who wants to edit it).

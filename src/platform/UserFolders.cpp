@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "platform/FileName.h"
+#include "platform/Settings.h"
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
@@ -21,6 +22,21 @@ QString FolderOf(const char* variable, const char* underHome) {
     if (value.startsWith('/')) return FileNameFromBytes(value);
     const QString home = HomeFolder();
     return (home.endsWith(u'/') ? home : home + u'/') + QLatin1String(underHome);
+}
+
+// A relative HOME in a working folder that is gone (deleted since the run's shell entered it) names no
+// folder: the run takes the home folder of the user's account in its place, and says so. Without one it
+// keeps HOME as it is, and the settings say they cannot make a folder named from it whole.
+void TakeAccountHome() {
+    const QByteArray home = qgetenv("HOME");
+    if (home.isEmpty() || home.startsWith('/')) return;
+    const passwd* user = ::getpwuid(::getuid());
+    if (!user || !user->pw_dir || user->pw_dir[0] != '/') return;
+    const QByteArray account(user->pw_dir);
+    qputenv("HOME", account);
+    TellOnce(QStringLiteral("HOME names the home folder as \"%1\", a relative path, and the folder Quorvel was "
+                            "started in no longer exists: Quorvel takes the home folder of your account, %2.")
+                 .arg(FileNameFromBytes(home), FileNameFromBytes(account)));
 }
 #endif
 
@@ -68,7 +84,10 @@ QString CacheFolder() {
 void MakeUserFoldersAbsolute() {
 #ifdef Q_OS_UNIX
     const QByteArray start = FileNameBytes(CurrentFolder());
-    if (!start.startsWith('/')) return;
+    if (!start.startsWith('/')) {
+        TakeAccountHome();
+        return;
+    }
     for (const char* variable : {"HOME", "QUORVEL_SETTINGS_DIR"}) {
         const QByteArray value = qgetenv(variable);
         if (value.isEmpty() || value.startsWith('/')) continue;

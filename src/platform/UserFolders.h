@@ -19,5 +19,7 @@ QString CacheFolder();   // $XDG_CACHE_HOME, else ~/.cache
 // and QUORVEL_SETTINGS_DIR given relative to the folder the run starts in are set to that folder joined
 // with them. A relative folder would be stored relative (the player database's folder kept in the
 // settings), and a run from another working folder would read it as another folder: two runs would keep
-// two databases. The XDG variables need nothing: a relative one is ignored, as their rules say.
+// two databases. The XDG variables need nothing: a relative one is ignored, as their rules say. A relative
+// HOME in a working folder that no longer exists names nothing: the home folder of the user's account is
+// taken in its place, and the user told.
 void MakeUserFoldersAbsolute();

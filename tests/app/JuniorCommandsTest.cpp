@@ -255,6 +255,40 @@ TEST_F(JuniorCommands, CategoriesDateAndFontsSurviveASaveAndReload) {
     EXPECT_EQ(back.m_JuniorReport.m_Fonts[CJuniorReport::kStatsDetailFont]->m_Italic, 1);
 }
 
+// The qualifying date picked at either end of the picker, or past it as far as the date editor of earlier
+// builds went: the league saves and opens again with the date the picker holds. A day before 1900 used to
+// save and then be refused at the next open.
+TEST_F(JuniorCommands, AQualifyingDatePickedAtThePickersEndsSavesAndOpensAgain) {
+    MakeReady();
+    const struct {
+        CTime picked;
+        CTime kept;
+    } cases[] = {
+        {CTime(1899, 12, 31, 0, 0, 0), CTime(1900, 1, 1, 12, 0, 0)},
+        {CTime(1752, 9, 14, 0, 0, 0), CTime(1900, 1, 1, 12, 0, 0)},
+        {CTime(1900, 1, 1, 0, 0, 0), CTime(1900, 1, 1, 12, 0, 0)},
+        {CTime(9999, 12, 31, 23, 0, 0), CTime(9999, 12, 31, 12, 0, 0)},
+        {CTime(10000, 1, 1, 0, 0, 0), CTime(9999, 12, 31, 12, 0, 0)},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked.GetTime());
+        host.ExpectDialog<L>([&](L& dlg) {
+            DialogDriver user(dlg);
+            user.PickDate(L::kIdDate, c.picked);
+            user.Click(IDOK);
+        });
+        ASSERT_TRUE(router.Dispatch(ID_JUNIORS_CATEGORIES));
+        EXPECT_EQ(doc.m_JuniorAgeDate, c.kept);
+        const QString path = dir.filePath(QStringLiteral("juniors.tpb"));
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+        CQuorvelDoc back;
+        ASSERT_TRUE(back.OnOpenDocument(path)) << back.GetLastError().toStdString();
+        EXPECT_EQ(back.m_JuniorAgeDate, c.kept);
+        EXPECT_FALSE(back.OpenedDamaged());
+    }
+}
+
 // A category as long as a secretary names it ("Under 12 Bumper-Free Development Squad") prints whole on
 // All Juniors wherever the room right of the birthdays holds it, condensed if need be; where even that
 // room is too small (a longer name, a larger list font) it stays within the margin and clear of the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <array>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/DisplayServices.h"
 #include "app/ViewWindow.h"
 #include "document/CDlg_Select_From_Database.h"
 #include "document/CQuorvelDoc.h"
@@ -21,6 +23,7 @@
 #include "league/CTeam.h"
 #include "league/Schedule.h"
 #include "platform/DialogDriver.h"
+#include "platform/RecordingDc.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/lists/CRepItem_Result.h"
 #include "shown/DisplayMode.h"
@@ -362,6 +365,101 @@ TEST_F(ContractLeague, TheDroppedPairGoesLastMarkedAndCountedAsByeTeams) {
     ASSERT_TRUE(router.Dispatch(ID_FIXTURES_DECREASE_SIZE));
     EXPECT_EQ(doc.m_NumTeams, 4);
     EXPECT_EQ(doc.m_NumByeTeams, 2);
+}
+
+// A league of 50 teams with a round bowled shrinks by two, which stay in its list as BYE teams, and grows
+// by two again: it lists 52 teams. It saves, opens again whole and ready, and prints. The reader used to
+// refuse more than 50 teams, and cut the BYE teams to fit 50 when it took them.
+TEST_F(ContractLeague, FiftyTeamsShrunkAndGrownAgainListFiftyTwoThatSaveOpenAndPrint) {
+    doc.DeleteContents();
+    doc.m_Loading = FALSE;
+    doc.m_NumTeams = 0;
+    LeagueBuilder league(doc);
+    league.Teams(50, 1);
+    BuildSchedule(doc, {6, kWeekly, start, 1});
+    for (BYTE match = 1; match <= 25; ++match) league.Played(1, match);
+    doc.CountFixturesPerRound();
+    doc.m_CurrentRound = 1;
+
+    ExpectRule(false);
+    ExpectContract(0, 1, QStringLiteral("2"));
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_DECREASE_SIZE));
+    ASSERT_EQ(doc.m_NumTeams, 48);
+    ExpectRule(false);
+    host.ExpectDialog<Expand>([](Expand& dlg) {
+        DialogDriver user(dlg);
+        user.Type(Expand::kIdStartRound, QStringLiteral("2"));
+        user.Click(IDOK);
+    });
+    host.ExpectMessage(
+        QStringLiteral("Each new team, 'Team_49' and 'Team_50' MUST have a minimum number of players.\n"
+                       "Quorvel will loop until they have.\nASSIGN PLAYERS TO A TEAM!"));
+    host.ExpectDialog<CDlg_Select_From_Database>([](Dialog& dlg) { DialogDriver(dlg).PressEscape(); });
+    host.ExpectMessage(QStringLiteral("Team 'Team_49' only has 0 of 1 players."), IDCANCEL);
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_INCREASE_SIZE));
+    ASSERT_EQ(doc.m_Teams.GetCount(), 52);
+    ExpectHostScriptDone(host);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grown.tpb"));
+    ASSERT_TRUE(doc.OnSaveDocument(path)) << doc.GetLastError().toStdString();
+    CQuorvelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(path)) << back.GetLastError().toStdString();
+    EXPECT_FALSE(back.OpenedDamaged());
+    EXPECT_EQ(back.m_Teams.GetCount(), 52);
+    EXPECT_EQ(back.m_NumTeams, 50);
+    EXPECT_EQ(back.m_NumByeTeams, 2);
+    EXPECT_EQ(back.m_Fixtures.GetCount(), doc.m_Fixtures.GetCount());
+    EXPECT_TRUE(back.IsLeagueReady());
+
+    // Printed through the real displays: the current report and the fixture list, every page.
+    CommandRouter backRouter;
+    CQuorvelView backView(back, backRouter);
+    backRouter.SetTarget(CommandRouter::Stop::View, &backView);
+    DisplayServices real;
+    CountingWindow backWindow;
+    backView.SetServices(&real);
+    backView.SetWindow(&backWindow);
+    for (const int command : {0, ID_FIXTURES_ONE_COLUMN}) {
+        if (command) {
+            ASSERT_TRUE(backRouter.Dispatch(command));
+        }
+        const DisplayMode mode = back.m_DisplayMode;
+        RecordingDc measure(true);
+        const int pages = backView.OnPreparePrinting(measure);
+        EXPECT_GT(pages, 0) << static_cast<int>(mode);
+        for (int page = 1; page <= pages; ++page) {
+            RecordingDc printer(true);
+            backView.OnPrint(printer, page);
+            EXPECT_FALSE(printer.Calls().empty()) << static_cast<int>(mode) << " page " << page;
+        }
+        backView.OnEndPrinting();
+    }
+}
+
+// A contraction's dropped teams count among the BYE teams, which the league keeps in one byte: once it holds
+// 254, no two more can be dropped. And a fixture names a team in one byte: no team is added whose number would
+// pass 255. Either way the league stays as it was.
+TEST_F(ContractLeague, ResizingPastWhatTheFileHoldsIsRefused) {
+    for (WORD number = 7; number <= 6 + 254; ++number) {
+        auto bye = std::make_unique<CTeam>(QStringLiteral("BYE"), number);
+        bye->m_Bye = bye->m_OptionFlag3 = TRUE;
+        doc.m_Teams.AddTail(std::move(bye));
+    }
+    doc.m_NumByeTeams = 254;
+    doc.SetModifiedFlag(FALSE);
+    host.ExpectMessage(QStringLiteral(
+        "The league cannot drop two more teams: it keeps 254 dropped and BYE teams, and can keep at most "
+        "255."));
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_DECREASE_SIZE));
+    host.ExpectMessage(QStringLiteral(
+        "The league cannot add two more teams: their numbers would pass 255, the highest a fixture can name."));
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_INCREASE_SIZE));
+    EXPECT_EQ(doc.m_NumTeams, 6);
+    EXPECT_EQ(doc.m_NumByeTeams, 254);
+    EXPECT_EQ(doc.m_Teams.GetCount(), 260);
+    EXPECT_EQ(doc.m_Fixtures.GetCount(), 30);
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(ScheduleChanges, AmendFixtureDatesMarksTheLeagueAndLeavesTheFixtureList) {

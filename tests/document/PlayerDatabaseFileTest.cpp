@@ -382,6 +382,67 @@ TEST_F(PlayerDatabaseFileTest, OpeningALeagueReadsTheBowlersAnotherRunWroteSince
     EXPECT_EQ(reader.m_pPlayerDatabase->m_Records.GetCount(), 2);
 }
 
+// A league opened with its damage said gives the player database nothing, its garbled bowlers least of all,
+// until the secretary has looked it over and saved it: left for another league, for a new one or for the
+// end of the run, it leaves the file as it was; saved, it gives the file its bowlers then.
+TEST_F(PlayerDatabaseFileTest, ADamagedLeagueGivesTheDatabaseNothingUntilItIsSaved) {
+    auto save = [this](const QString& name, const char* surname) {
+        CQuorvelDoc maker;
+        LeagueBuilder(maker).Teams(2, 1).Round(1, {{1, 2}});
+        for (CPlayer* player : maker.m_Players) player->m_Surname += QLatin1String(surname);
+        const QString path = m_Dir.filePath(name);
+        EXPECT_TRUE(maker.OnSaveDocument(path)) << maker.GetLastError().toStdString();
+        return path;
+    };
+    const QString other = save(QStringLiteral("other.tpb"), "Other");
+    const QString damaged = m_Dir.filePath(QStringLiteral("damaged.tpb"));
+    ASSERT_TRUE(
+        WriteFileAtomically(damaged, Contents(save(QStringLiteral("sound.tpb"), "Damaged")) + "\x5A\x5A", nullptr));
+    {
+        // The other league's bowlers are in the file already: opening it again changes nothing there.
+        CQuorvelDoc seed;
+        ASSERT_TRUE(seed.OnOpenDocument(other)) << seed.GetLastError().toStdString();
+    }
+    const QByteArray before = Contents(FilePath());
+    ASSERT_FALSE(before.isEmpty());
+    const QString said = CQuorvelDoc::DamagedLeagueMessage(
+        damaged, QStringList{QStringLiteral("2 bytes after the end of the league were not read.")});
+
+    const struct {
+        const char* then;
+        std::function<void(CQuorvelDoc&)> leave;
+    } ways[] = {
+        {"another league opened", [&](CQuorvelDoc& doc) { EXPECT_TRUE(doc.OnOpenDocument(other)); }},
+        {"a new league", [](CQuorvelDoc& doc) { EXPECT_TRUE(doc.OnNewDocument()); }},
+        {"the run ended", [](CQuorvelDoc&) {}},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.then);
+        {
+            CQuorvelDoc doc;
+            host.ExpectMessage(said);
+            ASSERT_TRUE(doc.OnOpenDocument(damaged)) << doc.GetLastError().toStdString();
+            ASSERT_TRUE(doc.OpenedDamaged());
+            EXPECT_EQ(Contents(FilePath()), before);
+            way.leave(doc);
+            ExpectHostScriptDone(host);
+        }
+        EXPECT_EQ(Contents(FilePath()), before);
+    }
+
+    CQuorvelDoc doc;
+    host.ExpectMessage(said);
+    ASSERT_TRUE(doc.OnOpenDocument(damaged));
+    ASSERT_TRUE(doc.OnSaveDocument(m_Dir.filePath(QStringLiteral("looked over.tpb"))));
+    CQuorvelDoc reader;
+    QStringList surnames;
+    for (const CPlayerDatabaseRecord* record : reader.m_pPlayerDatabase->m_Records) surnames << record->m_Surname;
+    EXPECT_EQ(surnames.filter(QStringLiteral("Damaged"), Qt::CaseInsensitive).size(), 2)
+        << surnames.join(u',').toStdString();
+    EXPECT_EQ(surnames.filter(QStringLiteral("Other"), Qt::CaseInsensitive).size(), 2)
+        << surnames.join(u',').toStdString();
+}
+
 // A write that cannot be made is said once, naming the file and the reason; it changes nothing on disk,
 // the change stays for the next write, and once the cause is gone the next write puts it in the file.
 TEST_F(PlayerDatabaseFileTest, AWriteThatFailsIsSaidOnceAndTheChangeWaitsForTheNextWrite) {

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "document/CQuorvelDoc.h"
@@ -18,6 +20,15 @@ namespace {
 
 QByteArray GoldenAt(std::uint8_t version) {
     return LeagueFileBytes(GoldenLeague(), version);
+}
+
+// Reads a league from the archive; what the read said of its damage, nothing for a league read whole.
+QStringList ReadSaying(Archive& ar, League& league) {
+    QStringList said;
+    LeagueLoadHooks hooks;
+    hooks.damageFound = [&said](const QStringList& damage) { said = damage; };
+    SerializeLeague(ar, league, hooks);
+    return said;
 }
 
 // ---- Damage a league can be opened with ----
@@ -84,10 +95,14 @@ TEST_F(DamagedLeagueOpenTest, AnOldLeagueWithItsVersionDamagedSaysWhatItLeftUnre
         ++opened;
         ASSERT_GT(left, 0);
         const QString path = Put(damaged);
-        host.ExpectMessage(Said(path, QStringLiteral("%1 bytes after the end of the league were not read.").arg(left)));
         ASSERT_TRUE(m_Doc.OnOpenDocument(path)) << m_Doc.GetLastError().toStdString();
         EXPECT_TRUE(m_Doc.OpenedDamaged());
-        ExpectHostScriptDone(host);
+        // With what else the read out of step found (an empty entry where it took a zero word for one).
+        const QStringList shown = host.TakeUnexpected();
+        ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+        EXPECT_TRUE(
+            shown[0].contains(QStringLiteral(" %1 bytes after the end of the league were not read. ").arg(left)))
+            << shown[0].toStdString();
     }
     EXPECT_GT(opened, 0) << "no older version reads the league: the case shows nothing";
 }
@@ -159,6 +174,82 @@ TEST_F(DamagedLeagueOpenTest, ABowlerInTheFileTwiceIsNamedAsHeIsLeftOut) {
     EXPECT_GT(shown[0].indexOf(twin.surname), shown[0].indexOf(QStringLiteral("was kept")));
 }
 
+// Numbers the program never gives, as a read out of step leaves them (three bytes lost inside a bowler's
+// record left him numbered 0 and off his team): each opens with its damage said, in the oldest version as in
+// the newest. A bowler whose team names no team stays as he is, and says nothing.
+TEST(NumbersNeverGivenTest, EachIsSaidInEveryVersion) {
+    const struct {
+        const char* what;
+        std::function<void(LeagueFields&)> damage;
+        QStringList said;  // what the message holds; nothing for a league that opens without one
+    } cases[] = {
+        {"a bowler numbered 0",
+         [](LeagueFields& l) { l.players[1].number = 0; },
+         {QStringLiteral("Bowler "), QStringLiteral("Baker"), QStringLiteral(" is numbered 0.")}},
+        {"a team numbered 0",
+         [](LeagueFields& l) { l.teams[1].number = 0; },
+         {QStringLiteral("Team Strikers is numbered 0, and the file lists 2 teams.")}},
+        {"a team numbered past the list",
+         [](LeagueFields& l) { l.teams[0].number = 256; },
+         {QStringLiteral("Team Pin Pals is numbered 256, and the file lists 2 teams.")}},
+        {"a team number twice",
+         [](LeagueFields& l) { l.teams[1].number = 1; },
+         {QStringLiteral("Team number 1 is in the file twice: Pin Pals and Strikers.")}},
+        {"a fixture of a team not listed",
+         [](LeagueFields& l) { l.fixtures[1].teamB = 100; },
+         {QStringLiteral("Match 1 of round 2 names team 100, which the file does not list.")}},
+        {"a bowler of no team", [](LeagueFields& l) { l.players[1].teamNumber = 9; }, {}},
+    };
+    for (const int version : {0, 6, 82}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " in version " + std::to_string(version));
+            LeagueFields fields = GoldenLeague();
+            c.damage(fields);
+            League league;
+            QStringList said;
+            Archive ar(LeagueFileBytes(fields, static_cast<std::uint8_t>(version)));
+            ASSERT_NO_THROW(said = ReadSaying(ar, league));
+            EXPECT_EQ(said.isEmpty(), c.said.isEmpty()) << said.join(u' ').toStdString();
+            for (const QString& part : c.said)
+                EXPECT_TRUE(said.join(u' ').contains(part)) << said.join(u' ').toStdString();
+            EXPECT_EQ(league.m_Players.GetCount(), 4);
+        }
+    }
+}
+
+// Empty entries in a list, as a read out of step takes zero words for them: the list's count raised by two
+// and two null references put before its first record. An old league ends with its fixtures, so nothing
+// after them shows the read out of step: it used to open as a league of fewer bowlers without a word.
+TEST(EmptyEntriesTest, EachListSaysItsEmptyEntriesInEveryVersion) {
+    const struct {
+        const char* className;
+        const char* list;
+    } lists[] = {{"CTeam", "teams"}, {"CPlayer", "bowlers"}, {"CFixture", "fixtures"}};
+    for (const int version : {0, 6, 82}) {
+        const QByteArray sound = GoldenAt(static_cast<std::uint8_t>(version));
+        for (const auto& l : lists) {
+            SCOPED_TRACE(std::string(l.list) + " in version " + std::to_string(version));
+            // A new class record: the new-class tag, schema 1, the name's length and the name.
+            const QByteArray name(l.className);
+            const QByteArray record =
+                QByteArray("\xFF\xFF\x01\x00", 4) + char(name.size()) + QByteArray(1, '\0') + name;
+            const qsizetype first = sound.indexOf(record);
+            ASSERT_GT(first, 2);
+            QByteArray bytes = sound;
+            bytes[first - 2] = static_cast<char>(bytes[first - 2] + 2);  // the count, below 254 here
+            bytes.insert(first, QByteArray(4, '\0'));
+            League league;
+            QStringList said;
+            Archive ar(bytes);
+            ASSERT_NO_THROW(said = ReadSaying(ar, league));
+            EXPECT_EQ(said, QStringList{QStringLiteral("The list of %1 holds 2 empty entries.").arg(l.list)});
+            EXPECT_EQ(league.m_Teams.GetCount(), 2);
+            EXPECT_EQ(league.m_Players.GetCount(), 4);
+            EXPECT_EQ(league.m_Fixtures.GetCount(), 2);
+        }
+    }
+}
+
 // ---- Every bit of a small league flipped ----
 
 struct Counts {
@@ -175,10 +266,20 @@ Counts CountsOf(const League& league) {
 enum class Outcome { Refused, ReadWhole, DamageSaid };
 
 // A read that goes through says what it found, or reads the league with every record the sound file has:
-// a league that lost records without a word is the fault.
+// a league that lost records without a word is the fault. The small league's second round is not bowled
+// yet, so its file ends in zeros; the oldest versions end with their fixtures, so nothing after them shows a
+// read out of step. One bit in a bowler's name length, or in another length before it, used to open a
+// version 0 file as a league of fewer bowlers and no fixtures, without a word.
 TEST(EveryBitFlipTest, EachFlipIsReadWholeRefusedOrSaid) {
-    for (const std::uint8_t version : {std::uint8_t{30}, std::uint8_t{82}}) {
-        const QByteArray sound = GoldenAt(version);
+    LeagueFields small = GoldenLeague();
+    FixtureFields& unbowled = small.fixtures[1];
+    unbowled.scores = {};
+    unbowled.handicaps = {};
+    unbowled.playedA = unbowled.playedB = 0;
+    unbowled.flags = 0;
+    for (const int version : {0, 3, 6, 30, 82}) {
+        SCOPED_TRACE(version);
+        const QByteArray sound = LeagueFileBytes(small, static_cast<std::uint8_t>(version));
         Counts whole;
         {
             League league;
@@ -193,11 +294,9 @@ TEST(EveryBitFlipTest, EachFlipIsReadWholeRefusedOrSaid) {
                 bytes[at] = static_cast<char>(bytes[at] ^ (1 << bit));
                 League league;
                 QStringList said;
-                LeagueLoadHooks hooks;
-                hooks.damageFound = [&said](const QStringList& damage) { said = damage; };
                 Archive ar(bytes);
                 try {
-                    SerializeLeague(ar, league, hooks);
+                    said = ReadSaying(ar, league);
                 } catch (const ArchiveError&) {
                     ++outcomes[Outcome::Refused];
                     continue;

@@ -321,10 +321,11 @@ TEST(LeagueHeaderTest, SettingsOutOfRangeAreRepaired) {
          [](const CQuorvelDoc& d) { return d.m_PlayersPerTeam == 1; }},
         {"players per team 200", [](HeaderFields& h) { h.playersPerTeam = 200; },
          [](const CQuorvelDoc& d) { return d.m_PlayersPerTeam == 5; }},
+        // At most one lane table of playing teams; the BYE teams, dropped teams among them, are not bound by it.
         {"60 teams and 5 BYE teams", [](HeaderFields& h) { h.numTeams = 60, h.numByeTeams = 5; },
-         [](const CQuorvelDoc& d) { return d.m_NumTeams == 50 && d.m_NumByeTeams == 0; }},
-        {"45 teams and 9 BYE teams", [](HeaderFields& h) { h.numTeams = 45, h.numByeTeams = 9; },
-         [](const CQuorvelDoc& d) { return d.m_NumTeams == 45 && d.m_NumByeTeams == 5; }},
+         [](const CQuorvelDoc& d) { return d.m_NumTeams == 50 && d.m_NumByeTeams == 5; }},
+        {"50 teams and 40 BYE teams", [](HeaderFields& h) { h.numTeams = 50, h.numByeTeams = 40; },
+         [](const CQuorvelDoc& d) { return d.m_NumTeams == 50 && d.m_NumByeTeams == 40; }},
         {"legacy splits without a length", [](HeaderFields& h) { h.fileFlags = 0x1040; },
          [](const CQuorvelDoc& d) { return d.m_LegacySplits == FALSE && d.m_LegacySplitLength == 0; }},
         // Standings rules: a field of 8 to 15 takes the default of its place, 0 to 7 stay.

@@ -265,6 +265,39 @@ TEST(ArchiveTest, TimesAreWrittenWithTheMarkerAndReadInBothForms) {
     }
 }
 
+// Every date a picker of any build made is read, the earliest date editor's 14 September 1752 and a last
+// day of 9999 picked in a zone behind UTC among them; a time far beyond them is damage.
+TEST(ArchiveTest, TimesAreReadFrom1752ToTheLastDayOf9999InEveryZone) {
+    constexpr std::int64_t k1752 = -6879427200;      // 1 January 1752, 00:00:00 UTC
+    constexpr std::int64_t kEnd9999 = 253402300799;  // 31 December 9999, 23:59:59 UTC
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    const struct {
+        std::int64_t seconds;
+        bool read;
+    } cases[] = {
+        {k1752, true},
+        {k1752 - 1, false},
+        {-2208988801, true},  // 31 December 1899, 23:59:59
+        {kEnd9999 + kDay, true},
+        {kEnd9999 + kDay + 1, false},
+        {std::int64_t{1} << 62, false},
+        {-(std::int64_t{1} << 62), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        Archive out;
+        out << CTime(c.seconds);
+        Archive in(out.Bytes());
+        CTime t;
+        if (c.read) {
+            in >> t;
+            EXPECT_EQ(t.GetTime(), c.seconds);
+        } else {
+            EXPECT_THROW(in >> t, ArchiveError);
+        }
+    }
+}
+
 TEST(ArchiveTest, EmbeddedObjectIsItsFieldsAlone) {
     TestEmbedded embedded{0x2A, QStringLiteral("x")};
     Archive out;

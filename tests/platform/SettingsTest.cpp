@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -11,6 +15,7 @@
 
 #include "platform/ReadFile.h"
 #include "platform/Settings.h"
+#include "platform/UserFolders.h"
 #include "shown/DisplayState.h"
 #include "support/FailingDisk.h"
 #include "support/HostileFiles.h"
@@ -430,6 +435,43 @@ TEST_F(SettingsTest, WhatIsNoSettingsFileIsRefusedAtOnceAndLeftAsItIs) {
 // A number no DWORD holds is read as a missing value: the default, written back in its place. 1e19 and
 // its like are beyond every integer type; they must be refused before any cast (the sanitizer build
 // reports the cast itself).
+// A relative HOME in a working folder deleted since the run's shell entered it names no folder: the start
+// takes the home folder of the user's account in its place and says so, so the player database folder is
+// whole and single. It used to be stored as "home/home/.local/share/Brindlecote", relative and doubled,
+// after the start said it took it from the home folder. A home folder that stays relative makes no folder
+// whole, and says so.
+TEST_F(SettingsTest, ARelativeHomeInADeletedWorkingFolderGivesWayToTheAccountsHome) {
+    const passwd* user = ::getpwuid(::getuid());
+    if (!user || !user->pw_dir || user->pw_dir[0] != '/') GTEST_SKIP() << "the account names no home folder";
+    const QString account = QString::fromLocal8Bit(user->pw_dir);
+    QTemporaryDir dir;
+    const QByteArray back = QFile::encodeName(QDir::currentPath());
+    const QByteArray gone = QFile::encodeName(dir.filePath(QStringLiteral("gone")));
+    ASSERT_EQ(::mkdir(gone.constData(), 0700), 0);
+    ASSERT_EQ(::chdir(gone.constData()), 0);
+    ASSERT_EQ(::rmdir(gone.constData()), 0);
+    qputenv("HOME", "home");
+    qunsetenv("XDG_DATA_HOME");
+    MakeUserFoldersAbsolute();
+    ASSERT_EQ(::chdir(back.constData()), 0);
+    EXPECT_EQ(HomeFolder().toStdString(), account.toStdString());
+    EXPECT_EQ(DefaultDatabasePath().toStdString(), account.toStdString() + "/.local/share/Brindlecote");
+    EXPECT_EQ(TakeStartNotices().join(u'\n').toStdString(),
+              QStringLiteral("HOME names the home folder as \"home\", a relative path, and the folder Quorvel was "
+                             "started in no longer exists: Quorvel takes the home folder of your account, %1.")
+                  .arg(account)
+                  .toStdString());
+
+    qputenv("HOME", "home");
+    QString folder = QStringLiteral("club/db");
+    EXPECT_FALSE(
+        RegMakeFolderWhole(kRegistryKey, kRegDatabasePath, QStringLiteral("the player database folder"), folder));
+    EXPECT_EQ(folder.toStdString(), "club/db");
+    const QStringList notices = TakeStartNotices();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("cannot make it a whole path"))) << notices[0].toStdString();
+}
+
 TEST_F(SettingsTest, NumberNoDwordHoldsIsReplacedByTheDefault) {
     for (const char* stored :
          {"1e19", "-1e19", "1e300", "9.3e18", "-9223372036854775809", "4294967296", "-1", "150.5"}) {
