@@ -94,14 +94,21 @@ protected:
 };
 
 // The every-item league under long names, names in other scripts, teams told apart only at their end and
-// international contacts: the heading, the details beside the graph, the addresses and numbers, the round
-// table with its opponents.
+// international contacts, each bowler with every contact line: the heading, the details beside the graph, the addresses
+// and numbers, the round table with its opponents.
 TEST_F(EveryPagePlayerSheetsTest, EachGeneralFontKeepsEverySheetOfTheEveryItemLeague) {
     OpenEveryItemLeague(true);
     GiveNamesInOtherScripts(doc);
     GiveTeamsLongBeginnings(doc);
     GiveInternationalContacts(doc);
-    for (CPlayer* player : doc.m_Players) player->m_Pin = 4411;
+    // Every contact line a sheet prints: a date of birth and an association number too.
+    for (CPlayer* player : doc.m_Players) {
+        player->m_Pin = 4411;
+        player->m_BirthDay = 28;
+        player->m_BirthMonth = 9;
+        player->m_BirthYear = 1964;
+        player->m_AssociationNumber = QStringLiteral("ETA-0044-17");
+    }
     EXPECT_TRUE(NoFaults(CheckSheetsAtEachGeneralFont(QStringLiteral("sheets"))));
 }
 

@@ -173,7 +173,8 @@ struct CRepItem_Player::Sheet {
     int boxRight = 0;
     int boxBottom = 0;
     int y = 0;
-    int nameY = 0;  // the name line
+    int nameY = 0;         // the name line
+    int labelX = kLabelX;  // where the labels of the labelled lines being drawn stand
     bool handicapColumns = false;
     int players = 0;  // positions a side
     int games = 0;    // games a match
@@ -219,7 +220,7 @@ struct CRepItem_Player::Sheet {
     // that an address or a number is never drawn over it.
     void MakeRoomBesideGraph(int width) {
         const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
-        if (y > boxBottom && kLabelX + width > kValueEnd && kLabelX + width > boxLeft - gap)
+        if (y > boxBottom && labelX + width > kValueEnd && labelX + width > boxLeft - gap)
             y = boxBottom + detailStep / 4;
     }
     // A label with its value: the value ends at the column's end, or further right where it is too long
@@ -233,9 +234,9 @@ struct CRepItem_Player::Sheet {
         }
         const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
         const int labelWidth = dc.GetTextExtent(label).width();
-        const int valueEnd = std::max(kValueEnd, kLabelX + labelWidth + gap + dc.GetTextExtent(value).width());
-        if (contact) MakeRoomBesideGraph(valueEnd - kLabelX);
-        Text(kLabelX, label);
+        const int valueEnd = std::max(kValueEnd, labelX + labelWidth + gap + dc.GetTextExtent(value).width());
+        if (contact) MakeRoomBesideGraph(valueEnd - labelX);
+        Text(labelX, label);
         TextEndingAt(valueEnd, value);
         y += detailStep;
     }
@@ -542,19 +543,34 @@ void CRepItem_Player::DrawDetails(Sheet& sheet) const {
     }
     line(QStringLiteral("Hi Game(S)"), Number(player.GetHighGame(Competition::Scratch)));
     line(QStringLiteral("Hi Series(S)"), Number(player.GetHighSeries(Competition::Scratch)));
-    // The details stand beside the graph where each label keeps a blank from its value there; where one
-    // does not, the graph goes below them, and the contact lines beside it or below it as they fit.
+    // The details stand beside the graph where each label keeps a blank from its value there. Where one
+    // does not, they stand above the graph, in two columns where those fit side by side (a page of large
+    // print keeps room for the contact lines and a first row), else in one; the contact lines then go
+    // beside the graph or below it as each fits.
     ReportDc& dc = sheet.dc;
     const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
-    const bool beside = std::all_of(lines.begin(), lines.end(), [&dc, blank](const auto& labelled) {
-        return kLabelX + dc.GetTextExtent(labelled.first).width() + blank + dc.GetTextExtent(labelled.second).width() <=
-               kValueEnd;
-    });
-    if (!beside) {
-        sheet.boxTop = sheet.y + static_cast<int>(lines.size()) * sheet.detailStep + sheet.detailStep / 2;
+    std::vector<int> widths;
+    for (const auto& [label, value] : lines)
+        widths.push_back(dc.GetTextExtent(label).width() + blank + dc.GetTextExtent(value).width());
+    const int top = sheet.y;
+    const std::size_t count = lines.size();
+    std::size_t firstColumn = count;
+    if (kLabelX + *std::max_element(widths.begin(), widths.end()) > kValueEnd) {
+        const auto half = static_cast<std::ptrdiff_t>((count + 1) / 2);
+        const int secondX = kLabelX + *std::max_element(widths.begin(), widths.begin() + half) + 2 * blank;
+        if (count > 1 && secondX + *std::max_element(widths.begin() + half, widths.end()) <= kReportRightEdge)
+            firstColumn = static_cast<std::size_t>(half);
+        sheet.boxTop = top + static_cast<int>(firstColumn) * sheet.detailStep + sheet.detailStep / 2;
         sheet.boxBottom = sheet.boxTop - kBoxHeight;
+        for (std::size_t i = firstColumn; i < count; ++i) {
+            sheet.labelX = secondX;
+            sheet.y = top + static_cast<int>(i - firstColumn) * sheet.detailStep;
+            sheet.LabelledLine(lines[i].first, lines[i].second, false);
+        }
+        sheet.labelX = kLabelX;
     }
-    for (const auto& [label, value] : lines) sheet.LabelledLine(label, value, false);
+    sheet.y = top;
+    for (std::size_t i = 0; i < firstColumn; ++i) sheet.LabelledLine(lines[i].first, lines[i].second, false);
 }
 
 void CRepItem_Player::DrawContact(Sheet& sheet) const {
