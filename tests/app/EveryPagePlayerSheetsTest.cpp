@@ -28,20 +28,43 @@ void SetFace(CFontData& font, const char* face) {
     font.m_TextHeight = 0;
 }
 
-// "Set All Hddr Fonts" with a 12 pt bold header, 14 and 24 pt, and the metric twin of the usual typewriter
-// face.
-const GeneralFont kGeneralFonts[] = {{"as set", [](CFontData&) {}},
-                                     {"12 pt bold",
-                                      [](CFontData& f) {
-                                          SetPoints(f, 12);
-                                          f.m_Bold = 1;
-                                      }},
-                                     {"14 pt", [](CFontData& f) { SetPoints(f, 14); }},
-                                     {"24 pt", [](CFontData& f) { SetPoints(f, 24); }},
-                                     {"Liberation Mono 10", [](CFontData& f) {
-                                          SetFace(f, "Liberation Mono");
-                                          SetPoints(f, 10);
-                                      }}};
+// The fonts as set; "Set All Hddr Fonts" with a 12 pt bold header, 14 and 24 pt, and typewriter faces (the
+// metric twin of the usual one among them); then the other ways the fonts test sets a font.
+const GeneralFont kGeneralFonts[] = {
+    {"as set", [](CFontData&) {}},
+    {"12 pt bold",
+     [](CFontData& f) {
+         SetPoints(f, 12);
+         f.m_Bold = 1;
+     }},
+    {"14 pt", [](CFontData& f) { SetPoints(f, 14); }},
+    {"24 pt", [](CFontData& f) { SetPoints(f, 24); }},
+    {"Liberation Mono 10",
+     [](CFontData& f) {
+         SetFace(f, "Liberation Mono");
+         SetPoints(f, 10);
+     }},
+    {"Nimbus Mono PS 11 bold",
+     [](CFontData& f) {
+         SetFace(f, "Nimbus Mono PS");
+         SetPoints(f, 11);
+         f.m_Bold = 1;
+     }},
+    {"6 pt", [](CFontData& f) { SetPoints(f, 6); }},
+    {"18 pt bold italic",
+     [](CFontData& f) {
+         SetPoints(f, 18);
+         f.m_Bold = 1;
+         f.m_Italic = 1;
+     }},
+    {"20 pt", [](CFontData& f) { SetPoints(f, 20); }},
+    {"DejaVu Sans 16 pt",
+     [](CFontData& f) {
+         SetFace(f, "DejaVu Sans");
+         SetPoints(f, 16);
+     }},
+    {"DejaVu Serif", [](CFontData& f) { SetFace(f, "DejaVu Serif"); }},
+    {"a face not installed", [](CFontData& f) { SetFace(f, "Quorvel Missing Face"); }}};
 
 const int kGeneralSlots[] = {FontSlot::GeneralDetail, FontSlot::GeneralHeader};
 

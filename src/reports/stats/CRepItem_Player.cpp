@@ -167,6 +167,7 @@ struct CRepItem_Player::Sheet {
     ShownLeague& shown;
     const CPlayer& player;
     int headerStep = 0;
+    int captionsStep = 0;  // from the captions' last line to the first row
     int detailStep = 0;
     int boxTop = 0;  // the details start here, beside the box
     int boxLeft = 0;
@@ -374,8 +375,11 @@ PlayerRoundTable::Layout CRepItem_Player::LayOutTable(Sheet& sheet, const std::v
     ReportDc& dc = sheet.dc;
     SelectSheetFont(dc, m_HeaderFont, m_HeaderFont.m_Height);
     const ReportFont captions = dc.Font();
+    const int captionHeight = dc.GetTextMetrics().height;
     SelectSheetFont(dc, m_DetailFont, m_DetailFont.m_Height + kDetailShrink);
     const ReportFont values = dc.Font();
+    // The captions' cells end above the first row's letters, in a face taller than its size too.
+    sheet.captionsStep = std::min(sheet.headerStep, dc.GetTextMetrics().internalLeading - captionHeight - 1);
     const ShownLeague& shown = sheet.shown;
     // Where the table gives way, each team he bowled against keeps the room that tells it from the others.
     return PlayerRoundTable::LayOut(dc, captions, values, sheet.shape, [&shown, &rows](ReportDc& measuring) {
@@ -623,7 +627,7 @@ void CRepItem_Player::DrawCaptions(Sheet& sheet) const {
         }
         sheet.Field(field, sheet.headerStep, QString::fromUtf16(Caption(field)));
     }
-    sheet.y += sheet.table.lines * sheet.headerStep;
+    sheet.y += (sheet.table.lines - 1) * sheet.headerStep + sheet.captionsStep;
 }
 
 void CRepItem_Player::DrawRows(Sheet& sheet, const std::vector<Row>& rows) const {
