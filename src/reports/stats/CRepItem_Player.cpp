@@ -556,25 +556,43 @@ void CRepItem_Player::DrawDetails(Sheet& sheet) const {
     std::vector<int> widths;
     for (const auto& [label, value] : lines)
         widths.push_back(dc.GetTextExtent(label).width() + blank + dc.GetTextExtent(value).width());
+    const auto count = static_cast<std::ptrdiff_t>(lines.size());
+    auto widest = [&widths](std::ptrdiff_t from, std::ptrdiff_t to) {
+        return *std::max_element(widths.begin() + from, widths.begin() + to);
+    };
+    struct Columns {
+        bool besideBox;
+        std::ptrdiff_t first;  // the lines of the first column; the rest stand in the second
+        int secondX;
+    };
+    const std::optional<Columns> columns = FirstFormThatHolds(
+        [&]() -> std::optional<Columns> {
+            if (kLabelX + widest(0, count) > kValueEnd) return std::nullopt;
+            return Columns{true, count, 0};
+        },
+        [&]() -> std::optional<Columns> {
+            const std::ptrdiff_t half = (count + 1) / 2;
+            const int secondX = kLabelX + widest(0, half) + 2 * blank;
+            if (half == count || secondX + widest(half, count) > kReportRightEdge) return std::nullopt;
+            return Columns{false, half, secondX};
+        },
+        [&]() -> std::optional<Columns> {
+            return Columns{false, count, 0};
+        });
     const int top = sheet.y;
-    const std::size_t count = lines.size();
-    std::size_t firstColumn = count;
-    if (kLabelX + *std::max_element(widths.begin(), widths.end()) > kValueEnd) {
-        const auto half = static_cast<std::ptrdiff_t>((count + 1) / 2);
-        const int secondX = kLabelX + *std::max_element(widths.begin(), widths.begin() + half) + 2 * blank;
-        if (count > 1 && secondX + *std::max_element(widths.begin() + half, widths.end()) <= kReportRightEdge)
-            firstColumn = static_cast<std::size_t>(half);
-        sheet.boxTop = top + static_cast<int>(firstColumn) * sheet.detailStep + sheet.detailStep / 2;
+    if (!columns->besideBox) {
+        sheet.boxTop = top + static_cast<int>(columns->first) * sheet.detailStep + sheet.detailStep / 2;
         sheet.boxBottom = sheet.boxTop - kBoxHeight;
-        for (std::size_t i = firstColumn; i < count; ++i) {
-            sheet.labelX = secondX;
-            sheet.y = top + static_cast<int>(i - firstColumn) * sheet.detailStep;
-            sheet.LabelledLine(lines[i].first, lines[i].second, false);
-        }
-        sheet.labelX = kLabelX;
     }
-    sheet.y = top;
-    for (std::size_t i = 0; i < firstColumn; ++i) sheet.LabelledLine(lines[i].first, lines[i].second, false);
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const bool second = i >= columns->first;
+        sheet.labelX = second ? columns->secondX : kLabelX;
+        sheet.y = top + static_cast<int>(second ? i - columns->first : i) * sheet.detailStep;
+        const auto& [label, value] = lines[static_cast<std::size_t>(i)];
+        sheet.LabelledLine(label, value, false);
+    }
+    sheet.labelX = kLabelX;
+    sheet.y = top + static_cast<int>(columns->first) * sheet.detailStep;
 }
 
 void CRepItem_Player::DrawContact(Sheet& sheet) const {
