@@ -167,7 +167,6 @@ struct CRepItem_Player::Sheet {
     ShownLeague& shown;
     const CPlayer& player;
     int headerStep = 0;
-    int captionsStep = 0;  // from the captions' last line to the first row
     int detailStep = 0;
     int boxTop = 0;  // the details start here, beside the box
     int boxLeft = 0;
@@ -342,7 +341,8 @@ bool CRepItem_Player::Carried() const {
     return m_FirstRow > 0 || m_Generated;
 }
 
-CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const std::vector<Row>& rows) const {
+CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const std::vector<Row>& rows,
+                                                   const PlayerRoundTable::Layout* table) const {
     ShownLeague& shown = *m_Shown;
     Sheet sheet{dc, shown, *m_Player};
     sheet.dry = dry;
@@ -365,7 +365,7 @@ CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const
         DrawDetails(sheet);
         if (!shown.m_Privacy) DrawContact(sheet);
     }
-    sheet.table = LayOutTable(sheet, rows);
+    sheet.table = table ? *table : LayOutTable(sheet, rows);
     // A first page whose details leave no room for a row leaves the table, captions and all, to the next.
     if (m_EndRow != 0) DrawCaptions(sheet);
     return sheet;
@@ -373,13 +373,16 @@ CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const
 
 PlayerRoundTable::Layout CRepItem_Player::LayOutTable(Sheet& sheet, const std::vector<Row>& rows) const {
     ReportDc& dc = sheet.dc;
-    SelectSheetFont(dc, m_HeaderFont, m_HeaderFont.m_Height);
-    const ReportFont captions = dc.Font();
-    const int captionHeight = dc.GetTextMetrics().height;
-    SelectSheetFont(dc, m_DetailFont, m_DetailFont.m_Height + kDetailShrink);
-    const ReportFont values = dc.Font();
-    // The captions' cells end above the first row's letters, in a face taller than its size too.
-    sheet.captionsStep = std::min(sheet.headerStep, dc.GetTextMetrics().internalLeading - captionHeight - 1);
+    // The sheet's fonts as SelectSheetFont selects them; a font that cannot be built measures as the
+    // context's.
+    auto fontOf = [&dc](const CFontData& font, int height) {
+        ReportFont built;
+        if (font.CreatePrintFont(built) == FALSE) return dc.Font();
+        built.height = height;
+        return built;
+    };
+    const ReportFont captions = fontOf(m_HeaderFont, m_HeaderFont.m_Height);
+    const ReportFont values = fontOf(m_DetailFont, m_DetailFont.m_Height + kDetailShrink);
     const ShownLeague& shown = sheet.shown;
     // Where the table gives way, each team he bowled against keeps the room that tells it from the others.
     return PlayerRoundTable::LayOut(dc, captions, values, sheet.shape, [&shown, &rows](ReportDc& measuring) {
@@ -434,7 +437,7 @@ std::vector<int> CRepItem_Player::PageBreaks(ReportDc& dc, const std::vector<Row
     Sheet sheet = StartSheet(dc, true, rows);
     // Where the table starts on a page that carries it on.
     m_FirstRow = 1;
-    const int carriedTop = StartSheet(dc, true, rows).y;
+    const int carriedTop = StartSheet(dc, true, rows, &sheet.table).y;
     m_FirstRow = first;
     m_EndRow = end;
 
@@ -645,7 +648,8 @@ void CRepItem_Player::DrawCaptions(Sheet& sheet) const {
         }
         sheet.Field(field, sheet.headerStep, QString::fromUtf16(Caption(field)));
     }
-    sheet.y += (sheet.table.lines - 1) * sheet.headerStep + sheet.captionsStep;
+    // The captions' cells end above the first row's letters, in a face taller than its size too.
+    sheet.y += (sheet.table.lines - 1) * sheet.headerStep + std::min(sheet.headerStep, -sheet.table.captionsClearance);
 }
 
 void CRepItem_Player::DrawRows(Sheet& sheet, const std::vector<Row>& rows) const {

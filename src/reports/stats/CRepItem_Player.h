@@ -79,7 +79,9 @@ private:
     void DrawCaptions(Sheet& sheet) const;
     void DrawRows(Sheet& sheet, const std::vector<Row>& rows) const;
     // The sheet's measures and the details above the round table, drawn unless `dry`.
-    Sheet StartSheet(ReportDc& dc, bool dry, const std::vector<Row>& rows) const;
+    // The round table laid out at the sheet's fonts, unless `table` gives it.
+    Sheet StartSheet(ReportDc& dc, bool dry, const std::vector<Row>& rows,
+                     const PlayerRoundTable::Layout* table = nullptr) const;
     // Where the round table's fields stand at the sheet's fonts; the opponents of `rows` keep their room.
     PlayerRoundTable::Layout LayOutTable(Sheet& sheet, const std::vector<Row>& rows) const;
     // A row none of whose games has a score takes no line.

@@ -36,6 +36,8 @@ struct Measures {
     std::array<int, kFieldCount> value{};
     int captionBlank = 0;
     int valueBlank = 0;
+    int captionHeight = 0;  // the captions' cells
+    int valueLeading = 0;   // the room above the figures' letters in their cells
 };
 
 int Width(ReportDc& dc, const QString& text) {
@@ -44,9 +46,13 @@ int Width(ReportDc& dc, const QString& text) {
 
 // The width of the font's widest figure.
 int WidestFigure(ReportDc& dc) {
-    static const QString kFigures = QStringLiteral("0123456789");
+    static const std::array<QString, 10> kFigures = [] {
+        std::array<QString, 10> figures;
+        for (std::size_t digit = 0; digit < figures.size(); ++digit) figures[digit] = QString::number(digit);
+        return figures;
+    }();
     int widest = 0;
-    for (const QChar figure : kFigures) widest = std::max(widest, Width(dc, QString(figure)));
+    for (const QString& figure : kFigures) widest = std::max(widest, Width(dc, figure));
     return widest;
 }
 
@@ -63,33 +69,55 @@ int WidestDate(ReportDc& dc) {
     return widest;
 }
 
-Measures Measure(ReportDc& dc, const ReportFont& captions, const ReportFont& values, const Shape& shape, int stretch) {
-    Measures m;
-    auto select = [&dc, stretch](const ReportFont& font, bool figure) {
-        dc.SelectFont(font);
-        if (figure) CondenseSelectedFont(dc, stretch);
-    };
-    for (const bool figure : {false, true}) {
-        select(captions, figure);
+// The captions' widths, each caption measured once: the game's handicap columns share one.
+void MeasureCaptions(ReportDc& dc, const Shape& shape, bool figures, Measures& m) {
+    static const std::array<QString, kFieldCount> kCaptions = [] {
+        std::array<QString, kFieldCount> captions;
         for (int field = 0; field < kFieldCount; ++field)
-            if (IsFigure(field) == figure && IsShown(shape, field))
-                m.caption[field] = Width(dc, QString::fromUtf16(Caption(field)));
-        if (figure) m.captionBlank = Width(dc, QStringLiteral(" "));
+            captions[static_cast<std::size_t>(field)] = QString::fromUtf16(Caption(field));
+        return captions;
+    }();
+    int handicap = -1;
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (IsFigure(field) != figures || !IsShown(shape, field)) continue;
+        const QString& caption = kCaptions[static_cast<std::size_t>(field)];
+        const bool isHandicap = caption == kCaptions[kRowHandicap];
+        if (isHandicap && handicap < 0) handicap = Width(dc, caption);
+        m.caption[static_cast<std::size_t>(field)] = isHandicap ? handicap : Width(dc, caption);
     }
-    select(values, false);
-    m.value[kRound] = WidestFigure(dc) * shape.roundDigits;
-    m.value[kDate] = WidestDate(dc);
-    select(values, true);
+    if (figures) m.captionBlank = Width(dc, QStringLiteral(" "));
+}
+
+// The figures' widest texts.
+void MeasureFigures(ReportDc& dc, Measures& m) {
     m.valueBlank = Width(dc, QStringLiteral(" "));
     const int figure = WidestFigure(dc);
     m.value[kRowHandicap] = Width(dc, QStringLiteral("()")) + figure * kGameDigits;
+    const int game = std::max(figure * kGameDigits, Width(dc, QStringLiteral("n/s")));
     for (int g = 0; g < kGames; ++g) {
-        m.value[ScoreField(g)] = std::max(figure * kGameDigits, Width(dc, QStringLiteral("n/s")));
-        m.value[WithHandicapField(g)] = figure * kGameDigits;
+        m.value[static_cast<std::size_t>(ScoreField(g))] = game;
+        m.value[static_cast<std::size_t>(WithHandicapField(g))] = figure * kGameDigits;
     }
     m.value[kSeries] = figure * kSeriesDigits;
     m.value[kSeriesHandicap] = m.value[kSeries];
     m.value[kPins] = figure * kPinsDigits;
+}
+
+// Each font selected once where the figures are full width, and their condensed face beside it where not.
+Measures Measure(ReportDc& dc, const ReportFont& captions, const ReportFont& values, const Shape& shape, int stretch) {
+    Measures m;
+    const bool condensed = stretch < kFontStretchNormal;
+    dc.SelectFont(captions);
+    m.captionHeight = dc.GetTextMetrics().height;
+    MeasureCaptions(dc, shape, false, m);
+    if (condensed) CondenseSelectedFont(dc, stretch);
+    MeasureCaptions(dc, shape, true, m);
+    dc.SelectFont(values);
+    m.valueLeading = dc.GetTextMetrics().internalLeading;
+    m.value[kRound] = WidestFigure(dc) * shape.roundDigits;
+    m.value[kDate] = WidestDate(dc);
+    if (condensed) CondenseSelectedFont(dc, stretch);
+    MeasureFigures(dc, m);
     return m;
 }
 
@@ -225,9 +253,11 @@ Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values
         return *opponentsNeed;
     };
     constexpr int kMostLines = 3;
-    const std::optional<Layout> laid = FirstFormThatHolds(
+    int clearance = 0;
+    std::optional<Layout> laid = FirstFormThatHolds(
         [&]() -> std::optional<Layout> {
             const Measures m = Measure(dc, captions, values, shape, kFontStretchNormal);
+            clearance = m.captionHeight - m.valueLeading + 1;
             Layout fixed = FixedLayout();
             if (!StandsApart(fixed, shape, m.caption, m.captionBlank) ||
                 !StandsApart(fixed, shape, m.value, m.valueBlank))
@@ -244,12 +274,14 @@ Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values
                                        });
             return found;
         });
+    if (!laid) {
+        // The most giving: three lines, the figures at their narrowest, the opponents in what room is left.
+        const Measures m = Measure(dc, captions, values, shape, CRepItem::kNarrowestStretch);
+        laid = Packed(kMostLines, CRepItem::kNarrowestStretch, m, shape, 0).value_or(FixedLayout());
+    }
     dc.SelectFont(kept);
-    if (laid) return *laid;
-    // The most giving: three lines, the figures at their narrowest, the opponents in what room is left.
-    const Measures m = Measure(dc, captions, values, shape, CRepItem::kNarrowestStretch);
-    dc.SelectFont(kept);
-    return Packed(kMostLines, CRepItem::kNarrowestStretch, m, shape, 0).value_or(FixedLayout());
+    laid->captionsClearance = clearance;
+    return *laid;
 }
 
 }  // namespace PlayerRoundTable

@@ -63,6 +63,9 @@ struct Layout {
     int lines = 1;                     // the lines of a row with scores; a row with a date only takes one
     int stretch = kFontStretchNormal;  // the figures' and their captions'
     int opponentsEnd = 0;              // where the opponents' slot ends
+    // How far below the captions' last line the first row starts at the least, so that the captions' cells
+    // end above its letters.
+    int captionsClearance = 0;
 };
 
 // The table's layout: the fixed columns where both rows of texts (captions in `captions`, figures in
