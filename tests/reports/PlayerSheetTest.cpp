@@ -485,6 +485,34 @@ TEST(PlayerSheetLongSeason, RowsWithoutAScoreTakeNoLineAndMoveTheBreak) {
     EXPECT_LT(plainLast + 2 * kRowStep, kReportBottomLimit);
 }
 
+// A sheet whose details leave no room for a row on its page leaves the whole table, captions and all, to
+// the page that carries it on, which draws the name line, the captions and the rows from the first.
+TEST_F(PlayerSheetTest, DetailsThatFillThePageLeaveTheTableToTheNext) {
+    sheet.m_Y = -12000;
+    const std::vector<int> breaks = sheet.PageBreaks(dc);
+    ASSERT_FALSE(breaks.empty());
+    EXPECT_EQ(breaks.front(), 0);
+    sheet.m_EndRow = 0;
+    Draw();
+    EXPECT_TRUE(dc.Texts().contains(QStringLiteral("Status")));
+    EXPECT_FALSE(dc.Texts().contains(QStringLiteral("Rnd")));
+    EXPECT_FALSE(dc.Texts().contains(QStringLiteral("07 Jan 25")));
+
+    CRepItem_Player carried;
+    carried.m_Shown = &shown;
+    carried.m_Player = sheet.m_Player;
+    carried.m_Y = kTop;
+    carried.m_Generated = TRUE;
+    carried.m_FirstRow = 0;
+    dc.Clear();
+    carried.GetHeight(dc);
+    carried.Draw(dc, PrintInfo{});
+    EXPECT_FALSE(dc.Texts().contains(QStringLiteral("Status")));
+    EXPECT_LT(WhereDrawn(dc, "Rnd").y(), kTop);
+    EXPECT_LT(WhereDrawn(dc, "07 Jan 25").y(), WhereDrawn(dc, "Rnd").y());
+    EXPECT_EQ(Count(dc, DcOperation::Polyline), 0);
+}
+
 // The record sheet stays on the screen while the secretary sets the league's fonts: measured again, it takes
 // the general faces as the league has them now, the header bold, for its page breaks and its drawing alike.
 TEST_F(PlayerSheetTest, ASheetMeasuredAgainTakesTheLeaguesFontsAsTheyAreNow) {

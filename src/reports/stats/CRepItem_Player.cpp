@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
@@ -21,7 +22,9 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TeamNames.h"
+#include "reports/stats/PlayerRoundTable.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 
@@ -36,14 +39,14 @@ constexpr int kTenths = 10;
 
 using namespace ScoreGraph;
 
+using namespace PlayerRoundTable;
+
 constexpr int kLabelX = 720;
 constexpr int kValueEnd = 2448;
-constexpr int kOpponentsX = 9220;
 constexpr int kBandLabelEnd = 400;
-
-// Captions of the game columns: every sheet draws them, the lay-out's dry passes too.
-const std::array<QString, CFixture::kMaxGames> kGameCaptions = {QStringLiteral("G1"), QStringLiteral("G2"),
-                                                                QStringLiteral("G3"), QStringLiteral("G4")};
+// The graph's figures stand a band apart and between its ticks: however large the detail font, they are
+// drawn no larger than at the sheet's usual 10 points.
+constexpr int kGraphFigureHeight = -(200 - kDetailShrink);
 
 // The score list has room for a full table of games and a little more.
 constexpr int kSpareScores = 24;
@@ -107,6 +110,20 @@ bool DatedOnly(const CRepItem_Player::Row& row) {
     return row.side == CRepItem_Player::Row::kMissed || !row.fixture->HasBowled(row.side);
 }
 
+// The team a row's match was bowled against: side B's when he was in side A, else side A's.
+const CTeam* OpponentOf(const ShownLeague& shown, const CRepItem_Player::Row& row) {
+    const CFixture& fixture = *row.fixture;
+    return row.side == CFixture::kSideA ? shown.FindTeam(fixture.m_TeamB) : shown.FindTeam(fixture.m_TeamA);
+}
+
+QString OpponentsText(const CTeam* opponent) {
+    return opponent ? opponent->m_Name : QStringLiteral("Unknown");
+}
+
+int Digits(int value) {
+    return static_cast<int>(QString::number(value).size());
+}
+
 // The line of a row, and for a match where he has a score its game cells: the first position where he
 // has a score gives them, and every game he counts in on the way, that one's included, is handed to
 // `counted`.
@@ -156,12 +173,16 @@ struct CRepItem_Player::Sheet {
     int boxRight = 0;
     int boxBottom = 0;
     int y = 0;
+    int nameY = 0;         // the name line
+    int labelX = kLabelX;  // where the labels of the labelled lines being drawn stand
     bool handicapColumns = false;
     int players = 0;  // positions a side
     int games = 0;    // games a match
     std::vector<int> scores;
     std::size_t scoreCapacity = 0;  // rows x games, and a little spare
     std::array<int, kBands> bands{};
+    PlayerRoundTable::Shape shape;
+    PlayerRoundTable::Layout table;
 
     // A pass that only measures where the lines go draws nothing.
     bool dry = false;
@@ -171,6 +192,17 @@ struct CRepItem_Player::Sheet {
     }
     void TextEndingAt(int x, const QString& text) const {
         if (!dry) DrawTextRightAligned(dc, x, y, text);
+    }
+    // A field of the round table on its line of the row from y, the lines `step` apart: a figure ending at
+    // its place, a text from it.
+    void Field(int field, int step, const QString& text) const {
+        if (dry) return;
+        const Place& place = table.places[static_cast<std::size_t>(field)];
+        const int at = y + place.line * step;
+        if (IsFigure(field))
+            DrawTextRightAligned(dc, place.x, at, text);
+        else
+            DrawTextClipped(dc, place.x, at, text);
     }
     // A name from x that keeps left of `end`.
     void Name(int x, const QString& text, int end) const {
@@ -188,7 +220,7 @@ struct CRepItem_Player::Sheet {
     // that an address or a number is never drawn over it.
     void MakeRoomBesideGraph(int width) {
         const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
-        if (y > boxBottom && kLabelX + width > kValueEnd && kLabelX + width > boxLeft - gap)
+        if (y > boxBottom && labelX + width > kValueEnd && labelX + width > boxLeft - gap)
             y = boxBottom + detailStep / 4;
     }
     // A label with its value: the value ends at the column's end, or further right where it is too long
@@ -202,9 +234,9 @@ struct CRepItem_Player::Sheet {
         }
         const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
         const int labelWidth = dc.GetTextExtent(label).width();
-        const int valueEnd = std::max(kValueEnd, kLabelX + labelWidth + gap + dc.GetTextExtent(value).width());
-        if (contact) MakeRoomBesideGraph(valueEnd - kLabelX);
-        Text(kLabelX, label);
+        const int valueEnd = std::max(kValueEnd, labelX + labelWidth + gap + dc.GetTextExtent(value).width());
+        if (contact) MakeRoomBesideGraph(valueEnd - labelX);
+        Text(labelX, label);
         TextEndingAt(valueEnd, value);
         y += detailStep;
     }
@@ -305,7 +337,12 @@ CRepItem_Player::RowsByBowler CRepItem_Player::BuildRowsOf(const ShownLeague& sh
     return rows;
 }
 
-CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry) const {
+bool CRepItem_Player::Carried() const {
+    return m_FirstRow > 0 || m_Generated;
+}
+
+CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const std::vector<Row>& rows,
+                                                   const PlayerRoundTable::Layout* table) const {
     ShownLeague& shown = *m_Shown;
     Sheet sheet{dc, shown, *m_Player};
     sheet.dry = dry;
@@ -314,21 +351,52 @@ CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry) const
     sheet.handicapColumns = shown.m_HandicapCompetition && !shown.m_TeamHandicap;
     sheet.players = std::clamp<int>(shown.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
     sheet.games = std::clamp<int>(shown.m_GamesPerMatch, 0, CFixture::kMaxGames);
-    sheet.boxTop = m_Y + 2 * sheet.headerStep;
+    sheet.shape = {sheet.games, sheet.handicapColumns, Digits(shown.m_NumRounds)};
+    DrawHeading(sheet);
+    sheet.boxTop = sheet.nameY + 2 * sheet.headerStep;
     sheet.boxLeft = kBoxLeft;
     sheet.boxRight = sheet.boxLeft + kBoxWidth;
     sheet.boxBottom = sheet.boxTop - kBoxHeight;
-    DrawHeading(sheet);
-    if (m_FirstRow > 0) {
+    if (Carried()) {
         // A page carrying the table on: the name line, then the captions.
-        sheet.y = m_Y + sheet.headerStep;
+        sheet.y = sheet.nameY + sheet.headerStep;
         sheet.boxBottom = sheet.y - sheet.headerStep;
     } else {
         DrawDetails(sheet);
         if (!shown.m_Privacy) DrawContact(sheet);
     }
-    DrawCaptions(sheet);
+    sheet.table = table ? *table : LayOutTable(sheet, rows);
+    // A first page whose details leave no room for a row leaves the table, captions and all, to the next.
+    if (m_EndRow != 0) DrawCaptions(sheet);
     return sheet;
+}
+
+PlayerRoundTable::Layout CRepItem_Player::LayOutTable(Sheet& sheet, const std::vector<Row>& rows) const {
+    ReportDc& dc = sheet.dc;
+    // The sheet's fonts as SelectSheetFont selects them; a font that cannot be built measures as the
+    // context's.
+    auto fontOf = [&dc](const CFontData& font, int height) {
+        ReportFont built;
+        if (font.CreatePrintFont(built) == FALSE) return dc.Font();
+        built.height = height;
+        return built;
+    };
+    const ReportFont captions = fontOf(m_HeaderFont, m_HeaderFont.m_Height);
+    const ReportFont values = fontOf(m_DetailFont, m_DetailFont.m_Height + kDetailShrink);
+    const ShownLeague& shown = sheet.shown;
+    // Where the table gives way, each team he bowled against keeps the room that tells it from the others.
+    return PlayerRoundTable::LayOut(dc, captions, values, sheet.shape, [&shown, &rows](ReportDc& measuring) {
+        int room = 0;
+        std::vector<const CTeam*> measured;
+        for (const Row& row : rows) {
+            if (row.side == Row::kMissed) continue;
+            const CTeam* opponent = OpponentOf(shown, row);
+            if (std::find(measured.begin(), measured.end(), opponent) != measured.end()) continue;
+            measured.push_back(opponent);
+            room = std::max(room, TeamToldApartFormRoom(measuring, opponent, OpponentsText(opponent)));
+        }
+        return room;
+    });
 }
 
 void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
@@ -341,11 +409,11 @@ void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
     EnsureFonts(dc);
     ShowCompetition(shown, shown.m_HandicapLeague != FALSE);
 
-    Sheet sheet = StartSheet(dc, false);
     const std::vector<Row> built = m_Rows ? std::vector<Row>() : BuildRows();
     const std::vector<Row>& rows = m_Rows ? *m_Rows : built;
+    Sheet sheet = StartSheet(dc, false, rows);
     DrawRows(sheet, rows);
-    if (m_FirstRow == 0 && rows.size() * static_cast<std::size_t>(sheet.games) != 0)
+    if (!Carried() && rows.size() * static_cast<std::size_t>(sheet.games) != 0)
         DrawGraph(sheet, static_cast<int>(rows.size()));
     dc.SelectPen(pen);
 }
@@ -366,24 +434,25 @@ std::vector<int> CRepItem_Player::PageBreaks(ReportDc& dc, const std::vector<Row
     const int end = m_EndRow;
     m_FirstRow = 0;
     m_EndRow = -1;
-    Sheet sheet = StartSheet(dc, true);
+    Sheet sheet = StartSheet(dc, true, rows);
     // Where the table starts on a page that carries it on.
     m_FirstRow = 1;
-    const int carriedTop = StartSheet(dc, true).y;
+    const int carriedTop = StartSheet(dc, true, rows, &sheet.table).y;
     m_FirstRow = first;
     m_EndRow = end;
 
-    // A row a line of its own: a season too long for the page carries on over the next. Only whether a
-    // row takes a line matters here, so no row is drawn, not even dry: a display of every bowler of a
-    // long season asks this of every row at every lay-out.
+    // A row its lines: a season too long for the page carries on over the next. Only whether a row takes
+    // a line matters here, so no row is drawn, not even dry: a display of every bowler of a long season
+    // asks this of every row at every lay-out.
     const int step = sheet.detailStep;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!TakesLine(rows[i], m_Player->m_Number, sheet.players, sheet.games)) continue;
-        sheet.y += step;
+        const int height = (DatedOnly(rows[i]) ? 1 : sheet.table.lines) * step;
+        sheet.y += height;
         // A row that ends below the last line of the page starts the next page.
         if (sheet.y < kReportBottomLimit) {
             breaks.push_back(static_cast<int>(i));
-            sheet.y = carriedTop + step;
+            sheet.y = carriedTop + height;
         }
     }
     return breaks;
@@ -393,14 +462,17 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
     const CPlayer& player = sheet.player;
     SelectSheetFont(sheet.dc, m_HeaderFont, m_HeaderFont.m_Height);
     sheet.y = m_Y;
-    if (m_Y == kReportFirstItemTop) sheet.TextEndingAt(kReportRightEdge, QString::fromUtf8(kQuorvelTitle));
+    const bool titled = m_Y == kReportFirstItemTop;
+    const QString title = QString::fromUtf8(kQuorvelTitle);
+    if (titled) sheet.TextEndingAt(kReportRightEdge, title);
     // Where his name or his team's could move its neighbours, the name, the pin and the team are each
     // isolated: the pin and the team stay after his name, each in its own direction, rather than be read
     // into it.
     QString team;
+    const CTeam* found = nullptr;
     if (sheet.shown.m_PlayersPerTeam > 1) {
         if (player.m_TeamNumber != 0) {
-            const CTeam* found = sheet.shown.FindTeam(player.m_TeamNumber);
+            found = sheet.shown.FindTeam(player.m_TeamNumber);
             team = found ? found->m_Name : QStringLiteral("Unassigned");
         } else if (player.m_RobotNumber != 0 || (player.m_Status & kUnassignedStatusBits) != 0) {
             team = QStringLiteral("Unassigned");
@@ -409,13 +481,49 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
         }
     }
     const bool isolate = NeedsIsolating(player.m_FullName) || NeedsIsolating(team);
-    QString name = FieldOfLine(player.m_FullName, isolate);
+    QString bowler = FieldOfLine(player.m_FullName, isolate);
+    QString name = bowler;
     if (player.m_Pin != 0) {
         const QString pin = QStringLiteral("[%1]").arg(player.m_Pin);
         name = QStringLiteral("%1 %2 ").arg(name, isolate ? AsTyped(pin) : pin);
+        bowler = QStringLiteral("%1 %2").arg(bowler, isolate ? AsTyped(pin) : pin);
     }
     if (!team.isEmpty()) name += QStringLiteral(" - ") + FieldOfLine(team, isolate);
-    sheet.BowlerName(kLabelX, player, name, kReportRightEdge);
+    // The name line stands beside the program's name where it prints whole there; else whole on a line of
+    // its own below it; else his name beside the program's and his team on a line of its own below; else
+    // each on a line of its own, fitted to it by the bowler rule and the team rule.
+    struct Heading {
+        int y;
+        int end;
+        bool teamApart;
+    };
+    ReportDc& dc = sheet.dc;
+    const int besideTitle =
+        titled ? kReportRightEdge - dc.GetTextExtent(title + QStringLiteral(" ")).width() : kReportRightEdge;
+    const int belowTitle = titled ? m_Y + sheet.headerStep : m_Y;
+    const Heading heading = FirstFormThatHolds(
+        [&]() -> std::optional<Heading> {
+            if (!NameHoldsWhole(dc, name, besideTitle - kLabelX)) return std::nullopt;
+            return Heading{m_Y, besideTitle, false};
+        },
+        [&]() -> std::optional<Heading> {
+            if (!titled || !NameHoldsWhole(dc, name, kReportRightEdge - kLabelX)) return std::nullopt;
+            return Heading{belowTitle, kReportRightEdge, false};
+        },
+        [&]() -> std::optional<Heading> {
+            if (team.isEmpty() || !NameHoldsWhole(dc, bowler, besideTitle - kLabelX)) return std::nullopt;
+            return Heading{m_Y, besideTitle, true};
+        },
+        [&] {
+            return Heading{belowTitle, kReportRightEdge, !team.isEmpty()};
+        });
+    sheet.y = heading.y;
+    sheet.BowlerName(kLabelX, player, heading.teamApart ? bowler : name, heading.end);
+    if (heading.teamApart) {
+        sheet.y += sheet.headerStep;
+        sheet.TeamName(kLabelX, found, team, kReportRightEdge);
+    }
+    sheet.nameY = sheet.y;
 }
 
 void CRepItem_Player::DrawDetails(Sheet& sheet) const {
@@ -424,7 +532,8 @@ void CRepItem_Player::DrawDetails(Sheet& sheet) const {
     const bool handicap = IsHandicap(ShownCompetition(shown));
     SelectSheetFont(sheet.dc, m_DetailFont, m_DetailFont.m_Height + kDetailShrink);
     sheet.y = sheet.boxTop;
-    auto line = [&sheet](const QString& label, const QString& value) { sheet.LabelledLine(label, value, false); };
+    std::vector<std::pair<QString, QString>> lines;
+    auto line = [&lines](const QString& label, const QString& value) { lines.emplace_back(label, value); };
     QString category;
     player.GetCategoryText(category);
     line(QStringLiteral("Status"), category);
@@ -441,6 +550,52 @@ void CRepItem_Player::DrawDetails(Sheet& sheet) const {
     }
     line(QStringLiteral("Hi Game(S)"), Number(player.GetHighGame(Competition::Scratch)));
     line(QStringLiteral("Hi Series(S)"), Number(player.GetHighSeries(Competition::Scratch)));
+    // The details stand beside the graph where each label keeps a blank from its value there. Where one
+    // does not, they stand above the graph, in two columns where those fit side by side (a page of large
+    // print keeps room for the contact lines and a first row), else in one; the contact lines then go
+    // beside the graph or below it as each fits.
+    ReportDc& dc = sheet.dc;
+    const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+    std::vector<int> widths;
+    for (const auto& [label, value] : lines)
+        widths.push_back(dc.GetTextExtent(label).width() + blank + dc.GetTextExtent(value).width());
+    const auto count = static_cast<std::ptrdiff_t>(lines.size());
+    auto widest = [&widths](std::ptrdiff_t from, std::ptrdiff_t to) {
+        return *std::max_element(widths.begin() + from, widths.begin() + to);
+    };
+    struct Columns {
+        bool besideBox;
+        std::ptrdiff_t first;  // the lines of the first column; the rest stand in the second
+        int secondX;
+    };
+    const Columns columns = FirstFormThatHolds(
+        [&]() -> std::optional<Columns> {
+            if (kLabelX + widest(0, count) > kValueEnd) return std::nullopt;
+            return Columns{true, count, 0};
+        },
+        [&]() -> std::optional<Columns> {
+            const std::ptrdiff_t half = (count + 1) / 2;
+            const int secondX = kLabelX + widest(0, half) + 2 * blank;
+            if (half == count || secondX + widest(half, count) > kReportRightEdge) return std::nullopt;
+            return Columns{false, half, secondX};
+        },
+        [&] {
+            return Columns{false, count, 0};
+        });
+    const int top = sheet.y;
+    if (!columns.besideBox) {
+        sheet.boxTop = top + static_cast<int>(columns.first) * sheet.detailStep + sheet.detailStep / 2;
+        sheet.boxBottom = sheet.boxTop - kBoxHeight;
+    }
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const bool second = i >= columns.first;
+        sheet.labelX = second ? columns.secondX : kLabelX;
+        sheet.y = top + static_cast<int>(second ? i - columns.first : i) * sheet.detailStep;
+        const auto& [label, value] = lines[static_cast<std::size_t>(i)];
+        sheet.LabelledLine(label, value, false);
+    }
+    sheet.labelX = kLabelX;
+    sheet.y = top + static_cast<int>(columns.first) * sheet.detailStep;
 }
 
 void CRepItem_Player::DrawContact(Sheet& sheet) const {
@@ -477,20 +632,24 @@ void CRepItem_Player::DrawCaptions(Sheet& sheet) const {
     SelectSheetFont(sheet.dc, m_HeaderFont, m_HeaderFont.m_Height);
     // Below the details, and never beside the box.
     sheet.y = std::min(sheet.y, sheet.boxBottom + sheet.headerStep);
-    const bool hcp = sheet.handicapColumns;
-    sheet.Text(kRoundX, QStringLiteral("Rnd"));
-    sheet.Text(kDateX, QStringLiteral("Date"));
-    if (hcp) sheet.TextEndingAt(kFirstCellEnd, QStringLiteral("Hcp"));
-    for (int g = 0; g < sheet.games; ++g) {
-        const GameColumns& column = kGameColumns[static_cast<std::size_t>(g)];
-        sheet.TextEndingAt(column.score, kGameCaptions[static_cast<std::size_t>(g)]);
-        if (hcp) sheet.TextEndingAt(column.withHandicap, QStringLiteral("Hcp"));
+    // The round, the date and the opponents as set; the figures' captions, which stand between them,
+    // condensed with their figures.
+    const ReportFont font = sheet.dc.Font();
+    const bool condensing = sheet.table.stretch < kFontStretchNormal;
+    bool condensed = false;
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (!IsShown(sheet.shape, field)) continue;
+        if (condensing && IsFigure(field) != condensed) {
+            condensed = IsFigure(field);
+            if (condensed)
+                CondenseSelectedFont(sheet.dc, sheet.table.stretch);
+            else
+                sheet.dc.SelectFont(font);
+        }
+        sheet.Field(field, sheet.headerStep, QString::fromUtf16(Caption(field)));
     }
-    sheet.TextEndingAt(kSeriesEnd, QStringLiteral("Ser"));
-    if (hcp) sheet.TextEndingAt(kSeriesHandicapEnd, QStringLiteral("Hcp"));
-    sheet.TextEndingAt(kPinsEnd, QStringLiteral("Pins"));
-    sheet.Text(kOpponentsX, QStringLiteral("Opponents"));
-    sheet.y += sheet.headerStep;
+    // The captions' cells end above the first row's letters, in a face taller than its size too.
+    sheet.y += (sheet.table.lines - 1) * sheet.headerStep + std::min(sheet.headerStep, -sheet.table.captionsClearance);
 }
 
 void CRepItem_Player::DrawRows(Sheet& sheet, const std::vector<Row>& rows) const {
@@ -526,23 +685,24 @@ void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runni
         });
     if (line == RowLine::None) return;
     const QString roundText = Number(fixture.m_Round);
-    const QString dateText = row.date.Format(QStringLiteral("%d %b %y"));
+    const QString dateText = row.date.Format(QString::fromUtf16(kRowDateFormat));
+    sheet.Field(kRound, step, roundText);
+    sheet.Field(kDate, step, dateText);
     if (line == RowLine::Dated) {
-        sheet.Text(kRoundX, roundText);
-        sheet.Text(kDateX, dateText);
         sheet.y += step;
         return;
     }
-    QString opponents = QStringLiteral("Unknown");
-    const CTeam* opponent =
-        row.side == CFixture::kSideA ? shown.FindTeam(fixture.m_TeamB) : shown.FindTeam(fixture.m_TeamA);
-    if (opponent) opponents = opponent->m_Name;
+    const CTeam* opponent = OpponentOf(shown, row);
+    const Place& opponentsAt = sheet.table.places[kOpponents];
+    const int y = sheet.y;
+    sheet.y += opponentsAt.line * step;
+    sheet.TeamName(opponentsAt.x, opponent, OpponentsText(opponent), sheet.table.opponentsEnd);
+    sheet.y = y;
 
     ReportDc& dc = sheet.dc;
+    const ReportFont font = dc.Font();
+    CondenseSelectedFont(dc, sheet.table.stretch);
     const int threshold = shown.m_GameMarkThreshold;
-    sheet.Text(kRoundX, roundText);
-    sheet.Text(kDateX, dateText);
-    sheet.TeamName(kOpponentsX, opponent, opponents, kReportRightEdge);
     if (sheet.handicapColumns) {
         int handicap = 0;
         for (int g = 0; g < sheet.games; ++g) {
@@ -552,28 +712,28 @@ void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runni
                 break;
             }
         }
-        sheet.TextEndingAt(kFirstCellEnd, QStringLiteral("(%1)").arg(handicap));
+        sheet.Field(kRowHandicap, step, QStringLiteral("(%1)").arg(handicap));
     }
     int series = 0;
     int seriesWithHandicap = 0;
     for (int g = 0; g < sheet.games; ++g) {
         const GameCell& cell = rowCells[static_cast<std::size_t>(g)];
-        const GameColumns& column = kGameColumns[static_cast<std::size_t>(g)];
         if (cell.score > threshold) dc.SetTextColour(kRed);
-        sheet.TextEndingAt(column.score, cell.score ? Number(cell.score) : QStringLiteral("n/s"));
+        sheet.Field(ScoreField(g), step, cell.score ? Number(cell.score) : QStringLiteral("n/s"));
         dc.SetTextColour(kBlack);
         const int withHandicap = cell.score + cell.handicap;
-        if (sheet.handicapColumns && withHandicap != 0) sheet.TextEndingAt(column.withHandicap, Number(withHandicap));
+        if (sheet.handicapColumns && withHandicap != 0) sheet.Field(WithHandicapField(g), step, Number(withHandicap));
         series += cell.score;
         seriesWithHandicap += withHandicap;
     }
     if (series > sheet.games * (threshold + 1) - 1) dc.SetTextColour(kRed);
-    sheet.TextEndingAt(kSeriesEnd, Number(series));
+    sheet.Field(kSeries, step, Number(series));
     dc.SetTextColour(kBlack);
-    if (sheet.handicapColumns) sheet.TextEndingAt(kSeriesHandicapEnd, Number(seriesWithHandicap));
+    if (sheet.handicapColumns) sheet.Field(kSeriesHandicap, step, Number(seriesWithHandicap));
     runningPins += series;
-    sheet.TextEndingAt(kPinsEnd, Number(runningPins));
-    sheet.y += step;
+    sheet.Field(kPins, step, Number(runningPins));
+    if (sheet.table.stretch < kFontStretchNormal) dc.SelectFont(font);
+    sheet.y += sheet.table.lines * step;
 }
 
 void CRepItem_Player::DrawGraph(Sheet& sheet, int rows) const {
@@ -583,6 +743,8 @@ void CRepItem_Player::DrawGraph(Sheet& sheet, int rows) const {
     const int top = sheet.boxTop;
     const int bottom = sheet.boxBottom;
     ScoreGraph::DrawBox(dc, left, top, right, bottom);
+    if (m_DetailFont.m_Height + kDetailShrink < kGraphFigureHeight)
+        SelectSheetFont(dc, m_DetailFont, kGraphFigureHeight);
 
     const int most = *std::max_element(sheet.bands.begin(), sheet.bands.end());
     const BarScale bars = ScaleBars(dc, right + kBandLabelEnd, most);

@@ -9,6 +9,7 @@
 #include "league/CFontData.h"
 #include "platform/CTime.h"
 #include "reports/CRepItem.h"
+#include "reports/stats/PlayerRoundTable.h"
 
 class CFixture;
 class CPlayer;
@@ -57,8 +58,9 @@ public:
     CFontData m_HeaderFont;       // the name line and the table's captions; the general header font, bold
     CPlayer* m_Player = nullptr;  // not owned
     // The rows this page of the sheet draws, from the first up to (not including) the end; -1: to the
-    // last. A page after the first (m_FirstRow above 0) repeats the name line and the captions, and
-    // carries the running pins on.
+    // last. A page after the first (m_FirstRow above 0, or made by the lay-out to carry the table on)
+    // repeats the name line and the captions, and carries the running pins on; a first page whose details
+    // leave no room for a row (its end 0) leaves the table to the next.
     int m_FirstRow = 0;
     int m_EndRow = -1;
     // The rows the lay-out worked out for this sheet and the pages that carry it on, which drawing only
@@ -69,13 +71,19 @@ private:
     struct Sheet;
     void TakeFonts(ReportDc& dc);
     void EnsureFonts(ReportDc& dc);
+    // A page after the first of the sheet, which carries its table on.
+    bool Carried() const;
     void DrawHeading(Sheet& sheet) const;
     void DrawDetails(Sheet& sheet) const;
     void DrawContact(Sheet& sheet) const;
     void DrawCaptions(Sheet& sheet) const;
     void DrawRows(Sheet& sheet, const std::vector<Row>& rows) const;
     // The sheet's measures and the details above the round table, drawn unless `dry`.
-    Sheet StartSheet(ReportDc& dc, bool dry) const;
+    // The round table laid out at the sheet's fonts, unless `table` gives it.
+    Sheet StartSheet(ReportDc& dc, bool dry, const std::vector<Row>& rows,
+                     const PlayerRoundTable::Layout* table = nullptr) const;
+    // Where the round table's fields stand at the sheet's fonts; the opponents of `rows` keep their room.
+    PlayerRoundTable::Layout LayOutTable(Sheet& sheet, const std::vector<Row>& rows) const;
     // A row none of whose games has a score takes no line.
     void DrawRow(Sheet& sheet, const Row& row, int step, int& runningPins) const;
     void DrawGraph(Sheet& sheet, int rows) const;

@@ -1,0 +1,287 @@
+#include "reports/stats/PlayerRoundTable.h"
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/CTime.h"
+#include "platform/ReportDc.h"
+#include "reports/CRepItem.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/ScoreGraph.h"
+#include "reports/TableGivesWay.h"
+
+namespace PlayerRoundTable {
+
+namespace {
+
+using namespace ScoreGraph;
+
+constexpr int kOpponentsX = 9220;
+constexpr int kGames = static_cast<int>(kGameColumns.size());
+
+// The most figures each figure field prints: a handicap "(%d)" of three, a game of three (a five-pin game
+// with its handicap too), a series of four, and the running pins of a long season of six.
+constexpr int kGameDigits = 3;
+constexpr int kSeriesDigits = 4;
+constexpr int kPinsDigits = 6;
+
+// What each field takes at one stretch of the figures: its caption and its widest text, and the blank each
+// row of texts keeps between its fields.
+struct Measures {
+    std::array<int, kFieldCount> caption{};
+    std::array<int, kFieldCount> value{};
+    int captionBlank = 0;
+    int valueBlank = 0;
+    int captionHeight = 0;  // the captions' cells
+    int valueLeading = 0;   // the room above the figures' letters in their cells
+};
+
+int Width(ReportDc& dc, const QString& text) {
+    return dc.GetTextExtent(text).width();
+}
+
+// The width of the font's widest figure.
+int WidestFigure(ReportDc& dc) {
+    static const std::array<QString, 10> kFigures = [] {
+        std::array<QString, 10> figures;
+        for (std::size_t digit = 0; digit < figures.size(); ++digit) figures[digit] = QString::number(digit);
+        return figures;
+    }();
+    int widest = 0;
+    for (const QString& figure : kFigures) widest = std::max(widest, Width(dc, figure));
+    return widest;
+}
+
+// The widest date a row prints: the widest month's, on the 28th.
+int WidestDate(ReportDc& dc) {
+    static const QStringList kDates = [] {
+        QStringList dates;
+        for (int month = 1; month <= 12; ++month)
+            dates << CTime(2028, month, 28, 12, 0, 0).Format(QString::fromUtf16(kRowDateFormat));
+        return dates;
+    }();
+    int widest = 0;
+    for (const QString& date : kDates) widest = std::max(widest, Width(dc, date));
+    return widest;
+}
+
+// The captions' widths, each caption measured once: the game's handicap columns share one.
+void MeasureCaptions(ReportDc& dc, const Shape& shape, bool figures, Measures& m) {
+    static const std::array<QString, kFieldCount> kCaptions = [] {
+        std::array<QString, kFieldCount> captions;
+        for (int field = 0; field < kFieldCount; ++field)
+            captions[static_cast<std::size_t>(field)] = QString::fromUtf16(Caption(field));
+        return captions;
+    }();
+    int handicap = -1;
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (IsFigure(field) != figures || !IsShown(shape, field)) continue;
+        const QString& caption = kCaptions[static_cast<std::size_t>(field)];
+        const bool isHandicap = caption == kCaptions[kRowHandicap];
+        if (isHandicap && handicap < 0) handicap = Width(dc, caption);
+        m.caption[static_cast<std::size_t>(field)] = isHandicap ? handicap : Width(dc, caption);
+    }
+    if (figures) m.captionBlank = Width(dc, QStringLiteral(" "));
+}
+
+// The figures' widest texts.
+void MeasureFigures(ReportDc& dc, Measures& m) {
+    m.valueBlank = Width(dc, QStringLiteral(" "));
+    const int figure = WidestFigure(dc);
+    m.value[kRowHandicap] = Width(dc, QStringLiteral("()")) + figure * kGameDigits;
+    const int game = std::max(figure * kGameDigits, Width(dc, QStringLiteral("n/s")));
+    for (int g = 0; g < kGames; ++g) {
+        m.value[static_cast<std::size_t>(ScoreField(g))] = game;
+        m.value[static_cast<std::size_t>(WithHandicapField(g))] = figure * kGameDigits;
+    }
+    m.value[kSeries] = figure * kSeriesDigits;
+    m.value[kSeriesHandicap] = m.value[kSeries];
+    m.value[kPins] = figure * kPinsDigits;
+}
+
+// Each font selected once where the figures are full width, and their condensed face beside it where not.
+Measures Measure(ReportDc& dc, const ReportFont& captions, const ReportFont& values, const Shape& shape, int stretch) {
+    Measures m;
+    const bool condensed = stretch < kFontStretchNormal;
+    dc.SelectFont(captions);
+    m.captionHeight = dc.GetTextMetrics().height;
+    MeasureCaptions(dc, shape, false, m);
+    if (condensed) CondenseSelectedFont(dc, stretch);
+    MeasureCaptions(dc, shape, true, m);
+    dc.SelectFont(values);
+    m.valueLeading = dc.GetTextMetrics().internalLeading;
+    m.value[kRound] = WidestFigure(dc) * shape.roundDigits;
+    m.value[kDate] = WidestDate(dc);
+    if (condensed) CondenseSelectedFont(dc, stretch);
+    MeasureFigures(dc, m);
+    return m;
+}
+
+// Where a field's text spans on its line, from x, its width given.
+std::pair<int, int> Span(int field, int x, int width) {
+    return IsFigure(field) ? std::pair{x - width, x} : std::pair{x, x + width};
+}
+
+// The sheet's fixed columns, one line a row.
+Layout FixedLayout() {
+    Layout layout;
+    layout.places[kRound] = {0, kRoundX};
+    layout.places[kDate] = {0, kDateX};
+    layout.places[kRowHandicap] = {0, kFirstCellEnd};
+    for (int g = 0; g < kGames; ++g) {
+        layout.places[ScoreField(g)] = {0, kGameColumns[static_cast<std::size_t>(g)].score};
+        layout.places[WithHandicapField(g)] = {0, kGameColumns[static_cast<std::size_t>(g)].withHandicap};
+    }
+    layout.places[kSeries] = {0, kSeriesEnd};
+    layout.places[kSeriesHandicap] = {0, kSeriesHandicapEnd};
+    layout.places[kPins] = {0, kPinsEnd};
+    layout.places[kOpponents] = {0, kOpponentsX};
+    layout.opponentsEnd = kReportRightEdge;
+    return layout;
+}
+
+// Whether a row of texts of the widths given stands a blank apart at the places given, within the line.
+bool StandsApart(const Layout& layout, const Shape& shape, const std::array<int, kFieldCount>& widths, int blank) {
+    int end = kReportLeftEdge - blank;
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (!IsShown(shape, field)) continue;
+        const auto [from, to] = Span(field, layout.places[field].x, widths[field]);
+        if (from < end + blank || to > kReportRightEdge) return false;
+        end = to;
+    }
+    return true;
+}
+
+// The fields of each line of a row, as the table takes one, two or three lines: the figures go to a line
+// of their own below the round, its date and the opponents, and then the series and pins to a third.
+std::vector<std::vector<int>> LinesOf(int lines) {
+    std::vector<int> games;
+    for (int field = kRowHandicap; field < kSeries; ++field) games.push_back(field);
+    const std::vector<int> totals = {kSeries, kSeriesHandicap, kPins};
+    if (lines == 1) {
+        std::vector<int> all = {kRound, kDate};
+        all.insert(all.end(), games.begin(), games.end());
+        all.insert(all.end(), totals.begin(), totals.end());
+        all.push_back(kOpponents);
+        return {all};
+    }
+    if (lines == 2) {
+        std::vector<int> figures = games;
+        figures.insert(figures.end(), totals.begin(), totals.end());
+        return {{kRound, kDate, kOpponents}, figures};
+    }
+    return {{kRound, kDate, kOpponents}, games, totals};
+}
+
+// The fields packed from the left of each line, each as wide as its caption or its widest text and a
+// blank from the next; a line below the first starts under the date. Nothing where a line runs past the
+// right edge or leaves the opponents less than they need.
+std::optional<Layout> Packed(int lines, int stretch, const Measures& m, const Shape& shape, int opponentsNeed) {
+    Layout layout;
+    layout.lines = lines;
+    layout.stretch = stretch;
+    const int gap = std::max(m.captionBlank, m.valueBlank);
+    const std::vector<std::vector<int>> fields = LinesOf(lines);
+    int dateX = kReportLeftEdge;
+    for (std::size_t line = 0; line < fields.size(); ++line) {
+        int x = line == 0 ? kReportLeftEdge : dateX;
+        for (const int field : fields[line]) {
+            if (!IsShown(shape, field)) continue;
+            if (field == kOpponents) {
+                layout.places[field] = {static_cast<int>(line), x};
+                layout.opponentsEnd = kReportRightEdge;
+                if (kReportRightEdge - x < opponentsNeed) return std::nullopt;
+                continue;
+            }
+            const int width = std::max(m.caption[field], m.value[field]);
+            if (field == kDate) dateX = x;
+            layout.places[field] = {static_cast<int>(line), IsFigure(field) ? x + width : x};
+            x += width + gap;
+        }
+        if (x - gap > kReportRightEdge) return std::nullopt;
+    }
+    return layout;
+}
+
+}  // namespace
+
+bool IsShown(const Shape& shape, int field) {
+    if (field == kRowHandicap || field == kSeriesHandicap) return shape.handicapColumns;
+    if (field >= kFirstGame && field < kSeries) {
+        const int game = (field - kFirstGame) / 2;
+        return game < shape.games && ((field - kFirstGame) % 2 == 0 || shape.handicapColumns);
+    }
+    return true;
+}
+
+const char16_t* Caption(int field) {
+    switch (field) {
+        case kRound:
+            return u"Rnd";
+        case kDate:
+            return u"Date";
+        case kSeries:
+            return u"Ser";
+        case kPins:
+            return u"Pins";
+        case kOpponents:
+            return u"Opponents";
+        case kRowHandicap:
+        case kSeriesHandicap:
+            return u"Hcp";
+        default:
+            break;
+    }
+    static constexpr const char16_t* kGameCaptions[] = {u"G1", u"G2", u"G3", u"G4"};
+    const int game = (field - kFirstGame) / 2;
+    return (field - kFirstGame) % 2 == 0 ? kGameCaptions[game] : u"Hcp";
+}
+
+Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values, const Shape& shape,
+              const std::function<int(ReportDc&)>& opponentsRoom) {
+    const ReportFont kept = dc.Font();
+    std::optional<int> opponentsNeed;
+    auto need = [&](const Measures& m) {
+        if (!opponentsNeed) {
+            dc.SelectFont(values);
+            opponentsNeed = std::max(opponentsRoom(dc), m.caption[kOpponents]);
+        }
+        return *opponentsNeed;
+    };
+    constexpr int kMostLines = 3;
+    int clearance = 0;
+    Layout laid = FirstFormThatHolds(
+        [&]() -> std::optional<Layout> {
+            const Measures m = Measure(dc, captions, values, shape, kFontStretchNormal);
+            clearance = m.captionHeight - m.valueLeading + 1;
+            Layout fixed = FixedLayout();
+            if (!StandsApart(fixed, shape, m.caption, m.captionBlank) ||
+                !StandsApart(fixed, shape, m.value, m.valueBlank))
+                return std::nullopt;
+            return fixed;
+        },
+        [&]() -> std::optional<Layout> {
+            std::optional<Layout> found;
+            FirstLayoutAtWidestStretch(kMostLines, kFontStretchNormal, CRepItem::kNarrowestStretch,
+                                       [&](int k, int stretch) {
+                                           const Measures m = Measure(dc, captions, values, shape, stretch);
+                                           found = Packed(k + 1, stretch, m, shape, need(m));
+                                           return found.has_value();
+                                       });
+            return found;
+        },
+        // The most giving: three lines, the figures at their narrowest, the opponents in what room is left.
+        [&] {
+            const Measures m = Measure(dc, captions, values, shape, CRepItem::kNarrowestStretch);
+            return Packed(kMostLines, CRepItem::kNarrowestStretch, m, shape, 0).value_or(FixedLayout());
+        });
+    dc.SelectFont(kept);
+    laid.captionsClearance = clearance;
+    return laid;
+}
+
+}  // namespace PlayerRoundTable

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "app/EveryPageFixture.h"
+#include "league/FontSlot.h"
+#include "league/NameTables.h"
+
+// A bowler's record sheets, by bowler and by team, at the general fonts a secretary sets: the general
+// detail font prints the sheet's details and rows, the general header its name line and the round table's
+// captions. Each font set on its own, at the sizes and faces secretaries set them, every page as posted.
+namespace {
+
+using namespace every_page;
+
+struct GeneralFont {
+    const char* name;
+    void (*apply)(CFontData& font);
+};
+
+void SetFace(CFontData& font, const char* face) {
+    font.m_FaceName = QLatin1String(face);
+    font.m_TextHeight = 0;
+}
+
+// The fonts as set; "Set All Hddr Fonts" with a 12 pt bold header, 14 and 24 pt, and typewriter faces (the
+// metric twin of the usual one among them); then the other ways the fonts test sets a font.
+const GeneralFont kGeneralFonts[] = {
+    {"as set", [](CFontData&) {}},
+    {"12 pt bold",
+     [](CFontData& f) {
+         SetPoints(f, 12);
+         f.m_Bold = 1;
+     }},
+    {"14 pt", [](CFontData& f) { SetPoints(f, 14); }},
+    {"24 pt", [](CFontData& f) { SetPoints(f, 24); }},
+    {"Liberation Mono 10",
+     [](CFontData& f) {
+         SetFace(f, "Liberation Mono");
+         SetPoints(f, 10);
+     }},
+    {"Nimbus Mono PS 11 bold",
+     [](CFontData& f) {
+         SetFace(f, "Nimbus Mono PS");
+         SetPoints(f, 11);
+         f.m_Bold = 1;
+     }},
+    {"6 pt", [](CFontData& f) { SetPoints(f, 6); }},
+    {"18 pt bold italic",
+     [](CFontData& f) {
+         SetPoints(f, 18);
+         f.m_Bold = 1;
+         f.m_Italic = 1;
+     }},
+    {"20 pt", [](CFontData& f) { SetPoints(f, 20); }},
+    {"DejaVu Sans 16 pt",
+     [](CFontData& f) {
+         SetFace(f, "DejaVu Sans");
+         SetPoints(f, 16);
+     }},
+    {"DejaVu Serif", [](CFontData& f) { SetFace(f, "DejaVu Serif"); }},
+    {"a face not installed", [](CFontData& f) { SetFace(f, "Quorvel Missing Face"); }}};
+
+const int kGeneralSlots[] = {FontSlot::GeneralDetail, FontSlot::GeneralHeader};
+
+bool PlayerSheets(const QString& display) {
+    return display.startsWith(QLatin1String("player sheets"));
+}
+
+class EveryPagePlayerSheetsTest : public EveryPageFitsTest {
+protected:
+    // The sheets' pages with each general font set on its own, in each of the ways above: every page as
+    // posted, the round table's captions never cut, and no rule of the graph's box through a text.
+    QStringList CheckSheetsAtEachGeneralFont(const QString& prefix) {
+        TextRule rule = PostedRuleTellingNamesApart();
+        rule.clearOfRules = true;
+        rule.headings << QStringLiteral("Rnd") << QStringLiteral("Date") << QStringLiteral("Hcp")
+                      << QStringLiteral("Ser") << QStringLiteral("Pins") << QStringLiteral("Opponents");
+        for (int game = 1; game <= CFixture::kMaxGames; ++game) rule.headings << QStringLiteral("G%1").arg(game);
+        QStringList faults;
+        for (const int slot : kGeneralSlots) {
+            auto& font = doc.m_pFontSlots[static_cast<std::size_t>(slot)];
+            if (!font) font = std::make_unique<CFontData>();
+            for (const GeneralFont& change : kGeneralFonts) {
+                // The fonts dialog names both slots alike; the number tells them apart.
+                const QString name = QStringLiteral("%1 %2 (font slot %3) %4")
+                                         .arg(prefix, kFontSlotNames[static_cast<std::size_t>(slot)])
+                                         .arg(slot)
+                                         .arg(QLatin1String(change.name));
+                SCOPED_TRACE(name.toStdString());
+                const CFontData kept = *font;
+                change.apply(*font);
+                int shown = 0;
+                ShowEveryDisplay(PlayerSheets, [&](const QString& display, const CRepForm*) {
+                    ++shown;
+                    for (const QString& fault : CheckEveryPage(display, rule, name))
+                        faults << name + QStringLiteral(": ") + fault;
+                });
+                EXPECT_EQ(shown, 2);
+                *font = kept;
+            }
+        }
+        return faults;
+    }
+
+    // The rows' dates of every page of the display shown, in page order.
+    QStringList RowDates() {
+        QStringList dates;
+        for (const QStringList& page : RowDatesByPage()) dates << page;
+        return dates;
+    }
+};
+
+// The every-item league under long names, names in other scripts, teams told apart only at their end and
+// international contacts, each bowler with every contact line: the heading, the details beside the graph, the addresses
+// and numbers, the round table with its opponents.
+TEST_F(EveryPagePlayerSheetsTest, EachGeneralFontKeepsEverySheetOfTheEveryItemLeague) {
+    OpenEveryItemLeague(true);
+    GiveNamesInOtherScripts(doc);
+    GiveTeamsLongBeginnings(doc);
+    GiveInternationalContacts(doc);
+    // Every contact line a sheet prints: a date of birth and an association number too.
+    for (CPlayer* player : doc.m_Players) {
+        player->m_Pin = 4411;
+        player->m_BirthDay = 28;
+        player->m_BirthMonth = 9;
+        player->m_BirthYear = 1964;
+        player->m_AssociationNumber = QStringLiteral("ETA-0044-17");
+    }
+    EXPECT_TRUE(NoFaults(CheckSheetsAtEachGeneralFont(QStringLiteral("sheets"))));
+}
+
+// A four-game handicap league: the widest round table, a handicap beside every game and series with
+// handicap past a thousand, over more than one page.
+TEST_F(EveryPagePlayerSheetsTest, EachGeneralFontKeepsTheWidestRoundTable) {
+    OpenBenchLeague(BenchLeagueShape{8, 4, 4, 30});
+    ASSERT_TRUE(doc.m_HandicapLeague);
+    EXPECT_TRUE(NoFaults(CheckSheetsAtEachGeneralFont(QStringLiteral("four-games"))));
+}
+
+// However many lines a row takes at the fonts, the season is printed once, in order, over the pages.
+TEST_F(EveryPagePlayerSheetsTest, EveryRowPrintsOnceInOrderAtEveryGeneralFont) {
+    OpenBenchLeague(BenchLeagueShape{8, 4, 4, 30});
+    host.ExpectDialog<CDlg_Select_Players>(
+        [](CDlg_Select_Players& d) { PickRows(d, CDlg_Select_Players::kIdList, {0}); });
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_DISPLAY));
+    const QStringList atDefault = RowDates();
+    ASSERT_GT(atDefault.size(), 20);
+    for (const int slot : kGeneralSlots)
+        for (const GeneralFont& change : kGeneralFonts) {
+            SCOPED_TRACE(change.name);
+            CFontData& font = *doc.m_pFontSlots[static_cast<std::size_t>(slot)];
+            const CFontData kept = font;
+            change.apply(font);
+            view.ShowDisplay(DisplayMode::PlayerDetails);
+            EXPECT_EQ(RowDates(), atDefault);
+            font = kept;
+        }
+}
+
+}  // namespace
