@@ -535,16 +535,40 @@ TEST_F(ScheduleChanges, EditScheduleWarnsThreeTimesWhenResultsExist) {
 }
 
 // Sixteen teams, eight matches a night on lanes 1 to 8 in two squads.
-TEST(LaneAllocationCommand, SplitSessionsDelayTheSecondSquad) {
-    HeadlessHost host;
-    ScopedUiHost install(host);
+// Sixteen teams of one, a schedule of each test's own.
+class LaneAllocationCommand : public HeadlessUiTest {
+protected:
+    LaneAllocationCommand() : view(doc, router) {
+        router.SetTarget(CommandRouter::Stop::View, &view);
+        view.SetServices(&services);
+        LeagueBuilder(doc).Teams(16, 1);
+    }
+    // Lane Allocation with lanes 1 to 8 in split sessions, the second squad delayed as typed.
+    void ExpectSplitSessions(const char* days, const char* hours, const char* minutes) {
+        host.ExpectDialog<CDlg_Lane_Allocation>([=, this](CDlg_Lane_Allocation& dlg) {
+            DialogDriver user(dlg);
+            EXPECT_EQ(dlg.ItemText(CDlg_Lane_Allocation::kIdStartLane), QStringLiteral("1"));
+            user.Type(CDlg_Lane_Allocation::kIdLastLane, QStringLiteral("8"));
+            user.Click(CDlg_Lane_Allocation::kIdSplitSessions);
+            host.ExpectDialog<CDlg_Squad_Delay_Times>([=](CDlg_Squad_Delay_Times& squads) {
+                DialogDriver squad(squads);
+                if (*days) squad.Type(CDlg_Squad_Delay_Times::kIdDays, QString::fromLatin1(days));
+                squad.Type(CDlg_Squad_Delay_Times::kIdHours, QString::fromLatin1(hours));
+                squad.Type(CDlg_Squad_Delay_Times::kIdMinutes, QString::fromLatin1(minutes));
+                squad.Click(IDOK);
+            });
+            user.Click(CDlg_Lane_Allocation::kIdSquadTimes);
+            user.Click(IDOK);
+        });
+    }
+
     CQuorvelDoc doc;
     CommandRouter router;
-    CQuorvelView view(doc, router);
-    router.SetTarget(CommandRouter::Stop::View, &view);
+    CQuorvelView view;
     FakeDisplayServices services;
-    view.SetServices(&services);
-    LeagueBuilder(doc).Teams(16, 1);
+};
+
+TEST_F(LaneAllocationCommand, SplitSessionsDelayTheSecondSquad) {
     const CTime night(2025, 1, 7, 19, 0, 0);
     BuildSchedule(doc, {3, kWeekly, night, 1});
     doc.SetModifiedFlag(FALSE);
@@ -554,20 +578,7 @@ TEST(LaneAllocationCommand, SplitSessionsDelayTheSecondSquad) {
     EXPECT_EQ(ui.text.value_or(QString()), QStringLiteral("Lane Allocation Setup"));
     EXPECT_TRUE(ui.enabled);
 
-    host.ExpectDialog<CDlg_Lane_Allocation>([&host](CDlg_Lane_Allocation& dlg) {
-        DialogDriver user(dlg);
-        EXPECT_EQ(dlg.ItemText(CDlg_Lane_Allocation::kIdStartLane), QStringLiteral("1"));
-        user.Type(CDlg_Lane_Allocation::kIdLastLane, QStringLiteral("8"));
-        user.Click(CDlg_Lane_Allocation::kIdSplitSessions);
-        host.ExpectDialog<CDlg_Squad_Delay_Times>([](CDlg_Squad_Delay_Times& squads) {
-            DialogDriver squad(squads);
-            squad.Type(CDlg_Squad_Delay_Times::kIdHours, QStringLiteral("1"));
-            squad.Type(CDlg_Squad_Delay_Times::kIdMinutes, QStringLiteral("30"));
-            squad.Click(IDOK);
-        });
-        user.Click(CDlg_Lane_Allocation::kIdSquadTimes);
-        user.Click(IDOK);
-    });
+    ExpectSplitSessions("", "1", "30");
     ASSERT_TRUE(router.Dispatch(ID_FIXTURES_LANE_ALLOCATION));
     EXPECT_EQ(doc.m_LastLane, 8);
     EXPECT_TRUE(doc.m_SplitSessions);
