@@ -139,6 +139,23 @@ void CDlg_Adjust_Dates::SetTimes(int hour, int minute) {
     for (CFreeWeek* entry : m_League->m_RoundDates) entry->m_Date = WithTime(entry->m_Date, hour, minute);
 }
 
+bool CDlg_Adjust_Dates::Kept(const CTime& from, const CTime& to) {
+    const QString why = RoundDateRefusal(from, to);
+    if (why.isEmpty()) return true;
+    MessageBox(why, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool CDlg_Adjust_Dates::ShiftKept(int index, int steps) {
+    const int days = IntervalDays() * steps;
+    const auto& list = m_League->m_RoundDates;
+    for (int i = std::max(0, index); i < list.GetCount(); ++i) {
+        const CTime date = list.GetAt(i)->m_Date;
+        if (!Kept(date, DaysLater(date, days))) return false;
+    }
+    return true;
+}
+
 void CDlg_Adjust_Dates::ShiftFrom(int index, int steps) {
     const int days = IntervalDays() * steps;
     const auto& list = m_League->m_RoundDates;
@@ -148,12 +165,14 @@ void CDlg_Adjust_Dates::ShiftFrom(int index, int steps) {
     }
 }
 
-void CDlg_Adjust_Dates::AddRound() {
+bool CDlg_Adjust_Dates::AddRound() {
     CFreeWeek* last = LastBlock();
-    if (!last || m_League->m_NumRounds >= kMaxRounds) return;
+    if (!last || m_League->m_NumRounds >= kMaxRounds) return false;
+    const bool nightHasRoom = m_RoundsPerDate > 1 && last->m_LastRound - last->m_FirstRound + 1 < m_RoundsPerDate;
+    if (!nightHasRoom && !Kept(last->m_Date, DaysLater(last->m_Date, IntervalDays()))) return false;
     ++m_League->m_NumRounds;
     const int newRound = m_League->m_NumRounds;
-    if (m_RoundsPerDate > 1 && last->m_LastRound - last->m_FirstRound + 1 < m_RoundsPerDate) {
+    if (nightHasRoom) {
         last->m_LastRound = static_cast<BYTE>(newRound);
     } else {
         auto* next = m_League->m_RoundDates.Emplace<CFreeWeek>(CFreeWeek::FromScheduleTag{});
@@ -161,6 +180,7 @@ void CDlg_Adjust_Dates::AddRound() {
         next->m_Date = DaysLater(last->m_Date, IntervalDays());
     }
     SetTimes(last->m_Date.GetHour(), last->m_Date.GetMinute());
+    return true;
 }
 
 void CDlg_Adjust_Dates::RemoveFinalRound() {
@@ -197,11 +217,16 @@ void CDlg_Adjust_Dates::OnAddFree() {
         const CTime old = selected->m_Date;
         if (m_RoundsPerDate > 1) {
             // Nights of several rounds are not re-spaced from the start, so every night moves with the first.
+            if (!ShiftKept(0, 1)) return;
             ShiftFrom(0, 1);
             SetTimes(old.GetHour(), old.GetMinute());
             Refill(0);
             return;
         }
+        // Reset from the new start, the last entry is dated as many intervals after the old start as the
+        // list has entries.
+        const int entries = m_League->m_RoundDates.GetCount();
+        if (!Kept(old, DaysLater(old, IntervalDays() * entries))) return;
         selected->m_Date = DaysLater(old, IntervalDays());
         OnResetFromStart();
         return;
@@ -209,6 +234,9 @@ void CDlg_Adjust_Dates::OnAddFree() {
     CDlg_Free_Week_Reason reason;
     if (reason.DoModal() != IDOK) return;
     const CTime date = selected->m_Date;
+    if (reason.m_InsertAfter ? !Kept(date, DaysLater(date, IntervalDays())) || !ShiftKept(index + 1, 1)
+                             : !ShiftKept(index, 1))
+        return;
     auto free = std::make_unique<CFreeWeek>();
     free->m_FreeDate = TRUE;
     free->m_Reason = reason.m_Reason;
@@ -228,6 +256,7 @@ void CDlg_Adjust_Dates::OnAddFree() {
 void CDlg_Adjust_Dates::OnDelFree() {
     const int index = SelectedIndex(true);
     if (index < 0 || !Entry(index)->m_FreeDate) return;
+    if (!ShiftKept(index + 1, -1)) return;
     m_League->m_RoundDates.RemoveAt(index);
     ShiftFrom(index, -1);
     Refill(index);
@@ -267,6 +296,10 @@ void CDlg_Adjust_Dates::OnResetFromStart() {
     const CTime start = first->m_Date;
     if (m_RoundsPerDate <= 1) {
         const int days = IntervalDays();
+        const int entries = m_League->m_RoundDates.GetCount();
+        // The entries run on from the start: the last is the furthest.
+        for (int i = 0; i < entries; ++i)
+            if (!Kept(Entry(i)->m_Date, DaysLater(start, days * i))) return;
         int k = 0;
         for (CFreeWeek* entry : m_League->m_RoundDates) entry->m_Date = DaysLater(start, days * k++);
     }
@@ -290,8 +323,7 @@ void CDlg_Adjust_Dates::OnAddPosition() {
     const int round = dlg.m_Round;
     const QString question = QString::asprintf("%s %d.  %s.", "Add Position Round", round, "Click Yes To Confirm");
     if (MessageBox(question, MB_YESNO | MB_DEFBUTTON2) != IDYES) return;
-    if (m_League->m_NumRounds >= kMaxRounds || !LastBlock()) return;
-    AddRound();
+    if (!AddRound()) return;
     InsertPositionRound(*m_League, round, dlg.m_Scratch ? Competition::Scratch : Competition::Handicap);
     UpdateDelPosition();
     Refill(Item(kIdList).GetCurSel());

@@ -56,8 +56,15 @@ private:
     void Refill(int select);
     void UpdateDelPosition();
     void SetTimes(int hour, int minute);
+    // True when a round dated `from` may be dated `to`; otherwise says why (RoundDateRefusal), and false.
+    bool Kept(const CTime& from, const CTime& to);
+    // True when every entry from `index` on may move by `steps` intervals; otherwise says why, and false.
+    bool ShiftKept(int index, int steps);
     void ShiftFrom(int index, int steps);
-    void AddRound();
+    // Adds a round after the last, in the last night while it has room or on a night of its own an
+    // interval later; false, with nothing changed, at the last round the season counts or when that
+    // night would pass the dates a league keeps.
+    bool AddRound();
     void RemoveFinalRound();
     // Asks before a change removes matches already played; true to go on.
     bool ConfirmLosingResults(int firstRound, int lastRound);

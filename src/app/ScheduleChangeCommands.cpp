@@ -42,17 +42,18 @@ int LastFixtureRound(const CQuorvelDoc& doc) {
     return last ? last->m_Round : 0;
 }
 
-// A week after the night of the season's last fixture: where new rounds after the season start.
-CTime NightAfterSeason(CQuorvelDoc& doc) {
+// A week after the night of the season's last fixture: where new rounds after the season start. The
+// rounds of a night are as far apart as the new rounds will be made.
+CTime NightAfterSeason(const CQuorvelDoc& doc) {
     const CFixture* last = doc.m_Fixtures.GetTail();
     if (!last) return CTime();
     CTime night = last->m_DateDue;
     const int perNight = doc.m_RoundsPerDate;
     if (perNight > 1 && (last->m_Round + 1) % perNight != 0) {
-        doc.m_MinutesBetweenRounds = static_cast<BYTE>(kMinutesPerPlayer * doc.m_PlayersPerTeam + kMinutesBetweenTeams);
+        const int minutesBetweenRounds = kMinutesPerPlayer * doc.m_PlayersPerTeam + kMinutesBetweenTeams;
         // Back from the last round of the night to its first.
         const int roundsIntoNight = (last->m_Round - 1) % perNight;
-        night = night - CTimeSpan(std::int64_t{roundsIntoNight} * doc.m_MinutesBetweenRounds * 60);
+        night = night - CTimeSpan(std::int64_t{roundsIntoNight} * minutesBetweenRounds * 60);
     }
     return night + CTimeSpan(kWeekSeconds);
 }
@@ -68,12 +69,17 @@ bool ConfirmResultsRemoved(int count) {
                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
-// Removes every fixture of the round and later and the round dates from it on; a night that held the
-// round is cut to end before it. Returns the date the new rounds start on: match 1 of the round, or a
-// week after the season when the round is one past it.
-CTime RemoveFromRound(CQuorvelDoc& doc, int round) {
+// The date new rounds from the round on start on: match 1 of the round, or a week after the season when
+// the round is one past it.
+CTime StartOfRound(const CQuorvelDoc& doc, int round) {
     const CFixture* first = doc.FindFixture(static_cast<BYTE>(round), 1);
-    const CTime start = first ? first->m_DateDue : NightAfterSeason(doc);
+    return first ? first->m_DateDue : NightAfterSeason(doc);
+}
+
+// Removes every fixture of the round and later and the round dates from it on; a night that held the
+// round is cut to end before it. Returns the date the new rounds start on (StartOfRound).
+CTime RemoveFromRound(CQuorvelDoc& doc, int round) {
+    const CTime start = StartOfRound(doc, round);
     doc.m_Fixtures.RemoveIf([round](const CFixture* f) { return f->m_Round >= round; });
     while (CFreeWeek* tail = doc.m_RoundDates.GetTail()) {
         if (!tail->m_FreeDate && tail->m_FirstRound < round) {
@@ -139,6 +145,9 @@ void OnExtendSeason(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     if (!CanExtend(doc)) return;
     const int added = doc.m_NumTeams - 1;
+    const int last = LastFixtureRound(doc);
+    const CTime start = NightAfterSeason(doc);
+    if (Refused(ExtensionDateRefusal(doc, last + 1, last + added, start))) return;
     const QString question = QStringLiteral("%1 %2 %3?")
                                  .arg(QStringLiteral("Extend the season by"))
                                  .arg(added)
@@ -146,8 +155,6 @@ void OnExtendSeason(CQuorvelView& view) {
     // No is the answer Return gives: the rounds added are undone only by closing without saving.
     if (MessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
     const int positionRounds = CountPositionRounds(doc);
-    const int last = LastFixtureRound(doc);
-    const CTime start = NightAfterSeason(doc);
     ExtendSchedule(doc, last + 1, last + added, positionRounds, &start);
     doc.CountFixturesPerRound();
     // The rounds are added by the schedule generator, which marks the league.
@@ -223,6 +230,7 @@ void OnIncreaseSize(CQuorvelView& view) {
     const int start = std::max<int>(dlg.m_StartRound, 1);
     const int rounds = dlg.m_RoundsChoice;
     if (Refused(ScheduleRefusal(teams, start, start - 1 + rounds))) return;
+    if (Refused(ExtensionDateRefusal(doc, start, start - 1 + rounds, StartOfRound(doc, start)))) return;
     if (!ConfirmResultsRemoved(CountResultsFrom(doc, start))) return;
 
     const int positionRounds = PositionRoundsBefore(doc, start);
@@ -308,6 +316,7 @@ void OnDecreaseSize(CQuorvelView& view) {
     const int positionRounds = PositionRoundsBefore(doc, start);
     const int last = sync ? positionRounds + dlg.m_RoundsChoice : start - 1 + dlg.m_RoundsChoice;
     if (Refused(ScheduleRefusal(teams - 2, start, last))) return restore();
+    if (Refused(ExtensionDateRefusal(doc, start, last, StartOfRound(doc, start)))) return restore();
     doc.m_NumTeams = static_cast<BYTE>(teams - 2);
     if (!ConfirmResultsRemoved(CountResultsFrom(doc, start))) return restore();
 

@@ -222,11 +222,31 @@ void MakeBlankPlayer(CPlayer& p) {
     p.m_MembershipType = 0;
 }
 
+// A bowler's number is a WORD, and no bowler is numbered 0 (a league read with one says it is damaged).
+constexpr int kMostPlayerNumber = 0xFFFF;
+
+// The number a new bowler takes: the first free one from one past the count of bowlers, going round past
+// the last to 1; 0 when every number is taken.
+WORD FreePlayerNumber(const LeagueRecords& records) {
+    const int count = records.m_Players.GetCount();
+    for (int k = 0; k < kMostPlayerNumber; ++k) {
+        const auto number = static_cast<WORD>((count + k) % kMostPlayerNumber + 1);
+        if (!records.FindPlayer(number)) return number;
+    }
+    return 0;
+}
+
 }  // namespace
 
 BOOL CQuorvelDoc::AddPlayersFromDatabase() {
-    WORD number = static_cast<WORD>(m_Players.GetCount() + 1);
-    while (FindPlayer(number)) ++number;
+    const WORD number = FreePlayerNumber(*this);
+    if (number == 0) {
+        MessageBox(QStringLiteral("Every bowler number from 1 to %1 is taken: no more bowlers can be added to "
+                                  "the league.")
+                       .arg(kMostPlayerNumber),
+                   MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     auto player = std::make_unique<CPlayer>(QStringLiteral(" "), number);
     player->m_League = this;
     player->m_Pin = number;

@@ -13,6 +13,7 @@
 #include "league/League.h"
 #include "league/PairingTables.h"
 #include "league/ScheduleCounts.h"
+#include "platform/PickedYears.h"
 
 namespace {
 
@@ -177,7 +178,33 @@ void AppendExtension(League& league, int first, int last, int offset, const CTim
     league.MarkModified();
 }
 
+// The night of round `last` in an extension of rounds first to last from start, as DateExtension dates it.
+CTime LastNightOfExtension(const League& league, int first, int last, const CTime& start) {
+    const int perNight = std::max<int>(league.m_RoundsPerDate, 1);
+    std::int64_t nights = 0;
+    for (int r = first + 1; r <= last; ++r)
+        if ((r - 1) % perNight == 0) ++nights;
+    return start + CTimeSpan(nights * kDaysBetweenNights * kSecondsPerDay);
+}
+
 }  // namespace
+
+QString RoundDateRefusal(const CTime& from, const CTime& to) {
+    const bool late = to > LastPickedTime() && to > from;
+    const bool early = to < FirstPickedTime() && to < from;
+    if (!late && !early) return {};
+    return QStringLiteral("A round would be dated %1, %2 %3, the %4 date a league can keep.  Nothing was changed.")
+        .arg(to.Format(QStringLiteral("%a %d %b %Y")), late ? QStringLiteral("after") : QStringLiteral("before"),
+             (late ? LastPickedTime() : FirstPickedTime()).Format(QStringLiteral("%#d %B %Y")),
+             late ? QStringLiteral("last") : QStringLiteral("first"));
+}
+
+QString ExtensionDateRefusal(const League& league, int first, int last, const CTime& start) {
+    first = std::max(first, 1);
+    last = std::min(last, kMaxRounds);
+    if (last < first) return {};
+    return RoundDateRefusal(start, LastNightOfExtension(league, first, last, start));
+}
 
 void ExtendSchedule(League& league, int first, int last, int positionRounds, const CTime* start) {
     first = std::max(first, 1);

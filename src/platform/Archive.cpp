@@ -32,14 +32,16 @@ constexpr std::uint32_t kFirstBigIndex = kBigIndexTag;
 constexpr WORD kSchema = 1;
 
 constexpr DWORD kTime64Marker = 0x8000000Au;
-// The times a league may hold. Every date picker holds its dates to the years 1900 to 9999 in local time,
-// but the date editor of earlier builds went back to 14 September 1752, and leagues saved then hold such
-// dates; so the reader takes from 1 January 1752 UTC, and a day past 31 December 9999 UTC for a date picked
-// on the last day in a zone behind UTC. A time beyond these is damage, and would reach the calendar
-// arithmetic of every report that shows it.
+// The times a league may hold. Every date picker and every command that dates a round holds its dates to
+// the years 1900 to 9999 in local time, but the date editor of earlier builds went back to 14 September
+// 1752, and leagues saved then hold such dates; so the reader takes from 1 January 1752 UTC. At the other
+// end it takes a day past 31 December 9999 UTC, for a date picked on the last day in a zone behind UTC,
+// and the matches of a last night timed past it by its later rounds and squad delays. A time beyond these
+// is damage, and would reach the calendar arithmetic of every report that shows it.
 constexpr int kEarliestYearRead = 1752;
-constexpr std::int64_t kEarliestTime = -6879427200;                // 1 January 1752, 00:00:00 UTC
-constexpr std::int64_t kLatestTime = 253402300799 + 24 * 60 * 60;  // 1 January 10000, 23:59:59 UTC
+constexpr std::int64_t kEarliestTime = -6879427200;          // 1 January 1752, 00:00:00 UTC
+constexpr std::int64_t kLastPickedSecondUtc = 253402300799;  // 31 December 9999, 23:59:59 UTC
+constexpr std::int64_t kLatestTime = kLastPickedSecondUtc + 24 * 60 * 60 + kFurthestMatchPastItsRound;
 
 // Deeper than any record needs; only a hostile file gets here.
 constexpr int kMaxNesting = 64;

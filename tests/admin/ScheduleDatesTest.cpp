@@ -28,10 +28,10 @@ using AD = CDlg_Adjust_Dates;
 // by the schedule builder as File > New builds it.
 class AdjustDatesTest : public HeadlessUiTest {
 protected:
-    void Make(int rounds, int roundsPerDate) {
+    void Make(int rounds, int roundsPerDate, CTime start = CTime(2024, 9, 3, 18, 0, 0)) {
         LeagueBuilder(doc).Teams(8, 3);
         doc.m_HandicapLeague = TRUE;
-        BuildSchedule(doc, ScheduleChoice{rounds, kWeekly, CTime(2024, 9, 3, 18, 0, 0), roundsPerDate});
+        BuildSchedule(doc, ScheduleChoice{rounds, kWeekly, start, roundsPerDate});
     }
     // Runs the dialog as the date adjustment does; `act` works it as the user.
     // The dialogs it opens and the questions it asks are scripted after this.
@@ -140,6 +140,51 @@ TEST_F(AdjustDatesTest, ChangeDateKeepsTheNightsInOrderAndResetTimesMovesEveryNi
     EXPECT_EQ(Run(), IDOK);
     EXPECT_EQ(doc.m_RoundDates.GetAt(5)->m_Date, CTime(2024, 10, 10, 19, 45, 0));
     EXPECT_EQ(doc.m_RoundDates.GetTail()->m_Date, CTime(2024, 12, 3, 19, 45, 0));
+}
+
+// The nights stay in the years a league keeps its dates in, whichever way a button moves them. Reset From
+// Start at four weeks from a season ending in December 9999 would pass the last: refused, every night where
+// it was.
+TEST_F(AdjustDatesTest, NightsResetPastTheLastDayALeagueKeepsAreRefusedAndStayWhereTheyWere) {
+    Make(10, 1, CTime(9999, 10, 5, 18, 0, 0));
+    Expect([&](AD& d, DialogDriver& user) {
+        const QStringList before = Rows(d);
+        EXPECT_EQ(before.back(), QStringLiteral("Rnd 10   Tue 07 Dec 9999 06:00 PM"));
+        user.Select(AD::kIdInterval, kEveryFourWeeks);
+        user.Click(AD::kIdResetFromStart);
+        EXPECT_EQ(Rows(d), before);
+        user.Click(IDOK);
+    });
+    host.ExpectMessage(
+        QStringLiteral("A round would be dated Tue 25 Jan 10000, after 31 December 9999, the last date a league can "
+                       "keep.  Nothing was changed."));
+    Run();
+}
+
+// A free date added at one week and deleted at four in a season of January 1900 would move the nights after
+// it back into 1899, and repeated, as far back as it was done: refused, every night where it was.
+TEST_F(AdjustDatesTest, NightsMovedBeforeTheFirstDayALeagueKeepsAreRefusedAndStayWhereTheyWere) {
+    Make(10, 1, CTime(1900, 1, 2, 18, 0, 0));
+    Expect([&](AD& d, DialogDriver& user) {
+        user.Select(AD::kIdList, 1);
+        user.Click(AD::kIdAddFree);
+        const QStringList added = Rows(d);
+        EXPECT_EQ(added[1], QStringLiteral("Free Date - Tue 09 Jan 1900"));
+        user.Select(AD::kIdInterval, kEveryFourWeeks);
+        user.Select(AD::kIdList, 1);
+        user.Click(AD::kIdDelFree);
+        EXPECT_EQ(Rows(d), added);
+        user.Click(IDOK);
+    });
+    host.ExpectDialog<CDlg_Free_Week_Reason>([](CDlg_Free_Week_Reason& r) {
+        DialogDriver user(r);
+        user.Type(CDlg_Free_Week_Reason::kIdReason, QStringLiteral("Fair"));
+        user.PressEnter();
+    });
+    host.ExpectMessage(
+        QStringLiteral("A round would be dated Tue 19 Dec 1899, before 1 January 1900, the first date a league can "
+                       "keep.  Nothing was changed."));
+    Run();
 }
 
 TEST_F(AdjustDatesTest, APositionRoundAtTenMovesTheLaterRoundsOn) {

@@ -106,6 +106,53 @@ TEST_F(PlayerCommands, AddNewRepeatsUntilTheEditorIsCancelled) {
     EXPECT_TRUE(doc.IsModified());
 }
 
+// A new bowler takes the first free number from one past the count of bowlers, going round past 65,535 to 1:
+// with every number from there on taken he is numbered 13, and the league saves and opens again whole. He
+// used to be numbered 0, which the next open says is damage. With every number taken, the command says so
+// and opens no dialog.
+TEST_F(PlayerCommands, ANewBowlerTakesAFreeNumberPastTheLastAndNoneWhenAllAreTaken) {
+    constexpr int kLastNumber = 0xFFFF;
+    const auto addBowlers = [this](int first, int last) {
+        for (int number = first; number <= last; ++number) {
+            CPlayer* player = doc.m_Players.AddTail(
+                std::make_unique<CPlayer>(QStringLiteral("Bowler %1").arg(number), static_cast<WORD>(number)));
+            player->m_League = &doc;
+        }
+    };
+    // 12 bowlers and 32,768 more numbered to the last: the count plus one and every number after it taken.
+    addBowlers(32768, kLastNumber);
+    host.ExpectDialog<Picker>([](Picker& dlg) {
+        DialogDriver user(dlg);
+        user.Type(Picker::kIdMask, QStringLiteral("Sm"));
+        user.DoubleClick(Picker::kIdList, 0);
+    });
+    host.ExpectDialog<E>([](E& dlg) { DialogDriver(dlg).PressEnter(); });
+    host.ExpectDialog<Picker>([](Picker& dlg) { DialogDriver(dlg).PressEscape(); });
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_ADD_NEW));
+    ExpectHostScriptDone(host);
+    const CPlayer& added = *doc.m_Players.GetTail();
+    EXPECT_EQ(added.m_FullName, QStringLiteral("John Smith"));
+    EXPECT_EQ(added.m_Number, 13);
+
+    const QString path = dir.filePath(QStringLiteral("numbered.tpb"));
+    ASSERT_TRUE(doc.OnSaveDocument(path)) << doc.GetLastError().toStdString();
+    {
+        CQuorvelDoc back;
+        ASSERT_TRUE(back.OnOpenDocument(path)) << back.GetLastError().toStdString();
+        EXPECT_FALSE(back.OpenedDamaged());
+        ASSERT_NE(back.FindPlayer(13), nullptr);
+        EXPECT_EQ(back.FindPlayer(13)->m_FullName, QStringLiteral("John Smith"));
+    }
+
+    addBowlers(14, 32767);
+    ASSERT_EQ(doc.m_Players.GetCount(), kLastNumber);
+    doc.SetModifiedFlag(FALSE);
+    host.ExpectMessage(
+        QStringLiteral("Every bowler number from 1 to 65535 is taken: no more bowlers can be added to the league."));
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_ADD_NEW));
+    EXPECT_EQ(doc.m_Players.GetCount(), kLastNumber);
+}
+
 TEST_F(PlayerCommands, DeletingADatabasePlayerUnlinksTheLeaguePlayer) {
     host.ExpectDialog<Picker>([](Picker& dlg) {
         DialogDriver user(dlg);

@@ -4,10 +4,12 @@
 #include <array>
 #include <vector>
 
+#include "admin/CDlg_Add_Position_Week.h"
 #include "admin/CDlg_Adjust_Dates.h"
 #include "admin/CDlg_Contract_League.h"
 #include "admin/CDlg_Edit_Schedule.h"
 #include "admin/CDlg_Expand_League.h"
+#include "admin/CDlg_Free_Week_Reason.h"
 #include "admin/CDlg_Lane_Allocation.h"
 #include "admin/CDlg_New_Schedule_Rule.h"
 #include "admin/CDlg_Squad_Delay_Times.h"
@@ -18,6 +20,7 @@
 #include "app/ViewWindow.h"
 #include "document/CDlg_Select_From_Database.h"
 #include "document/CQuorvelDoc.h"
+#include "entry/CDlg_Change_Date_Played.h"
 #include "league/CFixture.h"
 #include "league/CFreeWeek.h"
 #include "league/CTeam.h"
@@ -496,6 +499,75 @@ TEST_F(ScheduleChanges, AmendFixtureDatesThatDeletesARoundForgetsTheDisplays) {
     EXPECT_EQ(doc.m_DisplayMode, DisplayMode::Results);
 }
 
+// The last night moved to 31 December 9999 with the date picker, as far as it goes: every command that
+// would date a round after it says so and changes nothing (a free date that moves the nights after it, a
+// position round, Extend Season, Increase Size from a round past the season), and the league saves and
+// opens again whole. Those rounds used to be dated into 10000, and the league was refused at its next open.
+TEST_F(ScheduleChanges, RoundsDatedPastTheLastDayALeagueKeepsAreRefusedAndItOpensAgain) {
+    const CTime lastDay(9999, 12, 31, 19, 30, 0);
+    const auto refusal = [](const char* date) {
+        return QStringLiteral(
+                   "A round would be dated %1, after 31 December 9999, the last date a league can keep.  "
+                   "Nothing was changed.")
+            .arg(QLatin1String(date));
+    };
+    host.ExpectDialog<CDlg_Adjust_Dates>([](Dialog& dlg) {
+        DialogDriver user(dlg);
+        user.Select(CDlg_Adjust_Dates::kIdList, 9);
+        user.Click(CDlg_Adjust_Dates::kIdChangeDate);
+        user.Select(CDlg_Adjust_Dates::kIdList, 5);
+        user.Click(CDlg_Adjust_Dates::kIdAddFree);
+        user.Click(CDlg_Adjust_Dates::kIdAddPosition);
+        user.Click(IDOK);
+    });
+    host.ExpectDialog<CDlg_Change_Date_Played>([&](Dialog& dlg) {
+        DialogDriver user(dlg);
+        user.PickDate(CDlg_Change_Date_Played::kIdPicker, lastDay);
+        user.Click(IDOK);
+    });
+    host.ExpectDialog<CDlg_Free_Week_Reason>([](Dialog& dlg) {
+        DialogDriver user(dlg);
+        user.Type(CDlg_Free_Week_Reason::kIdReason, QStringLiteral("Fair"));
+        user.PressEnter();
+    });
+    host.ExpectMessage(refusal("Fri 07 Jan 10000"));
+    host.ExpectDialog<CDlg_Add_Position_Week>([](Dialog& dlg) {
+        DialogDriver user(dlg);
+        user.Type(CDlg_Add_Position_Week::kIdRound, QStringLiteral("10"));
+        user.PressEnter();
+    });
+    host.ExpectMessage(QStringLiteral("Add Position Round 10.  Click Yes To Confirm."), IDYES);
+    host.ExpectMessage(refusal("Fri 07 Jan 10000"));
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_AMEND_DATES));
+    ExpectHostScriptDone(host);
+    ASSERT_EQ(doc.FindFixture(10, 3)->m_DateDue, lastDay);
+
+    host.ExpectMessage(refusal("Fri 04 Feb 10000"));
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_EXTEND_SEASON));
+    ExpectRule(false);
+    host.ExpectDialog<Expand>([](Expand& dlg) {
+        DialogDriver user(dlg);
+        user.Type(Expand::kIdStartRound, QStringLiteral("11"));
+        user.Click(IDOK);
+    });
+    host.ExpectMessage(refusal("Fri 18 Feb 10000"));
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_INCREASE_SIZE));
+    ExpectHostScriptDone(host);
+    EXPECT_EQ(doc.m_NumRounds, 10);
+    EXPECT_EQ(doc.m_NumTeams, 6);
+    EXPECT_EQ(doc.m_Fixtures.GetCount(), 30);
+    EXPECT_EQ(doc.m_RoundDates.GetCount(), 10);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("last-day.tpb"));
+    ASSERT_TRUE(doc.OnSaveDocument(path)) << doc.GetLastError().toStdString();
+    CQuorvelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(path)) << back.GetLastError().toStdString();
+    EXPECT_FALSE(back.OpenedDamaged());
+    EXPECT_EQ(back.FindFixture(10, 3)->m_DateDue, lastDay);
+    EXPECT_EQ(back.m_RoundDates.GetTail()->m_Date, lastDay);
+}
+
 TEST_F(ScheduleChanges, EditScheduleWarnsThreeTimesWhenResultsExist) {
     const QString warnings[] = {
         QStringLiteral("This is a VERY DANGEROUS operation.\n\nPlease back up the league data first (SAVE AS).\n\n"
@@ -525,16 +597,40 @@ TEST_F(ScheduleChanges, EditScheduleWarnsThreeTimesWhenResultsExist) {
 }
 
 // Sixteen teams, eight matches a night on lanes 1 to 8 in two squads.
-TEST(LaneAllocationCommand, SplitSessionsDelayTheSecondSquad) {
-    HeadlessHost host;
-    ScopedUiHost install(host);
+// Sixteen teams of one, a schedule of each test's own.
+class LaneAllocationCommand : public HeadlessUiTest {
+protected:
+    LaneAllocationCommand() : view(doc, router) {
+        router.SetTarget(CommandRouter::Stop::View, &view);
+        view.SetServices(&services);
+        LeagueBuilder(doc).Teams(16, 1);
+    }
+    // Lane Allocation with lanes 1 to 8 in split sessions, the second squad delayed as typed.
+    void ExpectSplitSessions(const char* days, const char* hours, const char* minutes) {
+        host.ExpectDialog<CDlg_Lane_Allocation>([=, this](CDlg_Lane_Allocation& dlg) {
+            DialogDriver user(dlg);
+            EXPECT_EQ(dlg.ItemText(CDlg_Lane_Allocation::kIdStartLane), QStringLiteral("1"));
+            user.Type(CDlg_Lane_Allocation::kIdLastLane, QStringLiteral("8"));
+            user.Click(CDlg_Lane_Allocation::kIdSplitSessions);
+            host.ExpectDialog<CDlg_Squad_Delay_Times>([=](CDlg_Squad_Delay_Times& squads) {
+                DialogDriver squad(squads);
+                if (*days) squad.Type(CDlg_Squad_Delay_Times::kIdDays, QString::fromLatin1(days));
+                squad.Type(CDlg_Squad_Delay_Times::kIdHours, QString::fromLatin1(hours));
+                squad.Type(CDlg_Squad_Delay_Times::kIdMinutes, QString::fromLatin1(minutes));
+                squad.Click(IDOK);
+            });
+            user.Click(CDlg_Lane_Allocation::kIdSquadTimes);
+            user.Click(IDOK);
+        });
+    }
+
     CQuorvelDoc doc;
     CommandRouter router;
-    CQuorvelView view(doc, router);
-    router.SetTarget(CommandRouter::Stop::View, &view);
+    CQuorvelView view;
     FakeDisplayServices services;
-    view.SetServices(&services);
-    LeagueBuilder(doc).Teams(16, 1);
+};
+
+TEST_F(LaneAllocationCommand, SplitSessionsDelayTheSecondSquad) {
     const CTime night(2025, 1, 7, 19, 0, 0);
     BuildSchedule(doc, {3, kWeekly, night, 1});
     doc.SetModifiedFlag(FALSE);
@@ -544,20 +640,7 @@ TEST(LaneAllocationCommand, SplitSessionsDelayTheSecondSquad) {
     EXPECT_EQ(ui.text.value_or(QString()), QStringLiteral("Lane Allocation Setup"));
     EXPECT_TRUE(ui.enabled);
 
-    host.ExpectDialog<CDlg_Lane_Allocation>([&host](CDlg_Lane_Allocation& dlg) {
-        DialogDriver user(dlg);
-        EXPECT_EQ(dlg.ItemText(CDlg_Lane_Allocation::kIdStartLane), QStringLiteral("1"));
-        user.Type(CDlg_Lane_Allocation::kIdLastLane, QStringLiteral("8"));
-        user.Click(CDlg_Lane_Allocation::kIdSplitSessions);
-        host.ExpectDialog<CDlg_Squad_Delay_Times>([](CDlg_Squad_Delay_Times& squads) {
-            DialogDriver squad(squads);
-            squad.Type(CDlg_Squad_Delay_Times::kIdHours, QStringLiteral("1"));
-            squad.Type(CDlg_Squad_Delay_Times::kIdMinutes, QStringLiteral("30"));
-            squad.Click(IDOK);
-        });
-        user.Click(CDlg_Lane_Allocation::kIdSquadTimes);
-        user.Click(IDOK);
-    });
+    ExpectSplitSessions("", "1", "30");
     ASSERT_TRUE(router.Dispatch(ID_FIXTURES_LANE_ALLOCATION));
     EXPECT_EQ(doc.m_LastLane, 8);
     EXPECT_TRUE(doc.m_SplitSessions);
@@ -589,6 +672,29 @@ TEST(LaneAllocationCommand, SplitSessionsDelayTheSecondSquad) {
     EXPECT_EQ(doc.m_LaneTable[0], 5);
     EXPECT_EQ(doc.m_LaneTable[8], 5) << "eight lanes, then the numbering wraps";
     ExpectHostScriptDone(host);
+}
+
+// The dates a command keeps a round to end on 31 December 9999, but the matches of that night are timed
+// past it by their squad's delay, which the dialog takes up to 65,535 minutes: such a league saves and
+// opens again whole, the last squad bowling in February 10000. It used to be refused at its next open.
+TEST_F(LaneAllocationCommand, TheLongestSquadDelayOnTheLastNightALeagueKeepsSavesAndOpensAgain) {
+    const CTime lastNight(9999, 12, 31, 23, 30, 0);
+    BuildSchedule(doc, {3, kWeekly, lastNight - CTimeSpan(2 * kWeek), 1});
+    ASSERT_EQ(doc.FindFixture(3, 1)->m_DateDue, lastNight);
+    ExpectSplitSessions("45", "12", "15");
+    ASSERT_TRUE(router.Dispatch(ID_FIXTURES_LANE_ALLOCATION));
+    ExpectHostScriptDone(host);
+    const CTime lastSquad = lastNight + CTimeSpan(std::int64_t{65535} * 60);
+    ASSERT_EQ(doc.FindFixture(3, 5)->m_DateDue, lastSquad);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("squads.tpb"));
+    ASSERT_TRUE(doc.OnSaveDocument(path)) << doc.GetLastError().toStdString();
+    CQuorvelDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(path)) << back.GetLastError().toStdString();
+    EXPECT_FALSE(back.OpenedDamaged());
+    EXPECT_EQ(back.FindFixture(3, 5)->m_DateDue, lastSquad);
+    EXPECT_EQ(back.FindFixture(3, 5)->m_DateDue.Format(QStringLiteral("%d %b %Y")), QStringLiteral("15 Feb 10000"));
 }
 
 }  // namespace

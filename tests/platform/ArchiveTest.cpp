@@ -266,11 +266,13 @@ TEST(ArchiveTest, TimesAreWrittenWithTheMarkerAndReadInBothForms) {
 }
 
 // Every date a picker of any build made is read, the earliest date editor's 14 September 1752 and a last
-// day of 9999 picked in a zone behind UTC among them; a time far beyond them is damage.
-TEST(ArchiveTest, TimesAreReadFrom1752ToTheLastDayOf9999InEveryZone) {
+// day of 9999 picked in a zone behind UTC among them, and the matches of such a night timed past it by its
+// later rounds and squads; a time far beyond them is damage.
+TEST(ArchiveTest, TimesAreReadFrom1752ToTheLastNightOf9999InEveryZone) {
     constexpr std::int64_t k1752 = -6879427200;      // 1 January 1752, 00:00:00 UTC
     constexpr std::int64_t kEnd9999 = 253402300799;  // 31 December 9999, 23:59:59 UTC
-    constexpr std::int64_t kDay = 24 * 60 * 60;
+    // A zone behind UTC, 254 rounds of a night 255 minutes apart, and a squad delay of 65,535 minutes.
+    constexpr std::int64_t kPastLastDay = 24 * 60 * 60 + (254 * 255 + 65535) * 60;
     const struct {
         std::int64_t seconds;
         bool read;
@@ -278,8 +280,8 @@ TEST(ArchiveTest, TimesAreReadFrom1752ToTheLastDayOf9999InEveryZone) {
         {k1752, true},
         {k1752 - 1, false},
         {-2208988801, true},  // 31 December 1899, 23:59:59
-        {kEnd9999 + kDay, true},
-        {kEnd9999 + kDay + 1, false},
+        {kEnd9999 + kPastLastDay, true},
+        {kEnd9999 + kPastLastDay + 1, false},
         {std::int64_t{1} << 62, false},
         {-(std::int64_t{1} << 62), false},
     };
