@@ -232,7 +232,7 @@ protected:
 
 // The fonts are checked in shares, each a case of its own that ctest runs beside the others. A share takes
 // every kShares-th turn, so that each has turns of the league's tables, titles and layouts alike.
-constexpr int kShares = 8;
+constexpr int kShares = 10;
 
 class EveryPageFontsTest : public EveryPageFitsTest, public ::testing::WithParamInterface<int> {
 protected:
