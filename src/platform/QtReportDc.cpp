@@ -61,7 +61,9 @@ constexpr qsizetype kMaxKeptWidths = qsizetype{1} << 17;
 // by letter to the first face that has each; a letter no installed face has (an emoji) stays in the font's
 // own, and is no reason to look further for the word's other letters.
 constexpr int kOwnFace = 0;
-constexpr int kStyles = 4;  // the font's own, upright, normal weight, upright at normal weight
+// The font's own, upright, normal weight, upright at normal weight; then, last, bold and bold upright: some
+// letters are only in the bold of a face (a dingbat only the bold typewriter face has).
+constexpr int kStyles = 6;
 
 // The installed faces a font of each kind falls back to, in the order they are tried.
 const std::array<QStringList, 3>& FallbackFamilies() {
@@ -195,8 +197,9 @@ struct QtReportDc::FontTexts {
             QFont font = own;
             if (family != 0) font.setFamilies({families[family]});
             // Upright first: a reader misses a slant less than the weight that marks a winner.
-            if (style == 1 || style == 3) font.setItalic(false);
+            if (style == 1 || style == 3 || style == 5) font.setItalic(false);
             if (style == 2 || style == 3) font.setWeight(QFont::Normal);
+            if (style >= 4) font.setWeight(QFont::Bold);
             made = std::make_unique<Face>(Face{font, QFontMetricsF(font), CoverageOf(font)});
         }
         return *made;
@@ -212,6 +215,7 @@ struct QtReportDc::FontTexts {
     }
     // A style that only repeats the font's own (upright for an upright font) is not tried again.
     bool StyleRepeats(int style) const {
+        if (style >= 4) return own.weight() == QFont::Bold || (style == 5 && !own.italic());
         const bool upright = style == 1 || style == 3;
         const bool normal = style == 2 || style == 3;
         return (upright && !own.italic() && !normal) || (normal && own.weight() == QFont::Normal && !upright) ||
