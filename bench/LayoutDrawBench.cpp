@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QString>
+#include <thread>
 
 #include "BenchLeague.h"
 #include "displays/Displays.h"
 #include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
@@ -69,9 +72,42 @@ void PlayerDisplay(benchmark::State& state, const BenchLeagueShape& shape) {
     state.counters["pages"] = pages;
 }
 
+// A repaint of a display not shown before: on a thread of its own, so that every font and stretch it measures
+// in is new to the context, as on the first paint of each display. With `emoji`, every team's and bowler's
+// name ends in one, a letter no installed face has: looking for a face that draws it must cost no more than
+// the faces it looks in, once, whatever the sizes and stretches the name is measured in.
+void FirstLayoutDraw(benchmark::State& state, bool emoji) {
+    ShownLeague shown;
+    BuildOpenedLeague(shown, kLargestLeague);
+    if (emoji) {
+        const QString bowling = QString::fromUtf16(u" \U0001F3B3");
+        for (CTeam* team : shown.m_Teams) team->m_Name += bowling;
+        for (CPlayer* player : shown.m_Players) {
+            player->m_Surname += bowling;
+            player->MakeFullName();
+        }
+    }
+    int pages = 0;
+    for (auto _ : state) {
+        std::thread first([&] {
+            QImage image = BlankReportPage(kScreenDpi);
+            QtReportDc dc(image);
+            pages = LayoutAndDrawPage1(shown, dc);
+        });
+        first.join();
+    }
+    state.counters["pages"] = pages;
+}
+
 }  // namespace
 
 void RegisterLayoutBenchmarks() {
+    for (const bool emoji : {false, true})
+        benchmark::RegisterBenchmark(emoji ? "FirstLayoutDraw/largest-emoji" : "FirstLayoutDraw/largest",
+                                     FirstLayoutDraw, emoji)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
     RegisterForBothLeagues("LayoutDraw", OnRecording, kRepetitions);
     RegisterForBothLeagues("LayoutDrawImage", OnImage, kRepetitions);
     RegisterForBothLeagues("PlayerDisplay", PlayerDisplay, kRepetitions);

@@ -5,9 +5,12 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineF>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPaintDevice>
 #include <QPen>
 #include <QPolygonF>
+#include <QSet>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
@@ -55,10 +58,13 @@ constexpr qsizetype kMaxKeptWidths = qsizetype{1} << 17;
 // given, merging none. A word the font's face lacks a letter of is drawn whole in the first face that has
 // every letter of it: the font's style before its upright, its normal weight, then both; in each, the font's
 // own face, then the installed faces of its kind (proportional for proportional, a serif first for a serif),
-// those of the most scripts first. A word no face holds whole goes letter by letter to the first face that
-// has each; a letter no installed face has stays in the font's own.
+// those of the most scripts first, and the faces of another kind last. A word no face holds whole goes letter
+// by letter to the first face that has each; a letter no installed face has (an emoji) stays in the font's
+// own, and is no reason to look further for the word's other letters.
 constexpr int kOwnFace = 0;
-constexpr int kStyles = 4;  // the font's own, upright, normal weight, upright at normal weight
+// The font's own, upright, normal weight, upright at normal weight; then, last, bold and bold upright: some
+// letters are only in the bold of a face (a dingbat only the bold typewriter face has).
+constexpr int kStyles = 6;
 
 // The installed faces a font of each kind falls back to, in the order they are tried.
 const std::array<QStringList, 3>& FallbackFamilies() {
@@ -89,10 +95,13 @@ const std::array<QStringList, 3>& FallbackFamilies() {
         };
         const QStringList sans = ofKind(FaceKind::Sans);
         const QStringList serif = ofKind(FaceKind::Serif);
+        const QStringList mono = ofKind(FaceKind::Mono);
+        // A face of another kind last: a letter only a typewriter face has (a dingbat) is drawn from it
+        // rather than as a box.
         std::array<QStringList, 3> byKind;
-        byKind[static_cast<std::size_t>(FaceKind::Sans)] = sans + serif;
-        byKind[static_cast<std::size_t>(FaceKind::Serif)] = serif + sans;
-        byKind[static_cast<std::size_t>(FaceKind::Mono)] = ofKind(FaceKind::Mono) + sans + serif;
+        byKind[static_cast<std::size_t>(FaceKind::Sans)] = sans + serif + mono;
+        byKind[static_cast<std::size_t>(FaceKind::Serif)] = serif + sans + mono;
+        byKind[static_cast<std::size_t>(FaceKind::Mono)] = mono + sans + serif;
         return byKind;
     }();
     return families;
@@ -101,18 +110,51 @@ const std::array<QStringList, 3>& FallbackFamilies() {
 // Which characters a face has in one style, the same at every size: found once for every font that
 // resolves to that face, as finding it loads the face. Keyed by the face the font resolves to, not the
 // family it asks for: a stretch may resolve the same family to another face (a condensed face of another
-// family), whose letters are not the family's own.
+// family), whose letters are not the family's own. Which face a request resolves to is the same at every
+// size, so it is asked once for each family, style and stretch: asking loads the face at the size given.
 using Coverage = QHash<char32_t, bool>;
 std::shared_ptr<Coverage> CoverageOf(const QFont& font) {
     thread_local QHash<QString, std::shared_ptr<Coverage>> coverage;
+    thread_local QHash<QString, std::shared_ptr<Coverage>> requested;
+    std::shared_ptr<Coverage>& asked = requested[QStringLiteral("%1|%2|%3|%4")
+                                                     .arg(font.families().value(0, font.family()))
+                                                     .arg(font.weight())
+                                                     .arg(font.italic())
+                                                     .arg(font.stretch())];
+    if (asked) return asked;
     const QFontInfo resolved(font);
     std::shared_ptr<Coverage>& known = coverage[QStringLiteral("%1|%2|%3|%4")
                                                     .arg(resolved.family(), resolved.styleName())
                                                     .arg(resolved.weight())
                                                     .arg(resolved.italic())];
     if (!known) known = std::make_shared<Coverage>();
+    asked = known;
     return known;
 }
+
+// The letters no installed face has (an emoji where no colour face is installed), found by a search that
+// looked in every face: no face is worth loading for them again, at any size or stretch.
+class LettersInNoFace {
+public:
+    static bool Has(char32_t code) {
+        const QMutexLocker lock(&Mutex());
+        return Letters().contains(code);
+    }
+    static void Add(char32_t code) {
+        const QMutexLocker lock(&Mutex());
+        Letters().insert(code);
+    }
+
+private:
+    static QMutex& Mutex() {
+        static QMutex mutex;
+        return mutex;
+    }
+    static QSet<char32_t>& Letters() {
+        static QSet<char32_t> letters;
+        return letters;
+    }
+};
 
 // Characters that have no glyph of their own (a direction mark, a joiner): they go with the face of the
 // letters about them.
@@ -156,8 +198,9 @@ struct QtReportDc::FontTexts {
             QFont font = own;
             if (family != 0) font.setFamilies({families[family]});
             // Upright first: a reader misses a slant less than the weight that marks a winner.
-            if (style == 1 || style == 3) font.setItalic(false);
+            if (style == 1 || style == 3 || style == 5) font.setItalic(false);
             if (style == 2 || style == 3) font.setWeight(QFont::Normal);
+            if (style >= 4) font.setWeight(QFont::Bold);
             made = std::make_unique<Face>(Face{font, QFontMetricsF(font), CoverageOf(font)});
         }
         return *made;
@@ -173,10 +216,16 @@ struct QtReportDc::FontTexts {
     }
     // A style that only repeats the font's own (upright for an upright font) is not tried again.
     bool StyleRepeats(int style) const {
+        if (style >= 4) return own.weight() == QFont::Bold || (style == 5 && !own.italic());
         const bool upright = style == 1 || style == 3;
         const bool normal = style == 2 || style == 3;
         return (upright && !own.italic() && !normal) || (normal && own.weight() == QFont::Normal && !upright) ||
                (style == 3 && !own.italic() && own.weight() == QFont::Normal);
+    }
+    bool AnyFaceHas(char32_t code) {
+        for (int face = 0; face < FaceCount(); ++face)
+            if (Has(face, code)) return true;
+        return false;
     }
     // The first face that has every letter given; -1 where none does.
     int FaceWithAll(const std::vector<char32_t>& letters) {
@@ -301,8 +350,19 @@ private:
         for (qsizetype i = start; i < end;) {
             const char32_t code = CodeAt(i);
             if (HasNoGlyph(code)) continue;
+            if (m_Texts.Has(kOwnFace, code)) {
+                letters.push_back(code);
+                continue;
+            }
+            // A letter no face has is drawn as any face draws a letter it lacks: it chooses no face of its own.
+            // Found so the first time the letter is met, so that the word is drawn alike before and after.
+            if (LettersInNoFace::Has(code)) continue;
+            if (!m_Texts.AnyFaceHas(code)) {
+                LettersInNoFace::Add(code);
+                continue;
+            }
             letters.push_back(code);
-            ownHasAll = ownHasAll && m_Texts.Has(kOwnFace, code);
+            ownHasAll = false;
         }
         if (ownHasAll) return;
         const int whole = m_Texts.FaceWithAll(letters);
@@ -322,7 +382,7 @@ private:
             int face = kOwnFace;
             if (HasNoGlyph(code) || (mark && m_Texts.Has(previous, code))) {
                 face = previous;
-            } else {
+            } else if (!LettersInNoFace::Has(code)) {
                 for (int f = 0; f < m_Texts.FaceCount(); ++f)
                     if (m_Texts.Has(f, code)) {
                         face = f;

@@ -201,8 +201,13 @@ struct NameInText {
     // keeps its place, first or last. A name the text isolates already is closed by the text's own isolate
     // where it prints whole; a shorter form closes what the letters it left out would have.
     QString With(const QString& forename, const QString& surname, const QString& cut = QString()) const {
+        // A cut's "…" stands outside any override or embedding typed into what it keeps.
         const QString name =
-            surnameFirst ? surname + cut + QLatin1Char(' ') + forename : forename + QLatin1Char(' ') + surname + cut;
+            surnameFirst ? (cut.isEmpty() ? surname : WithEmbeddingsClosed(surname)) + cut + QLatin1Char(' ') + forename
+                         : (cut.isEmpty() ? forename + QLatin1Char(' ') + surname
+                                          : WithEmbeddingsClosed(forename + QLatin1Char(' ') + surname)) +
+                               cut;
+        if (isolate && !cut.isEmpty()) return before + CutIsolated(name) + after;
         return before + (isolate || name != found ? FieldOfLine(name, isolate) : name) + after;
     }
 };

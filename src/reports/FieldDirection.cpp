@@ -5,6 +5,7 @@
 namespace {
 
 constexpr QChar kLeftToRightIsolate(u'\u2066');
+constexpr QChar kRightToLeftIsolate(u'\u2067');
 constexpr QChar kFirstStrongIsolate(u'\u2068');
 constexpr QChar kPopDirectionalIsolate(u'\u2069');
 // No right-to-left letter, Arabic figure or direction control stands below the Hebrew block: a line in
@@ -54,6 +55,24 @@ bool AnyDirection(QStringView text, Test test) {
             ++i;
         }
         if (test(QChar::direction(code))) return true;
+    }
+    return false;
+}
+
+// Whether the text reads right to left by its first strong letter, each letter by its own direction whatever
+// override or embedding it stands in, the isolates within the text passed over.
+bool ReadsRightToLeft(const QString& text) {
+    int depth = 0;
+    for (const QChar c : text) {
+        if (OpensIsolate(c)) {
+            ++depth;
+        } else if (c == kPopDirectionalIsolate) {
+            if (depth > 0) --depth;
+        } else if (depth == 0) {
+            const QChar::Direction direction = c.direction();
+            if (direction == QChar::DirL) return false;
+            if (direction == QChar::DirR || direction == QChar::DirAL) return true;
+        }
     }
     return false;
 }
@@ -129,9 +148,21 @@ QString WithIsolatesClosed(const QString& text) {
     return open.isEmpty() ? text : text + open;
 }
 
+QString WithEmbeddingsClosed(const QString& kept) {
+    const QString open = OpenControls(kept);
+    const qsizetype isolate = open.indexOf(kPopDirectionalIsolate);
+    return kept + (isolate < 0 ? open : open.left(isolate));
+}
+
 QString WithCutField(const QString& before, const QString& cut, const QString& after) {
     const bool isolatedAlready =
         !before.isEmpty() && OpensIsolate(before.back()) && after.startsWith(kPopDirectionalIsolate);
     if (isolatedAlready || !NeedsIsolating(cut)) return before + cut + after;
-    return before + Isolated(cut) + after;
+    return before + CutIsolated(cut) + after;
+}
+
+QString CutIsolated(const QString& cut) {
+    // The direction its first strong letter reads, told explicitly: a first-strong isolate may take an
+    // override typed before that letter for its direction, and the "…" would then stand at the other end.
+    return (ReadsRightToLeft(cut) ? kRightToLeftIsolate : kLeftToRightIsolate) + Balanced(cut) + kPopDirectionalIsolate;
 }

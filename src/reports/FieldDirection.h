@@ -42,6 +42,15 @@ bool IsolatesField(const QString& text, qsizetype at, qsizetype length);
 // is left of a text cut short, so that a control whose end the cut took does not run on over what follows.
 QString WithIsolatesClosed(const QString& text);
 
+// What a cut keeps of a text, to be followed by its "…": the overrides and embeddings it leaves open inside
+// the field the cut ends in (the isolate it stands in, or the whole text) closed. The "…" then reads in that
+// field's direction and stands at its reading end, not at the end of a control someone typed into it.
+QString WithEmbeddingsClosed(const QString& kept);
+
+// A text cut short, holding its "…", isolated in the direction its first strong letter reads: each letter
+// by its own direction, whatever override or embedding someone typed before it.
+QString CutIsolated(const QString& cut);
+
 // A text cut short, `cut` holding its "…", as drawn between `before` and `after` on its line: isolated in the
 // direction of its first strong letter where it could move its neighbours (unless `before` and `after`
 // isolate it already), so that its "…" stands at its reading end, at the left of a right-to-left text where

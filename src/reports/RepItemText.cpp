@@ -139,7 +139,8 @@ std::optional<CRepItem::FittedText> ShortenedAt(ReportDc& dc, const QString& nam
         QString start = name.left(cuts[cut]);
         while (start.endsWith(u' ')) start.chop(1);
         // A field isolated within the name keeps its end, so that the mark stays out of it.
-        return WithCutField(QString(), WithIsolatesClosed(start + QStringLiteral("\u2026")), mark);
+        return WithCutField(QString(), WithIsolatesClosed(WithEmbeddingsClosed(start) + QStringLiteral("\u2026")),
+                            mark);
     };
     std::size_t fits = fewest;
     std::size_t tooLong = cuts.size() - 1;

@@ -126,6 +126,11 @@ TeamNameForm ToldApartForm(const CTeam& team, const std::vector<QStringView>& ri
     return told ? *told : TeamNameForm{team.m_Name, QString(), false, true};
 }
 
+// What a cut keeps of a name with its "…", isolated where the name is.
+QString CutField(const QString& cut, bool isolate) {
+    return isolate ? CutIsolated(cut) : WithIsolatesClosed(cut);
+}
+
 // The team's name found in the text drawn for it, with what stands before and after it, and whether the
 // name is isolated in it: the text is put together again around the name or what a cut kept of it, so the
 // isolate is added once, around what is printed, and never searched for again.
@@ -137,7 +142,7 @@ struct NameInText {
     // A name the text isolates already is closed by the text's own isolate where it prints whole.
     QString Whole(const QString& name) const { return before + (isolate ? Isolated(name) : name) + after; }
     QString With(const QString& start, const QString& end = QString()) const {
-        return before + FieldOfLine(start + kCut + end, isolate) + after;
+        return before + CutField(WithEmbeddingsClosed(start) + kCut + end, isolate) + after;
     }
     // Where the name stands in the text Whole gives, past the isolate it opens.
     qsizetype NameStart() const { return before.size() + (isolate ? 1 : 0); }

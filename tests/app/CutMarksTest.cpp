@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -44,12 +45,21 @@ const QString kMixedLeftToRight = QString::fromUtf16(
     u"Thursday \u05DE\u05D5\u05E2\u05D3\u05D5\u05DF \u05D4\u05D1\u05D0\u05D5\u05DC\u05D9\u05E0\u05D2 \u05E9\u05DC "
     u"\u05D7\u05D9\u05E4\u05D4");
 const QString kMixedRightToLeft = QString::fromUtf16(u"\u05DE\u05D5\u05E2\u05D3\u05D5\u05DF Thursday Night Strikers");
+// Overrides and an embedding typed into a name, the cut falling inside them: the "…" stands at the reading end
+// of the name, whichever way the control turned the letters before it.
+const QString kLatinOverridden = QString::fromUtf16(u"\u202EThursday Night Strikers\u202C Lanes");
+const QString kHebrewOverridden = QString::fromUtf16(
+    u"\u202D\u05DE\u05D5\u05E2\u05D3\u05D5\u05DF \u05D4\u05D1\u05D0\u05D5\u05DC\u05D9\u05E0\u05D2 "
+    u"\u05E9\u05DC \u05D7\u05D9\u05E4\u05D4\u202C");
+const QString kLatinEmbeddedRightToLeft = QString::fromUtf16(u"Eastbridge \u202BRoyal Mail Strikers Club");
 
 TEST(CutMarksTest, ACutTextShowsItsMarkAtItsReadingEnd) {
     ShownLeague shown;
-    LeagueBuilder(shown).Teams(4, 1);
-    const QString texts[] = {kHebrewTeam, kArabicTeam, kMixedLeftToRight, kMixedRightToLeft};
-    for (int t = 0; t < 4; ++t) shown.m_Teams[t]->m_Name = texts[t];
+    const QString texts[] = {kHebrewTeam,      kArabicTeam,       kMixedLeftToRight,        kMixedRightToLeft,
+                             kLatinOverridden, kHebrewOverridden, kLatinEmbeddedRightToLeft};
+    constexpr int kTeams = static_cast<int>(std::size(texts));
+    LeagueBuilder(shown).Teams(kTeams, 1);
+    for (int t = 0; t < kTeams; ++t) shown.m_Teams[t]->m_Name = texts[t];
     CPlayer* hebrew = shown.FindPlayer(shown.m_Teams[0]->m_Members[0]);
     CPlayer* arabic = shown.FindPlayer(shown.m_Teams[1]->m_Members[0]);
     ASSERT_TRUE(hebrew && arabic);
@@ -72,7 +82,7 @@ TEST(CutMarksTest, ACutTextShowsItsMarkAtItsReadingEnd) {
                             CRepItem::DrawFitted(dc, x, y, FitWholeWords(dc, text, slot));
                         }});
     }
-    for (int t = 0; t < 4; ++t) {
+    for (int t = 0; t < kTeams; ++t) {
         const CTeam* team = shown.m_Teams[t];
         for (const QString& before : {QString(), QStringLiteral("Lane 12 ")})
             cuts.push_back({before + team->m_Name, [team, before](ReportDc& dc, int x, int y, int slot) {

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/EveryPageFixture.h"
+#include "league/CFontData.h"
 #include "league/Competition.h"
+#include "league/FontSlot.h"
+#include "league/NameTables.h"
 
 // Every page of every display, drawn through the real text metrics of the Liberation faces onto an image
 // as the printer would draw it: nothing drawn over anything else, nothing outside the margins, and on the
@@ -105,6 +108,44 @@ bool BenchDisplay(const QString& display) {
 TEST_F(EveryPageFitsTest, TheLargestLeagueKeepsEveryFigureApartOnEveryPage) {
     OpenBenchLeague(kLargestLeague);
     EXPECT_TRUE(NoFaults(CheckEveryDisplay(kPostedRule, QStringLiteral("largest"), BenchDisplay)));
+}
+
+// The largest league's standings with the general fonts at 12 pt bold, copied into every slot as "Set All Hddr
+// Fonts" and "Set All Dets Fonts" copy them, and so into the standings table: the table that ends a page ends
+// above the bottom margin, its texts and its rules alike, and its rows run on to the next page.
+TEST_F(EveryPageFitsTest, TheLargestStandingsEndEachPageAboveTheBottomMarginAtTwelvePointBold) {
+    OpenBenchLeague(kLargestLeague);
+    for (const int general : {FontSlot::GeneralHeader, FontSlot::GeneralDetail}) {
+        CFontData& font = *doc.m_pFontSlots[static_cast<std::size_t>(general)];
+        SetPoints(font, 12);
+        font.m_Bold = 1;
+        const auto& slots = general == FontSlot::GeneralHeader ? kHeaderFontSlots : kDetailFontSlots;
+        for (const int slot : slots) doc.m_pFontSlots[static_cast<std::size_t>(slot)]->Copy(font);
+    }
+    for (CRepItem* item : doc.m_pCurrentReport->m_Items) item->ApplyDefaultFonts();
+    ASSERT_TRUE(router.Dispatch(ID_VIEW_STANDINGS));
+    // The first paint lays the display out and counts its pages.
+    PageTexts(1);
+    ASSERT_GE(view.m_PageCount, 2);
+    QStringList faults;
+    for (int page = 1; page <= view.m_PageCount; ++page) {
+        view.m_CurrentPage = page;
+        QImage image = BlankReportPage();
+        QStringList pageFaults;
+        {
+            TextKeepingDc dc(image, true);
+            view.OnDraw(dc);
+            pageFaults = PageFaults(dc.painted, kPostedRule, dc.uprights);
+            if (dc.lowestRule < kMarginBottom)
+                pageFaults << QStringLiteral("a rule down to y %1, below the margin at %2")
+                                  .arg(dc.lowestRule)
+                                  .arg(kMarginBottom);
+        }
+        const QString kept =
+            KeepPage(image, QStringLiteral("largest-standings-12pt-bold-p%1.png").arg(page), !pageFaults.isEmpty());
+        for (const QString& fault : pageFaults) faults << QStringLiteral("page %1 (%2): %3").arg(page).arg(kept, fault);
+    }
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // A small four-game handicap league whose bowlers' series with handicap pass a thousand: every display.

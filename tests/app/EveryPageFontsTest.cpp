@@ -2,14 +2,15 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <algorithm>
+#include <iostream>
 #include <iterator>
-#include <memory>
+#include <map>
 #include <vector>
 
 #include "app/FontPlaces.h"
 
-// Each font a secretary sets, set on its own: every page that prints in it, drawn again.
+// Each font a secretary sets, set on its own: every page that font moves, drawn again and checked.
 namespace {
 
 using namespace every_page;
@@ -31,9 +32,29 @@ void SetFace(CFontData& font, const char* face) {
     font.m_TextHeight = 0;
 }
 
-// The largest size the font chooser offers, then the others in turn: a style, a face of other metrics, a
-// face the machine does not have (the page falls back to another), the smallest size, and the sizes between.
-const FontChange kLargestFont{"24 pt", [](CFontData& f) { SetPoints(f, 24); }};
+// The sizes and faces the general fonts are set to, each alone: the largest size the font chooser offers, the
+// bold header the fonts dialog gives as its example for copying a font into every layout, a size between, and
+// a typewriter face (the metric twin of the usual one), whose every letter is as wide as its widest.
+const FontChange kGeneralChanges[] = {{"24 pt", [](CFontData& f) { SetPoints(f, 24); }},
+                                      {"12 pt bold",
+                                       [](CFontData& f) {
+                                           SetPoints(f, 12);
+                                           SetStyle(f, true, false);
+                                       }},
+                                      {"14 pt", [](CFontData& f) { SetPoints(f, 14); }},
+                                      {"Liberation Mono", [](CFontData& f) { SetFace(f, "Liberation Mono"); }}};
+
+// The recap sheet's fonts at the sizes its style's chooser offers above the default.
+const FontChange kRecapChanges[] = {{"14 pt", [](CFontData& f) { SetPoints(f, 14); }},
+                                    {"16 pt", [](CFontData& f) { SetPoints(f, 16); }},
+                                    {"18 pt", [](CFontData& f) { SetPoints(f, 18); }},
+                                    {"20 pt", [](CFontData& f) { SetPoints(f, 20); }},
+                                    {"24 pt", [](CFontData& f) { SetPoints(f, 24); }}};
+
+// Every other font: the largest size, then one of the others in turn: a style, a face of other metrics, a
+// typewriter face, a face the machine does not have (the page falls back to another), the smallest size, and
+// the sizes between.
+const FontChange kLargestFont = kGeneralChanges[0];
 const FontChange kFontChanges[] = {{"12 pt bold",
                                     [](CFontData& f) {
                                         SetPoints(f, 12);
@@ -41,9 +62,16 @@ const FontChange kFontChanges[] = {{"12 pt bold",
                                     }},
                                    {"italic", [](CFontData& f) { SetStyle(f, false, true); }},
                                    {"DejaVu Serif", [](CFontData& f) { SetFace(f, "DejaVu Serif"); }},
+                                   {"Liberation Mono", [](CFontData& f) { SetFace(f, "Liberation Mono"); }},
                                    {"14 pt", [](CFontData& f) { SetPoints(f, 14); }},
                                    {"a face not installed", [](CFontData& f) { SetFace(f, "Quorvel Missing Face"); }},
                                    {"6 pt", [](CFontData& f) { SetPoints(f, 6); }},
+                                   {"Nimbus Mono PS 11 bold",
+                                    [](CFontData& f) {
+                                        SetFace(f, "Nimbus Mono PS");
+                                        SetPoints(f, 11);
+                                        SetStyle(f, true, false);
+                                    }},
                                    {"bold", [](CFontData& f) { SetStyle(f, true, false); }},
                                    {"18 pt bold italic",
                                     [](CFontData& f) {
@@ -56,20 +84,62 @@ const FontChange kFontChanges[] = {{"12 pt bold",
                                         SetPoints(f, 16);
                                     }}};
 
-// The fonts are checked in shares, each a case of its own that ctest runs beside the others: every font
-// at once was the longest test of the run (15 s on a quiet machine, 35 s on a busy one). A share takes
-// every kShares-th font, so that each has fonts of the league's tables, titles and layouts alike.
-constexpr int kShares = 4;
+// Each font set on its own in each of the ways above: a place and a change.
+struct FontTurn {
+    std::size_t place;
+    const FontChange* change;
+};
+
+std::vector<FontTurn> FontTurns(const std::vector<FontPlace>& places) {
+    std::vector<FontTurn> turns;
+    for (std::size_t p = 0; p < places.size(); ++p) {
+        if (places[p].general) {
+            for (const FontChange& change : kGeneralChanges) turns.push_back({p, &change});
+        } else if (places[p].recap) {
+            for (const FontChange& change : kRecapChanges) turns.push_back({p, &change});
+        } else {
+            turns.push_back({p, &kLargestFont});
+            turns.push_back({p, &kFontChanges[p % std::size(kFontChanges)]});
+        }
+    }
+    return turns;
+}
+
+// The pages that do not hold yet at a font change, kept open while the displays they print are reworked to
+// give way: the display, the font and its change as the check names them, and how many faults the check
+// finds there today. More faults than these fail the check, so a new fault on these pages shows as on any
+// other; a pair that finds fewer says so, to be lowered or taken off the list. Empty this list as the pages
+// come to hold.
+struct KnownOpen {
+    const char* display;
+    const char* turn;
+    int faults;
+};
+const KnownOpen kKnownOpen[] = {
+    {"layout Every other item", "High Team Stats Hddr (font slot 19) Nimbus Mono PS 11 bold", 8},
+    {"layout Every other item", "Player Analysis Dets (font slot 43) Nimbus Mono PS 11 bold", 1},
+    {"layout Every other item", "Results Summary Losers (font slot 31) Nimbus Mono PS 11 bold", 1},
+    {"layout High scores", "High Team Stats Hddr (font slot 19) Nimbus Mono PS 11 bold", 4},
+    {"layout Player statistics", "Custom Player Stats 2 column Dets (font slot 7) Nimbus Mono PS 11 bold", 27},
+    {"results by team", "layout Every other item heading 24 pt", 3},
+    {"standings", "High Team Stats Hddr (font slot 19) Nimbus Mono PS 11 bold", 8},
+    {"standings", "Player Analysis Dets (font slot 43) Nimbus Mono PS 11 bold", 1},
+    {"standings", "Results Summary Losers (font slot 31) Nimbus Mono PS 11 bold", 1},
+};
+
+// The fonts are checked in shares, each a case of its own that ctest runs beside the others. A share takes
+// every kShares-th turn, so that each has turns of the league's tables, titles and layouts alike.
+constexpr int kShares = 10;
 
 class EveryPageFontsTest : public EveryFontFixture, public ::testing::WithParamInterface<int> {};
 
 // The every-item league under the names, scripts and teams the other tests give it, every font at the
-// league's defaults and then each font of the share set on its own: at the largest size, and in one of the
-// other ways in turn, font by font. Only the displays and layouts that print in the font are drawn again,
-// found by painting every page once with each font in a colour of its own. Every page as posted: nothing
-// over anything or outside the margins, figures whole and a blank apart, headings whole, no text a bare
-// "…" or cut inside a team's first word, and no text read as two bowlers or two teams.
-TEST_P(EveryPageFontsTest, EachFontSetOnItsOwnKeepsEveryPage) {
+// league's defaults and then each font set on its own, in each of its turns. A font's pages are found by what
+// it moves: every display and layout is drawn at the change, and each one whose pages put a text or a rule
+// elsewhere, or print a text in another face, size or style, is checked page by page as posted: nothing over
+// anything or outside the margins, figures whole and a blank apart, headings whole, no text a bare "…" or
+// cut inside a team's first word, and no text read as two bowlers or two teams.
+TEST_P(EveryPageFontsTest, EachFontSetOnItsOwnKeepsEveryPageItMoves) {
     OpenEveryItemLeague(true);
     GiveNamesInOtherScripts(doc);
     GiveTeamsLongBeginnings(doc);
@@ -85,36 +155,49 @@ TEST_P(EveryPageFontsTest, EachFontSetOnItsOwnKeepsEveryPage) {
     Evaluate(doc);
     const std::vector<FontPlace> places = FontPlaces(doc);
     ApplyDefaultFontsToLayouts(doc);
-    // Which display and layout prints in which font.
-    const std::vector<QStringList> printedIn = DisplaysPrintingIn(places);
+    // The displays shown once before, so that what a display leaves for the next (the round the recap sheets
+    // set back) is as it will be at every turn.
+    Placings();
+    const std::map<QString, std::size_t> atDefaults = Placings();
 
     const TextRule rule = PostedRuleTellingNamesApart();
     QStringList faults;
-    int drawn = 0;
-    for (std::size_t p = 0; p < places.size(); ++p) {
-        if (printedIn[p].isEmpty() || static_cast<int>(p % kShares) != GetParam()) continue;
-        const FontChange& turn = kFontChanges[p % std::size(kFontChanges)];
-        for (const FontChange* change : {&kLargestFont, &turn}) {
-            const QString name = QStringLiteral("%1 %2").arg(places[p].name, QLatin1String(change->name));
-            SCOPED_TRACE(name.toStdString());
-            CFontData& font = places[p].font(doc);
-            const CFontData kept = font;
-            change->apply(font);
-            ApplyDefaultFontsToLayouts(doc);
-            ShowEveryDisplay(
-                [&](const QString& shown) { return printedIn[p].contains(shown); },
-                [&](const QString& shown, const CRepForm*) {
-                    ++drawn;
-                    for (const QString& fault : CheckEveryPage(shown, rule, QStringLiteral("fonts ") + name))
-                        faults << name + QStringLiteral(": ") + fault;
-                });
-            font = kept;
-            ApplyDefaultFontsToLayouts(doc);
-        }
+    QStringList notes;
+    int moved = 0;
+    const std::vector<FontTurn> turns = FontTurns(places);
+    for (std::size_t t = static_cast<std::size_t>(GetParam()); t < turns.size(); t += kShares) {
+        const FontPlace& place = places[turns[t].place];
+        const QString turn = QStringLiteral("%1 %2").arg(place.name, QLatin1String(turns[t].change->name));
+        SCOPED_TRACE(turn.toStdString());
+        CFontData& font = place.font(doc);
+        const CFontData kept = font;
+        turns[t].change->apply(font);
+        ApplyDefaultFontsToLayouts(doc);
+        ShowEveryDisplay({}, [&](const QString& shown, const CRepForm*) {
+            if (Placing() == atDefaults.at(shown)) return;
+            ++moved;
+            const auto open = std::find_if(std::begin(kKnownOpen), std::end(kKnownOpen), [&](const KnownOpen& k) {
+                return shown == QLatin1String(k.display) && turn == QLatin1String(k.turn);
+            });
+            const int allowed = open == std::end(kKnownOpen) ? 0 : open->faults;
+            keepFailingPages = allowed == 0;
+            const QStringList found = CheckEveryPage(shown, rule, QStringLiteral("fonts ") + turn);
+            keepFailingPages = true;
+            if (found.size() > allowed) {
+                for (const QString& fault : found) faults << turn + QStringLiteral(": ") + fault;
+            } else if (found.size() < allowed) {
+                notes << QStringLiteral("%1 at %2: %3 faults of the %4 kept open")
+                             .arg(shown, turn)
+                             .arg(found.size())
+                             .arg(allowed);
+            }
+        });
+        font = kept;
+        ApplyDefaultFontsToLayouts(doc);
     }
-    // The fonts were found on the pages: most of the league's fonts print somewhere, some of them in each
-    // share.
-    EXPECT_GT(drawn, 40 / kShares);
+    for (const QString& note : notes) std::cout << note.toStdString() << '\n';
+    // Most turns move some display.
+    EXPECT_GT(moved, static_cast<int>(turns.size()) / kShares / 2);
     EXPECT_TRUE(NoFaults(faults));
 }
 

@@ -3,15 +3,18 @@
 #include <QBuffer>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/QtReportDc.h"
@@ -813,6 +816,29 @@ TEST(QtReportDc, ASymbolFaceFallsBackLikeAnyOther) {
     for (const QString& name : {QStringLiteral("\u05D9\u05D5\u05E1\u05E3 \u05DB\u05D4\u05DF"),
                                 QStringLiteral("\u0646\u0627\u062F\u064A"), QStringLiteral("Nguy\u1EC5n")})
         EXPECT_EQ(LettersWithoutGlyph(Font(face, -240), name, reference).toStdString(), "") << name.toStdString();
+}
+
+// A letter some installed face has is drawn from it, whatever its kind and weight: a dingbat in a team's name
+// that only the bold of a typewriter face has is drawn from that face in a sans and a serif font, upright
+// or italic, rather than as a box.
+TEST(QtReportDc, ALetterOnlyABoldTypewriterFaceHasIsDrawnFromIt) {
+    constexpr char32_t kDingbat = 0x27BF;
+    const QString name = QStringLiteral("Lane 7 \u27BF");
+    for (const char* face : {"Arial", "Times New Roman", "Courier New"})
+        for (const bool italic : {false, true}) {
+            SCOPED_TRACE(std::string(face) + (italic ? " italic" : ""));
+            TextItemDevice device;
+            QtReportDc dc(device);
+            dc.SelectFont(Font(QString::fromUtf8(face), -240, kFontWeightNormal, italic));
+            dc.TextOut(0, 0, name);
+            const auto drawn =
+                std::find_if(device.Items().begin(), device.Items().end(),
+                             [](const TextItemDevice::Item& item) { return item.text.contains(u'\u27BF'); });
+            ASSERT_NE(drawn, device.Items().end());
+            QFont font = drawn->font;
+            font.setStyleStrategy(QFont::NoFontMerging);
+            EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(kDingbat)) << QFontInfo(font).family().toStdString();
+        }
 }
 
 // ---- RecordingDc and the state every context keeps ----

@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <limits>
 
 #include "displays/Displays.h"
@@ -114,7 +115,9 @@ std::vector<double> GlyphPositions(const QString& drawn, const QFont& font) {
     for (int i = 0; i < drawn.size(); ++i) {
         if (IsIsolateMark(drawn[i])) continue;
         const QList<QGlyphRun> runs = line.glyphRuns(i, 1);
-        positions.push_back(runs.isEmpty() || runs.front().positions().isEmpty()
+        // A direction control typed into a field (an override, its end) is given a place but draws nothing.
+        positions.push_back(runs.isEmpty() || runs.front().positions().isEmpty() ||
+                                    drawn[i].category() == QChar::Other_Format
                                 ? std::numeric_limits<double>::quiet_NaN()
                                 : runs.front().positions().front().x());
     }
@@ -145,11 +148,23 @@ void TextKeepingDc::PaintText(int x, int y, const QString& drawn, const ReportRe
 
 void TextKeepingDc::PaintLine(QPoint from, QPoint to) {
     if (from.x() == to.x()) uprights.emplace_back(from, to);
+    lowestRule = std::min({lowestRule, from.y(), to.y()});
     QtReportDc::PaintLine(from, to);
 }
 
 void TextKeepingDc::PaintPolyline(std::span<const QPoint> points) {
     for (std::size_t i = 1; i < points.size(); ++i)
         if (points[i].x() == points[i - 1].x()) uprights.emplace_back(points[i - 1], points[i]);
+    for (const QPoint& point : points) lowestRule = std::min(lowestRule, point.y());
     QtReportDc::PaintPolyline(points);
+}
+
+void TextKeepingDc::PaintRectangle(const ReportRect& rect) {
+    lowestRule = std::min({lowestRule, rect.top, rect.bottom});
+    QtReportDc::PaintRectangle(rect);
+}
+
+void TextKeepingDc::PaintFill(const ReportRect& rect, const ReportBrush& brush) {
+    lowestRule = std::min({lowestRule, rect.top, rect.bottom});
+    QtReportDc::PaintFill(rect, brush);
 }

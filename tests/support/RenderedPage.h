@@ -114,9 +114,12 @@ public:
     using QtReportDc::QtReportDc;
     std::vector<PaintedText> painted;
     std::vector<QLine> uprights;  // the vertical rules drawn: the cell rules of a sheet
+    int lowestRule = 0;           // the lowest y a rule, box or fill reaches, in twips (y up)
 
 protected:
     void PaintText(int x, int y, const QString& text, const ReportRect* clip) override;
     void PaintLine(QPoint from, QPoint to) override;
     void PaintPolyline(std::span<const QPoint> points) override;
+    void PaintRectangle(const ReportRect& rect) override;
+    void PaintFill(const ReportRect& rect, const ReportBrush& brush) override;
 };

@@ -4,7 +4,7 @@
 // restructure that changes no behaviour leaves them byte for byte alike. It draws the tests' every-item
 // league with long names, in both name orders and once more with names in other scripts and teams of long
 // beginnings: every display the menus offer and every layout, at the league's default fonts, then each font
-// a secretary sets by hand at five sizes, on its own, over the displays that print in it. The texts are
+// a secretary sets by hand at five sizes, on its own, over the displays and layouts it moves. The texts are
 // measured as the printer measures them (the Qt context over an image), so an ink rectangle is the real
 // metrics of the Liberation faces `make test` installs; the same build on the same machine writes the same
 // bytes. It is built on the every-page tests' fixture, so that it draws what they check, and it fails (and
@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "app/FontPlaces.h"
@@ -56,47 +57,48 @@ QString Escaped(const QString& text) {
 
 class PageDump : public EveryFontFixture {
 protected:
-    // Every page of every display and layout the names given (all where none are) that prints now, under
-    // a heading naming the league, the fonts, the display and the page.
-    void DumpEveryDisplay(const QString& league, const QString& fonts, const QStringList* wanted) {
-        ShowEveryDisplay(wanted ? std::function<bool(const QString&)>(
-                                      [wanted](const QString& name) { return wanted->contains(name); })
-                                : std::function<bool(const QString&)>(),
-                         [&](const QString& name, const CRepForm*) {
-                             for (int page = 1; page <= view.m_PageCount; ++page) {
-                                 ++pages;
-                                 Line(QStringLiteral("# %1 | %2 | %3 | page %4 of %5")
-                                          .arg(league, fonts, name)
-                                          .arg(page)
-                                          .arg(view.m_PageCount));
-                                 for (const PaintedText& text : PageTexts(page)) {
-                                     ++texts;
-                                     Line(QStringLiteral("%1 %2 %3 %4 %5% %6")
-                                              .arg(text.ink.left())
-                                              .arg(text.ink.top())
-                                              .arg(text.ink.right())
-                                              .arg(text.ink.bottom())
-                                              .arg(text.stretch)
-                                              .arg(Escaped(text.drawn.isEmpty() ? text.text : text.drawn)));
-                                 }
-                             }
-                         });
+    // Every page of the display shown, under a heading naming the league, the fonts, the display and the page.
+    void DumpPages(const QString& league, const QString& fonts, const QString& name) {
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            ++pages;
+            Line(QStringLiteral("# %1 | %2 | %3 | page %4 of %5")
+                     .arg(league, fonts, name)
+                     .arg(page)
+                     .arg(view.m_PageCount));
+            for (const PaintedText& text : PageTexts(page)) {
+                ++texts;
+                Line(QStringLiteral("%1 %2 %3 %4 %5% %6")
+                         .arg(text.ink.left())
+                         .arg(text.ink.top())
+                         .arg(text.ink.right())
+                         .arg(text.ink.bottom())
+                         .arg(text.stretch)
+                         .arg(Escaped(text.drawn.isEmpty() ? text.text : text.drawn)));
+            }
+        }
     }
 
-    // The league as it is now: at its default fonts, then each font set on its own at each size.
+    // The league as it is now: every display and layout at its default fonts, then each font set on its own
+    // at each size, over the displays and layouts that font moves.
     void DumpLeague(const QString& league) {
-        DumpEveryDisplay(league, QStringLiteral("default fonts"), nullptr);
+        ShowEveryDisplay({}, [&](const QString& name, const CRepForm*) {
+            DumpPages(league, QStringLiteral("default fonts"), name);
+        });
         const std::vector<FontPlace> places = FontPlaces(doc);
         ApplyDefaultFontsToLayouts(doc);
-        const std::vector<QStringList> printedIn = DisplaysPrintingIn(places);
-        for (std::size_t p = 0; p < places.size(); ++p) {
-            if (printedIn[p].isEmpty()) continue;
+        // Shown once before, so that what a display leaves for the next is as it is at every size.
+        Placings();
+        const std::map<QString, std::size_t> atDefaults = Placings();
+        for (const FontPlace& place : places) {
             for (const int points : kDumpSizes) {
-                CFontData& font = places[p].font(doc);
+                CFontData& font = place.font(doc);
                 const CFontData kept = font;
                 SetPoints(font, points);
                 ApplyDefaultFontsToLayouts(doc);
-                DumpEveryDisplay(league, QStringLiteral("%1 at %2 pt").arg(places[p].name).arg(points), &printedIn[p]);
+                const QString fonts = QStringLiteral("%1 at %2 pt").arg(place.name).arg(points);
+                ShowEveryDisplay({}, [&](const QString& name, const CRepForm*) {
+                    if (Placing() != atDefaults.at(name)) DumpPages(league, fonts, name);
+                });
                 font = kept;
                 ApplyDefaultFontsToLayouts(doc);
             }
