@@ -401,7 +401,9 @@ TEST_F(ScoreSheetDrawTest, AStackedGridTallerThanAPageRunsItsSecondTeamOnUnderTh
         headings << lanes.front();
         for (const RecordedCall& call : dc.Calls()) {
             for (const QPoint& p : call.points) EXPECT_GE(p.y(), -15840) << call.text.toStdString();
-            if (call.operation == DcOperation::TextOut) EXPECT_GE(call.points[0].y() - 230, -15840);
+            if (call.operation == DcOperation::TextOut) {
+                EXPECT_GE(call.points[0].y() - 230, -15840);
+            }
         }
     }
     EXPECT_NE(headings[0], headings[1]);
