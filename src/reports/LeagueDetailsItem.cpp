@@ -1,7 +1,5 @@
 #include "reports/LeagueDetailsItem.h"
 
-#include <algorithm>
-
 #include "league/FontSlot.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
@@ -36,5 +34,5 @@ int LeagueDetailsItem::LineStep(const CFontData& font) const {
 }
 
 int LeagueDetailsItem::StepBetween(const CFontData& above, const CFontData& below) const {
-    return std::min(LineStep(above), above.m_TextHeight - FontLeading(below));
+    return StepClearingCell(LineStep(above), above.m_TextHeight, FontLeading(below));
 }

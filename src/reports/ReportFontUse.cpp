@@ -44,3 +44,8 @@ int FontLeading(const CFontData& font) {
     // A negative height is the letters' own; the cell measured holds the accents' room above them.
     return font.m_Height < 0 && font.m_TextHeight != 0 ? font.m_TextHeight - font.m_Height : 0;
 }
+
+int StepClearingCell(int step, int cell, int belowLeading) {
+    // Heights run negative: the larger step is the smaller number.
+    return std::min(step, cell - belowLeading);
+}

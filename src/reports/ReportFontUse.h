@@ -16,6 +16,12 @@ int ReportLineStep(int basePercent, const CFontData& font);
 // font not yet measured or whose height gives its whole cell.
 int FontLeading(const CFontData& font);
 
+// The step from a line whose cell is `cell` high (negative, as heights run), `step` apart as the item sets its
+// lines, to what follows it: the step, or more where the cell reaches lower than that into the letters below
+// (a face whose cell is tall for its size). `belowLeading` is the room above the letters that follow
+// (FontLeading of their font); none where they are not known, as below an item's last line.
+int StepClearingCell(int step, int cell, int belowLeading = 0);
+
 // Measures the font's line height on the context unless it has one already. Measuring selects the
 // font (or, when it cannot be built, says so and measures the font the context holds).
 void EnsureFontMeasured(ReportDc& dc, CFontData& font);

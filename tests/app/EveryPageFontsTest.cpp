@@ -116,15 +116,8 @@ struct KnownOpen {
     int faults;
 };
 const KnownOpen kKnownOpen[] = {
-    {"layout Every other item", "High Team Stats Hddr (font slot 19) Nimbus Mono PS 11 bold", 8},
-    {"layout Every other item", "Player Analysis Dets (font slot 43) Nimbus Mono PS 11 bold", 1},
-    {"layout Every other item", "Results Summary Losers (font slot 31) Nimbus Mono PS 11 bold", 1},
-    {"layout High scores", "High Team Stats Hddr (font slot 19) Nimbus Mono PS 11 bold", 4},
     {"layout Player statistics", "Custom Player Stats 2 column Dets (font slot 7) Nimbus Mono PS 11 bold", 27},
     {"results by team", "layout Every other item heading 24 pt", 3},
-    {"standings", "High Team Stats Hddr (font slot 19) Nimbus Mono PS 11 bold", 8},
-    {"standings", "Player Analysis Dets (font slot 43) Nimbus Mono PS 11 bold", 1},
-    {"standings", "Results Summary Losers (font slot 31) Nimbus Mono PS 11 bold", 1},
 };
 
 // The fonts are checked in shares, each a case of its own that ctest runs beside the others. A share takes

@@ -15,6 +15,7 @@
 #include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 #include "support/Overprints.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -343,6 +344,23 @@ TEST_F(AnalysisTest, AnOlderRecordLeavesItsGapInsideTheHeight) {
     dc.Clear();
     read.Draw(dc, PrintInfo{1, 1});
     EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Percentage Male Scratch Games 200 - 300.")).y(), -250 - 6 * 230 - 72);
+}
+
+// A typewriter face whose cell is much taller than its size: the height takes in the last line's cell whole,
+// the last of the totals or of the rows, so that the next item never prints over it.
+TEST_F(AnalysisTest, ATallCellFaceKeepsTheLastLineInsideTheHeight) {
+    struct Case {
+        BYTE totals;
+        bool rows;
+    };
+    for (const Case& c : {Case{1, false}, Case{1, true}, Case{0, true}}) {
+        SCOPED_TRACE(testing::Message() << "totals " << int(c.totals) << ", rows " << c.rows);
+        item.m_IncludeGeneralStats = c.totals;
+        item.m_RowEnabled = {};
+        if (c.rows) SetTwoRows();
+        SetTallCellFace(item.m_DetailFont);
+        EXPECT_EQ(TextsBelowItsHeight(item, CFontData{}), QStringList{});
+    }
 }
 
 TEST_F(AnalysisTest, ColumnsFromAFileMeasureAndDrawAsOneColumn) {

@@ -21,6 +21,7 @@
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/RenderedPage.h"
 
 namespace {
 
@@ -427,6 +428,18 @@ TEST_F(TeamTableTest, AStatisticIsReadByItsLowTwoBitsWithoutBeingWritten) {
     EXPECT_EQ(table->m_ColStat[0], 6);
     EXPECT_EQ(Html(*table).toStdString(), "<CENTER><TABLE COLS=1 WIDTH=50%>\n<TR>\n" + Cell("High Team Average Scr") +
                                               "</TR>\n<TR>\n" + Cell("502.3  Team 7") + "</TR>\n</TABLE></CENTER>\n");
+}
+
+// A typewriter face whose cell is much taller than its size: the table's height takes in its last row's
+// cell whole, so that the next item never prints over its names and figures.
+TEST_F(TeamTableTest, ATallCellFaceKeepsTheLastRowInsideTheHeight) {
+    for (const BYTE rows : {1, 3}) {
+        SCOPED_TRACE(rows);
+        auto table = Table(CRepItem_HiTeam::Game, rows);
+        SetTallCellFace(table->m_DetailFont);
+        table->Prepare();
+        EXPECT_EQ(TextsBelowItsHeight(*table, CFontData{}), QStringList{});
+    }
 }
 
 // ---- The previous-round table ----

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DrawnTexts.h"
+#include "app/PageFaults.h"
 #include "displays/Displays.h"
 #include "league/CFixture.h"
 #include "league/CTeam.h"
@@ -378,6 +379,27 @@ TEST_F(ResultSummaryTest, FiguresStandOnTheirNamesBaselineWhateverTheNamesSize) 
                     }
                 EXPECT_GT(beside, 0);
             }
+}
+
+// A loser's font in a typewriter face whose cell is much taller than its size, the last match lost: the
+// averages below the table, and the next item below them, keep clear of its cells in every form the table
+// takes.
+TEST_F(ResultSummaryTest, ATallCellFaceOnTheLastLineKeepsTheAveragesClear) {
+    SetTallCellFace(summary.m_LoseFont);
+    for (const BOOL matchHigh : {FALSE, TRUE})
+        for (const bool stacked : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (matchHigh ? "match high" : "basic") << (stacked ? ", long names" : ""));
+            for (int t = 1; t <= 4; ++t)
+                shown.FindTeam(t)->m_Name = stacked ? QStringLiteral("Thursday Night Strike Force %1").arg(t)
+                                                    : QStringLiteral("Team %1").arg(t);
+            summary.m_WithMatchHigh = matchHigh;
+            QImage image = BlankReportPage();
+            TextKeepingDc page(image, true);
+            summary.GetHeight(page);
+            summary.Draw(page, PrintInfo{1, 1});
+            EXPECT_EQ(PageFaults(page.painted, TextRule{}), QStringList{});
+            EXPECT_EQ(TextsBelowItsHeight(summary, CFontData{}), QStringList{});
+        }
 }
 
 // Two teams of one club meeting, their names alike up to their last word, at every size from 10 pt to 24 pt:

@@ -9,7 +9,9 @@
 #include <limits>
 
 #include "displays/Displays.h"
+#include "league/CFontData.h"
 #include "platform/QtReportDc.h"
+#include "reports/CRepItem.h"
 #include "reports/FieldDirection.h"
 #include "reports/PrintInfo.h"
 #include "shown/ShownLeague.h"
@@ -167,4 +169,29 @@ void TextKeepingDc::PaintRectangle(const ReportRect& rect) {
 void TextKeepingDc::PaintFill(const ReportRect& rect, const ReportBrush& brush) {
     lowestRule = std::min({lowestRule, rect.top, rect.bottom});
     QtReportDc::PaintFill(rect, brush);
+}
+
+void SetTallCellFace(CFontData& font) {
+    font.m_FaceName = QStringLiteral("Nimbus Mono PS");
+    font.m_PointSize = 11;
+    font.m_Height = -220;
+    font.m_Bold = 1;
+    font.m_TextHeight = 0;
+}
+
+QStringList TextsBelowItsHeight(CRepItem& item, const CFontData& next) {
+    QImage image = BlankReportPage();
+    TextKeepingDc dc(image, true);
+    ReportFont nextFont;
+    next.CreatePrintFont(nextFont);
+    dc.SelectFont(nextFont);
+    const int nextLeading = dc.GetTextMetrics().internalLeading;
+    const int height = item.GetHeight(dc);
+    item.Draw(dc, PrintInfo{1, 1});
+    QStringList below;
+    // The ink's rectangle runs upwards: its top() is the lowest twip its cell reaches; the next line's letters
+    // start its leading below where it is set.
+    for (const PaintedText& text : dc.painted)
+        if (text.ink.top() < item.m_Y + height - nextLeading) below << text.text;
+    return below;
 }

@@ -6,6 +6,7 @@
 #include <QLine>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 #include <functional>
 #include <span>
@@ -14,6 +15,8 @@
 #include "platform/QtReportDc.h"
 #include "reports/ReportGeometry.h"
 
+class CFontData;
+class CRepItem;
 class ShownLeague;
 class ReportDc;
 
@@ -123,3 +126,10 @@ protected:
     void PaintRectangle(const ReportRect& rect) override;
     void PaintFill(const ReportRect& rect, const ReportBrush& brush) override;
 };
+
+// Sets the font to a typewriter face whose cell is much taller than its size: Nimbus Mono PS, 11 points, bold.
+void SetTallCellFace(CFontData& font);
+
+// The texts the item draws, measured and drawn through real metrics, whose cell reaches into the letters of a
+// line of `next` set where its height ends: the next item's first line would stand over them.
+QStringList TextsBelowItsHeight(CRepItem& item, const CFontData& next);

@@ -69,5 +69,5 @@ int AccountsRowItem::HeightAboveDetail(ReportDc& dc, int rows) const {
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, detail, detail.m_Height, QString());
     detail.m_TextHeight = -dc.GetTextMetrics().height;
-    return std::min(rows * RowHeight(), (rows - 1) * RowHeight() + m_Font.m_TextHeight - FontLeading(detail));
+    return (rows - 1) * RowHeight() + StepClearingCell(RowHeight(), m_Font.m_TextHeight, FontLeading(detail));
 }

@@ -221,7 +221,8 @@ int CRepItem_ResultSummary::GetHeight(ReportDc& dc) {
     for (CFontData* font : {&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont}) EnsureFontMeasured(dc, *font);
     const SummaryLayout& layout = m_Layout.Keep(LayOutSummary(dc, Content()));
     const int headerLines = layout.averagesApart ? 4 : 3;
-    return headerLines * layout.header + layout.matchStep * m_Shown->m_MatchesPerRound[ShownRound()];
+    const int matches = m_Shown->m_MatchesPerRound[ShownRound()];
+    return headerLines * layout.header + layout.matchStep * matches + (matches > 0 ? layout.lastMatchBelow : 0);
 }
 
 void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {

@@ -369,7 +369,9 @@ public:
     SummaryLayout Run() {
         for (const SummaryFont font : {SummaryFont::Detail, SummaryFont::Win, SummaryFont::Lose}) {
             UseFont(m_Dc, FontOf(font));
-            m_Ascents[static_cast<std::size_t>(font)] = m_Dc.GetTextMetrics().ascent;
+            const ReportTextMetrics metrics = m_Dc.GetTextMetrics();
+            m_Ascents[static_cast<std::size_t>(font)] = metrics.ascent;
+            m_Descents[static_cast<std::size_t>(font)] = metrics.descent;
         }
         m_Layout.header = ReportLineStep(kHeaderPercent, *m_Content.header);
         m_Layout.row =
@@ -378,12 +380,12 @@ public:
         // The table's form is chosen first: the lines it takes place the averages below it.
         if (m_Content.matchHigh) {
             const HighColumns columns = HighColumnsFor();
-            m_Layout.matchStep = MatchStep(columns.sideALine ? 2 : 1);
+            SetMatchSteps(columns.sideALine ? 2 : 1);
             TitleAndAverages();
             WithMatchHigh(columns);
         } else {
             const BasicLine line = BasicLineFor();
-            m_Layout.matchStep = MatchStep(line.LinesPerMatch());
+            SetMatchSteps(line.LinesPerMatch());
             TitleAndAverages();
             Basic(line);
         }
@@ -423,6 +425,20 @@ private:
     static int TopOn(int y, int lineAscent, int ascent) { return y - (lineAscent - ascent); }
     int RowsY() const { return 2 * m_Layout.header; }
     int MatchStep(int lines) const { return lines == 1 ? m_Layout.row : lines * m_Layout.row + m_Layout.row / 3; }
+    // The step of a match of so many lines, and how much further the last match's last line reaches: its
+    // texts stand on one baseline, and where their cells reach lower than a row (a face whose cell is tall
+    // for its size) the averages below move down clear of them.
+    void SetMatchSteps(int lines) {
+        m_Layout.matchStep = MatchStep(lines);
+        int ascent = 0;
+        int descent = 0;
+        for (const SummaryFont font : {SummaryFont::Detail, SummaryFont::Win, SummaryFont::Lose}) {
+            ascent = std::max(ascent, Ascent(font));
+            descent = std::max(descent, m_Descents[static_cast<std::size_t>(font)]);
+        }
+        const int lastLine = StepClearingCell(m_Layout.row, -(ascent + descent), FontLeading(*m_Content.header));
+        m_Layout.lastMatchBelow = std::min(0, (lines - 1) * m_Layout.row + lastLine - m_Layout.matchStep);
+    }
 
     void TitleAndAverages();
     BasicLine BasicLineFor();
@@ -441,7 +457,8 @@ private:
     ReportDc& m_Dc;
     const SummaryContent& m_Content;
     SummaryLayout m_Layout;
-    std::array<int, 4> m_Ascents{};  // by SummaryFont, of the fonts a match's line is drawn in
+    std::array<int, 4> m_Ascents{};   // by SummaryFont, of the fonts a match's line is drawn in
+    std::array<int, 4> m_Descents{};  // likewise
 };
 
 void SummaryLayOut::TitleAndAverages() {
@@ -449,7 +466,8 @@ void SummaryLayOut::TitleAndAverages() {
     // The title keeps within the margins, condensed where it must be.
     const CRepItem::FittedText title = CRepItem::FitText(m_Dc, m_Content.title, kTeamBEnd - kTeamX);
     run.texts.push_back({kReportCentreLine - title.width / 2, 0, title});
-    const int y = RowsY() + static_cast<int>(m_Content.rows.size()) * m_Layout.matchStep;
+    const int y = RowsY() + static_cast<int>(m_Content.rows.size()) * m_Layout.matchStep +
+                  (m_Content.rows.empty() ? 0 : m_Layout.lastMatchBelow);
     // The league's average and the round's share a line where both stand whole an em apart; else the
     // round's takes the line below.
     const CRepItem::FittedText league = Whole(m_Dc, m_Content.leagueAverage);

@@ -84,6 +84,9 @@ struct SummaryLayout {
     // From one match to the next: a row side by side; where the table gives way (a side a line, a name a
     // line), its lines and a third of a row more, so that each match stands apart from the next.
     int matchStep = 0;
+    // Below the last match, more than a match step where its line's cells reach lower than that: 0 or
+    // negative, as heights run.
+    int lastMatchBelow = 0;
     std::vector<SummaryRun> runs;
 };
 

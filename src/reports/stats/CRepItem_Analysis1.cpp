@@ -208,8 +208,14 @@ int CRepItem_Analysis1::GetHeight(ReportDc& dc) {
     const Lines& laid = m_Lines.Keep(LayOut(dc));
     // The gap lies inside the item, so the rows below it never reach the next item.
     const int gap = m_IncludeGeneralStats ? TotalsGap(*this) : 0;
-    return ReportLineStep(kTitlePercent, m_HeaderFont) + laid.Count() * ReportLineStep(kLinePercent, m_DetailFont) -
-           gap;
+    const int step = ReportLineStep(kLinePercent, m_DetailFont);
+    // A face whose cell is tall for its size reaches below its line: the last line's cell is cleared down to
+    // the letters of the next item, its first line taken to start as the title does.
+    int lines = 0;
+    if (laid.Count() > 0)
+        lines =
+            (laid.Count() - 1) * step + StepClearingCell(step, m_DetailFont.m_TextHeight, FontLeading(m_HeaderFont));
+    return ReportLineStep(kTitlePercent, m_HeaderFont) + lines - gap;
 }
 
 void CRepItem_Analysis1::Draw(ReportDc& dc, const PrintInfo&) {

@@ -198,11 +198,21 @@ int HighScoreTableItem::BlockGap() const {
     return ReportLineStep(kLinePercent, m_DetailFont) / 2;
 }
 
+int HighScoreTableItem::RowsHeight() const {
+    const int rows = RowsToList();
+    if (rows == 0) return 0;
+    // A face whose cell is tall for its size reaches below its row: the last row's cell is cleared down to the
+    // letters of what follows, the next block's headings, or the next item's first line taken to start as
+    // the headings do.
+    const int line = ReportLineStep(kLinePercent, m_DetailFont);
+    return (rows - 1) * line + StepClearingCell(line, m_DetailFont.m_TextHeight, FontLeading(m_HeaderFont));
+}
+
 int HighScoreTableItem::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
     const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
-    const int rows = RowsToList() * ReportLineStep(kLinePercent, m_DetailFont);
+    const int rows = RowsHeight();
     const std::vector<Placing>& placings = m_Placings.Keep(PlacedBlocks(dc));
     if (placings.empty()) return headingStep + rows;
     int height = 0;
@@ -258,7 +268,7 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, const std::vector<Placing>& pla
             }
         }
         int y = top + placing.headingLines * headingStep;
-        top = y + RowsToList() * line;
+        top = y + RowsHeight();
 
         SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
         for (int r = 0; r < rows; ++r, y += line) {

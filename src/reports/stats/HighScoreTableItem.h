@@ -115,6 +115,8 @@ private:
     std::vector<Columns> Blocks(int across) const;
     // The room between one block and the one below it.
     int BlockGap() const;
+    // The height of a block's rows below its headings, its last row's cell whole.
+    int RowsHeight() const;
     // The left edges of `columns` standing side by side on one line; a column not among them has none (0).
     static std::array<int, kColumnCount> LeftsOf(const Columns& columns);
     // Where the room of each of `columns`' texts ends: at the next of them, less a gap, or at the right
