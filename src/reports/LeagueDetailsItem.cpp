@@ -36,5 +36,5 @@ int LeagueDetailsItem::LineStep(const CFontData& font) const {
 }
 
 int LeagueDetailsItem::StepBetween(const CFontData& above, const CFontData& below) const {
-    return std::min(LineStep(above), above.m_TextHeight - FontLeading(below));
+    return StepBetweenFonts(LineStep(above), above, below);
 }

@@ -16,6 +16,10 @@ int ReportLineStep(int basePercent, const CFontData& font) {
     return font.ScaledHeight(basePercent - kPlainLinePercent);
 }
 
+int StepBetweenFonts(int step, const CFontData& above, const CFontData& below) {
+    return std::min(step, above.m_TextHeight - FontLeading(below));
+}
+
 void EnsureFontMeasured(ReportDc& dc, CFontData& font) {
     if (font.m_TextHeight == 0) font.BuildFont(dc);
 }

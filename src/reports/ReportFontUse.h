@@ -16,6 +16,11 @@ int ReportLineStep(int basePercent, const CFontData& font);
 // font not yet measured or whose height gives its whole cell.
 int FontLeading(const CFontData& font);
 
+// The step from a line of `above` to a line of `below`: `step` (twips, negative), or more where the cell of
+// `above` reaches lower than that into the letters of `below` (a face whose cell is tall for its size). Both
+// fonts measured.
+int StepBetweenFonts(int step, const CFontData& above, const CFontData& below);
+
 // Measures the font's line height on the context unless it has one already. Measuring selects the
 // font (or, when it cannot be built, says so and measures the font the context holds).
 void EnsureFontMeasured(ReportDc& dc, CFontData& font);
