@@ -21,6 +21,11 @@ int FontLeading(const CFontData& font);
 // fonts measured.
 int StepBetweenFonts(int step, const CFontData& above, const CFontData& below);
 
+// The step from a line of `above` to whatever follows it, a page's foot or a line of any font: `step`, or
+// the whole cell of `above` where the face is tall for its size: its cell reaches further below the step
+// than the step reaches below the letters' own height. Measured.
+int StepBelowFont(int step, const CFontData& above);
+
 // Measures the font's line height on the context unless it has one already. Measuring selects the
 // font (or, when it cannot be built, says so and measures the font the context holds).
 void EnsureFontMeasured(ReportDc& dc, CFontData& font);
