@@ -120,7 +120,6 @@ const KnownOpen kKnownOpen[] = {
     {"layout Every other item", "Player Analysis Dets (font slot 43) Nimbus Mono PS 11 bold", 1},
     {"layout Every other item", "Results Summary Losers (font slot 31) Nimbus Mono PS 11 bold", 1},
     {"layout High scores", "High Team Stats Hddr (font slot 19) Nimbus Mono PS 11 bold", 4},
-    {"results by team", "layout Every other item heading 24 pt", 3},
     {"standings", "High Team Stats Hddr (font slot 19) Nimbus Mono PS 11 bold", 8},
     {"standings", "Player Analysis Dets (font slot 43) Nimbus Mono PS 11 bold", 1},
     {"standings", "Results Summary Losers (font slot 31) Nimbus Mono PS 11 bold", 1},
