@@ -27,6 +27,7 @@ void OnResultsByRound(CQuorvelView& view) {
     doc.DisplayItems(DisplayMode::Results).RemoveAll();
     doc.m_ReportTitle = QStringLiteral("%1 %2").arg(QStringLiteral("Results for Round")).arg(dlg.m_Round);
     doc.m_ResultsTitle = doc.m_ReportTitle;
+    doc.m_ResultsTitleTeam = 0;
     for (CFixture* fixture : doc.m_Fixtures)
         if (fixture->m_Round == dlg.m_Round && !fixture->IsByeMatch())
             doc.DisplayItems(DisplayMode::Results).Emplace<CRepItem_Result>()->m_pFixture = fixture;
@@ -63,6 +64,7 @@ void OnResultsByTeam(CQuorvelView& view) {
     doc.DisplayItems(DisplayMode::Results).RemoveAll();
     doc.m_ReportTitle = QStringLiteral("%1 for %2").arg(QStringLiteral("Results"), team->m_Name);
     doc.m_ResultsTitle = doc.m_ReportTitle;
+    doc.m_ResultsTitleTeam = team->m_Number;
     for (CFixture* fixture : doc.m_Fixtures) {
         if (fixture->IsByeMatch()) continue;
         if (!everyRound && !rounds.count(fixture->m_Round)) continue;

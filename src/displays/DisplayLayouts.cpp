@@ -337,6 +337,7 @@ int LayoutResults(ShownLeague& shown, ReportDc& dc) {
     RemoveGeneratedHeadings(items);
     StackedPaging paging;
     paging.gapAfter = kResultsGap;
+    paging.titleTeam = shown.m_ResultsTitleTeam;
     return PaginateStacked(shown, items, dc, paging);
 }
 

@@ -8,11 +8,13 @@
 #include "reports/ReportGeometry.h"
 #include "shown/ShownLeague.h"
 
-int AddPageHeading(ShownLeague& shown, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc) {
+int AddPageHeading(ShownLeague& shown, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc,
+                   WORD titleTeam) {
     auto heading = std::make_unique<CRepItem_Heading>();
     heading->m_Shown = &shown;
     heading->m_Generated = TRUE;
     heading->m_Text = shown.m_ReportTitle;
+    heading->m_TeamNumber = titleTeam;
     PlaceItem(heading.get(), x, y, page);
     CRepItem* inserted = items.InsertAt(index, std::move(heading));
     ++index;
@@ -48,7 +50,7 @@ int PaginateStacked(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& d
             if (IsNewPage(item)) height = 0;
         }
         if (paging.headings && y == top && !IsPageHeading(item) && !IsNewPage(item))
-            y += AddPageHeading(shown, items, i, page, left, y, dc);
+            y += AddPageHeading(shown, items, i, page, left, y, dc, paging.titleTeam);
         PlaceItem(item, left, y, page);
         y += height + gap;
     }

@@ -26,9 +26,10 @@ inline void PlaceItem(CRepItem* item, int x, int y, int page) {
     item->m_Page = page;
 }
 
-// Inserts a generated page heading with the document's report title before the item at index, which
-// then moves on to that item again. Returns the heading's height.
-int AddPageHeading(ShownLeague& shown, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc);
+// Inserts a generated page heading with the document's report title, naming the team given (0: none),
+// before the item at index, which then moves on to that item again. Returns the heading's height.
+int AddPageHeading(ShownLeague& shown, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc,
+                   WORD titleTeam = 0);
 
 // Removes and deletes the page headings an earlier lay-out inserted.
 void RemoveGeneratedHeadings(ObjectList<CRepItem>& items);
@@ -38,6 +39,7 @@ struct StackedPaging {
     bool headings = true;  // a page heading starts every page (unless the page starts with one)
     int gapAfter = 0;      // twips below every item
     int firstPage = 1;
+    WORD titleTeam = 0;  // the team the report title names, which the headings keep told apart; 0: none
     // Whether an item followed by the rows it generates (a table's title and headings) needs room for its
     // first row too: rather than stand alone at the foot of a page, it starts the next with its rows.
     bool keepWithFirstRow = false;

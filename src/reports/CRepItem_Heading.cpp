@@ -26,7 +26,7 @@ constexpr int kHeadingGap = 144;
 }  // namespace
 
 CRepItem_Heading::TitleLine CRepItem_Heading::FitTitleLine(ReportDc& dc, const ShownLeague& shown, const QString& title,
-                                                           int left, int centre, int right) {
+                                                           int left, int centre, int right, const CTeam* team) {
     TitleLine line;
     line.left = left;
     line.right = right;
@@ -42,7 +42,13 @@ CRepItem_Heading::TitleLine CRepItem_Heading::FitTitleLine(ReportDc& dc, const S
     }
     const auto [leagueSlot, titleSlot] = SideBySideSlots(dc, shown.m_LeagueName, title, room - kHeadingGap);
     line.league = FitWholeWords(dc, shown.m_LeagueName, leagueSlot);
-    line.title = FitText(dc, title, titleSlot);
+    if (team) {
+        std::optional<TeamNameForm> form;
+        line.title = FitTeamName(dc, team, title, titleSlot, &form);
+        line.titleHolds = !form || form->toldApart;
+    } else {
+        line.title = FitText(dc, title, titleSlot);
+    }
     const int latest = programLeft - kHeadingGap - line.title.width;
     line.titleLeft = std::max(left + line.league.width + kHeadingGap, std::min(centre - line.title.width / 2, latest));
     return line;
@@ -59,10 +65,39 @@ void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& shown, int
     DrawTitleLine(dc, y, FitTitleLine(dc, shown, title, left, centre, right));
 }
 
+// The title beside the league's name where it prints there in a form that tells its team (a title naming
+// none always does), else on a line of its own below the league's name, fitted by the team rule to the
+// whole width.
+// In the context's selected font.
+CRepItem_Heading::HeadingLayout CRepItem_Heading::LayOut(ReportDc& dc) const {
+    const ShownLeague& shown = *m_Shown;
+    const CTeam* team = m_TeamNumber != 0 ? shown.FindTeam(m_TeamNumber) : nullptr;
+    const auto besideTheLeague = [&]() -> std::optional<HeadingLayout> {
+        HeadingLayout layout;
+        layout.line =
+            FitTitleLine(dc, shown, shown.m_ReportTitle, kReportLeftEdge, kReportCentreLine, kReportRightEdge, team);
+        if (!layout.line.titleHolds) return std::nullopt;
+        return layout;
+    };
+    const auto onALineOfItsOwn = [&] {
+        HeadingLayout layout;
+        layout.line = FitTitleLine(dc, shown, QString(), kReportLeftEdge, kReportCentreLine, kReportRightEdge);
+        layout.below = FitTeamName(dc, team, shown.m_ReportTitle, kReportContentWidth);
+        return layout;
+    };
+    return FirstFormThatHolds(besideTheLeague, onALineOfItsOwn);
+}
+
 int CRepItem_Heading::GetHeight(ReportDc& dc) {
     if (!m_Shown) return 0;
     EnsureFontMeasured(dc, m_Shown->m_HeadingFont);
-    return ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont) * kHeadingRows;
+    int rows = kHeadingRows;
+    if (m_TeamNumber != 0) {
+        KeepFontAndColour keep(dc);
+        SelectReportFont(dc, m_Shown->m_HeadingFont, m_Shown->m_HeadingFont.m_Height, QString());
+        if (LayOut(dc).below) ++rows;
+    }
+    return ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont) * rows;
 }
 
 void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
@@ -71,12 +106,17 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     const CFontData& font = shown.m_HeadingFont;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, font.m_Height, QStringLiteral("System Error - Failed to create Hddr font in ri_head"));
+    const HeadingLayout layout = LayOut(dc);
 
     const int left = kReportLeftEdge;
     const int centre = kReportCentreLine;
-    DrawTitleLine(dc, shown, m_Y, shown.m_ReportTitle, left, centre, kReportRightEdge);
-
-    const int y2 = m_Y + ReportLineStep(kSecondRowPercent, font);
+    DrawTitleLine(dc, m_Y, layout.line);
+    int y2 = m_Y + ReportLineStep(kSecondRowPercent, font);
+    if (layout.below) {
+        const int titleY = m_Y + ReportLineStep(kHeadingRowPercent, font);
+        DrawFitted(dc, std::max(left, centre - layout.below->width / 2), titleY, *layout.below);
+        y2 = titleY + ReportLineStep(kSecondRowPercent, font);
+    }
     const QString page =
         QStringLiteral("  (%1 %2/%3)").arg(QStringLiteral("Page")).arg(info.m_CurPage).arg(info.m_MaxPage);
     // The sanction number goes with the association as a mark: whole, or left out whole.

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "reports/CRepItem.h"
+
+class CTeam;
 
 // The page heading a layout pass puts at the top of every page. Always generated, so never stored in
 // a layout, though its class keeps a stored record (the kind byte).
@@ -34,10 +37,24 @@ public:
         int left = 0;
         int titleLeft = 0;
         int right = 0;
+        // Whether a title that names a team keeps the form that tells the team from the league's others.
+        bool titleHolds = true;
     };
+    // With a team, the title names it and is fitted by the team rule.
     static TitleLine FitTitleLine(ReportDc& dc, const ShownLeague& shown, const QString& title, int left, int centre,
-                                  int right);
+                                  int right, const CTeam* team = nullptr);
     static void DrawTitleLine(ReportDc& dc, int y, const TitleLine& line);
 
     QString m_Text;  // the report title, set by the layouts; the drawing takes the document's
+    // The team the report title names, whose name keeps the form that tells it from the league's other teams;
+    // 0 for a title that names none.
+    WORD m_TeamNumber = 0;
+
+private:
+    // The heading as it prints: the title beside the league's name, or on a line of its own below it.
+    struct HeadingLayout {
+        TitleLine line;
+        std::optional<FittedText> below;
+    };
+    HeadingLayout LayOut(ReportDc& dc) const;
 };

@@ -16,6 +16,15 @@ int ReportLineStep(int basePercent, const CFontData& font) {
     return font.ScaledHeight(basePercent - kPlainLinePercent);
 }
 
+int StepBelowFont(int step, const CFontData& above) {
+    if (above.m_Height >= 0 || above.m_TextHeight == 0) return step;
+    // Heights run negative: how far the cell reaches below the step, against the room the step leaves below
+    // the letters' own height. A usual face's cell stays within that room; a face tall for its size does not.
+    const int overhang = step - above.m_TextHeight;
+    const int room = above.m_Height - step;
+    return overhang > room ? above.m_TextHeight : step;
+}
+
 void EnsureFontMeasured(ReportDc& dc, CFontData& font) {
     if (font.m_TextHeight == 0) font.BuildFont(dc);
 }

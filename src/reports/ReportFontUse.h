@@ -22,6 +22,11 @@ int FontLeading(const CFontData& font);
 // (FontLeading of their font); none where they are not known, as below an item's last line.
 int StepClearingCell(int step, int cell, int belowLeading = 0);
 
+// The step from a line of `above` to whatever follows it, a page's foot or a line of any font: `step`, or
+// the whole cell of `above` where the face is tall for its size: its cell reaches further below the step
+// than the step reaches below the letters' own height. Measured.
+int StepBelowFont(int step, const CFontData& above);
+
 // Measures the font's line height on the context unless it has one already. Measuring selects the
 // font (or, when it cannot be built, says so and measures the font the context holds).
 void EnsureFontMeasured(ReportDc& dc, CFontData& font);

@@ -45,7 +45,8 @@ struct DisplayState {
 
     DisplayMode m_DisplayMode{};  // none until a league is shown
     QString m_ReportTitle;
-    QString m_ResultsTitle;  // the title of the results display, which its HTML page takes
+    QString m_ResultsTitle;       // the title of the results display, which its HTML page takes
+    WORD m_ResultsTitleTeam = 0;  // the team that title names; 0 for none
     BOOL m_Zoom = TRUE;
     int m_ZoomPercent = static_cast<int>(kDefaultZoomPercent);
     QSize m_PageSize{kPageWidth, kPageHeight};

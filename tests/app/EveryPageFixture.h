@@ -241,7 +241,7 @@ protected:
             if (pageCheck) pageFaults << pageCheck(placed);
             const QString file = (pngPrefix.isEmpty() ? name : QStringLiteral("%1-%2").arg(pngPrefix, name)) +
                                  QStringLiteral("-p%1.png").arg(page);
-            const QString kept = KeepPage(image, file, keepFailingPages && !pageFaults.isEmpty());
+            const QString kept = KeepPage(image, file, !pageFaults.isEmpty());
             for (const QString& fault : pageFaults)
                 faults << QStringLiteral("%1, page %2 (%3): %4").arg(name).arg(page).arg(kept, fault);
         }
@@ -358,9 +358,6 @@ protected:
     QStringList CheckRecapSheets(const QString& prefix, const TextRule& rule, int tenths, const QString& pngPrefix,
                                  bool teamAverage = false, bool playerTables = true, int nameTenths = 0);
 
-    // Whether a page with faults is kept as a PNG when the run does not ask for pages: not for the pages a
-    // check knows to be open.
-    bool keepFailingPages = true;
     // Whether each page's bowler names are checked too (printed_names::BowlerNameFaults).
     bool checkNames = false;
     // Whether each bowler must print in one form on each page (a recap sheet's).

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <iostream>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -105,21 +104,6 @@ std::vector<FontTurn> FontTurns(const std::vector<FontPlace>& places) {
     return turns;
 }
 
-// The pages that do not hold yet at a font change, kept open while the displays they print are reworked to
-// give way: the display, the font and its change as the check names them, and how many faults the check
-// finds there today. More faults than these fail the check, so a new fault on these pages shows as on any
-// other; a pair that finds fewer says so, to be lowered or taken off the list. Empty this list as the pages
-// come to hold.
-struct KnownOpen {
-    const char* display;
-    const char* turn;
-    int faults;
-};
-const KnownOpen kKnownOpen[] = {
-    {"layout Player statistics", "Custom Player Stats 2 column Dets (font slot 7) Nimbus Mono PS 11 bold", 27},
-    {"results by team", "layout Every other item heading 24 pt", 3},
-};
-
 // The fonts are checked in shares, each a case of its own that ctest runs beside the others. A share takes
 // every kShares-th turn, so that each has turns of the league's tables, titles and layouts alike.
 constexpr int kShares = 10;
@@ -155,7 +139,6 @@ TEST_P(EveryPageFontsTest, EachFontSetOnItsOwnKeepsEveryPageItMoves) {
 
     const TextRule rule = PostedRuleTellingNamesApart();
     QStringList faults;
-    QStringList notes;
     int moved = 0;
     const std::vector<FontTurn> turns = FontTurns(places);
     for (std::size_t t = static_cast<std::size_t>(GetParam()); t < turns.size(); t += kShares) {
@@ -169,26 +152,12 @@ TEST_P(EveryPageFontsTest, EachFontSetOnItsOwnKeepsEveryPageItMoves) {
         ShowEveryDisplay({}, [&](const QString& shown, const CRepForm*) {
             if (Placing() == atDefaults.at(shown)) return;
             ++moved;
-            const auto open = std::find_if(std::begin(kKnownOpen), std::end(kKnownOpen), [&](const KnownOpen& k) {
-                return shown == QLatin1String(k.display) && turn == QLatin1String(k.turn);
-            });
-            const int allowed = open == std::end(kKnownOpen) ? 0 : open->faults;
-            keepFailingPages = allowed == 0;
-            const QStringList found = CheckEveryPage(shown, rule, QStringLiteral("fonts ") + turn);
-            keepFailingPages = true;
-            if (found.size() > allowed) {
-                for (const QString& fault : found) faults << turn + QStringLiteral(": ") + fault;
-            } else if (found.size() < allowed) {
-                notes << QStringLiteral("%1 at %2: %3 faults of the %4 kept open")
-                             .arg(shown, turn)
-                             .arg(found.size())
-                             .arg(allowed);
-            }
+            for (const QString& fault : CheckEveryPage(shown, rule, QStringLiteral("fonts ") + turn))
+                faults << turn + QStringLiteral(": ") + fault;
         });
         font = kept;
         ApplyDefaultFontsToLayouts(doc);
     }
-    for (const QString& note : notes) std::cout << note.toStdString() << '\n';
     // Most turns move some display.
     EXPECT_GT(moved, static_cast<int>(turns.size()) / kShares / 2);
     EXPECT_TRUE(NoFaults(faults));

@@ -159,6 +159,8 @@ const std::vector<PartMember<DisplayState>>& DisplayStateMembers() {
         // The run's own: what a league passes on to the next on purpose, and the context a layout is prepared
         // for, null outside one.
         LeftOut("m_ResultsTitle", &P::m_ResultsTitle),
+        // With its title: the results display it heads is emptied with the league.
+        LeftOut("m_ResultsTitleTeam", &P::m_ResultsTitleTeam),
         LeftOut("m_Zoom", &P::m_Zoom),
         LeftOut("m_ZoomPercent", &P::m_ZoomPercent),
         LeftOut("m_PageSize", &P::m_PageSize),

@@ -623,6 +623,33 @@ TEST_F(PlayerStatsTableTest, PlayerListDrawsHeadingsAndBowlersBlockByBlock) {
     EXPECT_TRUE(html.Html().endsWith(QStringLiteral("</TR>\n")));
 }
 
+// A bowler's line steps by the table's own step unless its face's cell is tall for its size (a bold
+// typewriter face, whose cell reaches well below its letters): then by the whole cell, so that the last
+// line of a page keeps above the bottom margin and a line clear of the captions of the table after it.
+TEST_F(PlayerStatsTableTest, ALineOfATallFaceStepsByItsWholeCell) {
+    Bowlers(3);
+    table.m_ColumnsAcross = 1;
+    table.m_DefaultsPending = TRUE;
+    table.m_Shown = &shown;
+    table.SetDefaultColumns();
+    const auto rows = Expand(table);
+    ASSERT_EQ(rows.size(), 2u);
+    struct Case {
+        int height, cell;
+        BYTE bold;
+        int step;
+    };
+    // The usual faces' cells, one of them reaching a little below the step, keep the step of 115 %.
+    for (const Case& c : {Case{-200, -223, 0, -230}, Case{-200, -240, 0, -230}, Case{-220, -309, 1, -309}}) {
+        SCOPED_TRACE(c.cell);
+        CFontData& font = rows[0]->m_DetailFont;
+        font.m_Height = c.height;
+        font.m_TextHeight = c.cell;
+        font.m_Bold = c.bold;
+        EXPECT_EQ(rows[0]->GetHeight(dc), c.step);
+    }
+}
+
 // The default columns, one to three across, as a list and team by team: a bowler with a handicap of -4
 // beside an average of 206.8 and a four-figure PIN. Every figure column is drawn as wide as its widest
 // figure and its whole heading need, a blank clear of its neighbour; the names give way, and nothing starts

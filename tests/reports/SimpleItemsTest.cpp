@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
@@ -15,6 +16,7 @@
 #include "reports/CRepItem_line.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
+#include "reports/ReportFontUse.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
@@ -334,6 +336,50 @@ TEST_F(ItemDrawTest, TitleNamingATeamTakesALineOfItsOwnRatherThanCutTheTeam) {
     EXPECT_EQ(calls[2], text.arg(QStringLiteral("%1,%2").arg(5760 - 35 * 180 / 2).arg(-720 + step)));
     EXPECT_LT(height, -2 * 360);
     EXPECT_EQ(Overprints(dc), QStringList());
+}
+
+// A page heading whose title names a team keeps it beside the league's name where it tells the team there,
+// whole or cut to the end that tells it; where the league's name leaves too little even for that, the
+// title takes a line of its own under it, the association's line below that, rather than be cut to
+// "Results for Royal…", either team. A title that names no team keeps the heading's two lines.
+TEST_F(ItemDrawTest, PageHeadingNamingATeamTakesALineOfItsOwnRatherThanCutTheTeam) {
+    LeagueBuilder(shown).Teams(2, 1);
+    shown.m_Teams[0]->m_Name = QStringLiteral("Royal Mail Eastbridge A");
+    shown.m_Teams[1]->m_Name = QStringLiteral("Royal Mail Eastbridge B");
+    shown.m_ReportTitle = QStringLiteral("Results for Royal Mail Eastbridge A");
+    shown.m_BowlingAssociation = QStringLiteral("NTBA");
+    shown.m_HeadingFont.m_Height = -360;
+    shown.m_HeadingFont.m_Bold = 1;
+    CRepItem_Heading heading;
+    Place(heading);
+    struct Case {
+        const char* league;
+        int fontHeight;
+        WORD team;
+        const char* title;
+        int rows;
+    };
+    const char* const league = "Kingsbury and District Tuesday Mixed League";
+    for (const Case& c : {Case{"Riverside", -360, 1, "Results for Royal Mail Eastbridge A", 2},
+                          Case{league, -360, 1, "Results for Royal Mail\u2026A", 2},
+                          Case{league, -480, 1, "Results for Royal Mail Eastbridge A", 3},
+                          Case{league, -480, 0, "Results for Royal\u2026", 2}}) {
+        SCOPED_TRACE(testing::Message() << c.fontHeight << " " << c.team);
+        shown.m_LeagueName = QString::fromUtf8(c.league);
+        shown.m_HeadingFont.m_Height = c.fontHeight;
+        shown.m_HeadingFont.m_TextHeight = 0;
+        heading.m_TeamNumber = c.team;
+        const int height = heading.GetHeight(dc);
+        EXPECT_EQ(height, c.rows * ReportLineStep(140, shown.m_HeadingFont));
+        dc.Clear();
+        heading.Draw(dc, PrintInfo{1, 1});
+        const QStringList calls = TextCalls(dc);
+        const QString title = QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.title));
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [&](const QString& t) { return t.endsWith(title); }), 1)
+            << calls.join(u'\n').toStdString();
+        EXPECT_TRUE(calls.last().contains(QStringLiteral("NTBA"))) << calls.last().toStdString();
+        EXPECT_EQ(Overprints(dc), QStringList());
+    }
 }
 
 // ---- Secretary's note ----

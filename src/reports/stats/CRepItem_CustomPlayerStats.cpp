@@ -514,21 +514,31 @@ int CRepItem_CustomPlayerStats::MemberLines(const RowMembers& members) {
     return static_cast<int>(lines);
 }
 
+int CRepItem_CustomPlayerStats::LineStep(const CFontData& font) const {
+    return StepBelowFont(ReportLineStep(kLinePercent, font), font);
+}
+
+int CRepItem_CustomPlayerStats::HeadingStep() const {
+    return StepClearingCell(ReportLineStep(kHeadingPercent, m_HeaderFont), m_HeaderFont.m_TextHeight,
+                            FontLeading(m_DetailFont));
+}
+
 int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
     // A second line for the figures of each name, below it.
     const int second = m_SecondLine ? 1 : 0;
     if (!m_ListByTeam) {
-        if (m_Generated) return (1 + second) * ReportLineStep(kLinePercent, m_DetailFont);
-        return ReportLineStep(kHeadingPercent, m_HeaderFont) + second * ReportLineStep(kLinePercent, m_HeaderFont);
+        if (m_Generated) return (1 + second) * LineStep(m_DetailFont);
+        return HeadingStep() + second * LineStep(m_HeaderFont);
     }
     if (!m_Generated) return 0;
     const int members = MemberLines(MembersOfRow());
     const int lines = (1 + second) * members + (m_TeamAverage ? 1 : 0);
-    int height = lines * ReportLineStep(kLinePercent, m_DetailFont) +
-                 ReportLineStep(kTeamHeadingPercent, m_HeaderFont) +
-                 second * ReportLineStep(kLinePercent, m_HeaderFont);
+    int height = lines * LineStep(m_DetailFont) +
+                 StepClearingCell(ReportLineStep(kTeamHeadingPercent, m_HeaderFont), m_HeaderFont.m_TextHeight,
+                                  FontLeading(m_DetailFont)) +
+                 second * LineStep(m_HeaderFont);
     if (m_TeamGap != 0) height += kTwipsPerInch * m_TeamGap / -kHundredthsPerInch;
     return height;
 }
@@ -678,7 +688,8 @@ int CRepItem_CustomPlayerStats::PlaceLine(ReportDc& dc, const Line& line, int y,
             laid.blocks[b] = CRepItem_StatColumn::PlacesOf(printed);
         }
         layout.lines.push_back(std::move(laid));
-        if (part + 1 < parts) y += ReportLineStep(kLinePercent, line.heading ? m_HeaderFont : m_DetailFont);
+        const CFontData& font = line.heading ? m_HeaderFont : m_DetailFont;
+        if (part + 1 < parts) y += LineStep(font);
     }
     return y;
 }
@@ -730,7 +741,7 @@ CRepItem_CustomPlayerStats::RowLayout CRepItem_CustomPlayerStats::LayOut(ReportD
 
     Line line = RowTeamsLine();
     line.heading = true;
-    int y = PlaceLine(dc, line, 0, slots, layout) + ReportLineStep(kHeadingPercent, m_HeaderFont);
+    int y = PlaceLine(dc, line, 0, slots, layout) + HeadingStep();
     // The names of the members a team's line counts carry its mark.
     if (m_TeamAverage && m_TeamAverageKind == kTopMaleAndFemale)
         for (CTeam* team : line.teams)
@@ -740,7 +751,7 @@ CRepItem_CustomPlayerStats::RowLayout CRepItem_CustomPlayerStats::LayOut(ReportD
     const int lines = MemberLines(members);
     for (int m = 0; m < lines; ++m) {
         SetMembersOnLine(line, members, m);
-        y = PlaceLine(dc, line, y, slots, layout) + ReportLineStep(kLinePercent, m_DetailFont);
+        y = PlaceLine(dc, line, y, slots, layout) + LineStep(m_DetailFont);
     }
     if (m_TeamAverage) LayOutTeamLines(dc, line, y, layout);
     return layout;

@@ -156,6 +156,11 @@ private:
     // returns the y of its last printed line.
     int PlaceLine(ReportDc& dc, const Line& line, int y,
                   std::array<std::vector<CRepItem_StatColumn::Slot>, kMaxRowEntries>& slots, RowLayout& layout);
+    // The step below a line of `font`, whatever follows it, and from the captions to the first line of
+    // bowlers below them: the table's own, or more where a face's cell is tall for its size (StepBelowFont,
+    // StepClearingCell), as a row may end a page or stand above another table. Fonts measured.
+    int LineStep(const CFontData& font) const;
+    int HeadingStep() const;
     // The first name column, or the count of columns where there is none.
     int NameColumn() const;
     // The columns printed line `part` (0 or 1) of an entry prints, [first, end).
