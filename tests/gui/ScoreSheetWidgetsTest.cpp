@@ -223,7 +223,7 @@ TEST_F(ScoreSheetWidgets, ARefusedScoreIsSelectedToBeTypedOver) {
                 QTest::keyClick(cell, Qt::Key_Return);
                 break;
         }
-        QTest::qWait(50);
+        // The box ran its own loop inside the key press or click, where the timer answered it: it is gone.
         answer.stop();
         // The desktop gives the window back its focus once the box has gone; the test platform does not.
         qt.Window()->activateWindow();
