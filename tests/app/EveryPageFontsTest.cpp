@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <algorithm>
 #include <iterator>
 #include <map>
 #include <vector>
