@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringView>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "league/CPlayer.h"
@@ -16,33 +18,39 @@
 
 namespace {
 
-// Where each letter of a name starts (a letter with the accents written after it, one character even
-// outside the basic plane), followed by the name's length.
+// Where the letter that starts at `pos` ends: its character (one even outside the basic plane) and the
+// accents written after it.
+int NextLetter(const QString& name, int pos) {
+    pos = NextBoundary(name, pos);
+    while (pos < name.size() && name[pos].isMark()) ++pos;
+    return pos;
+}
+
+// Where each letter of a name starts, followed by the name's length.
 std::vector<int> LetterBounds(const QString& name) {
     std::vector<int> bounds;
-    for (int pos = 0; pos < name.size();) {
-        bounds.push_back(pos);
-        pos = NextBoundary(name, pos);
-        while (pos < name.size() && name[pos].isMark()) ++pos;
-    }
+    for (int pos = 0; pos < name.size(); pos = NextLetter(name, pos)) bounds.push_back(pos);
     bounds.push_back(static_cast<int>(name.size()));
     return bounds;
 }
 
 int LetterCount(const QString& name) {
-    return static_cast<int>(LetterBounds(name).size()) - 1;
+    int count = 0;
+    for (int pos = 0; pos < name.size(); pos = NextLetter(name, pos)) ++count;
+    return count;
 }
 
-// How many letters two names share at their start.
+// How many letters two names share at their start. Letters alike so far end at the same place in both, so
+// one position walks the two.
 int SharedLetters(const QString& a, const QString& b) {
-    const std::vector<int> first = LetterBounds(a);
-    const std::vector<int> second = LetterBounds(b);
-    std::size_t shared = 0;
-    while (shared + 1 < first.size() && shared + 1 < second.size() &&
-           QStringView(a).mid(first[shared], first[shared + 1] - first[shared]) ==
-               QStringView(b).mid(second[shared], second[shared + 1] - second[shared]))
-        ++shared;
-    return static_cast<int>(shared);
+    int shared = 0;
+    for (int pos = 0; pos < a.size() && pos < b.size(); ++shared) {
+        const int end = NextLetter(a, pos);
+        if (NextLetter(b, pos) != end || QStringView(a).mid(pos, end - pos) != QStringView(b).mid(pos, end - pos))
+            break;
+        pos = end;
+    }
+    return shared;
 }
 
 // Whether a shortened forename may not end on the character at `pos`: a blank, a hyphen, a full stop or
@@ -56,11 +64,19 @@ bool EndsNoAbbreviation(const QString& name, int pos) {
 // run on to end on a letter, so that the form reads as an abbreviation: "Pieter-J.", "Jo A.", and initials
 // kept as typed, "A. J.".
 QString ForenameForm(const QString& forename, int letters) {
-    const std::vector<int> bounds = LetterBounds(forename);
-    const int count = static_cast<int>(bounds.size()) - 1;
-    while (letters > 0 && letters < count && EndsNoAbbreviation(forename, bounds[std::size_t(letters - 1)])) ++letters;
-    if (letters >= count) return forename;
-    return forename.left(bounds[static_cast<std::size_t>(letters)]) + QLatin1Char('.');
+    // Where the last letter kept starts, and where the letters kept end.
+    int last = 0;
+    int end = 0;
+    for (int kept = 0; kept < letters && end < forename.size(); ++kept) {
+        last = end;
+        end = NextLetter(forename, end);
+    }
+    while (letters > 0 && end < forename.size() && EndsNoAbbreviation(forename, last)) {
+        last = end;
+        end = NextLetter(forename, end);
+    }
+    if (end >= forename.size()) return forename;
+    return forename.left(end) + QLatin1Char('.');
 }
 
 bool HasBothNames(const CPlayer& player) {
@@ -105,6 +121,22 @@ public:
 
     const League* OfLeague() const { return m_League; }
 
+    // What the rule works out from the names alone, worked out once for the index's life: the names stay as
+    // they are while it stands, and a table trying its ways and stretches asks it again for every bowler.
+    template <typename Compute>
+    int LettersToTell(const CPlayer& player, Compute compute) const {
+        return Remembered(m_Told, &player, compute);
+    }
+    template <typename Compute>
+    std::size_t SharedWithAlike(const CPlayer& player, int letters, Compute compute) const {
+        return Remembered(m_Shared, std::pair(&player, letters), compute);
+    }
+    template <typename Compute>
+    bool PrintsAsAnother(const CPlayer& player, int letters, const QString& start, const QString& end,
+                         Compute compute) const {
+        return Remembered(m_Alike, std::tuple(&player, letters, start, end), compute);
+    }
+
     // Calls `visit` with each bowler whose printed name could be taken for the player's (OtherName) and
     // whose surname, or forename, starts with `start`.
     template <typename Visit>
@@ -136,9 +168,18 @@ private:
             if (OtherName(**at, player)) visit(**at);
     }
 
+    template <typename Map, typename Compute>
+    static typename Map::mapped_type Remembered(Map& map, const typename Map::key_type& key, Compute compute) {
+        if (const auto at = map.find(key); at != map.end()) return at->second;
+        return map.emplace(key, compute()).first->second;
+    }
+
     const League* m_League;
     Bowlers m_BySurname;
     Bowlers m_ByForename;
+    mutable std::map<const CPlayer*, int> m_Told;
+    mutable std::map<std::pair<const CPlayer*, int>, std::size_t> m_Shared;
+    mutable std::map<std::tuple<const CPlayer*, int, QString, QString>, bool> m_Alike;
 };
 
 namespace {
@@ -155,12 +196,14 @@ const BowlerRivals& RivalsOf(const CPlayer& player, std::optional<BowlerRivals>&
 // The fewest letters of the forename that tell the bowler from the league's others of his surname (nothing
 // in a forename tells two of one forename apart).
 int LettersToTell(const CPlayer& player, const BowlerRivals& rivals) {
-    int letters = 1;
-    rivals.SurnamesStarting(player, player.m_Surname, [&](const CPlayer& other) {
-        if (other.m_Surname == player.m_Surname && other.m_Forename != player.m_Forename)
-            letters = std::max(letters, SharedLetters(player.m_Forename, other.m_Forename) + 1);
+    return rivals.LettersToTell(player, [&] {
+        int letters = 1;
+        rivals.SurnamesStarting(player, player.m_Surname, [&](const CPlayer& other) {
+            if (other.m_Surname == player.m_Surname && other.m_Forename != player.m_Forename)
+                letters = std::max(letters, SharedLetters(player.m_Forename, other.m_Forename) + 1);
+        });
+        return std::min(letters, LetterCount(player.m_Forename));
     });
-    return std::min(letters, LetterCount(player.m_Forename));
 }
 
 // What a cut leaves of a surname: its first letters, and after the "…" its last ones (none when the cut
@@ -179,12 +222,14 @@ struct KeptOfSurname {
 // another of the league: one whose forename gives the same and whose surname a cut could leave the same,
 // whatever that bowler's own slot.
 bool PrintsAsAnother(const CPlayer& player, int letters, const KeptOfSurname& kept, const BowlerRivals& rivals) {
-    const QString form = ForenameForm(player.m_Forename, letters);
-    bool alike = false;
-    rivals.SurnamesStarting(player, kept.start, [&](const CPlayer& other) {
-        alike = alike || (kept.Fits(other.m_Surname) && FormReadsAs(form, other.m_Forename, letters));
+    return rivals.PrintsAsAnother(player, letters, kept.start, kept.end, [&] {
+        const QString form = ForenameForm(player.m_Forename, letters);
+        bool alike = false;
+        rivals.SurnamesStarting(player, kept.start, [&](const CPlayer& other) {
+            alike = alike || (kept.Fits(other.m_Surname) && FormReadsAs(form, other.m_Forename, letters));
+        });
+        return alike;
     });
-    return alike;
 }
 
 // A bowler's name found in the text drawn for him: what stands before and after it, its order, and whether
@@ -295,10 +340,13 @@ std::optional<SurnameCut> CutSurnameBetween(ReportDc& dc, const NameInText& name
     const std::vector<int> bounds = LetterBounds(surname);
     const std::size_t count = bounds.size() - 1;
     // The letters his surname shares at its start with the closest of those his forename gives alike.
-    std::size_t shared = 0;
-    rivals.ForenamesStarting(player, FormStart(form), [&](const CPlayer& other) {
-        if (FormReadsAs(form, other.m_Forename, letters))
-            shared = std::max(shared, static_cast<std::size_t>(SharedLetters(surname, other.m_Surname)));
+    const std::size_t shared = rivals.SharedWithAlike(player, letters, [&] {
+        std::size_t most = 0;
+        rivals.ForenamesStarting(player, FormStart(form), [&](const CPlayer& other) {
+            if (FormReadsAs(form, other.m_Forename, letters))
+                most = std::max(most, static_cast<std::size_t>(SharedLetters(surname, other.m_Surname)));
+        });
+        return most;
     });
     // The cut keeping the letters from `from` on, and a letter before them left out, if it tells him apart.
     auto keepingFrom = [&](std::size_t from) -> std::optional<SurnameCut> {
