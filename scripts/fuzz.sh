@@ -21,6 +21,12 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # Each input's first page drawn on the real Qt context as well took its 5,000 to 164 s on a machine loaded
 # some four times over: a run count given without enough FUZZ_SECONDS stops at the ceiling, having passed.
 DISPLAY_SHARE=4
+# A timeout is there to find a hang. An input of the display target lays out and draws a whole display, or
+# every layout of a league a few dozen times over (a layout is laid out afresh for every page it draws),
+# under three sanitizers: its slowest seeds take some 10 s, and inputs the fuzzer grows from them twice that,
+# where the readers' inputs take milliseconds. It has three times that.
+TIMEOUT=20
+DISPLAY_TIMEOUT=60
 build=$(cd "$build" && pwd)
 
 if [[ -n "$runs" ]]; then
@@ -40,13 +46,15 @@ for target in archive league layout playerdb settings display; do
         # whole display: some DISPLAY_SHARE times the work of an input of the readers alone.
         target_budget=(-runs="$(((runs + DISPLAY_SHARE - 1) / DISPLAY_SHARE))" -seed="$seed" -max_total_time="$seconds")
     fi
+    timeout=$TIMEOUT
+    [[ "$target" == display ]] && timeout=$DISPLAY_TIMEOUT
     # The display target draws through the fonts: the font configuration library's own leaks are not its.
     suppressions="$top/tests/fuzz/$target.lsan"
     leaks=()
     [[ -f "$suppressions" ]] && leaks=(env "LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$suppressions")
     echo "Fuzzing the $target reader: ${target_budget[*]}"
     (cd "$build" && "${leaks[@]}" "$build/tests/fuzz/${target}_fuzz" -dict="$dict" \
-        "${target_budget[@]}" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
+        "${target_budget[@]}" -timeout="$timeout" -rss_limit_mb=4096 -print_final_stats=1 \
         -artifact_prefix="$build/${target}-" "$corpus" "$top/tests/fuzz/seeds/$target" 2>"$build/fuzz-$target.log") || {
         tail -n 60 "$build/fuzz-$target.log"
         echo "The $target fuzz target found a fault: see $build/fuzz-$target.log" >&2
