@@ -40,6 +40,15 @@ using Contract = CDlg_Contract_League;
 constexpr std::int64_t kWeek = 7 * 86400;
 const QString kRemoved = QStringLiteral("matches already played will be removed!  Continue?");
 
+// The league saved as `name` in `dir` and opened again into `back` as the program opens a file: it must open
+// whole, its damage unsaid because there is none.
+void SaveAndOpenAgain(CQuorvelDoc& doc, const QTemporaryDir& dir, const QString& name, CQuorvelDoc& back) {
+    const QString path = dir.filePath(name);
+    ASSERT_TRUE(doc.OnSaveDocument(path)) << doc.GetLastError().toStdString();
+    ASSERT_TRUE(back.OnOpenDocument(path)) << back.GetLastError().toStdString();
+    EXPECT_FALSE(back.OpenedDamaged());
+}
+
 // Six teams of two over ten weekly rounds, rounds 1 to 3 bowled.
 class ScheduleChanges : public ViewCommandTest {
 protected:
@@ -404,11 +413,8 @@ TEST_F(ContractLeague, FiftyTeamsShrunkAndGrownAgainListFiftyTwoThatSaveOpenAndP
     ExpectHostScriptDone(host);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("grown.tpb"));
-    ASSERT_TRUE(doc.OnSaveDocument(path)) << doc.GetLastError().toStdString();
     CQuorvelDoc back;
-    ASSERT_TRUE(back.OnOpenDocument(path)) << back.GetLastError().toStdString();
-    EXPECT_FALSE(back.OpenedDamaged());
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain(doc, dir, QStringLiteral("grown.tpb"), back));
     EXPECT_EQ(back.m_Teams.GetCount(), 52);
     EXPECT_EQ(back.m_NumTeams, 50);
     EXPECT_EQ(back.m_NumByeTeams, 2);
@@ -559,11 +565,8 @@ TEST_F(ScheduleChanges, RoundsDatedPastTheLastDayALeagueKeepsAreRefusedAndItOpen
     EXPECT_EQ(doc.m_RoundDates.GetCount(), 10);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("last-day.tpb"));
-    ASSERT_TRUE(doc.OnSaveDocument(path)) << doc.GetLastError().toStdString();
     CQuorvelDoc back;
-    ASSERT_TRUE(back.OnOpenDocument(path)) << back.GetLastError().toStdString();
-    EXPECT_FALSE(back.OpenedDamaged());
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain(doc, dir, QStringLiteral("last-day.tpb"), back));
     EXPECT_EQ(back.FindFixture(10, 3)->m_DateDue, lastDay);
     EXPECT_EQ(back.m_RoundDates.GetTail()->m_Date, lastDay);
 }
@@ -688,11 +691,8 @@ TEST_F(LaneAllocationCommand, TheLongestSquadDelayOnTheLastNightALeagueKeepsSave
     ASSERT_EQ(doc.FindFixture(3, 5)->m_DateDue, lastSquad);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("squads.tpb"));
-    ASSERT_TRUE(doc.OnSaveDocument(path)) << doc.GetLastError().toStdString();
     CQuorvelDoc back;
-    ASSERT_TRUE(back.OnOpenDocument(path)) << back.GetLastError().toStdString();
-    EXPECT_FALSE(back.OpenedDamaged());
+    ASSERT_NO_FATAL_FAILURE(SaveAndOpenAgain(doc, dir, QStringLiteral("squads.tpb"), back));
     EXPECT_EQ(back.FindFixture(3, 5)->m_DateDue, lastSquad);
     EXPECT_EQ(back.FindFixture(3, 5)->m_DateDue.Format(QStringLiteral("%d %b %Y")), QStringLiteral("15 Feb 10000"));
 }
