@@ -368,6 +368,8 @@ protected:
     bool checkToldApart = false;
     // Whether no text on a page could be read as two teams.
     bool checkTeamsAlike = false;
+    // The face both recap fonts are chosen in (the chooser's default face when empty).
+    QString recapFace;
     // A family's own check of each page, beside those above.
     std::function<QStringList(const std::vector<PaintedText>&)> pageCheck;
     QTemporaryDir folder;
@@ -411,7 +413,8 @@ inline QStringList EveryPageFitsTest::CheckRecapSheets(const QString& prefix, co
     QStringList faults;
     FontChoice font;
     font.pointSizeTenths = tenths;
-    FontChoice nameFont;
+    if (!recapFace.isEmpty()) font.face = recapFace;
+    FontChoice nameFont = font;
     nameFont.pointSizeTenths = nameTenths != 0 ? nameTenths : tenths;
     for (const RecapSheets& sheets : kRecapSheets) {
         if (sheets.playerStats && !playerTables) continue;

@@ -42,12 +42,14 @@ const FontChange kGeneralChanges[] = {{"24 pt", [](CFontData& f) { SetPoints(f, 
                                       {"14 pt", [](CFontData& f) { SetPoints(f, 14); }},
                                       {"Liberation Mono", [](CFontData& f) { SetFace(f, "Liberation Mono"); }}};
 
-// The recap sheet's fonts at the sizes its style's chooser offers above the default.
+// The recap sheet's fonts at the sizes its style's chooser offers above the default, and in the typewriter
+// face.
 const FontChange kRecapChanges[] = {{"14 pt", [](CFontData& f) { SetPoints(f, 14); }},
                                     {"16 pt", [](CFontData& f) { SetPoints(f, 16); }},
                                     {"18 pt", [](CFontData& f) { SetPoints(f, 18); }},
                                     {"20 pt", [](CFontData& f) { SetPoints(f, 20); }},
-                                    {"24 pt", [](CFontData& f) { SetPoints(f, 24); }}};
+                                    {"24 pt", [](CFontData& f) { SetPoints(f, 24); }},
+                                    {"Liberation Mono", [](CFontData& f) { SetFace(f, "Liberation Mono"); }}};
 
 // Every other font: the largest size, then one of the others in turn: a style, a face of other metrics, a
 // typewriter face, a face the machine does not have (the page falls back to another), the smallest size, and

@@ -147,12 +147,11 @@ QStringList HeadingsCutShort(const ShownLeague& shown, const std::vector<Painted
 
 class RecapSheetsOfGamesTest : public EveryPageFitsTest, public ::testing::WithParamInterface<int> {};
 
-// Teams of five at every size the style's font chooser offers above the sizes the tests above take, a
-// round's sheets printed together in every form, the bowlers' names, the next opponents and the officers'
-// lanes filled in: every team named whole in its heading (none of these names is too long for a row of the
-// sheet's width), every bowler told apart from his teammate, the league's name never a bare "…", nothing
-// over anything and every row of every sheet on the paper, a sheet too tall for its page running on to the
-// next.
+// Teams of five at every size the style's font chooser offers above the sizes the tests above take, and in
+// the typewriter face at 20 pt, a round's sheets printed together in every form, the bowlers' names, the next opponents
+// and the officers' lanes filled in: every team named whole in its heading (none of these names is too long for a row
+// of the sheet's width), every bowler told apart from his teammate, the league's name never a bare "…", nothing over
+// anything and every row of every sheet on the paper, a sheet too tall for its page running on to the next.
 TEST_P(RecapSheetsOfGamesTest, TeamsOfFiveKeepEverySheetWholeAtEverySizeTheChooserOffers) {
     OpenBenchLeague(BenchLeagueShape{8, 5, GetParam(), 14});
     NameTeamsOfFive(doc);
@@ -176,6 +175,10 @@ TEST_P(RecapSheetsOfGamesTest, TeamsOfFiveKeepEverySheetWholeAtEverySizeTheChoos
     pageCheck = {};
     faults << CheckRecapSheets(QStringLiteral("fives names alone"), kRecapRule, 100, QStringLiteral("fives"), false,
                                true, 240);
+    // Both fonts in the typewriter face, whose every letter is as wide as its widest, at 20 pt.
+    recapFace = QStringLiteral("Liberation Mono");
+    pageCheck = [&](const std::vector<PaintedText>& placed) { return HeadingsCutShort(doc, placed, 200); };
+    faults << CheckRecapSheets(QStringLiteral("fives typewriter"), kRecapRule, 200, QStringLiteral("fives"));
     EXPECT_TRUE(NoFaults(faults));
 }
 
