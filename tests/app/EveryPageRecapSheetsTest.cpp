@@ -145,7 +145,20 @@ QStringList HeadingsCutShort(const ShownLeague& shown, const std::vector<Painted
     return faults;
 }
 
-class RecapSheetsOfGamesTest : public EveryPageFitsTest, public ::testing::WithParamInterface<int> {};
+class RecapSheetsOfGamesTest : public EveryPageFitsTest, public ::testing::WithParamInterface<int> {
+protected:
+    // The teams of five at the games the case is given, the next opponents and the officers' lanes filled in,
+    // every page's teams told apart and none cut inside its first word.
+    void OpenTeamsOfFive() {
+        OpenBenchLeague(BenchLeagueShape{8, 5, GetParam(), 14});
+        NameTeamsOfFive(doc);
+        Evaluate(doc);
+        doc.m_pScoreSheetStyle->m_PrintNextOpponents = 1;
+        doc.m_pScoreSheetStyle->m_PrintLanes = 1;
+        checkTeamsAlike = true;
+        checkTeamNames = true;
+    }
+};
 
 // Teams of five at every size the style's font chooser offers above the sizes the tests above take, and in
 // the typewriter face at 20 pt, a round's sheets printed together in every form, the bowlers' names, the next opponents
@@ -153,16 +166,10 @@ class RecapSheetsOfGamesTest : public EveryPageFitsTest, public ::testing::WithP
 // of the sheet's width), every bowler told apart from his teammate, the league's name never a bare "…", nothing over
 // anything and every row of every sheet on the paper, a sheet too tall for its page running on to the next.
 TEST_P(RecapSheetsOfGamesTest, TeamsOfFiveKeepEverySheetWholeAtEverySizeTheChooserOffers) {
-    OpenBenchLeague(BenchLeagueShape{8, 5, GetParam(), 14});
-    NameTeamsOfFive(doc);
-    Evaluate(doc);
-    doc.m_pScoreSheetStyle->m_PrintNextOpponents = 1;
-    doc.m_pScoreSheetStyle->m_PrintLanes = 1;
+    OpenTeamsOfFive();
     checkNames = true;
     checkOneForm = true;
     checkToldApart = true;
-    checkTeamsAlike = true;
-    checkTeamNames = true;
     QStringList faults;
     for (const int tenths : {140, 160, 180, 200, 240}) {
         pageCheck = [&](const std::vector<PaintedText>& placed) { return HeadingsCutShort(doc, placed, tenths); };
