@@ -189,6 +189,20 @@ TEST_P(RecapSheetsOfGamesTest, TeamsOfFiveKeepEverySheetWholeAtEverySizeTheChoos
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// Both fonts in the typewriter face at 24 pt, where even the narrowest columns leave "Match Played" no room
+// beside "Total Scr", nor "Pts SCR" beside "Points Scr": the total rows' texts give way rather than print
+// "Match…" and a bare "…". "Match" stands above "Played", beside "Total Hcp"; a points row's text takes the
+// halves' "Pts", or is left out where the row's label beside its box is all that fits. Every team is named
+// whole and nothing stands over anything or off the paper. The bowlers' names are not checked here: at this
+// size the typewriter face's name cell holds fewer letters than "Bowler 12" and its average need.
+TEST_P(RecapSheetsOfGamesTest, TotalRowsKeepTheirTextsWholeInTheTypewriterFaceAt24pt) {
+    OpenTeamsOfFive();
+    recapFace = QStringLiteral("Liberation Mono");
+    pageCheck = [&](const std::vector<PaintedText>& placed) { return HeadingsCutShort(doc, placed, 240); };
+    EXPECT_TRUE(
+        NoFaults(CheckRecapSheets(QStringLiteral("fives typewriter"), kRecapRule, 240, QStringLiteral("fives"))));
+}
+
 // Three games, and four, whose stacked grid has the narrowest columns.
 INSTANTIATE_TEST_SUITE_P(Games, RecapSheetsOfGamesTest, ::testing::Values(3, 4));
 

@@ -155,15 +155,18 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
     // Side by side where the style asks for it, holding what a secretary must read on its halves; else
     // stacked, which holds what side by side cannot, its columns without heading narrowed an eighth of the
     // grid's unit at a time (to a quarter of it at the most: four games at 24 pt need that much for "Match
-    // Played" beside "Total Scr") where the names or the total rows' texts need the room. The layout tried
-    // last is the one taken.
+    // Played" beside "Total Scr") where the names or the total rows' texts need the room; then the same
+    // again with the total rows' texts in their shorter forms. The layout tried last is the one taken.
     const bool styleSideBySide = m_SideBySide != 0;
     constexpr int kNarrowingSteps = 6;
     constexpr int kNarrowingStep = 8;  // the unit's share a step takes
+    constexpr int kStackedForms = kNarrowingSteps + 1;
     const int unit = StackedColumnUnit(Games(*m_Shown));
-    FirstLayoutThatHolds(kNarrowingSteps + (styleSideBySide ? 2 : 1), [&](int k) {
+    FirstLayoutThatHolds(2 * kStackedForms + (styleSideBySide ? 1 : 0), [&](int k) {
         layout.sideBySide = styleSideBySide && k == 0;
-        const int step = styleSideBySide ? k - 1 : k;
+        const int stacked = styleSideBySide ? k - 1 : k;
+        const int step = stacked % kStackedForms;
+        layout.totalsGiveWay = !layout.sideBySide && stacked >= kStackedForms;
         layout.unheadedW = layout.sideBySide ? 0 : unit - step * unit / kNarrowingStep;
         layout.m = Measure(layout.sideBySide);
         work.Columns();
@@ -197,7 +200,7 @@ bool CRepItem_ScoreSheet::LayingOut::SideBySideHolds() {
                 if (!BowlerNameHolds(m_Dc, m_Shown, *player, m_Sheet.LineName(side, line), slot)) return false;
             }
     const CFixture& match = m_Sheet.PrintedMatch();
-    if (!TotalRowsHold(TotalRows(m_Shown, false), kGameWidth, hcpRight - m.pN)) return false;
+    if (!TotalRowsHold(TotalRows(m_Shown, false), kGameWidth, hcpRight - m.pN, false)) return false;
     if (m.prefilled)
         for (int side = 0; side < CFixture::kSides; ++side)
             for (const QString& figure : TeamHandicapFigures(match, side, m.games))
@@ -219,22 +222,12 @@ bool CRepItem_ScoreSheet::LayingOut::SideBySideHolds() {
 }
 
 // Whether the total rows' texts and labels ("Match Played" and "Total Scr") keep whole, condensed to 75 % at
-// the most, a word space apart: the text after a points box `pointsWidth` wide where the row has one, the
-// label ending at `labelEnd`. In the name font.
+// the most, a word space apart, in one of the forms TotalRowTexts gives them: the text after a points box
+// `pointsWidth` wide where the row has one, the label ending at `labelEnd`. In the name font.
 bool CRepItem_ScoreSheet::LayingOut::TotalRowsHold(const std::vector<Layout::TotalRow>& rows, int pointsWidth,
-                                                   int labelEnd) {
-    const Measures& m = M();
-    const CFixture& match = m_Sheet.PrintedMatch();
-    const int blank = m_Dc.GetTextExtent(QStringLiteral(" ")).width();
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (int side = 0; side < CFixture::kSides; ++side) {
-            QString text = rows[r].text;
-            if (r == 0 && match.HasBowled(side)) text = QStringLiteral("Match Played");
-            if (text.isEmpty()) continue;
-            const int textX = kSheetLeft + (rows[r].points ? pointsWidth : 0) + m.pN;
-            if (NarrowestWidth(m_Dc, text) + NarrowestWidth(m_Dc, rows[r].label) > labelEnd - textX - blank)
-                return false;
-        }
+                                                   int labelEnd, bool giveWay) {
+    for (int side = 0; side < CFixture::kSides; ++side)
+        if (!TotalRowTexts(rows, side, kSheetLeft, pointsWidth, labelEnd, giveWay).hold) return false;
     return true;
 }
 
@@ -256,7 +249,7 @@ bool CRepItem_ScoreSheet::LayingOut::StackedHolds() {
                                             m.pN, {{averageRight - m.pN, m_Sheet.LineAverage(side, line)}});
                 if (!BowlerNameHolds(m_Dc, m_Shown, *player, m_Sheet.LineName(side, line), slot)) return false;
             }
-    return TotalRowsHold(TotalRows(m_Shown, true), StackedColumnUnit(m.games), hcpRight - m.pN);
+    return TotalRowsHold(TotalRows(m_Shown, true), StackedColumnUnit(m.games), hcpRight - m.pN, m_Layout.totalsGiveWay);
 }
 
 void CRepItem_ScoreSheet::LayingOut::Grid() {

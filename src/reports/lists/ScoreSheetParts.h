@@ -106,6 +106,8 @@ struct CRepItem_ScoreSheet::Layout {
     // Stacked, the width of the game columns without heading, which give way to the names and the total
     // rows' texts at a large font; 0 for the grid's unit.
     int unheadedW = 0;
+    // Stacked, a total row's text too long for its row beside its label takes a shorter form (TotalRowTexts).
+    bool totalsGiveWay = false;
     std::vector<int> columns;
     bool headingCellsApart = false;  // the heading rules the handicap cell off from the name's
     bool lineCellsApart = false;     // the bowler lines do
@@ -189,7 +191,14 @@ private:
     QString AverageCaption() const;
     int HeadingSlot(const HeadingPlaces& at);
     bool HeadingHolds(int side, const HeadingPlaces& at);
-    bool TotalRowsHold(const std::vector<Layout::TotalRow>& rows, int pointsWidth, int labelEnd);
+    // The texts a side's total rows print before their labels, and whether each holds in its row.
+    struct TotalTexts {
+        std::vector<QString> texts;
+        bool hold = true;
+    };
+    TotalTexts TotalRowTexts(const std::vector<Layout::TotalRow>& rows, int side, int left, int pointsWidth,
+                             int labelEnd, bool giveWay);
+    bool TotalRowsHold(const std::vector<Layout::TotalRow>& rows, int pointsWidth, int labelEnd, bool giveWay);
     void Heading(int side, const QString& lead, const HeadingPlaces& at);
     HeadingPlaces SideBySidePlaces(int side) const;
     int SideBySideCaptionRoom() const;
@@ -197,7 +206,7 @@ private:
     void StackedHeading(int side);
     void SideBySideLines();
     void StackedLines(int side);
-    Layout::Total TotalOf(int side, std::size_t row, int textX, int labelEnd);
+    Layout::Total TotalOf(std::size_t row, const QString& text, int textX, int labelEnd, bool giveWay);
     void SideBySideTotals();
     void StackedTotals(int side);
     struct OpponentsLine {

@@ -1,6 +1,7 @@
 // The recap sheet's totals laid out: the kinds of total row a team has, each team's total rows, and its
 // next round's opponents below them.
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "league/CFixture.h"
@@ -17,12 +18,19 @@ using namespace ScoreSheetGrid;
 
 namespace {
 
-// A total row's text from `textX` ("Signed", "Pts") and its label ending at `labelEnd` ("Total Scr"), a
-// word space apart: whole where they fit, else narrowed alike; where even that is not enough the label,
-// the row's caption, keeps its narrowest form and the text gives way. The text first, the label second.
-std::pair<FittedText, FittedText> FitTotalRowTexts(ReportDc& dc, int textX, int labelEnd, const QString& text,
+// The room between a total row's text and its label: a word space, or where the rows give way one narrowed
+// as the two may be (to 75 %).
+int TotalRowGap(ReportDc& dc, bool giveWay) {
+    const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+    return giveWay ? (blank * CRepItem::kNarrowestStretch + kFontStretchNormal - 1) / kFontStretchNormal : blank;
+}
+
+// A total row's text from `textX` ("Signed", "Pts") and its label ending at `labelEnd` ("Total Scr"), `gap`
+// apart: whole where they fit, else narrowed alike; where even that is not enough the label, the row's
+// caption, keeps its narrowest form and the text gives way. The text first, the label second.
+std::pair<FittedText, FittedText> FitTotalRowTexts(ReportDc& dc, int textX, int labelEnd, int gap, const QString& text,
                                                    const QString& label) {
-    const int room = labelEnd - textX - dc.GetTextExtent(QStringLiteral(" ")).width();
+    const int room = labelEnd - textX - gap;
     const int textWidth = dc.GetTextExtent(text).width();
     const int labelWidth = dc.GetTextExtent(label).width();
     if (text.isEmpty() || textWidth + labelWidth <= room)
@@ -59,13 +67,69 @@ std::vector<CRepItem_ScoreSheet::Layout::TotalRow> CRepItem_ScoreSheet::LayingOu
     return rows;
 }
 
+// The texts a side's total rows print before their labels ("Signed", or "Match Played" once the side has
+// bowled; "Pts SCR"), each in the first form that keeps it and its label whole, condensed to 75 % at the most,
+// a word space apart: the text after a points box `pointsWidth` wide from `left` where the row has one, the
+// label ending at `labelEnd`. Where the rows may give way, a points row's text takes the form the halves print
+// ("Pts": the label beside it says which points), a text of two words takes two lines, its second word on the
+// row below where that row has no text of its own ("Match" above "Played", beside "Total Hcp"), and a points
+// row's text is left out. Whether every text holds one of those forms; a text that holds none stays whole
+// here, to be cut where it is placed.
+CRepItem_ScoreSheet::LayingOut::TotalTexts CRepItem_ScoreSheet::LayingOut::TotalRowTexts(
+    const std::vector<Layout::TotalRow>& rows, int side, int left, int pointsWidth, int labelEnd, bool giveWay) {
+    const int gap = TotalRowGap(m_Dc, giveWay);
+    auto fits = [&](std::size_t r, const QString& text) {
+        const int textX = left + (rows[r].points ? pointsWidth : 0) + M().pN;
+        return NarrowestWidth(m_Dc, text) + NarrowestWidth(m_Dc, rows[r].label) <= labelEnd - textX - gap;
+    };
+    struct Form {
+        QString text;
+        QString below;  // the second line, on the next row
+        bool holds = true;
+    };
+    TotalTexts result;
+    result.texts.resize(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QString text =
+            r == 0 && m_Sheet.PrintedMatch().HasBowled(side) ? QStringLiteral("Match Played") : rows[r].text;
+        if (text.isEmpty()) continue;
+        auto whole = [&]() -> std::optional<Form> {
+            if (!fits(r, text)) return std::nullopt;
+            return Form{text};
+        };
+        auto halvesForm = [&]() -> std::optional<Form> {
+            const QString shorter = QStringLiteral("Pts");
+            if (!giveWay || rows[r].points == 0 || !fits(r, shorter)) return std::nullopt;
+            return Form{shorter};
+        };
+        auto twoLines = [&]() -> std::optional<Form> {
+            const qsizetype space = text.indexOf(u' ');
+            if (!giveWay || space < 0 || r + 1 >= rows.size() || !rows[r + 1].text.isEmpty()) return std::nullopt;
+            const QString first = text.left(space);
+            const QString second = text.mid(space + 1);
+            if (!fits(r, first) || !fits(r + 1, second)) return std::nullopt;
+            return Form{first, second};
+        };
+        // A points row's label names its box too: the text is left out rather than cut to a bare "…".
+        auto leftOut = [&]() -> std::optional<Form> {
+            if (!giveWay || rows[r].points == 0 || !fits(r, QString())) return std::nullopt;
+            return Form{QString()};
+        };
+        auto cut = [&] { return Form{text, QString(), false}; };
+        const Form form = FirstFormThatHolds(whole, halvesForm, twoLines, leftOut, cut);
+        result.texts[r] = form.text;
+        if (!form.below.isEmpty()) result.texts[r + 1] = form.below;
+        result.hold = result.hold && form.holds;
+    }
+    return result;
+}
+
 // A total row of one team: its text from `textX` and its label ending at `labelEnd`, in the name font.
-CRepItem_ScoreSheet::Layout::Total CRepItem_ScoreSheet::LayingOut::TotalOf(int side, std::size_t row, int textX,
-                                                                           int labelEnd) {
+CRepItem_ScoreSheet::Layout::Total CRepItem_ScoreSheet::LayingOut::TotalOf(std::size_t row, const QString& text,
+                                                                           int textX, int labelEnd, bool giveWay) {
     const Layout::TotalRow& kind = m_Layout.rows[row];
-    QString text = kind.text;
-    if (row == 0 && m_Sheet.PrintedMatch().HasBowled(side)) text = QStringLiteral("Match Played");
-    const auto [fittedText, fittedLabel] = FitTotalRowTexts(m_Dc, textX, labelEnd, text, kind.label);
+    const auto [fittedText, fittedLabel] =
+        FitTotalRowTexts(m_Dc, textX, labelEnd, TotalRowGap(m_Dc, giveWay), text, kind.label);
     Layout::Total total;
     total.text = Fitted(textX, fittedText);
     total.label = Fitted(labelEnd - fittedLabel.width, fittedLabel);
@@ -80,9 +144,11 @@ void CRepItem_ScoreSheet::LayingOut::SideBySideTotals() {
         const int left = halves[static_cast<std::size_t>(side)];
         auto& totals = m_Layout.sides[static_cast<std::size_t>(side)].totals;
         totals.clear();
+        const int labelEnd = left + m_Layout.nameW + m_Layout.hcpW - m.pN;
+        const TotalTexts texts = TotalRowTexts(m_Layout.rows, side, left, kGameWidth, labelEnd, false);
         for (std::size_t r = 0; r < m_Layout.rows.size(); ++r) {
             const int textX = left + (m_Layout.rows[r].points ? kGameWidth : 0) + m.pN;
-            Layout::Total total = TotalOf(side, r, textX, left + m_Layout.nameW + m_Layout.hcpW - m.pN);
+            Layout::Total total = TotalOf(r, texts.texts[r], textX, labelEnd, false);
             if (m.prefilled && m_Layout.rows[r].label == QStringLiteral("Total Hcp")) {
                 const std::vector<QString> figures = TeamHandicapFigures(m_Sheet.PrintedMatch(), side, m.games);
                 for (int i = 0; i <= m.games; ++i) {
@@ -112,10 +178,11 @@ void CRepItem_ScoreSheet::LayingOut::StackedTotals(int side) {
     UseName();
     auto& totals = m_Layout.sides[static_cast<std::size_t>(side)].totals;
     totals.clear();
-    const int hcpRight = kSheetLeft + m_Layout.nameW + m_Layout.hcpW;
+    const int labelEnd = kSheetLeft + m_Layout.nameW + m_Layout.hcpW - m.pN;
+    const TotalTexts texts = TotalRowTexts(m_Layout.rows, side, kSheetLeft, w, labelEnd, m_Layout.totalsGiveWay);
     for (std::size_t r = 0; r < m_Layout.rows.size(); ++r) {
         const int textX = kSheetLeft + (m_Layout.rows[r].points ? w : 0) + m.pN;
-        Layout::Total total = TotalOf(side, r, textX, hcpRight - m.pN);
+        Layout::Total total = TotalOf(r, texts.texts[r], textX, labelEnd, m_Layout.totalsGiveWay);
         if (m.prefilled && m_Layout.rows[r].label == QStringLiteral("Total Hcp")) {
             const std::vector<QString> figures = TeamHandicapFigures(m_Sheet.PrintedMatch(), side, g);
             for (int i = 0; i <= g; ++i) {
