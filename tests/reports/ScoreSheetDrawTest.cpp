@@ -70,6 +70,20 @@ protected:
         s->m_pFixture = match;
         s->m_SheetsPerPage = 1;
     }
+    // The team headings ("Lane 1  …") of one page of the recap display laid out in `pages`, which prints under
+    // the sheet's title with every point on the paper.
+    QStringList DrawnPageHeadings(int page, int pages) {
+        SCOPED_TRACE(page);
+        dc.Clear();
+        DrawRecapSheetsPage(shown, dc, PrintInfo{page, pages});
+        for (const RecordedCall& call : dc.Calls()) {
+            for (const QPoint& p : call.points) EXPECT_GE(p.y(), -15840) << call.text.toStdString();
+            if (call.operation == DcOperation::TextOut) EXPECT_GE(call.points[0].y() - 230, -15840);
+        }
+        const QStringList texts = dc.Texts();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Round 13/18")));
+        return texts.filter(QRegularExpression(QStringLiteral("^Lane ")));
+    }
 
     ShownLeague shown;
     RecordingDc dc{true};
@@ -391,20 +405,9 @@ TEST_F(ScoreSheetDrawTest, AStackedGridTallerThanAPageRunsItsSecondTeamOnUnderTh
     ASSERT_EQ(pages, 2);
     QStringList headings;
     for (int page = 1; page <= pages; ++page) {
-        SCOPED_TRACE(page);
-        dc.Clear();
-        DrawRecapSheetsPage(shown, dc, PrintInfo{page, pages});
-        const QStringList texts = dc.Texts();
-        EXPECT_TRUE(texts.contains(QStringLiteral("Round 13/18")));
-        const QStringList lanes = texts.filter(QRegularExpression(QStringLiteral("^Lane ")));
+        const QStringList lanes = DrawnPageHeadings(page, pages);
         ASSERT_EQ(lanes.size(), 1) << lanes.join(u'|').toStdString();
         headings << lanes.front();
-        for (const RecordedCall& call : dc.Calls()) {
-            for (const QPoint& p : call.points) EXPECT_GE(p.y(), -15840) << call.text.toStdString();
-            if (call.operation == DcOperation::TextOut) {
-                EXPECT_GE(call.points[0].y() - 230, -15840);
-            }
-        }
     }
     EXPECT_NE(headings[0], headings[1]);
 }

@@ -111,7 +111,9 @@ private:
     int DrawSideBySide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names);
     // Stacked, the title and the blocks of the sides from `first` up to `end`.
     int DrawStacked(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int first, int end);
+    int DrawStackedSide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int side);
     void DrawStackedTotals(ReportDc& dc, const Layout& layout, int side, int top);
+    void DrawRest(ReportDc& dc, const Layout& layout, int y, OneFormPerBowler& names);
     // The next round's opponents line of a side, with the opponent it names (none where it names none).
     QString OpponentsText(int side, const CTeam*& opponent) const;
     QString LineName(int side, int line) const;

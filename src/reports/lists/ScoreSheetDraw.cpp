@@ -91,6 +91,11 @@ void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, const Layout& layout, OneFormP
         if (!m_PrintNextOpponents) y -= kNoOpponentsGap;
         if (part == Part::Grid) return;
     }
+    DrawRest(dc, layout, y, names);
+}
+
+// What follows the grid, from `y`: the player table, the officers' lanes and the note.
+void CRepItem_ScoreSheet::DrawRest(ReportDc& dc, const Layout& layout, int y, OneFormPerBowler& names) {
     const int x = kSheetLeft;
     if (m_PrintPlayerStats && m_pPlayerStats) {
         m_pPlayerStats->m_Shown = m_Shown;
@@ -198,6 +203,16 @@ int CRepItem_ScoreSheet::DrawSideBySide(ReportDc& dc, const Layout& layout, int 
 
 int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int first,
                                      int end) {
+    dc.SelectPen(ReportPen{PenStyle::Solid, kThickPen, RGB(0, 0, 0)});
+    DrawTitleRow(dc, layout, top);
+    int y = top - layout.TitleHeight();
+    for (int s = first; s < end; ++s) y = DrawStackedSide(dc, layout, y, names, s);
+    return y;
+}
+
+// Stacked, one team's block from `top`: its heading, its bowler lines, its total rows and its next opponents;
+// returns the y below it.
+int CRepItem_ScoreSheet::DrawStackedSide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int s) {
     const Measures& m = layout.m;
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
@@ -214,47 +229,39 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top
         }
         for (int i = 0; i <= totalColumn; ++i) Box(dc, column(i), rowTop, layout.ColumnWidth(i), height);
     };
-    auto useHeader = [&] { SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage); };
-    auto useName = [&] { SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage); };
-
+    const Layout::Side& side = layout.sides[static_cast<std::size_t>(s)];
+    int y = top;
     dc.SelectPen(thick);
-    DrawTitleRow(dc, layout, top);
-    int y = top - layout.titleRows * m.rowH;
-    for (int s = first; s < end; ++s) {
-        const Layout::Side& side = layout.sides[static_cast<std::size_t>(s)];
-        dc.SelectPen(thick);
-        useHeader();
-        if (!side.ownRow.fitted.text.isEmpty()) {
-            Box(dc, left, y, width, m.rowH);
-            DrawPlaced(dc, y - m.pH, side.ownRow);
-            y -= m.rowH;
-        }
-        cells(y, m.rowH, layout.headingCellsApart);
-        DrawPlaced(dc, y - m.pH, side.name);
-        for (const PlacedText& caption : side.captions) DrawPlaced(dc, y - m.pH, caption);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    if (!side.ownRow.fitted.text.isEmpty()) {
+        Box(dc, left, y, width, m.rowH);
+        DrawPlaced(dc, y - m.pH, side.ownRow);
         y -= m.rowH;
-        const int lines = static_cast<int>(side.lines.size());
-        Box(dc, left, y, width, lines * m.rowN);
-        dc.SelectPen(thin);
-        useName();
-        for (int line = 0; line < lines; ++line) {
-            const int rowTop = y - line * m.rowN;
-            cells(rowTop, m.rowN, layout.lineCellsApart);
-            if (!m_FillInNames) continue;
-            const Layout::Line& placed = side.lines[static_cast<std::size_t>(line)];
-            names.Draw(dc, left + m.pN, rowTop - m.pN, placed.player, placed.name, placed.slot);
-            DrawPlaced(dc, rowTop - m.pN, placed.handicap);
-            DrawPlaced(dc, rowTop - m.pN, placed.seriesHandicap);
-            DrawPlaced(dc, rowTop - m.pN, placed.average);
-        }
-        y -= lines * m.rowN;
-        dc.SelectPen(thick);
-        DrawStackedTotals(dc, layout, s, y);
-        y -= static_cast<int>(layout.rows.size()) * m.rowN;
-        if (m.nextRound) DrawPlaced(dc, y - m.pN, side.opponents);
-        y -= m.rowN + layout.SideGap();
     }
-    return y;
+    cells(y, m.rowH, layout.headingCellsApart);
+    DrawPlaced(dc, y - m.pH, side.name);
+    for (const PlacedText& caption : side.captions) DrawPlaced(dc, y - m.pH, caption);
+    y -= m.rowH;
+    const int lines = static_cast<int>(side.lines.size());
+    Box(dc, left, y, width, lines * m.rowN);
+    dc.SelectPen(thin);
+    SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
+    for (int line = 0; line < lines; ++line) {
+        const int rowTop = y - line * m.rowN;
+        cells(rowTop, m.rowN, layout.lineCellsApart);
+        if (!m_FillInNames) continue;
+        const Layout::Line& placed = side.lines[static_cast<std::size_t>(line)];
+        names.Draw(dc, left + m.pN, rowTop - m.pN, placed.player, placed.name, placed.slot);
+        DrawPlaced(dc, rowTop - m.pN, placed.handicap);
+        DrawPlaced(dc, rowTop - m.pN, placed.seriesHandicap);
+        DrawPlaced(dc, rowTop - m.pN, placed.average);
+    }
+    y -= lines * m.rowN;
+    dc.SelectPen(thick);
+    DrawStackedTotals(dc, layout, s, y);
+    y -= static_cast<int>(layout.rows.size()) * m.rowN;
+    if (m.nextRound) DrawPlaced(dc, y - m.pN, side.opponents);
+    return y - (m.rowN + layout.SideGap());
 }
 
 // A team's total rows stacked: the figure cells (hatched where the row leaves them unfilled, boxes to write

@@ -122,11 +122,13 @@ struct CRepItem_ScoreSheet::Layout {
     // Stacked, one team's block: its heading (and the row of its own), bowler lines, total rows, next
     // opponents and the gap below.
     int StackedSideHeight(int side) const {
-        const Side& placed = sides[static_cast<std::size_t>(side)];
-        const int totals = static_cast<int>(rows.size());
-        return m.rowH * (placed.ownRow.fitted.text.isEmpty() ? 1 : 2) +
-               (m.lines[static_cast<std::size_t>(side)] + totals) * m.rowN + m.rowN + SideGap();
+        return StackedHeadHeight(side) + m.lines[static_cast<std::size_t>(side)] * m.rowN + StackedTailHeight();
     }
+    // Stacked, a block's heading (and the row of its own), and what follows its bowler lines.
+    int StackedHeadHeight(int side) const {
+        return m.rowH * (sides[static_cast<std::size_t>(side)].ownRow.fitted.text.isEmpty() ? 1 : 2);
+    }
+    int StackedTailHeight() const { return static_cast<int>(rows.size()) * m.rowN + m.rowN + SideGap(); }
     // Stacked, the room below a team's next opponents line, before the other team or what follows the grid.
     int SideGap() const { return narrowGaps ? m.pN : m.rowN / 2; }
     int ColumnLeft(int left, int column) const {
