@@ -393,15 +393,15 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
             }
             PlaceItem(sheet, left, sheetTop, page);
             y = sheetTop + height;
-            // What runs on starts the next page, and the next sheet follows it there.
+            // What runs on starts the next page (or pages), and the next sheet follows it there.
             if (const int runOn = sheet->PlaceRunOn(page + 1); runOn != 0) {
-                ++page;
+                page += sheet->RunOnPages();
                 y = top + runOn;
             }
         } else if (perPage == 1) {
             sheet->GetHeight(dc);
             PlaceItem(sheet, left, top, page++);
-            if (sheet->PlaceRunOn(page) != 0) ++page;
+            if (sheet->PlaceRunOn(page) != 0) page += sheet->RunOnPages();
         } else if (perPage <= CRepItem_ScoreSheet::kMaxSheetsPerPage) {
             const auto& tops = slots[static_cast<std::size_t>(perPage)];
             auto nextSlot = [&] {
@@ -421,7 +421,7 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
             slotSheetBottom = sheetTop + height;
             if (const int runOn = sheet->PlaceRunOn(page + 1); runOn != 0) {
                 // The grid fills its page; what runs on takes the next page's first slots.
-                ++page;
+                page += sheet->RunOnPages();
                 slot = 0;
                 slotSheetBottom = top + runOn;
             }
@@ -434,12 +434,13 @@ int LayoutRecapSheets(ShownLeague& shown, ReportDc& dc) {
 
 void DrawRecapSheetsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {
     DrawItemsOfPage(shown, shown.DisplayItems(DisplayMode::RecapSheets), dc, info);
-    // A sheet that runs on draws what follows its grid on the page after its own.
+    // A sheet that runs on draws what follows its grid on the page after its own, and a grid split over
+    // pages each piece after the first on a page of its own.
     const BowlerRivalsScope rivals(shown);
     for (CRepItem* item : shown.DisplayItems(DisplayMode::RecapSheets))
-        if (const auto* sheet = dynamic_cast<const CRepItem_ScoreSheet*>(item); sheet && sheet->RunOnPage() != 0 &&
-                                                                                sheet->RunOnPage() != item->m_Page &&
-                                                                                sheet->RunOnPage() == info.m_CurPage)
+        if (const auto* sheet = dynamic_cast<const CRepItem_ScoreSheet*>(item);
+            sheet && sheet->RunOnPage() != 0 && item->m_Page != info.m_CurPage &&
+            info.m_CurPage >= sheet->RunOnPage() && info.m_CurPage < sheet->RunOnPage() + sheet->RunOnPages())
             item->Draw(dc, info);
 }
 

@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <vector>
 
 #include "app/EveryPageFixture.h"
+#include "league/CPlayer.h"
 #include "league/CTeam.h"
 
 // The recap sheets in every form, at the style's fonts, with long names and teams told apart only near
@@ -201,6 +204,51 @@ TEST_P(RecapSheetsOfGamesTest, TotalRowsKeepTheirTextsWholeInTheTypewriterFaceAt
     pageCheck = [&](const std::vector<PaintedText>& placed) { return HeadingsCutShort(doc, placed, 240); };
     EXPECT_TRUE(
         NoFaults(CheckRecapSheets(QStringLiteral("fives typewriter"), kRecapRule, 240, QStringLiteral("fives"))));
+}
+
+// The most bowler lines the style's "Lines for players" box takes, at the style's 10 pt and at 24 pt: a grid
+// longer than a page splits over as many as it needs, stacked, each page under the title again, a block's
+// heading again on every page it goes on to and its total rows with its last lines, what follows the grid
+// after it; every row on the paper and nothing over anything, in every form.
+TEST_F(EveryPageRecapSheetsTest, AGridLongerThanAPageSplitsOverPages) {
+    OpenBenchLeague(BenchLeagueShape{4, 5, 3, 14});
+    NameTeamsOfFive(doc);
+    Evaluate(doc);
+    doc.m_pScoreSheetStyle->m_PrintNextOpponents = 1;
+    doc.m_pScoreSheetStyle->m_PrintLanes = 1;
+    doc.m_pScoreSheetStyle->m_PlayerLines = 255;
+    checkTeamsAlike = true;
+    checkTeamNames = true;
+    QStringList faults;
+    for (const int tenths : {100, 240})
+        faults << CheckRecapSheets(QStringLiteral("lines"), kRecapRule, tenths, QStringLiteral("lines"));
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// A team whose roster is the whole league's, a line for each bowler (the style's "allow space for all
+// players"), at 24 pt: its block splits over pages, and every bowler of the roster stands on exactly one line
+// of it, none left out and none printed twice, as each bowler of the other teams stands once in his own.
+TEST_F(EveryPageRecapSheetsTest, ASplitGridPrintsEveryLineOnce) {
+    OpenBenchLeague(BenchLeagueShape{4, 5, 3, 14});
+    NameTeamsOfFive(doc);
+    CTeam& first = *doc.m_Teams[0];
+    for (const CPlayer* player : doc.m_Players)
+        if (!first.m_Members.contains(player->m_Number)) first.m_Members.append(player->m_Number);
+    Evaluate(doc);
+    doc.m_pScoreSheetStyle->m_AllowSpaceAllPlayers = 1;
+    std::map<QString, int> printed;
+    pageCheck = [&](const std::vector<PaintedText>& placed) {
+        for (const PaintedText& painted : placed) ++printed[painted.text];
+        return QStringList();
+    };
+    EXPECT_TRUE(
+        NoFaults(CheckRecapSheets(QStringLiteral("roster"), kRecapRule, 240, QStringLiteral("roster"), false, false)));
+    // Two forms without the player table, each printing every team's block once.
+    constexpr int kForms = 2;
+    for (const CPlayer* player : doc.m_Players) {
+        const bool onlyInTheFirst = doc.FindTeam(player->m_TeamNumber) == &first;
+        EXPECT_EQ(printed[player->m_FullName], kForms * (onlyInTheFirst ? 1 : 2)) << player->m_FullName.toStdString();
+    }
 }
 
 // Three games, and four, whose stacked grid has the narrowest columns.

@@ -412,6 +412,32 @@ TEST_F(ScoreSheetDrawTest, AStackedGridTallerThanAPageRunsItsSecondTeamOnUnderTh
     EXPECT_NE(headings[0], headings[1]);
 }
 
+// A grid too long for two pages (the most lines the style's box takes) splits over as many as it needs, laid
+// out once and drawn page by page: every page under the title again, each team's heading on every page its
+// block goes on to, each team's total rows once, after its last line, and every rule and text on the paper.
+TEST_F(ScoreSheetDrawTest, AGridLongerThanTwoPagesSplitsOverAsManyAsItNeeds) {
+    sheet->m_PlayerLines = 255;
+    for (const BYTE sideBySide : {0, 1}) {
+        SCOPED_TRACE(static_cast<int>(sideBySide));
+        sheet->m_SideBySide = sideBySide;
+        ShowOneSheetAPage();
+        const int pages = LayoutRecapSheets(shown, dc);
+        // 255 lines of 286 twips a team: some 5 pages each.
+        EXPECT_GE(pages, 10);
+        int totals = 0;
+        QStringList headings;
+        for (int page = 1; page <= pages; ++page) {
+            const QStringList lanes = DrawnPageHeadings(page, pages);
+            EXPECT_FALSE(lanes.isEmpty()) << page;
+            headings << lanes;
+            totals += static_cast<int>(dc.Texts().count(QStringLiteral("Total Scr")));
+        }
+        EXPECT_EQ(totals, 2);
+        headings.removeDuplicates();
+        EXPECT_EQ(headings.size(), 2) << headings.join(u'|').toStdString();
+    }
+}
+
 // Draws the recap display's first page into an image, kept in the build folder when pages are asked for.
 void RenderRecapPage(ShownLeague& shown, const char* file) {
     const int pages = RenderPageToPng(file, [&](ReportDc& dc) {

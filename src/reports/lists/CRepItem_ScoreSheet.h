@@ -67,6 +67,9 @@ public:
     int PlaceRunOn(int page);
     // The page what follows the grid continues on, as last placed; 0 where the sheet keeps to one page.
     int RunOnPage() const { return m_RunOnPage; }
+    // How many pages the sheet goes on to after its own, as last placed: what follows the grid takes one; a
+    // grid longer than two pages, one for each piece after the first; 0 where the sheet keeps to one page.
+    int RunOnPages() const { return m_RunOnPages; }
 
     // The first and second lane of the sheet's match, as "%d" or "?" where the lane table has none.
     QString FirstLaneText() const;
@@ -92,10 +95,12 @@ private:
     // every text of the grid fitted to its place. With `headingRows`, a heading that cannot hold its
     // team's name whole takes a row of its own. A league's name that cannot keep whole between the date
     // and the round takes a title row of its own.
-    Layout LayOut(ReportDc& dc, bool headingRows);
+    Layout LayOut(ReportDc& dc, bool headingRows, bool stackedOnly = false);
     // The layout the sheet is measured and drawn by: with the headings on rows of their own where they need
     // one, and running on to the next page where the sheet is taller than a page.
     Layout LayOutToFit(ReportDc& dc);
+    // The sheet stacked and split over as many pages as its grid needs (Layout::pieces).
+    Layout SplitOverPages(ReportDc& dc);
     // The heights of the sheet laid out so, into `layout`: its grid, and what follows it (the player
     // table, the officers' lanes and the note).
     void MeasureParts(ReportDc& dc, Layout& layout);
@@ -111,7 +116,10 @@ private:
     int DrawSideBySide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names);
     // Stacked, the title and the blocks of the sides from `first` up to `end`.
     int DrawStacked(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int first, int end);
-    int DrawStackedSide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int side);
+    int DrawStackedSide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int side, int firstLine,
+                        int endLine, bool totals);
+    // One piece of a sheet split over pages, at the item's place or, after the first, at the top of its page.
+    void DrawPiece(ReportDc& dc, const Layout& layout, OneFormPerBowler& names, std::size_t index);
     void DrawStackedTotals(ReportDc& dc, const Layout& layout, int side, int top);
     void DrawRest(ReportDc& dc, const Layout& layout, int y, OneFormPerBowler& names);
     // The next round's opponents line of a side, with the opponent it names (none where it names none).
@@ -123,7 +131,8 @@ private:
     std::unique_ptr<CFixture> m_PrefilledMatch;  // PrintedMatch's copy, made afresh for every layout
     // The layout of the last measuring, for the drawing after it.
     KeptLayout<Layout> m_Layout;
-    int m_RunOnPage = 0;  // as the display placed it; not stored
+    int m_RunOnPage = 0;   // as the display placed it; not stored
+    int m_RunOnPages = 0;  // likewise
 
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();

@@ -58,6 +58,21 @@ private:
 void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo& info) {
     if (!m_Shown || !m_pFixture) return;
     const Layout layout = m_Layout.Take([&] { return LayOutToFit(dc); });
+    if (!layout.pieces.empty()) {
+        // The piece of the page drawn: the first at the sheet's own place, each after it on a page of its own.
+        std::size_t index = 0;
+        if (m_RunOnPage != 0 && info.m_CurPage != m_Page && info.m_CurPage >= m_RunOnPage)
+            index = std::min(static_cast<std::size_t>(info.m_CurPage - m_RunOnPage + 1), layout.pieces.size() - 1);
+        OneFormPerBowler names;
+        {
+            const KeptHitRects kept(*m_Shown);
+            MeasuringDc measuring(dc);
+            for (std::size_t i = 0; i < layout.pieces.size(); ++i) DrawPiece(measuring, layout, names, i);
+        }
+        names.StopGathering();
+        DrawPiece(dc, layout, names, index);
+        return;
+    }
     // A sheet that runs on draws its grid on its own page and the rest on the page after it.
     Part part = Part::Whole;
     if (layout.runsOn) part = m_RunOnPage != m_Page && info.m_CurPage == m_RunOnPage ? Part::RunOn : Part::Grid;
@@ -206,13 +221,35 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top
     dc.SelectPen(ReportPen{PenStyle::Solid, kThickPen, RGB(0, 0, 0)});
     DrawTitleRow(dc, layout, top);
     int y = top - layout.TitleHeight();
-    for (int s = first; s < end; ++s) y = DrawStackedSide(dc, layout, y, names, s);
+    for (int s = first; s < end; ++s)
+        y = DrawStackedSide(dc, layout, y, names, s, 0,
+                            static_cast<int>(layout.sides[static_cast<std::size_t>(s)].lines.size()), true);
     return y;
 }
 
-// Stacked, one team's block from `top`: its heading, its bowler lines, its total rows and its next opponents;
-// returns the y below it.
-int CRepItem_ScoreSheet::DrawStackedSide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int s) {
+void CRepItem_ScoreSheet::DrawPiece(ReportDc& dc, const Layout& layout, OneFormPerBowler& names, std::size_t index) {
+    ShownLeague& shown = *m_Shown;
+    shown.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
+    KeepFontAndColour keep(dc);
+    const ReportPen pen = dc.Pen();
+    const Layout::Piece& piece = layout.pieces[index];
+    int y = index == 0 ? m_Y : kReportFirstItemTop;
+    if (!piece.segments.empty()) {
+        dc.SelectPen(ReportPen{PenStyle::Solid, kThickPen, RGB(0, 0, 0)});
+        DrawTitleRow(dc, layout, y);
+        y -= layout.TitleHeight();
+        for (const Layout::Segment& segment : piece.segments)
+            y = DrawStackedSide(dc, layout, y, names, segment.side, segment.firstLine, segment.endLine, segment.totals);
+        dc.SelectPen(pen);
+    }
+    if (piece.gridEnds && !m_PrintNextOpponents) y -= kNoOpponentsGap;
+    if (piece.rest) DrawRest(dc, layout, y, names);
+}
+
+// Stacked, one team's block from `top`: its heading, its bowler lines from `firstLine` up to `endLine`, and
+// with `totals` its total rows and its next opponents; returns the y below it.
+int CRepItem_ScoreSheet::DrawStackedSide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int s,
+                                         int firstLine, int endLine, bool totals) {
     const Measures& m = layout.m;
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
@@ -242,12 +279,12 @@ int CRepItem_ScoreSheet::DrawStackedSide(ReportDc& dc, const Layout& layout, int
     DrawPlaced(dc, y - m.pH, side.name);
     for (const PlacedText& caption : side.captions) DrawPlaced(dc, y - m.pH, caption);
     y -= m.rowH;
-    const int lines = static_cast<int>(side.lines.size());
+    const int lines = endLine - firstLine;
     Box(dc, left, y, width, lines * m.rowN);
     dc.SelectPen(thin);
     SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
-    for (int line = 0; line < lines; ++line) {
-        const int rowTop = y - line * m.rowN;
+    for (int line = firstLine; line < endLine; ++line) {
+        const int rowTop = y - (line - firstLine) * m.rowN;
         cells(rowTop, m.rowN, layout.lineCellsApart);
         if (!m_FillInNames) continue;
         const Layout::Line& placed = side.lines[static_cast<std::size_t>(line)];
@@ -257,6 +294,7 @@ int CRepItem_ScoreSheet::DrawStackedSide(ReportDc& dc, const Layout& layout, int
         DrawPlaced(dc, rowTop - m.pN, placed.average);
     }
     y -= lines * m.rowN;
+    if (!totals) return y;
     dc.SelectPen(thick);
     DrawStackedTotals(dc, layout, s, y);
     y -= static_cast<int>(layout.rows.size()) * m.rowN;

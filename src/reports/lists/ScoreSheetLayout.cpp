@@ -71,17 +71,22 @@ int CRepItem_ScoreSheet::GetHeight(ReportDc& dc) {
     // A sheet without a match (the style itself) is measured as any item that does not measure itself.
     if (!m_Shown || !m_pFixture) return CRepItem::GetHeight(dc);
     const Layout& layout = m_Layout.Keep(LayOutToFit(dc));
+    if (!layout.pieces.empty()) return layout.pieces.front().height;
     return layout.runsOn ? layout.gridPartHeight : layout.gridPartHeight + layout.restHeight;
 }
 
 int CRepItem_ScoreSheet::RunOnHeight() const {
     const Layout* layout = m_Layout.Kept();
+    if (layout && layout->pieces.size() > 1) return layout->pieces.back().height;
     return layout && layout->runsOn ? layout->restHeight : 0;
 }
 
 int CRepItem_ScoreSheet::PlaceRunOn(int page) {
     const int height = RunOnHeight();
+    const Layout* layout = m_Layout.Kept();
+    const bool split = layout && layout->pieces.size() > 1;
     m_RunOnPage = height != 0 ? page : 0;
+    m_RunOnPages = height == 0 ? 0 : split ? static_cast<int>(layout->pieces.size()) - 1 : 1;
     return height;
 }
 
@@ -125,7 +130,7 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
     const int page = kReportFirstItemTop - kReportBottomLimit;
     const bool rest = (m_PrintPlayerStats && m_pPlayerStats) || m_PrintLanes || (m_PrintNote && m_pNote);
     Layout layout;
-    FirstLayoutThatHolds(static_cast<int>(kGivingWay.size()), [&](int k) {
+    const std::optional<int> held = FirstLayoutThatHolds(static_cast<int>(kGivingWay.size()), [&](int k) {
         const GivingWay& way = kGivingWay[static_cast<std::size_t>(k)];
         if (way.runsOn && !rest) return false;
         Layout tried = LayOut(dc, way.headings);
@@ -138,13 +143,66 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
         if (layout.runsOn) return -layout.gridPartHeight <= page && -layout.restHeight <= page;
         return -(layout.gridPartHeight + layout.restHeight) <= page;
     });
+    // Taller than two pages hold in any of those ways: the grid splits over as many as it needs.
+    if (!held && layout.grid) return SplitOverPages(dc);
+    return layout;
+}
+
+CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::SplitOverPages(ReportDc& dc) {
+    Layout layout = LayOut(dc, true, true);
+    layout.narrowGaps = true;
+    MeasureParts(dc, layout);
+    const Measures& m = layout.m;
+    const int page = kReportFirstItemTop - kReportBottomLimit;
+    Layout::Piece piece;
+    int used = layout.TitleHeight();
+    auto nextPage = [&](int top) {
+        piece.height = -used;
+        layout.pieces.push_back(std::move(piece));
+        piece = {};
+        used = top;
+    };
+    for (int side = 0; side < CFixture::kSides; ++side) {
+        const int lines = m.lines[static_cast<std::size_t>(side)];
+        const int head = layout.StackedHeadHeight(side);
+        const int tail = layout.StackedTailHeight() + (side == 1 && !m_PrintNextOpponents ? kNoOpponentsGap : 0);
+        int line = 0;
+        while (true) {
+            const int room = page - used - head;
+            const bool fresh = piece.segments.empty();
+            if ((lines - line) * m.rowN + tail <= room || (fresh && line + 1 >= lines)) {
+                piece.segments.push_back({side, line, lines, true});
+                used += head + (lines - line) * m.rowN + tail;
+                break;
+            }
+            // The lines this page has room for, one at least kept to go with the total rows on the next.
+            const int fit = std::min(room / m.rowN, lines - line - 1);
+            if (fit <= 0 && !fresh) {
+                nextPage(layout.TitleHeight());
+                continue;
+            }
+            const int taken = std::max(fit, 1);
+            piece.segments.push_back({side, line, line + taken, false});
+            used += head + taken * m.rowN;
+            line += taken;
+            nextPage(layout.TitleHeight());
+        }
+    }
+    piece.gridEnds = true;
+    // What follows the grid stands below its end where the page has room, else at the top of a page of its own.
+    if (layout.restHeight != 0) {
+        if (used - layout.restHeight > page) nextPage(0);
+        piece.rest = true;
+        used -= layout.restHeight;
+    }
+    nextPage(0);
     return layout;
 }
 
 // A half of the sheet at a larger font may be too narrow for a name (two "Marg.…" of different teams), a
 // total row's texts ("Match P…") or a team's handicaps: a secretary would rather have the sheet stacked,
 // one team above the other, where every line has most of the page's width, than names nobody can tell.
-CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows) {
+CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows, bool stackedOnly) {
     Layout layout;
     layout.headingRows = headingRows;
     // The match may have changed since the last layout: the prefilled copy is made afresh.
@@ -157,7 +215,7 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
     // grid's unit at a time (to a quarter of it at the most: four games at 24 pt need that much for "Match
     // Played" beside "Total Scr") where the names or the total rows' texts need the room; then the same
     // again with the total rows' texts in their shorter forms. The layout tried last is the one taken.
-    const bool styleSideBySide = m_SideBySide != 0;
+    const bool styleSideBySide = m_SideBySide != 0 && !stackedOnly;
     constexpr int kNarrowingSteps = 6;
     constexpr int kNarrowingStep = 8;  // the unit's share a step takes
     constexpr int kStackedForms = kNarrowingSteps + 1;

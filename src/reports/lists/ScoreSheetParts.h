@@ -95,6 +95,24 @@ struct CRepItem_ScoreSheet::Layout {
     bool secondTeamRunsOn = false;
     int gridPartHeight = 0;  // of the grid and the gap below it, negative twips
     int restHeight = 0;      // of what follows the grid, negative twips
+    // Where no way above keeps the sheet to two pages (more bowler lines than a page holds at its fonts),
+    // the stacked grid splits over as many pages as it needs, each a piece: the title again, then the parts
+    // of the teams' blocks it holds, a block's heading again on every page it goes on to and its total rows
+    // with its last lines; what follows the grid below the grid's end, or on a page of its own. Empty where
+    // the sheet keeps to the two parts above.
+    struct Segment {
+        int side = 0;
+        int firstLine = 0;
+        int endLine = 0;
+        bool totals = false;  // the block ends here: its total rows and next opponents follow the lines
+    };
+    struct Piece {
+        std::vector<Segment> segments;
+        bool gridEnds = false;
+        bool rest = false;
+        int height = 0;  // negative twips
+    };
+    std::vector<Piece> pieces;
     // The title: the date, the league's name and the round (and lanes), each on the title row its layout
     // gives it (0 the top), on `titleRows` rows.
     PlacedText date, league, round;
