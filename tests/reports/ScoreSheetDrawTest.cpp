@@ -78,7 +78,9 @@ protected:
         DrawRecapSheetsPage(shown, dc, PrintInfo{page, pages});
         for (const RecordedCall& call : dc.Calls()) {
             for (const QPoint& p : call.points) EXPECT_GE(p.y(), -15840) << call.text.toStdString();
-            if (call.operation == DcOperation::TextOut) EXPECT_GE(call.points[0].y() - 230, -15840);
+            if (call.operation == DcOperation::TextOut) {
+                EXPECT_GE(call.points[0].y() - 230, -15840);
+            }
         }
         const QStringList texts = dc.Texts();
         EXPECT_TRUE(texts.contains(QStringLiteral("Round 13/18")));
