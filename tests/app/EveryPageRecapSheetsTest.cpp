@@ -193,13 +193,17 @@ TEST_P(RecapSheetsOfGamesTest, TeamsOfFiveKeepEverySheetWholeAtEverySizeTheChoos
 }
 
 // Both fonts in the typewriter face at 24 pt, where even the narrowest columns leave "Match Played" no room
-// beside "Total Scr", nor "Pts SCR" beside "Points Scr": the total rows' texts give way rather than print
-// "Match…" and a bare "…". "Match" stands above "Played", beside "Total Hcp"; a points row's text takes the
-// halves' "Pts", or is left out where the row's label beside its box is all that fits. Every team is named
-// whole and nothing stands over anything or off the paper. The bowlers' names are not checked here: at this
-// size the typewriter face's name cell holds fewer letters than "Bowler 12" and its average need.
-TEST_P(RecapSheetsOfGamesTest, TotalRowsKeepTheirTextsWholeInTheTypewriterFaceAt24pt) {
+// beside "Total Scr", nor "Pts SCR" beside "Points Scr", nor "Bowler 12" and John Smith room beside their
+// averages: the total rows' texts give way rather than print "Match…" and a bare "…" ("Match" stands above
+// "Played", beside "Total Hcp"; a points row's text takes the halves' "Pts", or is left out where the row's
+// label beside its box is all that fits), and every bowler's name takes a row of its own above his figures
+// rather than print "Bowler…" or "Joh. S…" for all to read alike. A sheet so tall runs on over as many pages
+// as it needs. Every team and bowler is named whole, nothing stands over anything or off the paper.
+TEST_P(RecapSheetsOfGamesTest, TheTypewriterFaceAt24ptGivesWayRowByRow) {
     OpenTeamsOfFive();
+    checkNames = true;
+    checkOneForm = true;
+    checkToldApart = true;
     recapFace = QStringLiteral("Liberation Mono");
     pageCheck = [&](const std::vector<PaintedText>& placed) { return HeadingsCutShort(doc, placed, 240); };
     EXPECT_TRUE(

@@ -280,20 +280,24 @@ int CRepItem_ScoreSheet::DrawStackedSide(ReportDc& dc, const Layout& layout, int
     for (const PlacedText& caption : side.captions) DrawPlaced(dc, y - m.pH, caption);
     y -= m.rowH;
     const int lines = endLine - firstLine;
-    Box(dc, left, y, width, lines * m.rowN);
+    const int lineHeight = layout.LineHeight();
+    Box(dc, left, y, width, lines * lineHeight);
     dc.SelectPen(thin);
     SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
     for (int line = firstLine; line < endLine; ++line) {
-        const int rowTop = y - (line - firstLine) * m.rowN;
+        const int nameTop = y - (line - firstLine) * lineHeight;
+        // The name's row of its own, across the sheet, above the row of his figures.
+        const int rowTop = layout.namesOwnRows ? nameTop - m.rowN : nameTop;
+        if (layout.namesOwnRows) Box(dc, left, nameTop, width, m.rowN);
         cells(rowTop, m.rowN, layout.lineCellsApart);
         if (!m_FillInNames) continue;
         const Layout::Line& placed = side.lines[static_cast<std::size_t>(line)];
-        names.Draw(dc, left + m.pN, rowTop - m.pN, placed.player, placed.name, placed.slot);
+        names.Draw(dc, left + m.pN, nameTop - m.pN, placed.player, placed.name, placed.slot);
         DrawPlaced(dc, rowTop - m.pN, placed.handicap);
         DrawPlaced(dc, rowTop - m.pN, placed.seriesHandicap);
         DrawPlaced(dc, rowTop - m.pN, placed.average);
     }
-    y -= lines * m.rowN;
+    y -= lines * lineHeight;
     if (!totals) return y;
     dc.SelectPen(thick);
     DrawStackedTotals(dc, layout, s, y);

@@ -160,8 +160,10 @@ void CRepItem_ScoreSheet::LayingOut::StackedLines(int side) {
         const QString average = m_Sheet.LineAverage(side, number);
         line.player = LinePlayer(m_Shown, *m_Sheet.m_pFixture, side, number);
         line.name = m_Sheet.LineName(side, number);
-        line.slot = RoomBefore(m_Dc, kSheetLeft + m.pN, (separateLines ? nameRight : hcpRight) - m.pN, m.pN,
-                               {{averageRight - m.pN, average}});
+        line.slot = m_Layout.namesOwnRows
+                        ? kSheetWidth - 2 * m.pN
+                        : RoomBefore(m_Dc, kSheetLeft + m.pN, (separateLines ? nameRight : hcpRight) - m.pN, m.pN,
+                                     {{averageRight - m.pN, average}});
         if (separateLines) {
             line.handicap = RightAligned(m_Dc, hcpRight - m.pN, m_Sheet.LineHandicap(side, number));
             line.seriesHandicap = FigureInCell(m_Dc, m_Layout.ColumnLeft(kSheetLeft, hcpColumn + 1),

@@ -153,6 +153,7 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::SplitOverPages(ReportDc& dc) {
     layout.narrowGaps = true;
     MeasureParts(dc, layout);
     const Measures& m = layout.m;
+    const int lineHeight = layout.LineHeight();
     const int page = kReportFirstItemTop - kReportBottomLimit;
     Layout::Piece piece;
     int used = layout.TitleHeight();
@@ -170,20 +171,20 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::SplitOverPages(ReportDc& dc) {
         while (true) {
             const int room = page - used - head;
             const bool fresh = piece.segments.empty();
-            if ((lines - line) * m.rowN + tail <= room || (fresh && line + 1 >= lines)) {
+            if ((lines - line) * lineHeight + tail <= room || (fresh && line + 1 >= lines)) {
                 piece.segments.push_back({side, line, lines, true});
-                used += head + (lines - line) * m.rowN + tail;
+                used += head + (lines - line) * lineHeight + tail;
                 break;
             }
             // The lines this page has room for, one at least kept to go with the total rows on the next.
-            const int fit = std::min(room / m.rowN, lines - line - 1);
+            const int fit = std::min(room / lineHeight, lines - line - 1);
             if (fit <= 0 && !fresh) {
                 nextPage(layout.TitleHeight());
                 continue;
             }
             const int taken = std::max(fit, 1);
             piece.segments.push_back({side, line, line + taken, false});
-            used += head + taken * m.rowN;
+            used += head + taken * lineHeight;
             line += taken;
             nextPage(layout.TitleHeight());
         }
@@ -214,17 +215,19 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
     // stacked, which holds what side by side cannot, its columns without heading narrowed an eighth of the
     // grid's unit at a time (to a quarter of it at the most: four games at 24 pt need that much for "Match
     // Played" beside "Total Scr") where the names or the total rows' texts need the room; then the same
-    // again with the total rows' texts in their shorter forms. The layout tried last is the one taken.
+    // again with the total rows' texts in their shorter forms, and again with every bowler's name on a row of
+    // its own above his figures. The layout tried last is the one taken.
     const bool styleSideBySide = m_SideBySide != 0 && !stackedOnly;
     constexpr int kNarrowingSteps = 6;
     constexpr int kNarrowingStep = 8;  // the unit's share a step takes
     constexpr int kStackedForms = kNarrowingSteps + 1;
     const int unit = StackedColumnUnit(Games(*m_Shown));
-    FirstLayoutThatHolds(2 * kStackedForms + (styleSideBySide ? 1 : 0), [&](int k) {
+    FirstLayoutThatHolds(3 * kStackedForms + (styleSideBySide ? 1 : 0), [&](int k) {
         layout.sideBySide = styleSideBySide && k == 0;
         const int stacked = styleSideBySide ? k - 1 : k;
         const int step = stacked % kStackedForms;
         layout.totalsGiveWay = !layout.sideBySide && stacked >= kStackedForms;
+        layout.namesOwnRows = !layout.sideBySide && stacked >= 2 * kStackedForms;
         layout.unheadedW = layout.sideBySide ? 0 : unit - step * unit / kNarrowingStep;
         layout.m = Measure(layout.sideBySide);
         work.Columns();
@@ -303,8 +306,13 @@ bool CRepItem_ScoreSheet::LayingOut::StackedHolds() {
             for (int line = 0; line < m.lines[static_cast<std::size_t>(side)]; ++line) {
                 const CPlayer* player = LinePlayer(m_Shown, *m_Sheet.m_pFixture, side, line);
                 if (!player) continue;
-                const int slot = RoomBefore(m_Dc, kSheetLeft + m.pN, (separateLines ? nameRight : hcpRight) - m.pN,
-                                            m.pN, {{averageRight - m.pN, m_Sheet.LineAverage(side, line)}});
+                const QString average = m_Sheet.LineAverage(side, line);
+                if (m_Layout.namesOwnRows && m_Dc.GetTextExtent(average).width() > averageRight - kSheetLeft - 2 * m.pN)
+                    return false;
+                const int slot = m_Layout.namesOwnRows ? kSheetWidth - 2 * m.pN
+                                                       : RoomBefore(m_Dc, kSheetLeft + m.pN,
+                                                                    (separateLines ? nameRight : hcpRight) - m.pN, m.pN,
+                                                                    {{averageRight - m.pN, average}});
                 if (!BowlerNameHolds(m_Dc, m_Shown, *player, m_Sheet.LineName(side, line), slot)) return false;
             }
     return TotalRowsHold(TotalRows(m_Shown, true), StackedColumnUnit(m.games), hcpRight - m.pN, m_Layout.totalsGiveWay);

@@ -126,6 +126,9 @@ struct CRepItem_ScoreSheet::Layout {
     int unheadedW = 0;
     // Stacked, a total row's text too long for its row beside its label takes a shorter form (TotalRowTexts).
     bool totalsGiveWay = false;
+    // Stacked, where a bowler's told-apart name does not stand beside his average even in the narrowest
+    // columns, every bowler's name takes a row of its own across the sheet above the line of his figures.
+    bool namesOwnRows = false;
     std::vector<int> columns;
     bool headingCellsApart = false;  // the heading rules the handicap cell off from the name's
     bool lineCellsApart = false;     // the bowler lines do
@@ -140,13 +143,15 @@ struct CRepItem_ScoreSheet::Layout {
     // Stacked, one team's block: its heading (and the row of its own), bowler lines, total rows, next
     // opponents and the gap below.
     int StackedSideHeight(int side) const {
-        return StackedHeadHeight(side) + m.lines[static_cast<std::size_t>(side)] * m.rowN + StackedTailHeight();
+        return StackedHeadHeight(side) + m.lines[static_cast<std::size_t>(side)] * LineHeight() + StackedTailHeight();
     }
     // Stacked, a block's heading (and the row of its own), and what follows its bowler lines.
     int StackedHeadHeight(int side) const {
         return m.rowH * (sides[static_cast<std::size_t>(side)].ownRow.fitted.text.isEmpty() ? 1 : 2);
     }
     int StackedTailHeight() const { return static_cast<int>(rows.size()) * m.rowN + m.rowN + SideGap(); }
+    // Stacked, a bowler's line: his name's row of its own and the row of his figures, or one row for both.
+    int LineHeight() const { return namesOwnRows ? 2 * m.rowN : m.rowN; }
     // Stacked, the room below a team's next opponents line, before the other team or what follows the grid.
     int SideGap() const { return narrowGaps ? m.pN : m.rowN / 2; }
     int ColumnLeft(int left, int column) const {

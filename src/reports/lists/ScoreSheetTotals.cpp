@@ -30,10 +30,12 @@ int TotalRowGap(ReportDc& dc, bool giveWay) {
 // caption, keeps its narrowest form and the text gives way. The text first, the label second.
 std::pair<FittedText, FittedText> FitTotalRowTexts(ReportDc& dc, int textX, int labelEnd, int gap, const QString& text,
                                                    const QString& label) {
+    // A row without a text (or whose text is left out) gives its label the whole room, narrowed if it must.
+    if (text.isEmpty()) return {FittedText{text, dc.Font().stretch, 0}, CRepItem::FitText(dc, label, labelEnd - textX)};
     const int room = labelEnd - textX - gap;
     const int textWidth = dc.GetTextExtent(text).width();
     const int labelWidth = dc.GetTextExtent(label).width();
-    if (text.isEmpty() || textWidth + labelWidth <= room)
+    if (textWidth + labelWidth <= room)
         return {FittedText{text, dc.Font().stretch, textWidth}, FittedText{label, dc.Font().stretch, labelWidth}};
     const int labelNarrowest = NarrowestWidth(dc, label);
     if (NarrowestWidth(dc, text) + labelNarrowest <= room) return FitSideBySide(dc, text, label, room);
