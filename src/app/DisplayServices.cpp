@@ -36,10 +36,11 @@ const DisplayPair kPairs[] = {
     {DisplayMode::Juniors, LayoutJuniors, DrawCaptainsPage},
 };
 
-// The page heading of a display whose lay-out names no font of its own is the league's: the heading font
-// of its current report layout, as the League Details names and labels take it.
+// The page heading of a display whose lay-out names no font of its own is the league's, as the League
+// Details names and labels take it: the heading font of its first report layout, the one the league opens
+// on, whichever layout was shown last.
 void UseLeagueHeadingFont(ShownLeague& shown) {
-    shown.m_HeadingFont = shown.m_pCurrentReport ? shown.m_pCurrentReport->m_HeadingFont : CFontData();
+    shown.m_HeadingFont = shown.m_ReportForms.IsEmpty() ? CFontData() : shown.m_ReportForms.GetHead()->m_HeadingFont;
 }
 
 const DisplayPair* FindPair(DisplayMode mode) {

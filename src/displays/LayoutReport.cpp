@@ -21,6 +21,7 @@ void PrepareReport(ShownLeague& shown, ReportDc* layingOutFor) {
     if (layingOutFor) rivals.emplace(shown);
     CRepForm& form = *shown.m_pCurrentReport;
     shown.m_ReportTitle = form.m_Name;
+    shown.m_HeadingFont = form.m_HeadingFont;
     // Set for the drawing that follows: preparing is part of a paint, print or export, whose ScopedLeagueModes
     // gives the league back the flag its evaluation left.
     shown.m_EnteringAverageCutoffReached =
@@ -43,7 +44,6 @@ int LayoutReport(ShownLeague& shown, ReportDc& dc) {
     if (!shown.m_pCurrentReport) return 1;
     CRepForm& form = *shown.m_pCurrentReport;
     shown.m_ReportTitle = form.m_Name;
-    shown.m_HeadingFont = form.m_HeadingFont;
     shown.m_EnteringAverageCutoffReached =
         shown.m_EnteringAverageCutoffRound != 0 && shown.m_CurrentRound >= shown.m_EnteringAverageCutoffRound ? TRUE
                                                                                                               : FALSE;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/ReportDc.h"
-#include "reports/CRepForm.h"
 #include "reports/FieldDirection.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
@@ -217,8 +216,9 @@ std::array<OfficerRow, kRows> LayOutRows(ReportDc& dc, const ShownLeague& shown)
 
 }  // namespace
 
+// The layout's own font, or in the League Details the league's, never the font of a layout shown before.
 CFontData& CRepItem_Officers::Font() const {
-    return m_Shown->m_pCurrentReport ? m_Shown->m_pCurrentReport->m_HeadingFont : m_Shown->m_HeadingFont;
+    return m_Shown->m_HeadingFont;
 }
 
 int CRepItem_Officers::GetHeight(ReportDc& dc) {

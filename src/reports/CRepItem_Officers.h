@@ -7,7 +7,7 @@
 class CFontData;
 
 // The league's four officers with their telephone numbers. Its names and numbers come from the
-// document and its font from the current layout, so it has no settings of its own to store.
+// document and its font from the page heading of what is shown, so it has no settings of its own to store.
 class CRepItem_Officers : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_Officers";
@@ -26,6 +26,6 @@ public:
     void CopyFrom(const CRepItem_Officers& other) { CopySettings(*this, other); }
 
 private:
-    // The heading font of the current layout; without one, the document's page-heading font.
+    // The page heading's font: the layout's own in a layout, the league's in the League Details.
     CFontData& Font() const;
 };

@@ -95,8 +95,8 @@ protected:
 
     // Every display of the menus but the recap sheets, whose command sets the league's current round back
     // (a choice the person made, which every display after it shows), then every layout of the league.
-    // Choosing a layout is a setting too (the standings show it, the other displays' headings take its
-    // font): once drawn, the league's own choice is put back.
+    // Choosing a layout is a setting too (the standings show it): once drawn, the league's own choice is put
+    // back.
     std::vector<Shown> Displays() {
         std::vector<Shown> shown;
         for (const DisplayCase& display : DisplayCases()) {

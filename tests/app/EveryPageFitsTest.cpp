@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <memory>
+#include <span>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/EveryPageFixture.h"
+#include "displays/Displays.h"
 #include "league/CFontData.h"
 #include "league/Competition.h"
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
+#include "platform/QtReportDc.h"
 
 // Every page of every display, drawn through the real text metrics of the Liberation faces onto an image
 // as the printer would draw it: nothing drawn over anything else, nothing outside the margins, and on the
@@ -93,6 +100,95 @@ TEST_F(EveryPageFitsTest, FloatingSubstitutesKeepInternationalNumbersWhole) {
     OpenEveryItemLeague(false);
     GiveInternationalContacts(doc);
     EXPECT_TRUE(NoFaults(CheckEveryDisplay(kPostedRule, QStringLiteral("contacts-every-item"))));
+}
+
+// Where a page puts each text, in which face, size, weight, slant and stretch, and each rule: measured
+// through the real metrics without painting.
+class PlacesDc : public QtReportDc {
+public:
+    explicit PlacesDc(QPainter& idle) : QtReportDc(idle, true) {}
+    QStringList placed;
+
+protected:
+    void PaintText(int x, int y, const QString& text, const ReportRect*) override {
+        const ReportFont& font = Font();
+        placed << QStringLiteral("%1,%2 \"%3\" %4 %5 w%6%7 stretch %8")
+                      .arg(x)
+                      .arg(y)
+                      .arg(text, font.faceName)
+                      .arg(font.height)
+                      .arg(font.weight)
+                      .arg(font.italic ? QStringLiteral(" italic") : QString())
+                      .arg(font.stretch);
+    }
+    void PaintLine(QPoint from, QPoint to) override {
+        placed << QStringLiteral("line %1,%2 %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
+    }
+    void PaintPolyline(std::span<const QPoint> points) override {
+        placed << QStringLiteral("polyline %1").arg(points.size());
+    }
+    void PaintRectangle(const ReportRect& r) override {
+        placed << QStringLiteral("box %1,%2 %3,%4").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+    }
+    void PaintFill(const ReportRect& r, const ReportBrush&) override {
+        placed << QStringLiteral("fill %1,%2 %3,%4").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+    }
+};
+
+// A display of the menus looks as its own settings say after two layouts of other heading fonts were shown:
+// the league's page heading and the League Details' officers take no font from the layout shown last.
+TEST_F(EveryPageFitsTest, EveryDisplayAfterTwoLayoutsOfOtherHeadingFontsDrawsAsAlone) {
+    OpenSample(false);
+    for (const auto& [face, points, italic] :
+         {std::tuple{"Times New Roman", 16, true}, std::tuple{"Courier New", 8, false}}) {
+        std::unique_ptr<CRepForm> layout = CreateDefaultReport(doc);
+        layout->m_Name = QStringLiteral("%1 %2").arg(QLatin1String(face)).arg(points);
+        layout->m_HeadingFont.m_FaceName = QLatin1String(face);
+        SetPoints(layout->m_HeadingFont, points);
+        layout->m_HeadingFont.m_Italic = italic ? 1 : 0;
+        doc.m_ReportForms.AddTail(std::move(layout));
+    }
+    CRepForm* const own = doc.m_pCurrentReport;
+    ASSERT_EQ(own, doc.m_ReportForms.GetHead());
+    auto everyPage = [&] {
+        QStringList drawn;
+        QPainter idle;
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            view.m_CurrentPage = page;
+            PlacesDc dc(idle);
+            view.OnDraw(dc);
+            drawn << QStringLiteral("== page %1").arg(page) << dc.placed;
+        }
+        return drawn;
+    };
+    // Each display as a person reaches it, through its command.
+    auto show = [&](const DisplayCase& display) {
+        if (display.answers) display.answers(host);
+        EXPECT_TRUE(router.Dispatch(display.command)) << display.name;
+    };
+    QStringList faults;
+    for (const DisplayCase& display : DisplayCases()) {
+        // The recap sheets set the league's round back, a choice of the person's that the displays after show.
+        if (display.shows == DisplayMode::RecapSheets || display.shows == DisplayMode::CurrentReport) continue;
+        show(display);
+        const QStringList alone = everyPage();
+        for (int f = 1; f < doc.m_ReportForms.GetCount(); ++f) {
+            doc.m_pCurrentReport = doc.m_ReportForms[f];
+            view.ShowDisplay(DisplayMode::CurrentReport);
+            everyPage();
+        }
+        show(display);
+        const QStringList after = everyPage();
+        doc.m_pCurrentReport = own;
+        for (qsizetype i = 0; i < std::max(alone.size(), after.size()); ++i) {
+            const QString a = i < alone.size() ? alone[i] : QStringLiteral("(nothing)");
+            const QString b = i < after.size() ? after[i] : QStringLiteral("(nothing)");
+            if (a == b) continue;
+            faults << QStringLiteral("%1: alone `%2`, after the layouts `%3`").arg(QLatin1String(display.name), a, b);
+            break;
+        }
+    }
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // The displays of a league built as the benchmarks build theirs: it has no venues and no juniors, whose

@@ -543,12 +543,13 @@ TEST_F(OfficersTest, AnEntryTakesTheRoomTheOtherLeavesAndKeepsItsTelephoneWhole)
     EXPECT_EQ(Overprints(dc), QStringList());
 }
 
-// The current layout's heading font, on paper and on the zoomed screen alike: the screen's context scales
-// the page.
-TEST_F(OfficersTest, FontComesFromTheCurrentLayoutAtEveryZoom) {
+// The page heading's font, not the current layout's, on paper and on the zoomed screen alike: the screen's
+// context scales the page.
+TEST_F(OfficersTest, FontComesFromThePageHeadingAtEveryZoom) {
     CRepForm form;
-    form.m_HeadingFont.m_Bold = 1;
+    form.m_HeadingFont.m_Italic = 1;
     shown.m_pCurrentReport = &form;
+    shown.m_HeadingFont.m_Bold = 1;
     CRepItem_Officers officers;
     Place(officers, -1080);
     QStringList paper;
