@@ -2,6 +2,7 @@
 // best juniors of every category in four high-score rankings), built from text items.
 
 #include <QDate>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -224,31 +225,66 @@ std::vector<const CPlayer*> SectionPlayers(ShownLeague& shown, const StatsSectio
     return found;
 }
 
-void BuildStats(ShownLeague& shown) {
+// The width of the widest of `texts` in one of the report's fonts.
+int WidestIn(ReportDc& dc, const ShownLeague& shown, int font, const QStringList& texts) {
+    KeepFontAndColour keep(dc);
+    if (const CFontData* chosen = shown.m_JuniorReport.m_Fonts[static_cast<std::size_t>(font)].get())
+        SelectReportFont(dc, *chosen, chosen->m_Height, QString());
+    else
+        SelectReportFont(dc, CFontData(), CFontData().m_Height, QString());
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, dc.GetTextExtent(text).width());
+    return widest;
+}
+
+// The juniors of a category in each section.
+using SectionLists = std::array<std::vector<const CPlayer*>, CJuniorReport::kOptionCount>;
+
+void BuildStats(ShownLeague& shown, ReportDc& dc) {
     JuniorItems items(shown);
     items.Title(QStringLiteral("Juniors High Stats By Category"));
     constexpr int header = CJuniorReport::kStatsHeaderFont;
     constexpr int detail = CJuniorReport::kStatsDetailFont;
+    std::vector<std::pair<const CJuniorCategory*, SectionLists>> categories;
+    QStringList firstFigures;
     for (const CJuniorCategory* category : shown.m_JuniorCategories) {
-        std::array<std::vector<const CPlayer*>, CJuniorReport::kOptionCount> lists;
+        SectionLists lists;
         for (std::size_t s = 0; s < kSections.size(); ++s)
             if (shown.m_JuniorReport.m_Options[s]) lists[s] = SectionPlayers(shown, kSections[s], category->m_Id);
         // The handicap game list decides how many rows a category gets.
+        if (lists[0].empty()) continue;
+        for (const CPlayer* p : lists[0])
+            firstFigures << QString::number(PlayerFilters::RankingHigh(shown, *p, kSections[0].list));
+        categories.emplace_back(category, std::move(lists));
+    }
+    // The first section's caption and figures end at its place, or further right where they would start left
+    // of the margin at large fonts, its names moving with them.
+    std::array<int, CJuniorReport::kOptionCount> valueEnd{};
+    std::array<int, CJuniorReport::kOptionCount> nameX{};
+    for (std::size_t s = 0; s < kSections.size(); ++s) {
+        valueEnd[s] = kSections[s].valueEndX;
+        nameX[s] = kSections[s].nameX;
+    }
+    const int firstWidth = std::max(WidestIn(dc, shown, header, {QString::fromLatin1(kSections[0].caption)}),
+                                    WidestIn(dc, shown, detail, firstFigures));
+    const int shift = std::max(0, kReportLeftEdge + firstWidth - valueEnd[0]);
+    valueEnd[0] += shift;
+    nameX[0] += shift;
+    for (const auto& [category, lists] : categories) {
         const std::size_t rows = lists[0].size();
-        if (rows == 0) continue;
         items.Line(header);
         items.Text(header, category->m_Name, kCentreX, kCentre);
         items.Line(header);
-        for (const StatsSection& section : kSections) {
-            items.Text(header, QString::fromLatin1(section.caption), section.valueEndX, kEnd);
-            items.Text(header, QStringLiteral("Name"), section.nameX, kStart);
+        for (std::size_t s = 0; s < kSections.size(); ++s) {
+            items.Text(header, QString::fromLatin1(kSections[s].caption), valueEnd[s], kEnd);
+            items.Text(header, QStringLiteral("Name"), nameX[s], kStart);
         }
         // A junior may stand in every section, whose name columns differ in width: he is given the
         // narrowest of his columns in each, so that the page prints him one way.
-        auto nameRoom = [](std::size_t s) {
+        auto nameRoom = [&nameX](std::size_t s) {
             const int rightLimit =
                 s + 1 < kSections.size() ? kSections[s + 1].valueEndX - kFigureRoom : kReportRightEdge;
-            return rightLimit - kSections[s].nameX;
+            return rightLimit - nameX[s];
         };
         std::unordered_map<const CPlayer*, int> room;
         for (std::size_t s = 0; s < kSections.size(); ++s)
@@ -262,8 +298,8 @@ void BuildStats(ShownLeague& shown) {
                 if (row >= lists[s].size()) continue;
                 const CPlayer& p = *lists[s][row];
                 const WORD value = PlayerFilters::RankingHigh(shown, p, kSections[s].list);
-                items.Text(detail, QString::number(value), kSections[s].valueEndX, kEnd);
-                items.Name(detail, p, p.m_FullName, kSections[s].nameX, kSections[s].nameX + room.at(&p));
+                items.Text(detail, QString::number(value), valueEnd[s], kEnd);
+                items.Name(detail, p, p.m_FullName, nameX[s], nameX[s] + room.at(&p));
             }
         }
     }
@@ -279,7 +315,7 @@ int LayoutJuniors(ShownLeague& shown, ReportDc& dc) {
         data.m_Rebuild = FALSE;
         shown.DisplayItems(DisplayMode::CaptainsList).RemoveAll();
         if (report.m_ReportKind == CJuniorReport::kStats)
-            BuildStats(shown);
+            BuildStats(shown, dc);
         else
             BuildAllJuniors(shown, data, dc);
     }

@@ -2,8 +2,11 @@
 
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "admin/CDlg_Awards.h"
 #include "admin/CDlg_Junior_Categories.h"
@@ -23,6 +26,7 @@
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Text.h"
 #include "reports/PrintInfo.h"
+#include "reports/ReportGeometry.h"
 #include "shown/DisplayMode.h"
 #include "support/LeagueBuilder.h"
 #include "support/RenderedPage.h"
@@ -58,6 +62,36 @@ protected:
         doc.SetModifiedFlag(FALSE);
     }
     const CPlayer& Kid() const { return *doc.m_Players[0]; }
+
+    // Juniors > Fonts, each of `fonts` chosen as `chosen`.
+    void ChooseFonts(std::initializer_list<int> fonts, const FontChoice& chosen) {
+        host.ExpectDialog<F>([fonts](F& dlg) {
+            DialogDriver user(dlg);
+            for (const int font : fonts) user.Click(F::kIdFirstButton + font);
+            user.Click(IDOK);
+        });
+        for (std::size_t i = 0; i < fonts.size(); ++i) host.ExpectFont(chosen);
+        ASSERT_TRUE(router.Dispatch(ID_JUNIORS_FONTS));
+    }
+
+    // The junior display laid out and drawn as the printer draws its one page; this fixture's view draws
+    // nothing itself.
+    struct PrintedPage {
+        QImage image = BlankReportPage();
+        std::vector<PaintedText> painted;
+    };
+    PrintedPage PrintJuniors() {
+        PrintedPage page;
+        {
+            TextKeepingDc dc(page.image, true);
+            doc.m_Printing = TRUE;
+            const int pages = LayoutJuniors(doc, dc);
+            EXPECT_EQ(pages, 1);
+            DrawCaptainsPage(doc, dc, PrintInfo{1, pages});
+            page.painted = std::move(dc.painted);
+        }
+        return page;
+    }
 };
 
 TEST_F(JuniorCommands, TheFourCommandsAreEnabledOnlyWhileTheLeagueIsReady) {
@@ -317,26 +351,11 @@ TEST_F(JuniorCommands, ALongCategoryPrintsWholeWhereTheLineHasRoomAndNeverPastIt
         doc.AssignJuniorCategories();
         FontChoice detail;
         detail.pointSizeTenths = c.detailTenths;
-        host.ExpectDialog<F>([](F& dlg) {
-            DialogDriver user(dlg);
-            user.Click(F::kIdFirstButton + CJuniorReport::kListDetailFont);
-            user.Click(IDOK);
-        });
-        host.ExpectFont(detail);
-        ASSERT_TRUE(router.Dispatch(ID_JUNIORS_FONTS));
+        ChooseFonts({CJuniorReport::kListDetailFont}, detail);
         ASSERT_TRUE(router.Dispatch(ID_JUNIORS_ALL));
-        QImage image = BlankReportPage();
-        std::vector<PaintedText> painted;
-        {
-            // Laid out and drawn as the printer draws the page; this fixture's view draws nothing itself.
-            TextKeepingDc dc(image, true);
-            doc.m_Printing = TRUE;
-            const int pages = LayoutJuniors(doc, dc);
-            EXPECT_EQ(pages, 1);
-            DrawCaptainsPage(doc, dc, PrintInfo{1, pages});
-            painted = std::move(dc.painted);
-        }
-        const KeptPage kept(image, QStringLiteral("juniors-category-%1.png").arg(c.name));
+        const PrintedPage page = PrintJuniors();
+        const std::vector<PaintedText>& painted = page.painted;
+        const KeptPage kept(page.image, QStringLiteral("juniors-category-%1.png").arg(c.name));
         TextRule rule;
         rule.blankApart = true;
         EXPECT_TRUE(NoFaults(PageFaults(painted, rule)));
@@ -348,6 +367,32 @@ TEST_F(JuniorCommands, ALongCategoryPrintsWholeWhereTheLineHasRoomAndNeverPastIt
         EXPECT_EQ(drawn->text == category, c.whole) << drawn->text.toStdString();
         // Never narrower than three quarters of the face.
         EXPECT_GE(drawn->stretch, CRepItem::kNarrowestStretch) << drawn->text.toStdString();
+    }
+}
+
+// The statistics' captions and figures at the bold sizes a secretary sets for a heading, the first caption
+// ("Hgh") wider than the room left of its figures' place: every caption and figure inside the left margin,
+// nothing over its neighbour, the first names moving right with them.
+TEST_F(JuniorCommands, StatisticsCaptionsAndFiguresKeepInsideTheLeftMarginAtLargeBoldFonts) {
+    MakeReady();
+    for (const int tenths : {120, 160}) {
+        SCOPED_TRACE(tenths);
+        FontChoice bold;
+        bold.face = QStringLiteral("Arial");
+        bold.pointSizeTenths = tenths;
+        bold.weight = 700;
+        ChooseFonts({CJuniorReport::kStatsHeaderFont, CJuniorReport::kStatsDetailFont}, bold);
+        ASSERT_TRUE(router.Dispatch(ID_JUNIORS_STATS));
+        const PrintedPage page = PrintJuniors();
+        const std::vector<PaintedText>& painted = page.painted;
+        const KeptPage kept(page.image, QStringLiteral("junior-statistics-%1pt-bold.png").arg(tenths / 10));
+        const auto caption = std::find_if(painted.begin(), painted.end(),
+                                          [](const PaintedText& text) { return text.text == QStringLiteral("Hgh"); });
+        ASSERT_NE(caption, painted.end());
+        EXPECT_GE(caption->ink.left(), kReportLeftEdge);
+        TextRule rule;
+        rule.blankApart = true;
+        EXPECT_TRUE(NoFaults(PageFaults(painted, rule)));
     }
 }
 
