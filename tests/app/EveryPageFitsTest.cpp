@@ -15,6 +15,7 @@
 #include "app/EveryPageFixture.h"
 #include "displays/Displays.h"
 #include "league/CFontData.h"
+#include "league/CPlayer.h"
 #include "league/Competition.h"
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
@@ -108,10 +109,13 @@ class PlacesDc : public QtReportDc {
 public:
     explicit PlacesDc(QPainter& idle) : QtReportDc(idle, true) {}
     QStringList placed;
+    // Each text with the baseline it stands on.
+    std::vector<std::pair<QString, int>> baselines;
 
 protected:
     void PaintText(int x, int y, const QString& text, const ReportRect*) override {
         const ReportFont& font = Font();
+        baselines.emplace_back(text, y - GetTextMetrics().ascent);
         placed << QStringLiteral("%1,%2 \"%3\" %4 %5 w%6%7 stretch %8")
                       .arg(x)
                       .arg(y)
@@ -189,6 +193,42 @@ TEST_F(EveryPageFitsTest, EveryDisplayAfterTwoLayoutsOfOtherHeadingFontsDrawsAsA
         }
     }
     EXPECT_TRUE(NoFaults(faults));
+}
+
+// A player card's surname in the name font and the forename after it in the detail font stand on one
+// baseline, whichever of the two is the taller.
+TEST_F(EveryPageFitsTest, APlayerCardsForenameStandsOnItsSurnamesBaseline) {
+    OpenSample(false);
+    QStringList surnames;
+    for (const CPlayer* player : doc.m_Players) surnames << player->m_Surname;
+    const DisplayCase& list = *std::find_if(DisplayCases().begin(), DisplayCases().end(),
+                                            [](const DisplayCase& c) { return c.shows == DisplayMode::PlayerList; });
+    for (const auto& [names, details] : {std::pair{16, 12}, std::pair{12, 16}}) {
+        SCOPED_TRACE(QStringLiteral("names %1 pt, details %2 pt").arg(names).arg(details).toStdString());
+        for (const auto& [slot, points] :
+             {std::pair{FontSlot::PlayerListNames, names}, std::pair{FontSlot::PlayerListDets, details}}) {
+            std::unique_ptr<CFontData>& font = doc.m_pFontSlots[static_cast<std::size_t>(slot)];
+            if (!font) font = std::make_unique<CFontData>();
+            SetPoints(*font, points);
+        }
+        if (list.answers) list.answers(host);
+        ASSERT_TRUE(router.Dispatch(list.command));
+        int cards = 0;
+        QPainter idle;
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            view.m_CurrentPage = page;
+            PlacesDc dc(idle);
+            view.OnDraw(dc);
+            // The forename is drawn right after its surname.
+            for (std::size_t i = 0; i + 1 < dc.baselines.size(); ++i) {
+                if (!surnames.contains(dc.baselines[i].first.trimmed())) continue;
+                ++cards;
+                EXPECT_NEAR(dc.baselines[i + 1].second, dc.baselines[i].second, 1)
+                    << dc.baselines[i].first.toStdString() << dc.baselines[i + 1].first.toStdString();
+            }
+        }
+        EXPECT_GE(cards, surnames.size());
+    }
 }
 
 // The displays of a league built as the benchmarks build theirs: it has no venues and no juniors, whose

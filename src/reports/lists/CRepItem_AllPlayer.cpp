@@ -310,15 +310,20 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
         nameEnd = span.end - dc.GetTextExtent(phones.front()).width() - kNameGap;
     const CardForename forename = ForenameOfCard(player, m_ShowDateOfBirth != FALSE);
     const ReportFont detailFont = dc.Font();
+    const int detailAscent = dc.GetTextMetrics().ascent;
     SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
     const ReportFont nameFont = dc.Font();
+    const int nameAscent = dc.GetTextMetrics().ascent;
+    // The surname and the forename stand on one baseline, whatever the sizes of their fonts: the taller keeps
+    // the card's top, the other moves down to its baseline.
+    const int lineAscent = std::max(nameAscent, detailAscent);
     const CardName name = FitCardName(dc, nameFont, detailFont, player.m_Surname + QStringLiteral(" "), forename.whole,
                                       forename.shortened, nameEnd - x);
-    DrawFitted(dc, x, y, name.surname);
+    DrawFitted(dc, x, y - (lineAscent - nameAscent), name.surname);
     const int width = name.surname.width;
     player.m_Rects.append(QRect(QPoint(x, y), QPoint(x + width, y + nameLine)));
     selectDetail();
-    DrawFitted(dc, x + width, y, {name.forename, name.stretch, 0});
+    DrawFitted(dc, x + width, y - (lineAscent - detailAscent), {name.forename, name.stretch, 0});
     y += NameLineStep();
     // Below the telephone numbers where an address line would run into one.
     if (ColumnDrop(dc, &player, rightCard) > 0) y = std::min(y, phoneTop(phones.size()));
