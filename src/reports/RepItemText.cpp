@@ -88,7 +88,9 @@ QString ShortenedVenue(QString start) {
         if (c == u'(') ++open;
         if (c == u')' && open > 0) --open;
     }
-    return start + QStringLiteral("\u2026") + QString(open, u')');
+    // An embedding or override typed into the venue and left open at the cut ends before the "…", which then
+    // stands at the venue's reading end, as a name's does.
+    return WithEmbeddingsClosed(start) + QStringLiteral("\u2026") + QString(open, u')');
 }
 
 constexpr BYTE kTitleCentred = 1;

@@ -22,9 +22,9 @@
 #include "support/RenderedPage.h"
 
 // Hebrew and Arabic texts cut short by each rule that cuts a text (any text, a team's name, a bowler's, the
-// league's name in the page heading), and names that mix directions, at 10 and 20 points through the real
-// metrics: a reader of the text finds its "…" where the cut is, at the text's reading end inside its own
-// room, and a mark after the text stays after it. The page is kept as cut-marks.png when asked for.
+// league's name in the page heading, a venue beside a name), and names that mix directions, at 10 and 20 points through
+// the real metrics: a reader of the text finds its "…" where the cut is, at the text's reading end inside its own room,
+// and a mark after the text stays after it. The page is kept as cut-marks.png when asked for.
 namespace {
 
 const QString kHebrewTeam = QString::fromUtf16(
@@ -52,6 +52,12 @@ const QString kHebrewOverridden = QString::fromUtf16(
     u"\u202D\u05DE\u05D5\u05E2\u05D3\u05D5\u05DF \u05D4\u05D1\u05D0\u05D5\u05DC\u05D9\u05E0\u05D2 "
     u"\u05E9\u05DC \u05D7\u05D9\u05E4\u05D4\u202C");
 const QString kLatinEmbeddedRightToLeft = QString::fromUtf16(u"Eastbridge \u202BRoyal Mail Strikers Club");
+// Venues with an embedding the secretary typed, closed and left open, the cut falling inside it.
+const QString kVenuesEmbedded[] = {
+    QString::fromUtf16(u"Eastbridge \u202BRoyal Mail Bowling Centre and Lanes\u202C Harbourside"),
+    QString::fromUtf16(u"Harbourside \u202BLakeside Superbowl Entertainment Centre"),
+    QString::fromUtf16(u"\u202B\u05D1\u05D0\u05D5\u05DC\u05D9\u05E0\u05D2 \u05D4\u05E8\u05E6\u05DC\u05D9\u05D4 "
+                       u"\u05E6\u05E4\u05D5\u05DF \u05D5\u05D4\u05E1\u05D1\u05D9\u05D1\u05D4\u202C Lanes")};
 
 TEST(CutMarksTest, ACutTextShowsItsMarkAtItsReadingEnd) {
     ShownLeague shown;
@@ -73,6 +79,7 @@ TEST(CutMarksTest, ACutTextShowsItsMarkAtItsReadingEnd) {
     struct Cut {
         QString given;
         std::function<void(ReportDc&, int x, int y, int slot)> draw;
+        int share = 40;  // the slot, in hundredths of the text's narrowest width
     };
     std::vector<Cut> cuts;
     for (const QString& text : texts) {
@@ -89,6 +96,16 @@ TEST(CutMarksTest, ACutTextShowsItsMarkAtItsReadingEnd) {
                                 DrawTeamName(dc, x, y, team, before + team->m_Name, slot);
                             }});
     }
+    // A bowler's name with the venue beside it in brackets, shortened there.
+    const CPlayer* latin = shown.FindPlayer(shown.m_Teams[kTeams - 1]->m_Members[0]);
+    ASSERT_NE(latin, nullptr);
+    for (const QString& venue : kVenuesEmbedded)
+        cuts.push_back({latin->m_FullName + " (" + venue + ")",
+                        [latin, venue](ReportDc& dc, int x, int y, int slot) {
+                            CRepItem::DrawFitted(dc, x, y,
+                                                 FitBowlerNameBeside(dc, latin, latin->m_FullName, venue, slot));
+                        },
+                        80});
     for (const CPlayer* player : {hebrew, arabic})
         for (const QString& after : {QString(), QStringLiteral(" (c)")})
             cuts.push_back({player->m_FullName + after, [player, after](ReportDc& dc, int x, int y, int slot) {
@@ -106,8 +123,9 @@ TEST(CutMarksTest, ACutTextShowsItsMarkAtItsReadingEnd) {
             font.height = -20 * points;
             dc.SelectFont(font);
             for (const Cut& cut : cuts) {
-                // The slot two fifths of the text's narrowest width: every text is cut.
-                const int slot = NarrowestWidth(dc, cut.given) * 2 / 5;
+                // The slot a share of the text's narrowest width (two fifths; a venue's four fifths, so that
+                // the cut falls inside its embedding): every text is cut.
+                const int slot = NarrowestWidth(dc, cut.given) * cut.share / 100;
                 cut.draw(dc, kReportLeftEdge, y, slot);
                 drawn.emplace_back(std::move(dc.painted), slot);
                 dc.painted.clear();
