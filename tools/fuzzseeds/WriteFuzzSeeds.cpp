@@ -11,7 +11,11 @@
 // the stacked recap sheets, bowlers with every contact detail on the player list and sheet, and names
 // in Hebrew and Arabic with the direction controls people type; and the every-item league with names that
 // differ only at their end at 16 and 24 points (cut in their middle; the points report's two teams fitted
-// side by side), and with its floating substitutes two a line.
+// side by side), and with its floating substitutes two a line; and the host league with the general fonts
+// large enough to pack the player sheets' round tables one, two and three lines a row, condensed, its recap
+// sheets stacked at 24 points long enough to split over pages (the total rows' shorter texts, every name
+// on a row of its own), its player table in a face tall for its size, and every report font italic with
+// the names right to left.
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -34,6 +38,7 @@
 #include "league/CPlayerDatabase.h"
 #include "league/CTeam.h"
 #include "league/CVenue.h"
+#include "league/FontSlot.h"
 #include "league/LeagueBytes.h"
 #include "platform/Archive.h"
 #include "platform/Settings.h"
@@ -44,6 +49,7 @@
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
+#include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "sample/SampleLeague.h"
 #include "shown/DisplayState.h"
 #include "support/EveryItemLeague.h"
@@ -174,6 +180,14 @@ void GiveRightToLeftControlNames(CQuorvelDoc& doc) {
         venue->m_Texts[0] = QStringLiteral("\u05D4\u05E8\u05E6\u05DC\u05D9\u05D4 \u202E");
 }
 
+// As the font chooser stores a size.
+void SetPoints(CFontData& font, int points) {
+    constexpr int kTwipsPerPoint = 20;
+    font.m_Height = static_cast<std::int16_t>(-points * kTwipsPerPoint);
+    font.m_PointSize = static_cast<BYTE>(points);
+    font.m_TextHeight = 0;
+}
+
 // The host league with bowlers on no team who paced a game, venues shown beside high scores, and a layout
 // of each kind of table (high scores, standings and the legacy tables, player statistics, the awards and
 // the Hi Awards, the results summary and every other item), every report font at `points` (0: as the
@@ -195,13 +209,7 @@ QByteArray EveryItemLeagueBytes(int points, bool rightToLeft = false,
         }
     doc.m_ShowVenueInReports = TRUE;
     if (rightToLeft) GiveRightToLeftControlNames(doc);
-    // As the font chooser stores a size.
-    const auto setPoints = [points](CFontData& font) {
-        constexpr int kTwipsPerPoint = 20;
-        font.m_Height = static_cast<std::int16_t>(-points * kTwipsPerPoint);
-        font.m_PointSize = static_cast<BYTE>(points);
-        font.m_TextHeight = 0;
-    };
+    const auto setPoints = [points](CFontData& font) { SetPoints(font, points); };
     if (points != 0)
         for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
             if (!font) font = std::make_unique<CFontData>();
@@ -225,11 +233,14 @@ QByteArray EveryItemLeagueBytes(int points, bool rightToLeft = false,
     return ar.Bytes();
 }
 
-// The host league as BuildSampleLeague makes it, changed by `change`, as stored.
-QByteArray HostLeagueBytesWith(const std::function<void(CQuorvelDoc&)>& change) {
+// The host league as BuildSampleLeague makes it (of `games` a match, where given), changed by `change`, as
+// stored.
+QByteArray HostLeagueBytesWith(const std::function<void(CQuorvelDoc&)>& change, int games = 0) {
+    SampleLeagueShape shape = HostLeagueShape();
+    if (games != 0) shape.games = games;
     CQuorvelDoc doc;
     UseEmptyPlayerDatabase(doc);
-    BuildSampleLeague(doc, HostLeagueShape());
+    BuildSampleLeague(doc, shape);
     change(doc);
     Archive ar;
     doc.Serialize(ar);
@@ -340,6 +351,12 @@ void GiveNamesThatDifferAtTheirEnd(CQuorvelDoc& doc) {
     }
 }
 
+// The general font sizes and games a match whose player sheets pack their round tables in each way: one
+// line a row condensed, two lines, three lines; the bowler lines a long recap sheet has.
+constexpr int kMostGames = 4;
+constexpr std::pair<int, int> kRoundTableFonts[] = {{16, 3}, {20, 3}, {24, kMostGames}};
+constexpr BYTE kRecapPlayerLines = 12;
+
 // Every layout's floating substitutes two a line, as a file may carry them (no control sets it).
 void FloatersTwoALine(CQuorvelDoc& doc) {
     for (CRepForm* form : doc.m_ReportForms)
@@ -351,6 +368,54 @@ void FloatersTwoALine(CQuorvelDoc& doc) {
 void AdjustPoints(CQuorvelDoc& doc) {
     for (CFixture* fixture : doc.m_Fixtures)
         if (fixture->m_Round <= doc.m_CurrentRound && !fixture->IsByeMatch()) fixture->m_PointsAdjust = {2, -2, 10, -5};
+}
+
+// The league's two general fonts, which a player's sheet takes, at `points`.
+void SetGeneralFonts(CQuorvelDoc& doc, int points) {
+    for (const int slot : {FontSlot::GeneralDetail, FontSlot::GeneralHeader}) {
+        std::unique_ptr<CFontData>& font = doc.m_pFontSlots[static_cast<std::size_t>(slot)];
+        if (!font) font = std::make_unique<CFontData>();
+        SetPoints(*font, points);
+    }
+}
+
+// The recap sheets stacked at the style's fonts of 24 points, with more bowler lines than a page holds: the
+// total rows in their shorter texts, each bowler's name on a row of its own and the grid split over pages.
+void LongRecapSheetsAt24Points(CQuorvelDoc& doc) {
+    // Bowlers of one surname whose forenames differ only at their end, told apart by long forms.
+    int p = 0;
+    for (CPlayer* player : doc.m_Players) {
+        player->m_Forename = QStringLiteral("Alexandr") + QChar(u'a' + p++ % 26);
+        player->m_Surname = QStringLiteral("Featherstonehaugh-Cholmondeley");
+        player->MakeFullName();
+    }
+    StackRecapSheets(doc, 0);
+    CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
+    style.m_PlayerLines = kRecapPlayerLines;
+    SetPoints(style.m_HeaderFont, 24);
+    SetPoints(style.m_NameFont, 24);
+}
+
+// The default layout's player table in a bold typewriter face, whose cell is tall for its size.
+void TallFacePlayerTable(CQuorvelDoc& doc) {
+    for (CRepForm* form : doc.m_ReportForms)
+        for (CRepItem* item : form->m_Items)
+            if (auto* table = dynamic_cast<CRepItem_CustomPlayerStats*>(item))
+                for (CFontData* font : {&table->m_HeaderFont, &table->m_DetailFont}) {
+                    font->m_FaceName = QStringLiteral("Nimbus Mono PS");
+                    SetPoints(*font, 11);
+                    font->m_Bold = 1;
+                }
+}
+
+// Every report font of the league italic at 16 points, the names right to left with their controls.
+void ItalicRightToLeft(CQuorvelDoc& doc) {
+    GiveRightToLeftNamesWithControls(doc);
+    for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
+        if (!font) font = std::make_unique<CFontData>();
+        SetPoints(*font, 16);
+        font->m_Italic = 1;
+    }
 }
 
 // Each display behind the host league, a league with played rounds, and the newest golden league; the
@@ -403,6 +468,17 @@ void WriteDisplaySeeds(const QString& folder) {
     }
     WriteSeed(folder, QStringLiteral("floaters_two_a_line.tpb"),
               layouts + EveryItemLeagueBytes(0, false, FloatersTwoALine));
+    // The player sheets at general fonts that pack their round tables one, two and three lines a row, the
+    // figures condensed.
+    for (const auto& [points, games] : kRoundTableFonts)
+        WriteSeed(folder, QStringLiteral("player_sheets_%1pt_%2_games.tpb").arg(points).arg(games),
+                  static_cast<char>(kPlayerSheetChoice) +
+                      HostLeagueBytesWith([size = points](CQuorvelDoc& doc) { SetGeneralFonts(doc, size); }, games));
+    WriteSeed(folder, QStringLiteral("recap_long_24pt.tpb"),
+              static_cast<char>(kRecapSheetsChoice) + HostLeagueBytesWith(LongRecapSheetsAt24Points, kMostGames));
+    WriteSeed(folder, QStringLiteral("tall_face.tpb"), layouts + HostLeagueBytesWith(TallFacePlayerTable));
+    WriteSeed(folder, QStringLiteral("italic_right_to_left.tpb"),
+              static_cast<char>(kPlayerListChoice) + HostLeagueBytesWith(ItalicRightToLeft));
 }
 
 }  // namespace
