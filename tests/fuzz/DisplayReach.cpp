@@ -4,12 +4,18 @@
 // card's labelled values, a name holding a direction control, a bowler's and a team's name cut in its
 // middle, the floating substitutes two a line, the player cards one a line and a card's details moved below
 // its telephone numbers, the points report's two teams fitted side by side, the measured widths kept
-// started again) no seed drew: a seed set that leaves a kind out never lets the fuzzer start from it.
+// started again, a player sheet's round table packed one, two and three lines a row and condensed, the
+// general and recap fonts above 12 points, a recap sheet's shorter total texts, names on rows of their own
+// and grid split over pages, a tall face's step, a right-to-left name in italics) no seed drew: a seed set
+// that leaves a kind out never lets the fuzzer start from it.
 //     display_fuzz_reach <seed folders or files>...
+#include <QImage>
+#include <QPoint>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -26,17 +32,23 @@
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Page.h"
 #include "reports/CRepItem_line.h"
+#include "reports/FieldDirection.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/PrintInfo.h"
+#include "reports/ReportFontUse.h"
+#include "reports/ScoreGraph.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_Fiddles.h"
 #include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_HiTeam.h"
+#include "reports/stats/CRepItem_Player.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/PlayerRoundTable.h"
 #include "shown/DisplayMode.h"
 
 namespace {
@@ -72,6 +84,20 @@ const std::string kCardsOneAcross = "the player cards one a line";
 const std::string kCardColumnDropped = "a player card's details moved below its telephone numbers";
 const std::string kTeamsSideBySide = "two teams fitted side by side on a line";
 const std::string kWidthsStartedAgain = "the measured widths kept started again";
+const std::string kRoundTableLines[] = {"a player sheet's round table packed one line a row",
+                                        "a player sheet's round table packed two lines a row",
+                                        "a player sheet's round table packed three lines a row"};
+const std::string kRoundTableCondensed = "a player sheet's round table with its figures condensed";
+const std::string kGeneralFontLarge = "a player sheet in general fonts above 12 points";
+const std::string kRecapFontLarge = "a recap sheet in fonts above 12 points";
+const std::string kRecapTotalsShorter = "a stacked recap sheet's total rows in their shorter texts";
+const std::string kRecapNamesOwnRows = "a recap sheet's bowler names on rows of their own";
+const std::string kRecapGridSplit = "a recap grid split over more than two pages";
+const std::string kTallFaceStep = "a player table stepped by a tall face's whole cell";
+const std::string kItalicRightToLeft = "a right-to-left name in an italic face";
+
+constexpr int kTwipsPerPoint = 20;
+constexpr int kLargestUsualPoints = 12;
 
 bool HoldsDirectionControl(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
@@ -135,6 +161,68 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const QStringList& 
     }
 }
 
+// The way a player sheet's round table took: packed from the left where its date's caption leaves the
+// sheet's fixed column, on as many lines a row as the captions of the round, the first game and the series
+// take, its figures and their captions condensed alike.
+void NoteRoundTable(const RecordingDc& dc) {
+    using namespace PlayerRoundTable;
+    std::set<int> captionLines;
+    bool packed = false;
+    for (const RecordedCall& call : dc.Calls()) {
+        if (call.text.isEmpty() || call.points.empty()) continue;
+        const QPoint at = call.points.front();
+        if (call.text == Caption(kDate) && at.x() != ScoreGraph::kDateX) packed = true;
+        if (call.text == Caption(kRound) || call.text == Caption(ScoreField(0)) || call.text == Caption(kSeries))
+            captionLines.insert(at.y());
+        if (call.text == Caption(ScoreField(0)) && call.state.font.stretch < kFontStretchNormal)
+            g_Reached.insert(kRoundTableCondensed);
+        if (std::abs(call.state.font.height) > kLargestUsualPoints * kTwipsPerPoint)
+            g_Reached.insert(kGeneralFontLarge);
+    }
+    if (packed && !captionLines.empty() && captionLines.size() <= std::size(kRoundTableLines))
+        g_Reached.insert(kRoundTableLines[captionLines.size() - 1]);
+}
+
+// The forms of a recap sheet of the larger fonts: the total rows' shorter texts stacked ("Match Played" over
+// two rows, the halves' "Pts"), a bowler's name alone on its row, the grid split over more pages than a run
+// on takes.
+void NoteRecapSheet(const CQuorvelDoc& doc, const CRepItem_ScoreSheet& sheet, const RecordingDc& dc) {
+    if (sheet.RunOnPages() > 1) g_Reached.insert(kRecapGridSplit);
+    std::map<int, int> textsOnRow;
+    for (const RecordedCall& call : dc.Calls())
+        if (!call.text.trimmed().isEmpty() && !call.points.empty()) ++textsOnRow[call.points.front().y()];
+    for (const RecordedCall& call : dc.Calls()) {
+        if (call.text.isEmpty() || call.points.empty()) continue;
+        if (std::abs(call.state.font.height) > kLargestUsualPoints * kTwipsPerPoint) g_Reached.insert(kRecapFontLarge);
+        if (!sheet.m_SideBySide && (call.text == QStringLiteral("Match") || call.text == QStringLiteral("Played") ||
+                                    call.text == QStringLiteral("Pts")))
+            g_Reached.insert(kRecapTotalsShorter);
+        if (textsOnRow[call.points.front().y()] != 1) continue;
+        // A name, in either order, starts with the first letters of its forename or surname.
+        constexpr int kLettersOfAName = 3;
+        const QString text = WithoutDirectionControls(call.text).trimmed();
+        const auto startsAName = [&text](const QString& part) {
+            return part.size() >= kLettersOfAName && text.startsWith(part.left(kLettersOfAName));
+        };
+        if (std::any_of(doc.m_Players.begin(), doc.m_Players.end(), [&](const CPlayer* player) {
+                return startsAName(player->m_Forename) || startsAName(player->m_Surname);
+            }))
+            g_Reached.insert(kRecapNamesOwnRows);
+    }
+}
+
+// Whether a player table's detail face is tall for its size on the real metrics, where its lines step by
+// the whole cell (measured on an image, as the fuzz target draws a first page).
+bool TallOnTheRealMetrics(CFontData font) {
+    constexpr int kTableLinePercent = 115;
+    static QImage image(1, 1, QImage::Format_RGB32);
+    QtReportDc dc(image);
+    font.m_TextHeight = 0;
+    EnsureFontMeasured(dc, font);
+    const int step = ReportLineStep(kTableLinePercent, font);
+    return StepBelowFont(step, font) != step;
+}
+
 // The list a display draws its items from: the player cards, the team statistics and the juniors keep
 // theirs under the player sheets', the item list's and the captains list's (DisplayState::DisplayItems).
 DisplayMode ItemsModeOf(DisplayMode mode) {
@@ -161,7 +249,11 @@ void RecordPage(CQuorvelDoc& doc, int page, int pages) {
     if (!items) return;
     const BowlerRivalsScope rivals(doc);
     for (CRepItem* item : *items) {
-        if (item->m_Page != page) continue;
+        // A recap sheet taller than its page goes on to the pages after it, drawn there as on its own.
+        const auto* sheet = dynamic_cast<const CRepItem_ScoreSheet*>(item);
+        const bool runsOn = sheet && sheet->RunOnPage() != 0 && page >= sheet->RunOnPage() &&
+                            page < sheet->RunOnPage() + sheet->RunOnPages();
+        if (item->m_Page != page && !runsOn) continue;
         RecordingDc dc;
         PrintInfo info;
         info.m_CurPage = page;
@@ -176,8 +268,16 @@ void RecordPage(CQuorvelDoc& doc, int page, int pages) {
             cards && (cards->ColumnDrop(dc, cards->m_pPlayerLeft, false) > 0 ||
                       cards->ColumnDrop(dc, cards->m_pPlayerRight, true) > 0))
             g_Reached.insert(kCardColumnDropped);
-        for (const RecordedCall& call : dc.Calls())
-            if (!call.text.isEmpty()) g_Heights[item->GetClassName()].insert(std::abs(call.state.font.height));
+        for (const RecordedCall& call : dc.Calls()) {
+            if (call.text.isEmpty()) continue;
+            g_Heights[item->GetClassName()].insert(std::abs(call.state.font.height));
+            if (call.state.font.italic && HasRightToLeft(call.text)) g_Reached.insert(kItalicRightToLeft);
+        }
+        if (dynamic_cast<const CRepItem_Player*>(item)) NoteRoundTable(dc);
+        if (const auto* sheet = dynamic_cast<const CRepItem_ScoreSheet*>(item)) NoteRecapSheet(doc, *sheet, dc);
+        if (const auto* table = dynamic_cast<const CRepItem_CustomPlayerStats*>(item);
+            table && TallOnTheRealMetrics(table->m_DetailFont))
+            g_Reached.insert(kTallFaceStep);
         if (const auto* awards = dynamic_cast<CRepItem_Awards*>(item); awards && !awards->m_IndividualStyle)
             g_Reached.insert(HiAwards());
         if (const auto* standings = dynamic_cast<CRepItem_Standings*>(item))
@@ -208,8 +308,11 @@ int main(int argc, char** argv) {
     wanted.insert(HiAwards());
     for (const int kind : {0, 1, 2}) wanted.insert(LegacyStandings(kind));
     for (const std::string& form :
-         {kSummaryMatchHigh, kStackedRecap, kLabelledValues, kDirectionControl, kBowlerMiddleCut, kTeamMiddleCut,
-          kFloatersTwoALine, kCardsOneAcross, kCardColumnDropped, kTeamsSideBySide, kWidthsStartedAgain})
+         {kSummaryMatchHigh,   kStackedRecap,       kLabelledValues,     kDirectionControl,   kBowlerMiddleCut,
+          kTeamMiddleCut,      kFloatersTwoALine,   kCardsOneAcross,     kCardColumnDropped,  kTeamsSideBySide,
+          kWidthsStartedAgain, kRoundTableLines[0], kRoundTableLines[1], kRoundTableLines[2], kRoundTableCondensed,
+          kGeneralFontLarge,   kRecapFontLarge,     kRecapTotalsShorter, kRecapNamesOwnRows,  kRecapGridSplit,
+          kTallFaceStep,       kItalicRightToLeft})
         wanted.insert(form);
     for (const std::string& kind : g_Reached) {
         std::printf("reached: %s", kind.c_str());
