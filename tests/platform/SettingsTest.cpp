@@ -449,7 +449,7 @@ TEST_F(SettingsTest, ARelativeHomeInADeletedWorkingFolderGivesWayToTheAccountsHo
     const QByteArray gone = QFile::encodeName(dir.filePath(QStringLiteral("gone")));
     ASSERT_EQ(::mkdir(gone.constData(), 0700), 0);
     ASSERT_EQ(::chdir(gone.constData()), 0);
-    ASSERT_EQ(::rmdir(gone.constData()), 0);
+    EXPECT_EQ(::rmdir(gone.constData()), 0);
     qputenv("HOME", "home");
     qunsetenv("XDG_DATA_HOME");
     MakeUserFoldersAbsolute();
