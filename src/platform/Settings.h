@@ -41,8 +41,14 @@ QString DefaultDatabasePath();
 // result of writing the default.
 int RegGetString(const QString& key, const QString& valueName, QString& out, const QString& defaultValue);
 int RegGetDword(const QString& key, const QString& valueName, DWORD& out, DWORD defaultValue);
+// Reads a string value as RegGetString does, and writes nothing: false, with `out` as it was, when the value is
+// missing or of another type.
+bool RegFindString(const QString& key, const QString& valueName, QString& out);
 BOOL RegWriteString(const QString& key, const QString& valueName, const QString& value);
 BOOL RegWriteDword(const QString& key, const QString& valueName, DWORD value);
+
+// Whether the folder names the same folder from every working folder.
+bool IsWholeFolder(const QString& folder);
 
 // Makes the folder a string value names whole. A folder stored relative (by hand, or by an earlier build that
 // took a relative home folder as it was) would be found from the folder each run starts in, so that each
