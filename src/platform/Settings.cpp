@@ -238,8 +238,7 @@ struct Salvaged {
 Salvaged SalvageValues(const QByteArray& bytes) {
     const QString text = QString::fromUtf8(bytes);
     Salvaged salvaged;
-    for (const QString& name : {kRegDatabasePath, kRegZoomPercentage, kRegLastFolder, kRegWindowPlacement,
-                                kRegRandomScoreGenerator, kRegSourceRevision}) {
+    for (const QString& name : kRegValueNames) {
         const QRegularExpression pair(
             QStringLiteral(R"re("%1"\s*:\s*("(?:[^"\\\x00-\x1f]|\\.)*"|\d+)(?=\s*(?:[,}"]|$)))re")
                 .arg(QRegularExpression::escape(name)));

@@ -28,6 +28,13 @@ inline const QString kRegCsvFolder = QStringLiteral("CSV Folder");
 inline const QString kRegLastFolder = QStringLiteral("Last Folder");
 // The main window's size and place as the user left them (the window's own encoding, in base64).
 inline const QString kRegWindowPlacement = QStringLiteral("Window Placement");
+// Every value name above: the one list of the program's own values. What a settings file that cannot be
+// read still shows of them is kept (UnreadableSettingsCopyPath), in this order; a value missing here would
+// be lost with the file.
+inline const QStringList kRegValueNames = {
+    kRegDatabasePath,         kRegZoomPercentage, kRegLastFolder,   kRegWindowPlacement,
+    kRegRandomScoreGenerator, kRegSourceRevision, kRegLeagueFolder, kRegPdfFolder,
+    kRegLayoutFolder,         kRegHtmlFolder,     kRegCsvFolder};
 
 inline const QString kDefaultSourceRevision = QStringLiteral("!Unknown!");
 // The database folder of older installations, replaced by the default when found.
