@@ -170,7 +170,8 @@ void AppendExtension(League& league, int first, int last, int offset, const CTim
             fixture->m_pTeamA = league.FindTeam(a);
             fixture->m_pTeamB = league.FindTeam(b);
             fixture->m_MatchNumber = static_cast<BYTE>(k);
-            fixture->m_DateDue = fixture->m_DatePlayedA = fixture->m_DatePlayedB = dates[r];
+            fixture->SetDateDue(dates[r]);
+            fixture->m_DatePlayedA = fixture->m_DatePlayedB = dates[r];
             fixture->m_GamesPerMatch = league.m_GamesPerMatch;
             p += 2;
         }

@@ -155,4 +155,51 @@ TEST_F(CommandsOnASavedLeague, OnALeagueOf1752EveryCommandThatWouldDateARoundThe
     }
 }
 
+// A league saved after each command that dates rounds or changes the league's size is the league saved after
+// it is opened again, byte for byte. The matches those commands dated kept the date played of their old date,
+// or none, where the reader gives a match without results its due date; and Increase Size left the pyramid
+// points of the old number of teams, which the reader fills for the new.
+TEST_F(CommandsOnASavedLeague, ALeagueSavedAfterACommandIsTheLeagueSavedAfterOpeningItAgain) {
+    ASSERT_NO_FATAL_FAILURE(Write(CTime(2025, 1, 7, 19, 30, 0), true));
+    const Command commands[] = {
+        {"Extend Season", ID_FIXTURES_EXTEND_SEASON,
+         [](HeadlessHost& host) { host.ExpectMessage(QStringLiteral("Extend the season by 5 Rounds?"), IDYES); }},
+        {"Add Free Date before the season", ID_FIXTURES_AMEND_DATES, [](HeadlessHost& host) { AddFreeDate(host, 0); }},
+        {"Add Free Date in the season", ID_FIXTURES_AMEND_DATES,
+         [](HeadlessHost& host) {
+             AddFreeDate(host, 5);
+             host.ExpectDialog<CDlg_Free_Week_Reason>([](Dialog& dlg) {
+                 DialogDriver user(dlg);
+                 user.Type(CDlg_Free_Week_Reason::kIdReason, QStringLiteral("Fair"));
+                 user.PressEnter();
+             });
+         }},
+        {"Increase Size", ID_FIXTURES_INCREASE_SIZE,
+         [](HeadlessHost& host) {
+             ExpandFromRoundFour(host);
+             host.ExpectMessage(
+                 QStringLiteral("Each new team, 'Team_07' and 'Team_08' MUST have a minimum number of players.\n"
+                                "Quorvel will loop until they have.\nASSIGN PLAYERS TO A TEAM!"));
+             host.ExpectDialog<CDlg_Select_From_Database>([](Dialog& dlg) { DialogDriver(dlg).PressEscape(); });
+             host.ExpectMessage(QStringLiteral("Team 'Team_07' only has 0 of 2 players."), IDCANCEL);
+         }},
+        {"Decrease Size", ID_FIXTURES_DECREASE_SIZE, ContractFromRoundFour},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        command.answers(host);
+        ASSERT_TRUE(router.Dispatch(command.id));
+        ExpectHostScriptDone(host);
+        ASSERT_TRUE(doc.IsModified());
+        const QByteArray saved = Saved("changed.tpb");
+        CQuorvelDoc back;
+        ASSERT_TRUE(back.OnOpenDocument(Path("changed.tpb"))) << back.GetLastError().toStdString();
+        EXPECT_FALSE(back.OpenedDamaged());
+        ASSERT_TRUE(back.OnSaveDocument(Path("again.tpb"))) << back.GetLastError().toStdString();
+        const QByteArray again = FileBytes(Path("again.tpb"));
+        EXPECT_EQ(again, saved) << FirstDifference(again, saved);
+    }
+}
+
 }  // namespace

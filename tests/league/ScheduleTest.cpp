@@ -163,7 +163,8 @@ TEST_F(ExtendSchedule, ContinuesTheTableWhereTheSeasonLeftItAndOneRoundEarlierPe
             EXPECT_EQ(RoundPairs(league, r), Reference(c.firstTableRound + r - 15)) << c.positionRounds << " " << r;
         EXPECT_EQ(league.FindFixture(15, 1)->m_DateDue, from);
         EXPECT_EQ(league.FindFixture(21, 4)->m_DatePlayedB, from + CTimeSpan(6 * kWeek));
-        EXPECT_EQ(league.FindFixture(21, 4)->m_DatePlayed, CTime());
+        // A match without results counts as played on its due date, as the reader makes it.
+        EXPECT_EQ(league.FindFixture(21, 4)->m_DatePlayed, from + CTimeSpan(6 * kWeek));
     }
 }
 
