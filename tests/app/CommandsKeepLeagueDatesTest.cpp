@@ -10,7 +10,9 @@
 #include "admin/CDlg_Contract_League.h"
 #include "admin/CDlg_Expand_League.h"
 #include "admin/CDlg_Free_Week_Reason.h"
+#include "admin/CDlg_Lane_Allocation.h"
 #include "admin/CDlg_New_Schedule_Rule.h"
+#include "admin/CDlg_Squad_Delay_Times.h"
 #include "app/CommandIds.h"
 #include "document/CDlg_Select_From_Database.h"
 #include "league/Schedule.h"
@@ -184,6 +186,23 @@ TEST_F(CommandsOnASavedLeague, ALeagueSavedAfterACommandIsTheLeagueSavedAfterOpe
              host.ExpectMessage(QStringLiteral("Team 'Team_07' only has 0 of 2 players."), IDCANCEL);
          }},
         {"Decrease Size", ID_FIXTURES_DECREASE_SIZE, ContractFromRoundFour},
+        // Two lane pairs: the third match is a second squad, delayed.
+        {"Lane Allocation in split sessions", ID_FIXTURES_LANE_ALLOCATION,
+         [](HeadlessHost& host) {
+             host.ExpectDialog<CDlg_Lane_Allocation>([&host](CDlg_Lane_Allocation& dlg) {
+                 DialogDriver user(dlg);
+                 user.Type(CDlg_Lane_Allocation::kIdLastLane, QStringLiteral("4"));
+                 user.Click(CDlg_Lane_Allocation::kIdSplitSessions);
+                 host.ExpectDialog<CDlg_Squad_Delay_Times>([](CDlg_Squad_Delay_Times& squads) {
+                     DialogDriver squad(squads);
+                     squad.Type(CDlg_Squad_Delay_Times::kIdHours, QStringLiteral("1"));
+                     squad.Type(CDlg_Squad_Delay_Times::kIdMinutes, QStringLiteral("30"));
+                     squad.Click(IDOK);
+                 });
+                 user.Click(CDlg_Lane_Allocation::kIdSquadTimes);
+                 user.Click(IDOK);
+             });
+         }},
     };
     for (const Command& command : commands) {
         SCOPED_TRACE(command.name);
