@@ -139,8 +139,8 @@ void CDlg_Adjust_Dates::SetTimes(int hour, int minute) {
     for (CFreeWeek* entry : m_League->m_RoundDates) entry->m_Date = WithTime(entry->m_Date, hour, minute);
 }
 
-bool CDlg_Adjust_Dates::Kept(const CTime& from, const CTime& to) {
-    const QString why = RoundDateRefusal(from, to);
+bool CDlg_Adjust_Dates::Kept(const CTime& to) {
+    const QString why = RoundDateRefusal(to);
     if (why.isEmpty()) return true;
     MessageBox(why, MB_OK | MB_ICONEXCLAMATION);
     return false;
@@ -150,8 +150,7 @@ bool CDlg_Adjust_Dates::ShiftKept(int index, int steps) {
     const int days = IntervalDays() * steps;
     const auto& list = m_League->m_RoundDates;
     for (int i = std::max(0, index); i < list.GetCount(); ++i) {
-        const CTime date = list.GetAt(i)->m_Date;
-        if (!Kept(date, DaysLater(date, days))) return false;
+        if (!Kept(DaysLater(list.GetAt(i)->m_Date, days))) return false;
     }
     return true;
 }
@@ -169,7 +168,7 @@ bool CDlg_Adjust_Dates::AddRound() {
     CFreeWeek* last = LastBlock();
     if (!last || m_League->m_NumRounds >= kMaxRounds) return false;
     const bool nightHasRoom = m_RoundsPerDate > 1 && last->m_LastRound - last->m_FirstRound + 1 < m_RoundsPerDate;
-    if (!nightHasRoom && !Kept(last->m_Date, DaysLater(last->m_Date, IntervalDays()))) return false;
+    if (!nightHasRoom && !Kept(DaysLater(last->m_Date, IntervalDays()))) return false;
     ++m_League->m_NumRounds;
     const int newRound = m_League->m_NumRounds;
     if (nightHasRoom) {
@@ -223,10 +222,10 @@ void CDlg_Adjust_Dates::OnAddFree() {
             Refill(0);
             return;
         }
-        // Reset from the new start, the last entry is dated as many intervals after the old start as the
-        // list has entries.
+        // Reset from the new start, the entries run from one interval after the old start to as many
+        // intervals after it as the list has entries.
         const int entries = m_League->m_RoundDates.GetCount();
-        if (!Kept(old, DaysLater(old, IntervalDays() * entries))) return;
+        if (!Kept(DaysLater(old, IntervalDays())) || !Kept(DaysLater(old, IntervalDays() * entries))) return;
         selected->m_Date = DaysLater(old, IntervalDays());
         OnResetFromStart();
         return;
@@ -234,8 +233,8 @@ void CDlg_Adjust_Dates::OnAddFree() {
     CDlg_Free_Week_Reason reason;
     if (reason.DoModal() != IDOK) return;
     const CTime date = selected->m_Date;
-    if (reason.m_InsertAfter ? !Kept(date, DaysLater(date, IntervalDays())) || !ShiftKept(index + 1, 1)
-                             : !ShiftKept(index, 1))
+    if (reason.m_InsertAfter ? !Kept(DaysLater(date, IntervalDays())) || !ShiftKept(index + 1, 1)
+                             : !Kept(date) || !ShiftKept(index, 1))
         return;
     auto free = std::make_unique<CFreeWeek>();
     free->m_FreeDate = TRUE;
@@ -299,7 +298,7 @@ void CDlg_Adjust_Dates::OnResetFromStart() {
         const int entries = m_League->m_RoundDates.GetCount();
         // The entries run on from the start: the last is the furthest.
         for (int i = 0; i < entries; ++i)
-            if (!Kept(Entry(i)->m_Date, DaysLater(start, days * i))) return;
+            if (!Kept(DaysLater(start, days * i))) return;
         int k = 0;
         for (CFreeWeek* entry : m_League->m_RoundDates) entry->m_Date = DaysLater(start, days * k++);
     }
@@ -312,6 +311,8 @@ void CDlg_Adjust_Dates::OnResetTimes() {
     if (!first) return;
     CTime date = first->m_Date;
     if (!m_Flows.RunChangeRoundDate(date)) return;
+    for (const CFreeWeek* entry : m_League->m_RoundDates)
+        if (!Kept(WithTime(entry->m_Date, date.GetHour(), date.GetMinute()))) return;
     SetTimes(date.GetHour(), date.GetMinute());
     Refill(Item(kIdList).GetCurSel());
 }

@@ -56,8 +56,8 @@ private:
     void Refill(int select);
     void UpdateDelPosition();
     void SetTimes(int hour, int minute);
-    // True when a round dated `from` may be dated `to`; otherwise says why (RoundDateRefusal), and false.
-    bool Kept(const CTime& from, const CTime& to);
+    // True when a round may be dated `to`; otherwise says why (RoundDateRefusal), and false.
+    bool Kept(const CTime& to);
     // True when every entry from `index` on may move by `steps` intervals; otherwise says why, and false.
     bool ShiftKept(int index, int steps);
     void ShiftFrom(int index, int steps);

@@ -18,6 +18,7 @@
 #include "league/CFixture.h"
 #include "league/CFreeWeek.h"
 #include "league/CTeam.h"
+#include "league/LeagueFile.h"
 #include "league/RoundEdits.h"
 #include "league/Schedule.h"
 #include "league/ScheduleCounts.h"
@@ -247,6 +248,7 @@ void OnIncreaseSize(CQuorvelView& view) {
             added[i] = doc.m_Teams.InsertAt(at + i, NewTeam(doc, place + i, number + 1 + i, start, false));
     }
     doc.m_NumTeams = static_cast<BYTE>(doc.m_NumTeams + 2);
+    FillPyramidPoints(doc);
     Regenerate(doc, sync, start, start - 1 + rounds, rounds, positionRounds, date);
     ShowCurrentReport(view);
 

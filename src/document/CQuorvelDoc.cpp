@@ -37,8 +37,21 @@ void ForgetChosen(const Record* record, Record*& clicked, std::unique_ptr<std::v
 CQuorvelDoc::CQuorvelDoc() {
     SetModifiedHook([this] { SetModifiedFlag(); });
 
-    RegGetString(kRegistryKey, kRegDatabasePath, m_DatabasePath, DefaultDatabasePath());
-    if (m_DatabasePath.compare(kOldInstallFolder, Qt::CaseInsensitive) == 0) {
+    const QString fallback = DefaultDatabasePath();
+    bool named = true;
+    if (IsWholeFolder(fallback)) {
+        RegGetString(kRegistryKey, kRegDatabasePath, m_DatabasePath, fallback);
+    } else if (!RegFindString(kRegistryKey, kRegDatabasePath, m_DatabasePath)) {
+        // The default named from a home folder that stays relative (MakeUserFoldersAbsolute says why): stored,
+        // it would be taken from the home folder of every later run, a folder of its own under each. This run
+        // uses it and stores nothing, so that the first run that knows its home folder stores the one folder
+        // every later run uses.
+        m_DatabasePath = fallback;
+        named = false;
+    }
+    if (!named) {
+        // Nothing the settings name to make whole.
+    } else if (m_DatabasePath.compare(kOldInstallFolder, Qt::CaseInsensitive) == 0) {
         m_DatabasePath = DefaultDatabasePath();
         RegWriteString(kRegistryKey, kRegDatabasePath, m_DatabasePath);
     } else {

@@ -40,13 +40,19 @@ ScheduleChoice ChoiceOf(const CDlg_Duration& dlg) {
     return ScheduleChoice{dlg.m_Rounds, dlg.m_Frequency, dlg.m_StartTime, static_cast<int>(dlg.m_RoundsPerDate)};
 }
 
-// "Set Fixture List" for a league of `teams` teams; nothing on Cancel.
+// "Set Fixture List" for a league of `teams` teams; nothing on Cancel. A season that would date a night
+// outside the years a league keeps is refused, saying why, and the dialog is shown again for another.
 std::optional<ScheduleChoice> AskSchedule(int teams, int roundsPerDate) {
-    CDlg_Duration dlg;
-    dlg.m_Teams = teams;
-    dlg.m_RoundsPerDate = static_cast<unsigned>(roundsPerDate);
-    if (dlg.DoModal() != IDOK) return std::nullopt;
-    return ChoiceOf(dlg);
+    for (;;) {
+        CDlg_Duration dlg;
+        dlg.m_Teams = teams;
+        dlg.m_RoundsPerDate = static_cast<unsigned>(roundsPerDate);
+        if (dlg.DoModal() != IDOK) return std::nullopt;
+        const ScheduleChoice choice = ChoiceOf(dlg);
+        const QString why = ScheduleDateRefusal(choice);
+        if (why.isEmpty()) return choice;
+        MessageBox(why, MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 QString FolderOf(const QString& path) {

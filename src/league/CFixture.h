@@ -56,6 +56,14 @@ public:
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
 
+    // Dates the match `due`. A match without results counts as played on its due date, as the reader
+    // makes every such match it reads: its date played moves with it, so a league saved after a command
+    // that dates matches is the league saved after it is opened again.
+    void SetDateDue(const CTime& due) {
+        m_DateDue = due;
+        if (!m_Played) m_DatePlayed = due;
+    }
+
     // ---- Line-up ----
     // Puts the player in every game of the position. A null player empties the slot.
     void SetPlayerA(int position, CPlayer* player) { SetPlayer(kSideA, position, player); }

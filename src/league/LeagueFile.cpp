@@ -61,15 +61,6 @@ constexpr std::array<BYTE, 4> kDefaultedMask = {0x08, 0x0C, 0x0E, 0x0F};
 constexpr int kIdSideA = 1;
 constexpr int kIdSideB = 0;
 
-// Too short a pyramid string gives the first place as many points as there are teams.
-void FillPyramidPoints(League& league) {
-    const int teams = league.m_Teams.GetCount();
-    if (league.m_PyramidPoints.size() >= teams) return;
-    QString points;
-    for (int place = 0; place < teams; ++place) points.append(QChar(static_cast<char16_t>(teams - place)));
-    league.m_PyramidPoints = points;
-}
-
 // The smallest reference a list entry takes: a class tag.
 constexpr std::uint32_t kSmallestListEntry = 2;
 
@@ -306,6 +297,14 @@ void TakeNewLeagueValues(League& league) {
 }
 
 }  // namespace
+
+void FillPyramidPoints(League& league) {
+    const int teams = league.m_Teams.GetCount();
+    if (league.m_PyramidPoints.size() >= teams) return;
+    QString points;
+    for (int place = 0; place < teams; ++place) points.append(QChar(static_cast<char16_t>(teams - place)));
+    league.m_PyramidPoints = points;
+}
 
 void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) {
     const bool storing = ar.IsStoring();

@@ -73,6 +73,10 @@ struct LeagueLoadHooks {
 // LaterVersionError); the caller empties the league. A league read with damage it could live with is
 // said through `hooks.damageFound`.
 void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks = {});
+// Gives every team listed a place in the pyramid points: too short a string (a league that grew) is
+// replaced by one that gives the first place as many points as there are teams, the second one fewer, and
+// so on. The reader does so to every league it reads, so a command that adds teams does so too.
+void FillPyramidPoints(League& league);
 // The file's sections (LeagueHeader.cpp, LeagueTail.cpp).
 void StoreLeagueHeader(Archive& ar, League& league);
 void LoadLeagueHeader(Archive& ar, League& league);

@@ -122,7 +122,7 @@ void RedateFixtures(League& league) {
         if (league.m_RoundsPerDate > 1)
             due += CTimeSpan(std::int64_t{f->m_Round - block->m_FirstRound} * league.m_MinutesBetweenRounds *
                              kSecondsPerMinute);
-        f->m_DateDue = due;
+        f->SetDateDue(due);
         if (followA) f->m_DatePlayedA = due;
         if (followB) f->m_DatePlayedB = due;
     }

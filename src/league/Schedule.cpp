@@ -170,7 +170,8 @@ void AppendExtension(League& league, int first, int last, int offset, const CTim
             fixture->m_pTeamA = league.FindTeam(a);
             fixture->m_pTeamB = league.FindTeam(b);
             fixture->m_MatchNumber = static_cast<BYTE>(k);
-            fixture->m_DateDue = fixture->m_DatePlayedA = fixture->m_DatePlayedB = dates[r];
+            fixture->SetDateDue(dates[r]);
+            fixture->m_DatePlayedA = fixture->m_DatePlayedB = dates[r];
             fixture->m_GamesPerMatch = league.m_GamesPerMatch;
             p += 2;
         }
@@ -189,9 +190,9 @@ CTime LastNightOfExtension(const League& league, int first, int last, const CTim
 
 }  // namespace
 
-QString RoundDateRefusal(const CTime& from, const CTime& to) {
-    const bool late = to > LastPickedTime() && to > from;
-    const bool early = to < FirstPickedTime() && to < from;
+QString RoundDateRefusal(const CTime& to) {
+    const bool late = to > LastPickedTime();
+    const bool early = to < FirstPickedTime();
     if (!late && !early) return {};
     return QStringLiteral("A round would be dated %1, %2 %3, the %4 date a league can keep.  Nothing was changed.")
         .arg(to.Format(QStringLiteral("%a %d %b %Y")), late ? QStringLiteral("after") : QStringLiteral("before"),
@@ -199,11 +200,32 @@ QString RoundDateRefusal(const CTime& from, const CTime& to) {
              late ? QStringLiteral("last") : QStringLiteral("first"));
 }
 
+namespace {
+
+// For nights that run on from the first to the last: a date past the years a league keeps is the last
+// night's, one before them the first's, and either says why the nights cannot be dated.
+QString NightsRefusal(const CTime& firstNight, const CTime& lastNight) {
+    if (lastNight > LastPickedTime()) return RoundDateRefusal(lastNight);
+    return RoundDateRefusal(firstNight);
+}
+
+}  // namespace
+
+QString ScheduleDateRefusal(const ScheduleChoice& choice) {
+    const int rounds = std::clamp(choice.rounds, 0, kMaxRounds);
+    if (rounds == 0) return {};
+    const int perNight = std::clamp(choice.roundsPerDate, 1, 255);
+    const int frequency = std::clamp(choice.frequency, 0, static_cast<int>(kRoundIntervalDays.size()) - 1);
+    const std::int64_t nights = (rounds - 1) / perNight;
+    return NightsRefusal(choice.start,
+                         choice.start + CTimeSpan(nights * kRoundIntervalDays[frequency] * kSecondsPerDay));
+}
+
 QString ExtensionDateRefusal(const League& league, int first, int last, const CTime& start) {
     first = std::max(first, 1);
     last = std::min(last, kMaxRounds);
     if (last < first) return {};
-    return RoundDateRefusal(start, LastNightOfExtension(league, first, last, start));
+    return NightsRefusal(start, LastNightOfExtension(league, first, last, start));
 }
 
 void ExtendSchedule(League& league, int first, int last, int positionRounds, const CTime* start) {

@@ -29,14 +29,15 @@ void BuildSchedule(League& league, const ScheduleChoice& choice);
 void ExtendSchedule(League& league, int first, int last, int positionRounds, const CTime* start);
 // Appends `rounds` rounds from round first on, reading the pairing table from its beginning.
 void ExtendScheduleRestart(League& league, int first, int rounds, int unused, const CTime* start);
-// Why a round dated `from` cannot be moved to `to` (or a new round dated `to` be made after one dated
-// `from`), in words for the user: the move takes it outside the years the date pickers keep to, which
-// the league reader takes its dates from. Empty when it can. A date an older league already holds
-// outside them may still move back towards them. A command that moves or makes round dates asks this
-// of each before it changes any, so it either keeps every date a league can open or changes nothing.
-// The later rounds and squads of a night are timed past their round's date by at most
-// kFurthestMatchPastItsRound, which the reader takes too.
-QString RoundDateRefusal(const CTime& from, const CTime& to);
+// Why a round cannot be dated `to` (moved there, or made there), in words for the user: the date is outside
+// the years the date pickers keep to, which the league reader takes its dates from. Empty when it can. It
+// holds on every league, one whose rounds an earlier build dated outside them (back to 1752) among them: a
+// command that moves or makes round dates asks this of each before it changes any, so it either keeps every
+// date it makes in those years or changes nothing. The later rounds and squads of a night are timed past
+// their round's date by at most kFurthestMatchPastItsRound, which the reader takes too.
+QString RoundDateRefusal(const CTime& to);
+// The same for the nights BuildSchedule would date for the season chosen.
+QString ScheduleDateRefusal(const ScheduleChoice& choice);
 // The same for the round dates ExtendSchedule (or ExtendScheduleRestart) would make for rounds first
 // to last from start.
 QString ExtensionDateRefusal(const League& league, int first, int last, const CTime& start);

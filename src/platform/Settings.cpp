@@ -238,8 +238,7 @@ struct Salvaged {
 Salvaged SalvageValues(const QByteArray& bytes) {
     const QString text = QString::fromUtf8(bytes);
     Salvaged salvaged;
-    for (const QString& name : {kRegDatabasePath, kRegZoomPercentage, kRegLastFolder, kRegWindowPlacement,
-                                kRegRandomScoreGenerator, kRegSourceRevision}) {
+    for (const QString& name : kRegValueNames) {
         const QRegularExpression pair(
             QStringLiteral(R"re("%1"\s*:\s*("(?:[^"\\\x00-\x1f]|\\.)*"|\d+)(?=\s*(?:[,}"]|$)))re")
                 .arg(QRegularExpression::escape(name)));
@@ -517,18 +516,19 @@ QString DefaultDatabasePath() {
 #endif
 }
 
+bool RegFindString(const QString& key, const QString& valueName, QString& out) {
+    const QVariant value = ReadValue(key, valueName);
+    if (value.typeId() != QMetaType::QString) return false;
+    // A stored string ends at its first null character, as a registry string read would.
+    QString text = value.toString();
+    const auto nul = text.indexOf(QChar(0));
+    out = nul >= 0 ? text.left(nul) : text;
+    return true;
+}
+
 int RegGetString(const QString& key, const QString& valueName, QString& out, const QString& defaultValue) {
     out = defaultValue;
-    {
-        const QVariant value = ReadValue(key, valueName);
-        if (value.typeId() == QMetaType::QString) {
-            // A stored string ends at its first null character, as a registry string read would.
-            QString text = value.toString();
-            const auto nul = text.indexOf(QChar(0));
-            out = nul >= 0 ? text.left(nul) : text;
-            return 1;
-        }
-    }
+    if (RegFindString(key, valueName, out)) return 1;
     return WriteValue(key, valueName, defaultValue, true);
 }
 
@@ -543,12 +543,16 @@ int RegGetDword(const QString& key, const QString& valueName, DWORD& out, DWORD 
     return WriteValue(key, valueName, QVariant::fromValue<qint64>(defaultValue), true);
 }
 
-bool RegMakeFolderWhole(const QString& key, const QString& valueName, const QString& named, QString& folder) {
+bool IsWholeFolder(const QString& folder) {
 #ifdef Q_OS_UNIX
-    if (folder.startsWith(u'/')) return false;
+    return folder.startsWith(u'/');
 #else
-    if (QDir::isAbsolutePath(folder)) return false;
+    return QDir::isAbsolutePath(folder);
 #endif
+}
+
+bool RegMakeFolderWhole(const QString& key, const QString& valueName, const QString& named, QString& folder) {
+    if (IsWholeFolder(folder)) return false;
     const QString given = folder;
     const QString home = HomeFolder();
 #ifdef Q_OS_UNIX

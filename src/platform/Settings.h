@@ -28,6 +28,13 @@ inline const QString kRegCsvFolder = QStringLiteral("CSV Folder");
 inline const QString kRegLastFolder = QStringLiteral("Last Folder");
 // The main window's size and place as the user left them (the window's own encoding, in base64).
 inline const QString kRegWindowPlacement = QStringLiteral("Window Placement");
+// Every value name above: the one list of the program's own values. What a settings file that cannot be
+// read still shows of them is kept (UnreadableSettingsCopyPath), in this order; a value missing here would
+// be lost with the file.
+inline const QStringList kRegValueNames = {
+    kRegDatabasePath,         kRegZoomPercentage, kRegLastFolder,   kRegWindowPlacement,
+    kRegRandomScoreGenerator, kRegSourceRevision, kRegLeagueFolder, kRegPdfFolder,
+    kRegLayoutFolder,         kRegHtmlFolder,     kRegCsvFolder};
 
 inline const QString kDefaultSourceRevision = QStringLiteral("!Unknown!");
 // The database folder of older installations, replaced by the default when found.
@@ -41,8 +48,14 @@ QString DefaultDatabasePath();
 // result of writing the default.
 int RegGetString(const QString& key, const QString& valueName, QString& out, const QString& defaultValue);
 int RegGetDword(const QString& key, const QString& valueName, DWORD& out, DWORD defaultValue);
+// Reads a string value as RegGetString does, and writes nothing: false, with `out` as it was, when the value is
+// missing or of another type.
+bool RegFindString(const QString& key, const QString& valueName, QString& out);
 BOOL RegWriteString(const QString& key, const QString& valueName, const QString& value);
 BOOL RegWriteDword(const QString& key, const QString& valueName, DWORD value);
+
+// Whether the folder names the same folder from every working folder.
+bool IsWholeFolder(const QString& folder);
 
 // Makes the folder a string value names whole. A folder stored relative (by hand, or by an earlier build that
 // took a relative home folder as it was) would be found from the folder each run starts in, so that each

@@ -25,13 +25,20 @@ QString FolderOf(const char* variable, const char* underHome) {
 }
 
 // A relative HOME in a working folder that is gone (deleted since the run's shell entered it) names no
-// folder: the run takes the home folder of the user's account in its place, and says so. Without one it
-// keeps HOME as it is, and the settings say they cannot make a folder named from it whole.
+// folder: the run takes the home folder of the user's account in its place, and says so. Without one (no
+// entry for the account, or one naming no whole folder) it keeps HOME as it is and says so: nothing is named
+// from it that the run stores (the player database's default folder is used, not kept: CQuorvelDoc).
 void TakeAccountHome() {
     const QByteArray home = qgetenv("HOME");
     if (home.isEmpty() || home.startsWith('/')) return;
     const passwd* user = ::getpwuid(::getuid());
-    if (!user || !user->pw_dir || user->pw_dir[0] != '/') return;
+    if (!user || !user->pw_dir || user->pw_dir[0] != '/') {
+        TellOnce(QStringLiteral("HOME names the home folder as \"%1\", a relative path, the folder Quorvel was "
+                                "started in no longer exists, and your account names no home folder: this run "
+                                "has no home folder, and keeps no folder named from it in the settings.")
+                     .arg(FileNameFromBytes(home)));
+        return;
+    }
     const QByteArray account(user->pw_dir);
     qputenv("HOME", account);
     TellOnce(QStringLiteral("HOME names the home folder as \"%1\", a relative path, and the folder Quorvel was "

@@ -21,5 +21,6 @@ QString CacheFolder();   // $XDG_CACHE_HOME, else ~/.cache
 // settings), and a run from another working folder would read it as another folder: two runs would keep
 // two databases. The XDG variables need nothing: a relative one is ignored, as their rules say. A relative
 // HOME in a working folder that no longer exists names nothing: the home folder of the user's account is
-// taken in its place, and the user told.
+// taken in its place, and the user told; an account without a whole home folder of its own leaves HOME as it
+// is, and the user is told that too.
 void MakeUserFoldersAbsolute();

@@ -92,9 +92,9 @@ void AssignMatchTimes(League& league) {
             if (!hasFirst[fixture->m_Round]) continue;
             int squad = pairs > 0 ? (int{fixture->m_MatchNumber} - 1) / pairs : 0;
             squad = std::clamp(squad, 0, LeagueSettings::kMaxMatches - 1);
-            fixture->m_DateDue = firstDue[fixture->m_Round];
-            if (squad != 0)
-                fixture->m_DateDue += CTimeSpan(std::int64_t{league.m_SquadDelayMinutes[squad]} * kSecondsPerMinute);
+            CTime due = firstDue[fixture->m_Round];
+            if (squad != 0) due += CTimeSpan(std::int64_t{league.m_SquadDelayMinutes[squad]} * kSecondsPerMinute);
+            fixture->SetDateDue(due);
         }
         return;
     }
@@ -104,7 +104,7 @@ void AssignMatchTimes(League& league) {
         // A side that bowled on another day than the one it was due keeps that day.
         const bool followA = !fixture->m_PlayedA || fixture->m_DatePlayedA == fixture->m_DateDue;
         const bool followB = !fixture->m_PlayedB || fixture->m_DatePlayedB == fixture->m_DateDue;
-        fixture->m_DateDue = firstDue[fixture->m_Round];
+        fixture->SetDateDue(firstDue[fixture->m_Round]);
         if (followA) fixture->m_DatePlayedA = fixture->m_DateDue;
         if (followB) fixture->m_DatePlayedB = fixture->m_DateDue;
     }

@@ -3,6 +3,7 @@
 // whose head a failed disk wiped, and the PDF proposed for a league named in Latin-1.
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -328,6 +329,75 @@ TEST_F(SharedFileNamesTest, ARelativeDatabaseFolderIsTakenFromTheHomeFolderOnce)
         surnames.removeDuplicates();
         surnames.sort();
         EXPECT_EQ(Text(surnames), Text({QStringLiteral("ONE"), QStringLiteral("TWO")}));
+    }
+}
+
+// A first start with HOME relative, in a working folder deleted under it, by an account that names no home
+// folder (no entry in the password database): it says what it found and stores no folder named from that HOME.
+// The runs after it, with a home folder of their own, from any working folder, keep their bowlers in the one
+// database folder the first of them stored. The first start used to say the settings file named the database
+// folder "home/.local/share/Brindlecote", where there was no settings file, and to store that folder, which
+// every later run then took as one under its own home folder.
+TEST_F(SharedFileNamesTest, AFirstStartWithNoHomeFolderStoresNoFolderNamedFromIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "a run under an account with no entry needs the tests to run as root";
+    uid_t stranger = 43210;
+    while (::getpwuid(stranger)) ++stranger;
+    const QString settings = m_Dir.filePath(QStringLiteral("fresh"));
+    const QString home = m_Dir.filePath(QStringLiteral("home"));
+    for (const QString& folder : {settings, home, m_Dir.filePath(QStringLiteral("out")),
+                                  m_Dir.filePath(QStringLiteral("one")), m_Dir.filePath(QStringLiteral("two"))}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chown(FileNameBytes(folder).constData(), stranger, stranger), 0);
+    }
+    ASSERT_EQ(::chmod(FileNameBytes(m_Dir.path()).constData(), 0755), 0);
+    const QString league = SaveLeague(QStringLiteral("league.tpb"), QStringLiteral("Home"));
+    ASSERT_EQ(::chmod(FileNameBytes(league).constData(), 0644), 0);
+    const QString settingsFile = settings + QStringLiteral("/Quorvel2.json");
+
+    QProcessEnvironment environment = Environment(settings);
+    environment.remove(QStringLiteral("XDG_DATA_HOME"));
+    environment.insert(QStringLiteral("HOME"), QStringLiteral("home"));
+    // The child enters a folder, deletes it and takes the account with no entry, before the program starts.
+    const QByteArray gone = FileNameBytes(m_Dir.filePath(QStringLiteral("one/gone")));
+    const auto inAGoneFolderAsAStranger = [gone, stranger] {
+        if (::mkdir(gone.constData(), 0700) != 0 || ::chdir(gone.constData()) != 0 || ::rmdir(gone.constData()) != 0)
+            ::_exit(98);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(stranger) != 0 || ::setuid(stranger) != 0) ::_exit(99);
+    };
+    const ProgramRun first =
+        RunProgram(environment, {QStringLiteral("/pt"), league, m_Dir.filePath(QStringLiteral("out/first.pdf"))},
+                   inAGoneFolderAsAStranger);
+    std::printf("first start: status %d, said: %s\n", first.exitCode, TextBytes(first.standardError).constData());
+    EXPECT_TRUE(first.standardError.contains(
+        QStringLiteral("Quorvel: HOME names the home folder as \"home\", a relative path, the folder Quorvel was "
+                       "started in no longer exists, and your account names no home folder: this run has no home "
+                       "folder, and keeps no folder named from it in the settings.\n")))
+        << Text(first.standardError);
+    EXPECT_FALSE(first.standardError.contains(QStringLiteral("The settings file"))) << Text(first.standardError);
+    if (IsRegularFile(settingsFile)) {
+        QByteArray bytes;
+        ASSERT_TRUE(ReadWholeFile(settingsFile, &bytes, nullptr));
+        EXPECT_FALSE(bytes.contains("Database path")) << bytes.toStdString();
+    }
+
+    // Later runs, with the home folder whole, from two working folders.
+    environment.insert(QStringLiteral("HOME"), home);
+    const QString folder = home + QStringLiteral("/.local/share/Brindlecote");
+    for (const char* working : {"one", "two"}) {
+        SCOPED_TRACE(working);
+        const ProgramRun later = RunProgram(
+            environment,
+            {QStringLiteral("/pt"), league, m_Dir.filePath(QStringLiteral("out/%1.pdf").arg(QLatin1String(working)))},
+            {}, m_Dir.filePath(QLatin1String(working)));
+        EXPECT_EQ(later.exitCode, 0) << Text(later.standardError);
+        QByteArray bytes;
+        ASSERT_TRUE(ReadWholeFile(settingsFile, &bytes, nullptr));
+        QMap<QString, QVariant> values;
+        ASSERT_TRUE(ReadSettingsJson(bytes, values));
+        EXPECT_EQ(Text(values.value(QStringLiteral("SOFTWARE/Brindlecote/Quorvel2/Database path")).toString()),
+                  Text(folder));
+        EXPECT_TRUE(IsRegularFile(folder + QStringLiteral("/PlayBase003.qvdb")));
+        EXPECT_FALSE(FileExists(home + QStringLiteral("/home"))) << "a database folder under the home folder's name";
     }
 }
 

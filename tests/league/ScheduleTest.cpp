@@ -99,6 +99,37 @@ TEST_F(BuildSchedule, ALeagueWithoutATableGetsItsDatesButNoFixtures) {
     EXPECT_TRUE(doc.m_Fixtures.IsEmpty());
 }
 
+// File > New's season is refused when, and only when, a night the schedule builder would date for it falls
+// outside the years a league keeps: each choice is built, and its nights looked at. A season started late in
+// 9999 used to be built into 10000, saved, and refused at its next open.
+TEST(ScheduleDateRefusal, ASeasonIsRefusedWhenANightItWouldBuildIsOutsideTheYearsALeagueKeeps) {
+    const CTime lateIn9999(9999, 12, 20, 18, 0, 0);
+    const ScheduleChoice choices[] = {
+        {2, kWeekly, lateIn9999, 1},
+        {3, kWeekly, lateIn9999, 1},
+        {4, kWeekly, lateIn9999, 3},
+        {6, kWeekly, lateIn9999, 3},
+        {77, kEveryFourWeeks, CTime(9994, 1, 5, 18, 0, 0), 1},
+        {77, kEveryFourWeeks, CTime(9994, 3, 5, 18, 0, 0), 1},
+        {7, kFortnightly, CTime(1899, 12, 30, 18, 0, 0), 1},
+        {7, kFortnightly, CTime(1900, 1, 1, 0, 0, 0), 1},
+    };
+    for (const ScheduleChoice& choice : choices) {
+        SCOPED_TRACE(choice.start.Format(QStringLiteral("%d %b %Y")).toStdString() + ", " +
+                     std::to_string(choice.rounds) + " rounds");
+        CQuorvelDoc doc;
+        LeagueBuilder(doc).Teams(8, 2);
+        ::BuildSchedule(doc, choice);
+        bool outside = false;
+        for (const CFreeWeek* night : doc.m_RoundDates)
+            outside = outside || night->m_Date.GetYear() < 1900 || night->m_Date.GetYear() > 9999;
+        EXPECT_EQ(!ScheduleDateRefusal(choice).isEmpty(), outside);
+    }
+    EXPECT_EQ(ScheduleDateRefusal({3, kWeekly, lateIn9999, 1}).toStdString(),
+              "A round would be dated Mon 03 Jan 10000, after 31 December 9999, the last date a league can keep.  "
+              "Nothing was changed.");
+}
+
 // The season extensions, against a season built whole in one go from the same table.
 class ExtendSchedule : public BuildSchedule {
 protected:
@@ -132,7 +163,8 @@ TEST_F(ExtendSchedule, ContinuesTheTableWhereTheSeasonLeftItAndOneRoundEarlierPe
             EXPECT_EQ(RoundPairs(league, r), Reference(c.firstTableRound + r - 15)) << c.positionRounds << " " << r;
         EXPECT_EQ(league.FindFixture(15, 1)->m_DateDue, from);
         EXPECT_EQ(league.FindFixture(21, 4)->m_DatePlayedB, from + CTimeSpan(6 * kWeek));
-        EXPECT_EQ(league.FindFixture(21, 4)->m_DatePlayed, CTime());
+        // A match without results counts as played on its due date, as the reader makes it.
+        EXPECT_EQ(league.FindFixture(21, 4)->m_DatePlayed, from + CTimeSpan(6 * kWeek));
     }
 }
 

@@ -261,6 +261,54 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
     }
 }
 
+// A file holding every value the program keeps, broken by one slip: each value is kept, and the next start
+// reads it from the new file. The salvage once looked for six names of its own, and the folder each kind of
+// file keeps (leagues, PDFs, layouts, HTML, CSV) was lost with the file.
+TEST_F(SettingsTest, ADamagedFileKeepsEveryValueTheProgramHolds) {
+    const struct {
+        const QString& name;
+        QString text;  // a string value
+        DWORD number;  // a number, where the text is empty
+    } values[] = {
+        {kRegDatabasePath, QStringLiteral("/srv/league"), 0},
+        {kRegZoomPercentage, QString(), 120},
+        {kRegSourceRevision, QStringLiteral("r1234"), 0},
+        {kRegRandomScoreGenerator, QString(), 1},
+        {kRegLeagueFolder, QStringLiteral("/home/sec/leagues"), 0},
+        {kRegPdfFolder, QStringLiteral("/home/sec/printed"), 0},
+        {kRegLayoutFolder, QStringLiteral("/home/sec/layouts"), 0},
+        {kRegHtmlFolder, QStringLiteral("/home/sec/site"), 0},
+        {kRegCsvFolder, QStringLiteral("/home/sec/sheets"), 0},
+        {kRegLastFolder, QStringLiteral("/home/sec"), 0},
+        {kRegWindowPlacement, QStringLiteral("AdnQywADAAA="), 0},
+    };
+    QByteArray json = R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{)";
+    for (const auto& value : values) {
+        json += '"' + value.name.toUtf8() + "\":";
+        json += value.text.isEmpty() ? QByteArray::number(value.number) : '"' + value.text.toUtf8() + '"';
+        json += ',';
+    }
+    json += "}}}}";
+    WriteRaw(json);
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "the start that finds the file damaged" : "the next start");
+        ReloadSettings();
+        for (const auto& value : values) {
+            SCOPED_TRACE(value.name.toStdString());
+            if (value.text.isEmpty()) {
+                DWORD number = 0;
+                EXPECT_EQ(RegGetDword(kRegistryKey, value.name, number, 7), 1);
+                EXPECT_EQ(number, value.number);
+            } else {
+                QString text;
+                EXPECT_EQ(RegGetString(kRegistryKey, value.name, text, QStringLiteral("/default")), 1);
+                EXPECT_EQ(text.toStdString(), value.text.toStdString());
+            }
+        }
+    }
+    EXPECT_EQ(FileBytes(UnreadableSettingsCopyPath()), json);
+}
+
 // A settings file that cannot be read, and cannot be kept aside either (a disk that fails as the copy is put
 // in place): the file is left as it is, and the run still takes what it shows for itself, the database folder
 // above all, saying so. It used to run on the defaults, and so write its bowlers into the default database.
@@ -449,7 +497,7 @@ TEST_F(SettingsTest, ARelativeHomeInADeletedWorkingFolderGivesWayToTheAccountsHo
     const QByteArray gone = QFile::encodeName(dir.filePath(QStringLiteral("gone")));
     ASSERT_EQ(::mkdir(gone.constData(), 0700), 0);
     ASSERT_EQ(::chdir(gone.constData()), 0);
-    ASSERT_EQ(::rmdir(gone.constData()), 0);
+    EXPECT_EQ(::rmdir(gone.constData()), 0);
     qputenv("HOME", "home");
     qunsetenv("XDG_DATA_HOME");
     MakeUserFoldersAbsolute();

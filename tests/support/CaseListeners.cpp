@@ -1,12 +1,14 @@
 #include "support/CaseListeners.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "platform/Settings.h"
 
@@ -59,9 +61,19 @@ public:
     }
 };
 
+// The working folder by its bytes, as the system names it; empty when it has none (deleted under the process).
+std::string WorkingFolder() {
+    char* named = ::getcwd(nullptr, 0);
+    if (!named) return {};
+    std::string folder(named);
+    std::free(named);
+    return folder;
+}
+
 class CaseFolders : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override {
+        m_Working = WorkingFolder();
         m_Folder.emplace();
         if (!m_Folder->isValid()) {
             ADD_FAILURE() << "No folder for the case: " << m_Folder->errorString().toStdString();
@@ -70,12 +82,17 @@ public:
         UseFolders(m_Folder->path());
     }
 
+    // A case may leave the working folder anywhere, a folder it deleted among them, an assertion having
+    // ended it before it went back: the next case starts where this one did.
     void OnTestEnd(const ::testing::TestInfo&) override {
+        if (!m_Working.empty() && WorkingFolder() != m_Working && ::chdir(m_Working.c_str()) != 0)
+            ADD_FAILURE() << "Cannot go back to the working folder " << m_Working;
         UseFolders(RunFolder());
         m_Folder.reset();
     }
 
 private:
+    std::string m_Working;
     std::optional<QTemporaryDir> m_Folder;
 };
 

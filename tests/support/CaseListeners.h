@@ -14,6 +14,9 @@
 // (XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME), so the default player database of one case is never
 // another's. Between cases, and before the first one (a suite's own set-up), the process's folders of the
 // same kinds are named instead.
+//
+// The working folder it started in, put back after it, however it ended: a case that enters a folder (one it
+// deletes, say) and fails before it leaves leaves the next case where every case starts.
 
 // The start of the line; RegisterSuites.cmake matches it.
 inline constexpr char kSkippedNoneFailed[] = "[ SKIPPED, NONE FAILED ]";

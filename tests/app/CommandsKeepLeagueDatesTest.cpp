@@ -1,0 +1,224 @@
+// The commands that date rounds on a league the program saved and opened again, as a secretary has it: they
+// keep every date they make within the years a league keeps, whatever years the league's rounds are in, and
+// leave the league as the reader makes it, so that it saves to the bytes it saves to once opened again.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <functional>
+
+#include "admin/CDlg_Adjust_Dates.h"
+#include "admin/CDlg_Contract_League.h"
+#include "admin/CDlg_Expand_League.h"
+#include "admin/CDlg_Free_Week_Reason.h"
+#include "admin/CDlg_Lane_Allocation.h"
+#include "admin/CDlg_New_Schedule_Rule.h"
+#include "admin/CDlg_Squad_Delay_Times.h"
+#include "app/CommandIds.h"
+#include "document/CDlg_Select_From_Database.h"
+#include "league/Schedule.h"
+#include "platform/DialogDriver.h"
+#include "support/LeagueBuilder.h"
+#include "support/ViewCommandTest.h"
+
+namespace {
+
+using Adjust = CDlg_Adjust_Dates;
+using Expand = CDlg_Expand_League;
+using Contract = CDlg_Contract_League;
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// Where two saves of a league part, for a failure to name.
+std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
+    qsizetype at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at byte " +
+           std::to_string(at);
+}
+
+// One command as the secretary runs it: its id, and the answers the dialogs and questions it brings get.
+struct Command {
+    const char* name;
+    int id;
+    std::function<void(HeadlessHost&)> answers;
+};
+
+// The rule asked first by a change of size: restart the fixtures.
+void RestartRule(HeadlessHost& host) {
+    host.ExpectDialog<CDlg_New_Schedule_Rule>([](Dialog& dlg) { DialogDriver(dlg).Click(IDOK); });
+}
+
+void ExpandFromRoundFour(HeadlessHost& host) {
+    RestartRule(host);
+    host.ExpectDialog<Expand>([](Expand& dlg) {
+        DialogDriver user(dlg);
+        user.Type(Expand::kIdStartRound, QStringLiteral("4"));
+        user.Click(IDOK);
+    });
+}
+
+void ContractFromRoundFour(HeadlessHost& host) {
+    RestartRule(host);
+    host.ExpectDialog<Contract>([](Contract& dlg) {
+        DialogDriver user(dlg);
+        user.Select(Contract::kIdDrop1, 0);
+        user.Select(Contract::kIdDrop2, 1);
+        user.Type(Contract::kIdStartRound, QStringLiteral("4"));
+        user.Focus(Contract::kIdRounds);
+        user.Click(IDOK);
+    });
+}
+
+// Adjust Fixture Dates: Add Free Date on the selected entry (the first moves the whole season a week on), then
+// Finished.
+void AddFreeDate(HeadlessHost& host, int entry) {
+    host.ExpectDialog<Adjust>([entry](Adjust& dlg) {
+        DialogDriver user(dlg);
+        user.Select(Adjust::kIdList, entry);
+        user.Click(Adjust::kIdAddFree);
+        user.Click(IDOK);
+    });
+}
+
+// Six teams of two over ten weekly rounds from `start`, rounds 1 to 3 bowled, written by the program and opened
+// again into the view's document.
+class CommandsOnASavedLeague : public ViewCommandTest {
+protected:
+    CommandsOnASavedLeague() : ViewCommandTest(NoLeague{}) {}
+
+    void Write(const CTime& start, bool pyramid) {
+        CQuorvelDoc writer;
+        LeagueBuilder league(writer);
+        league.Teams(6, 2);
+        BuildSchedule(writer, {10, kWeekly, start, 1});
+        for (BYTE round = 1; round <= 3; ++round)
+            for (BYTE match = 1; match <= 3; ++match) league.Played(round, match);
+        writer.CountFixturesPerRound();
+        writer.m_PyramidScoring = pyramid ? TRUE : FALSE;
+        ASSERT_TRUE(writer.OnSaveDocument(Path("league.tpb"))) << writer.GetLastError().toStdString();
+    }
+    void Open() {
+        ASSERT_TRUE(doc.OnOpenDocument(Path("league.tpb"))) << doc.GetLastError().toStdString();
+        ASSERT_FALSE(doc.OpenedDamaged());
+    }
+    QByteArray Saved(const char* name) {
+        EXPECT_TRUE(doc.OnSaveDocument(Path(name))) << doc.GetLastError().toStdString();
+        return FileBytes(Path(name));
+    }
+    QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+};
+
+QString Refusal(const char* date) {
+    return QStringLiteral(
+               "A round would be dated %1, before 1 January 1900, the first date a league can keep.  Nothing was "
+               "changed.")
+        .arg(QLatin1String(date));
+}
+
+// Rounds an earlier build's picker dated in January to March 1752, which the reader takes: every command that
+// would date a round before 1900 says so, as it does past 9999, and the league saves to the bytes it saved to
+// before. They used to date their rounds in 1752 without a word.
+TEST_F(CommandsOnASavedLeague, OnALeagueOf1752EveryCommandThatWouldDateARoundThereIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(Write(CTime(1752, 1, 7, 19, 30, 0), false));
+    const Command commands[] = {
+        {"Extend Season", ID_FIXTURES_EXTEND_SEASON,
+         [](HeadlessHost& host) { host.ExpectMessage(Refusal("Fri 17 Mar 1752")); }},
+        {"Add Free Date", ID_FIXTURES_AMEND_DATES,
+         [](HeadlessHost& host) {
+             AddFreeDate(host, 0);
+             host.ExpectMessage(Refusal("Fri 14 Jan 1752"));
+         }},
+        {"Increase Size", ID_FIXTURES_INCREASE_SIZE,
+         [](HeadlessHost& host) {
+             ExpandFromRoundFour(host);
+             host.ExpectMessage(Refusal("Fri 28 Jan 1752"));
+         }},
+        {"Decrease Size", ID_FIXTURES_DECREASE_SIZE,
+         [](HeadlessHost& host) {
+             ContractFromRoundFour(host);
+             host.ExpectMessage(Refusal("Fri 28 Jan 1752"));
+         }},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        const QByteArray before = Saved("before.tpb");
+        command.answers(host);
+        ASSERT_TRUE(router.Dispatch(command.id));
+        ExpectHostScriptDone(host);
+        const QByteArray after = Saved("after.tpb");
+        EXPECT_EQ(after, before) << FirstDifference(after, before);
+        EXPECT_EQ(doc.m_NumRounds, 10);
+        EXPECT_EQ(doc.m_NumTeams, 6);
+    }
+}
+
+// A league saved after each command that dates rounds or changes the league's size is the league saved after
+// it is opened again, byte for byte. The matches those commands dated kept the date played of their old date,
+// or none, where the reader gives a match without results its due date; and Increase Size left the pyramid
+// points of the old number of teams, which the reader fills for the new.
+TEST_F(CommandsOnASavedLeague, ALeagueSavedAfterACommandIsTheLeagueSavedAfterOpeningItAgain) {
+    ASSERT_NO_FATAL_FAILURE(Write(CTime(2025, 1, 7, 19, 30, 0), true));
+    const Command commands[] = {
+        {"Extend Season", ID_FIXTURES_EXTEND_SEASON,
+         [](HeadlessHost& host) { host.ExpectMessage(QStringLiteral("Extend the season by 5 Rounds?"), IDYES); }},
+        {"Add Free Date before the season", ID_FIXTURES_AMEND_DATES, [](HeadlessHost& host) { AddFreeDate(host, 0); }},
+        {"Add Free Date in the season", ID_FIXTURES_AMEND_DATES,
+         [](HeadlessHost& host) {
+             AddFreeDate(host, 5);
+             host.ExpectDialog<CDlg_Free_Week_Reason>([](Dialog& dlg) {
+                 DialogDriver user(dlg);
+                 user.Type(CDlg_Free_Week_Reason::kIdReason, QStringLiteral("Fair"));
+                 user.PressEnter();
+             });
+         }},
+        {"Increase Size", ID_FIXTURES_INCREASE_SIZE,
+         [](HeadlessHost& host) {
+             ExpandFromRoundFour(host);
+             host.ExpectMessage(
+                 QStringLiteral("Each new team, 'Team_07' and 'Team_08' MUST have a minimum number of players.\n"
+                                "Quorvel will loop until they have.\nASSIGN PLAYERS TO A TEAM!"));
+             host.ExpectDialog<CDlg_Select_From_Database>([](Dialog& dlg) { DialogDriver(dlg).PressEscape(); });
+             host.ExpectMessage(QStringLiteral("Team 'Team_07' only has 0 of 2 players."), IDCANCEL);
+         }},
+        {"Decrease Size", ID_FIXTURES_DECREASE_SIZE, ContractFromRoundFour},
+        // Two lane pairs: the third match is a second squad, delayed.
+        {"Lane Allocation in split sessions", ID_FIXTURES_LANE_ALLOCATION,
+         [](HeadlessHost& host) {
+             host.ExpectDialog<CDlg_Lane_Allocation>([&host](CDlg_Lane_Allocation& dlg) {
+                 DialogDriver user(dlg);
+                 user.Type(CDlg_Lane_Allocation::kIdLastLane, QStringLiteral("4"));
+                 user.Click(CDlg_Lane_Allocation::kIdSplitSessions);
+                 host.ExpectDialog<CDlg_Squad_Delay_Times>([](CDlg_Squad_Delay_Times& squads) {
+                     DialogDriver squad(squads);
+                     squad.Type(CDlg_Squad_Delay_Times::kIdHours, QStringLiteral("1"));
+                     squad.Type(CDlg_Squad_Delay_Times::kIdMinutes, QStringLiteral("30"));
+                     squad.Click(IDOK);
+                 });
+                 user.Click(CDlg_Lane_Allocation::kIdSquadTimes);
+                 user.Click(IDOK);
+             });
+         }},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        command.answers(host);
+        ASSERT_TRUE(router.Dispatch(command.id));
+        ExpectHostScriptDone(host);
+        ASSERT_TRUE(doc.IsModified());
+        const QByteArray saved = Saved("changed.tpb");
+        CQuorvelDoc back;
+        ASSERT_TRUE(back.OnOpenDocument(Path("changed.tpb"))) << back.GetLastError().toStdString();
+        EXPECT_FALSE(back.OpenedDamaged());
+        ASSERT_TRUE(back.OnSaveDocument(Path("again.tpb"))) << back.GetLastError().toStdString();
+        const QByteArray again = FileBytes(Path("again.tpb"));
+        EXPECT_EQ(again, saved) << FirstDifference(again, saved);
+    }
+}
+
+}  // namespace
