@@ -119,7 +119,13 @@ void CDlg_Duration::ShowWeekday() {
 }
 
 void CDlg_Duration::OnDateChanged() {
-    if (RebuildStartTime()) ShowWeekday();
+    // Beside a day or year that makes no date the label names no day: the last good date's would read as
+    // the day of the date shown.
+    if (RebuildStartTime()) {
+        ShowWeekday();
+    } else {
+        SetItemText(kIdWeekday, QString());
+    }
 }
 
 void CDlg_Duration::OnHourChanged() {

@@ -2,6 +2,7 @@
 
 #include "league/CBonusPts.h"
 #include "league/League.h"
+#include "platform/DataExchange.h"
 
 namespace {
 
@@ -143,8 +144,11 @@ void CDlg_Handicap_Setup_PP8::DoDataExchange(DataExchange& dx) {
     ExchangeSigned(dx, kIdHiHcpPoints, m_HiHcpPoints, 0, kPointsMax);
     dx.Check(kIdHiScrOn, m_HiScrOn);
     ExchangeSigned(dx, kIdHiScrPoints, m_HiScrPoints, 0, kPointsMax);
-    ExchangeSigned(dx, kIdFrom, m_From, 0, kWordMax);
-    ExchangeSigned(dx, kIdTo, m_To, 0, kWordMax);
+    // The range belongs to the rule being edited; greyed, its boxes show the rule shown, or nothing.
+    if (m_Session.IsEditing()) {
+        ExchangeSigned(dx, kIdFrom, m_From, 0, kWordMax);
+        ExchangeSigned(dx, kIdTo, m_To, 0, kWordMax);
+    }
 }
 
 void CDlg_Handicap_Setup_PP8::ShowSettings() {
@@ -181,7 +185,11 @@ void CDlg_Handicap_Setup_PP8::FillRuleList() {
 void CDlg_Handicap_Setup_PP8::ShowRule() {
     const CBonusPts* rule = m_Session.Current();
     if (!rule) {
+        // No rule, as after the last one is deleted: the greyed fields show none, not the rule gone.
         for (int id : {kIdDescription, kIdLowHeading, kIdHighHeading}) SetItemText(id, QStringLiteral(" "));
+        for (int id : {kIdKind, kIdPoints}) Item(id).SetCurSel(-1);
+        for (int id : {kIdGame, kIdSeries, kIdSolo, kIdTeam}) SetCheck(id, 0);
+        for (int id : {kIdFrom, kIdTo}) SetItemText(id, QString());
         return;
     }
     QString description;
@@ -230,7 +238,8 @@ void CDlg_Handicap_Setup_PP8::BeginRuleEdit() {
 
 bool CDlg_Handicap_Setup_PP8::Settle() {
     if (m_Session.Settle([this] { OnUpdate(); })) return true;
-    EndRuleEdit();
+    // A rule UPDATE refused stays open, where its message sent the user.
+    if (!m_Session.IsEditing()) EndRuleEdit();
     return false;
 }
 
@@ -283,8 +292,17 @@ void CDlg_Handicap_Setup_PP8::OnDelete() {
     FillRuleList();
 }
 
+bool CDlg_Handicap_Setup_PP8::RefusesRange() {
+    const CBonusPts* rule = m_Session.Current();
+    if (!rule || KindOf(rule->m_Rules) != kWithinRange || rule->m_From <= rule->m_To) return false;
+    // The high end is refused, with the range it may take, as a value out of range always is.
+    DataExchange dx(*this, true);
+    dx.Refuse(kIdTo, kMsgEnterIntegerRange.arg(rule->m_From).arg(kWordMax));
+    return true;
+}
+
 void CDlg_Handicap_Setup_PP8::OnUpdate() {
-    if (!m_Session.IsEditing()) return;
+    if (!m_Session.IsEditing() || RefusesRange()) return;
     m_Session.Commit(m_League->m_BonusRules);
     m_League->MarkModified();
     FillRuleList();

@@ -62,6 +62,8 @@ private:
     void EndRuleEdit();
     void BeginRuleEdit();
     bool Settle();
+    // A range rule whose low end is above its high end is refused, with its message; true when it was.
+    bool RefusesRange();
     void OnAdd();
     void OnEdit();
     void OnDelete();

@@ -85,7 +85,8 @@ public:
     // Ends the edit without committing; a new record is discarded.
     void Drop() { EndEdit(); }
     // Before another action of the page: with an edit pending asks "Save Changes?"; Yes runs `commit`
-    // (the page's "UPDATE") and returns false, the action then not being carried out; No drops the edit.
+    // (the page's "UPDATE") and returns false, the action then not being carried out, and the edit still
+    // running when `commit` refused it; No drops the edit.
     // Returns true when the action may go on.
     bool Settle(const std::function<void()>& commit) {
         if (!IsPending()) {
@@ -94,7 +95,8 @@ public:
         }
         if (MessageBox(kSaveChanges, MB_YESNO | MB_ICONQUESTION) == IDYES) {
             commit();
-            Drop();
+            // A commit that refused the record (its message shown) leaves the edit running, to be put right.
+            if (!IsPending()) Drop();
             return false;
         }
         Drop();

@@ -241,8 +241,12 @@ void CDlg_Get_Score::OnScoreChange(int side, int row, int game) {
 
 void CDlg_Get_Score::OnScoreKillFocus(int side, int row, int game) {
     if (!m_Match) return;
-    const bool taken = UpdateData(true);
-    m_Match->WriteScore(side, row, game, ScoresOf(side)[row][game]);
+    DataExchange dx(*this, true);
+    DoDataExchange(dx);
+    const bool taken = !dx.Failed();
+    // A refused score stays in its cell, with its message, for the user to put right, but the match keeps
+    // what the cell held before: no total, on the sheet or stored, counts a value that was refused.
+    if (dx.RefusedId() != IdsOf(side).cell[row][game]) m_Match->WriteScore(side, row, game, ScoresOf(side)[row][game]);
     RefreshTotals();
     // The totals show every cell afresh, which leaves a cell's caret at its start: the refused cell, which
     // kept the focus, is selected whole again, so the score typed next replaces it ("2", not "2350").

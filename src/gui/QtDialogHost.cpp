@@ -43,6 +43,14 @@ public:
     void reject() override { m_Host.HandleClose(); }
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        // The focus frame shows from the start, wherever the dialog puts the focus (its first field, a
+        // combo box after ADD, a check box): styles draw it only once the keyboard has moved the focus,
+        // which showing the window forgets, and a person who has not pressed Tab yet would not see where
+        // Space or Return goes.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    }
     void keyPressEvent(QKeyEvent* event) override {
         if (!m_Host.HandleKey(event->key(), event->modifiers())) QDialog::keyPressEvent(event);
     }

@@ -6,8 +6,13 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -15,6 +20,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/DataExchange.h"
+#include "platform/DecimalText.h"
 #include "platform/StandardColours.h"
 
 namespace {
@@ -26,6 +33,17 @@ constexpr int kTenths = 10;
 constexpr int kSlantDistance = 1000;
 // A size for asking the database about a style, which does not depend on it.
 constexpr int kAnySize = 12;
+// The sizes the chooser takes: what the font record's point size byte holds, in tenths as the record's
+// height keeps them.
+constexpr int kMinPoints = 1;
+constexpr int kMaxPoints = 255;
+// How far from a whole tenth a typed size may lie and still be that tenth (binary fractions).
+constexpr double kTenthTolerance = 1e-6;
+
+QString TenthsText(int tenths) {
+    return tenths % kTenths == 0 ? QString::number(tenths / kTenths)
+                                 : QString::number(tenths / static_cast<double>(kTenths), 'f', 1);
+}
 
 QColor ToQColor(COLORREF colour) {
     return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
@@ -91,11 +109,44 @@ QtFontChooser::QtFontChooser(const FontChoice& preset, QWidget* parent)
     const QString style = StyleFor(m_ShownFace, preset.weight, preset.italic);
     if (!style.isEmpty()) font.setStyleName(style);
     m_Fonts->setCurrentFont(font);
+    // Qt's size box takes whole points and drops any other key without a word, so "12.5" typed became
+    // 125. It takes what is typed here, and the chooser reads it, tenths included (TypedTenths).
+    for (QLineEdit* edit : m_Fonts->findChildren<QLineEdit*>()) {
+        if (edit->validator()) {
+            m_SizeBox = edit;
+        } else if (qobject_cast<QGroupBox*>(edit->parentWidget())) {
+            m_Sample = edit;
+        }
+    }
+    // The lists are the family's, the style's and the size's, in that order.
+    const QList<QListView*> lists = m_Fonts->findChildren<QListView*>();
+    QListView* sizes = lists.value(2);
+    m_ShownTenths = preset.pointSizeTenths;
+    if (m_SizeBox) {
+        m_SizeBox->setValidator(nullptr);
+        // What the person typed, or picked from the size list (which puts the focus in the box), is the
+        // size; what Qt's dialog writes there itself as it follows a face is not.
+        connect(m_SizeBox, &QLineEdit::textEdited, this, [this](const QString& typed) { m_TypedSize = typed; });
+        // After Qt's own handler, which draws the sample at the whole points it reads.
+        connect(m_SizeBox, &QLineEdit::textChanged, this, [this, sizes](const QString& shown) {
+            if (m_SizeBox->hasFocus() || (sizes && sizes->hasFocus())) m_TypedSize = shown;
+            ApplyTypedSize();
+        });
+        if (preset.pointSizeTenths % kTenths != 0) m_SizeBox->setText(TenthsText(preset.pointSizeTenths));
+        m_TypedSize = m_SizeBox->text();
+        m_OpenedSize = m_SizeBox->text();
+    }
+    m_OpenedTenths = TypedTenths();
     m_Opened = m_Fonts->currentFont();
     m_Family = m_Opened.family();
     m_Weight = preset.weight;
     m_Italic = preset.italic;
     connect(m_Fonts, &QFontDialog::currentFontChanged, this, [this](const QFont& shown) { OnFontChanged(shown); });
+    // Qt's dialog puts the size it read, whole points, back in the size box without a word whenever the
+    // face or style changes: once it is done with the change, the box shows again what was typed.
+    for (qsizetype i = 0; i < std::min<qsizetype>(lists.size(), 2); ++i) {
+        connect(lists[i]->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { KeepTypedSize(); });
+    }
     // The embedded dialog has no buttons of its own, so it would swallow Return and hide itself on Escape;
     // both belong to this dialog's buttons.
     m_Fonts->installEventFilter(this);
@@ -121,6 +172,20 @@ QtFontChooser::QtFontChooser(const FontChoice& preset, QWidget* parent)
 
 void QtFontChooser::OnFontChanged(const QFont& font) {
     if (m_Restyling) return;
+    Restyle(font);
+    // Qt's dialog drew the sample at the whole points it reads.
+    ApplyTypedSize();
+}
+
+void QtFontChooser::KeepTypedSize() {
+    if (m_SizeBox && m_SizeBox->text() != m_TypedSize) {
+        const QSignalBlocker blocker(m_SizeBox);
+        m_SizeBox->setText(m_TypedSize);
+    }
+    ApplyTypedSize();
+}
+
+void QtFontChooser::Restyle(const QFont& font) {
     if (font.family() == m_Family) {
         m_Weight = font.weight();
         m_Italic = font.italic();
@@ -137,6 +202,49 @@ void QtFontChooser::OnFontChanged(const QFont& font) {
     m_Restyling = true;
     m_Fonts->setCurrentFont(kept);
     m_Restyling = false;
+}
+
+std::optional<int> QtFontChooser::TypedTenths() const {
+    if (!m_SizeBox) return std::nullopt;
+    const std::optional<double> points = ReadDecimal(m_SizeBox->text());
+    if (!points) return std::nullopt;
+    const double tenths = *points * kTenths;
+    if (tenths < kMinPoints * kTenths || tenths > kMaxPoints * kTenths) return std::nullopt;
+    const long rounded = std::lround(tenths);
+    if (std::abs(tenths - static_cast<double>(rounded)) > kTenthTolerance) return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+void QtFontChooser::ApplyTypedSize() {
+    if (!m_Sample) return;
+    // A size being typed that is no size yet ("1", "12.") keeps the sample at the last one that was.
+    if (const std::optional<int> typed = TypedTenths()) m_ShownTenths = *typed;
+    if (m_ShownTenths <= 0) return;
+    const double points = m_ShownTenths / static_cast<double>(kTenths);
+    QFont font = m_Sample->font();
+    if (font.pointSizeF() == points) return;
+    font.setPointSizeF(points);
+    m_Sample->setFont(font);
+}
+
+void QtFontChooser::accept() {
+    // A size left as it opened is taken as it came, even one the box would not take typed.
+    if (m_SizeBox && !TypedTenths() && m_SizeBox->text() != m_OpenedSize) {
+        CurrentUiHost().MessageBox(kMsgEnterNumberRange.arg(kMinPoints).arg(kMaxPoints), MB_OK | MB_ICONEXCLAMATION);
+        m_SizeBox->setFocus();
+        m_SizeBox->selectAll();
+        return;
+    }
+    QDialog::accept();
+}
+
+QString QtFontChooser::StoredFamily(const QString& listed) {
+    // A family more than one foundry provides is listed as "Family [foundry]", which no other machine knows.
+    const qsizetype open = listed.lastIndexOf(QStringLiteral(" ["));
+    if (open <= 0 || !listed.endsWith(u']')) return listed;
+    const QString family = listed.left(open);
+    // The family alone picks one of them: stored so when that is the one chosen, else with its foundry.
+    return QFontInfo(QFont(family)).family() == listed ? family : listed;
 }
 
 bool QtFontChooser::eventFilter(QObject* watched, QEvent* event) {
@@ -160,15 +268,16 @@ FontChoice QtFontChooser::Choice() const {
     // What the user left alone keeps the value it was given: the face the name it is stored under, the
     // style its weight (a face may have none at exactly 400 or 700), the size its tenths of a point and
     // screen height (the dialog shows whole points). OK without a change gives back the font given.
-    if (font.family() != m_ShownFace) choice.face = font.family();
+    if (font.family() != m_ShownFace) choice.face = StoredFamily(font.family());
     const bool sameFace = font.family() == m_Opened.family();
     if (!sameFace || font.styleName() != m_Opened.styleName()) {
         choice.weight = font.weight();
         choice.italic = font.italic();
     }
-    if (font.pointSizeF() > 0 && font.pointSizeF() != m_Opened.pointSizeF()) {
-        const double points = font.pointSizeF();
-        choice.pointSizeTenths = static_cast<int>(std::lround(points * kTenths));
+    const std::optional<int> typed = TypedTenths();
+    if (typed && typed != m_OpenedTenths) {
+        const double points = *typed / static_cast<double>(kTenths);
+        choice.pointSizeTenths = *typed;
         choice.screenHeight = -static_cast<int>(std::lround(points * logicalDpiY() / kPointsPerInch));
     }
     choice.underline = font.underline();

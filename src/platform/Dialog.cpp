@@ -92,8 +92,7 @@ void Dialog::StartModal(DialogObserver* observer) {
 FocusTarget Dialog::FirstFocus(const std::vector<FocusTarget>& order) {
     // A dialog opens on its first field, never on a button: Return on opening presses the default
     // button, not one that adds or opens another dialog ("Player #1"). A sheet opens on its page, not on
-    // the controls around it, so Enter and Ctrl+Tab act on the page at once; a page with no field leaves
-    // the focus on its tab.
+    // the controls around it, so Enter and Ctrl+Tab act on the page at once.
     const PropertyPage* page = ActivePage();
     const auto isField = [](const FocusTarget& target) {
         return target.index >= 0 && target.owner->m_Controls[target.index].tmpl.kind != ControlKind::PushButton;
@@ -101,10 +100,11 @@ FocusTarget Dialog::FirstFocus(const std::vector<FocusTarget>& order) {
     for (const FocusTarget& target : order) {
         if ((!page || target.owner == page) && isField(target)) return target;
     }
-    if (page) return {this, FocusTarget::kTabStrip};
-    // Buttons alone: the default one, which Return presses anyway.
+    // Nothing to type into (buttons alone, or a page whose fields are all greyed): the default button,
+    // which shows where Return goes and which Return presses.
     const int button = DefaultButtonIndex();
     if (button >= 0 && CanTakeFocus({this, button})) return {this, button};
+    if (page) return {this, FocusTarget::kTabStrip};
     return order.front();
 }
 

@@ -117,6 +117,20 @@ TEST_F(AccountsDialog, OpensWithFivePagesAndPostingsDisabledWithoutTypes) {
     });
 }
 
+// A league without income items has nothing to type on Post Income: the sheet opens on "Finished", and
+// Return, which Post Income keeps for its amounts, presses it.
+TEST_F(AccountsDialog, WithoutIncomeItemsItOpensOnFinishedWhichReturnPresses) {
+    host.ExpectDialog<Admin>([](Admin& dlg) {
+        EXPECT_EQ(dlg.m_Sheet.GetActivePage(), static_cast<PropertyPage*>(&dlg.m_PostIncome));
+        EXPECT_EQ(dlg.FocusedId(), IDOK);
+        EXPECT_TRUE(DialogDriver(dlg).PressEnter());
+        EXPECT_TRUE(dlg.IsEnded());
+    });
+    Admin dlg;
+    dlg.m_League = &doc;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
 TEST_F(AccountsDialog, TypesGetIdsInOrderOfAddingForEachKind) {
     Run([](Admin& dlg, DialogDriver&) {
         AddType(dlg, kIncomeItemsTab, "Subs", "5.00");

@@ -156,6 +156,53 @@ TEST_F(BonusPointsPageTest, DeletingTheFirstOfThreeShowsTheLast) {
     EXPECT_EQ(doc.m_BonusRules[0]->m_From, 200);
 }
 
+// A range whose low end is above its high end is refused at UPDATE, as "Save Changes?" answered Yes
+// commits it, with the range the high end may take; the rule stays open to be put right.
+TEST_F(BonusPointsPageTest, ARangeFromAboveItsEndIsRefusedWithTheRange) {
+    const QString refused = QStringLiteral("Enter an integer between 250 and 65535.");
+    RunBonus([&](Bonus& page, DialogDriver& bonus, DialogDriver&) {
+        bonus.Click(Bonus::kIdAdd);
+        bonus.Type(Bonus::kIdFrom, QStringLiteral("250"));
+        EXPECT_EQ(page.ItemText(Bonus::kIdTo), QStringLiteral("0"));
+        host.ExpectMessage(refused);
+        bonus.Click(Bonus::kIdUpdate);
+        EXPECT_TRUE(doc.m_BonusRules.IsEmpty());
+        EXPECT_EQ(page.FocusedId(), Bonus::kIdTo);
+        EXPECT_TRUE(page.IsItemEnabled(Bonus::kIdTo));
+
+        host.ExpectMessage(QStringLiteral("Save Changes?"), IDYES);
+        host.ExpectMessage(refused);
+        bonus.Click(Bonus::kIdAdd);
+        EXPECT_TRUE(doc.m_BonusRules.IsEmpty());
+        EXPECT_EQ(page.FocusedId(), Bonus::kIdTo);
+        EXPECT_TRUE(page.IsItemEnabled(Bonus::kIdTo)) << "the rule is still being edited";
+
+        bonus.Type(Bonus::kIdTo, QStringLiteral("250"));  // a range of one score is a range
+        bonus.Click(Bonus::kIdUpdate);
+        EXPECT_EQ(Rows(page, Bonus::kIdRules), QStringList({"Range 250 to 250 = 1 Pt.   (Solo Game Scr)"}));
+    });
+    ASSERT_EQ(doc.m_BonusRules.GetCount(), 1);
+    EXPECT_EQ(doc.m_BonusRules[0]->m_From, 250);
+}
+
+// With its last rule deleted the page shows no rule: the greyed fields keep none of the rule gone.
+TEST_F(BonusPointsPageTest, DeletingTheLastRuleLeavesNoneOfItsValuesShown) {
+    AddRule(BonusRule::Series | BonusRule::Team, 180, 220, 4);
+    RunBonus([&](Bonus& page, DialogDriver& bonus, DialogDriver&) {
+        ASSERT_EQ(page.ItemText(Bonus::kIdFrom), QStringLiteral("180"));
+        bonus.Click(Bonus::kIdDelete);
+        EXPECT_TRUE(doc.m_BonusRules.IsEmpty());
+        for (int id : {Bonus::kIdFrom, Bonus::kIdTo}) {
+            EXPECT_EQ(page.ItemText(id), QString()) << id;
+            EXPECT_FALSE(page.IsItemEnabled(id)) << id;
+        }
+        for (int id : {Bonus::kIdKind, Bonus::kIdPoints}) EXPECT_EQ(page.Item(id).GetCurSel(), -1) << id;
+        for (int id : {Bonus::kIdGame, Bonus::kIdSeries, Bonus::kIdSolo, Bonus::kIdTeam})
+            EXPECT_EQ(page.GetCheck(id), 0) << id;
+        EXPECT_EQ(page.ItemText(Bonus::kIdDescription).trimmed(), QString());
+    });
+}
+
 TEST_F(BonusPointsPageTest, HighTeamGamePointsAreKeptInHalfPointsAndSettleFirst) {
     RunBonus([&](Bonus& page, DialogDriver& bonus, DialogDriver&) {
         bonus.Type(Bonus::kIdHiHcpPoints, QStringLiteral("3"));

@@ -166,7 +166,7 @@ TEST_F(DurationDialog, ADayOutsideOneTo31ChangesNothingAndIsRefusedAtOk) {
             user.Type(D::kIdDay, QString::fromLatin1(day));
             user.Focus(D::kIdRoundsPerDate);
             EXPECT_EQ(shown.m_StartTime, good) << day;
-            EXPECT_EQ(shown.ItemText(D::kIdWeekday), QStringLiteral("Friday"));
+            EXPECT_EQ(shown.ItemText(D::kIdWeekday), QString()) << "no day beside no date";
             user.Select(D::kIdHour, 20);
             EXPECT_EQ(shown.m_StartTime, good) << "the date shown is still no date";
             user.Click(IDOK);
@@ -186,11 +186,18 @@ TEST_F(DurationDialog, AYearTheCalendarCannotHoldKeepsTheLastGoodStart) {
                            [&](D& d, DialogDriver& user) {
                                TypeDate(user, 5, 5, 2025);
                                const CTime good = d.m_StartTime;
+                               ASSERT_EQ(d.ItemText(D::kIdWeekday), QStringLiteral("Thursday"));
                                for (const char* year : {"1969", "3001", ""}) {
                                    user.Type(D::kIdYear, QString::fromLatin1(year));
+                                   user.Focus(D::kIdRoundsPerDate);
+                                   EXPECT_EQ(d.ItemText(D::kIdWeekday), QString()) << "no day beside " << year;
                                    user.Select(D::kIdMonth, 6);
                                    EXPECT_EQ(d.m_StartTime, good) << year;
+                                   EXPECT_EQ(d.ItemText(D::kIdWeekday), QString()) << year;
                                }
+                               user.Type(D::kIdYear, "2026");
+                               user.Focus(D::kIdRoundsPerDate);
+                               EXPECT_EQ(d.ItemText(D::kIdWeekday), QStringLiteral("Sunday"));  // 5 July 2026
                                user.Type(D::kIdYear, "1960");
                                user.Click(IDOK);
                                EXPECT_FALSE(d.IsEnded());

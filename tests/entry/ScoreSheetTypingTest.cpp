@@ -17,23 +17,22 @@ struct CellCase {
     const char* typed;
     BOOL fivePin;
     const char* message;  // null: taken
-    WORD stored;          // in the match after leaving the cell (it held 180)
+    WORD stored;          // in the match after leaving the cell (it held 180): a refused score is not taken
     const char* shown;    // in the cell afterwards
 };
 
 TEST_F(ScoreSheetTyping, ACellTakesWholeNumbersWithinTheGameAndRefusesTheRest) {
     const CellCase cases[] = {
         {"300", FALSE, nullptr, 300, "300"},
-        {"301", FALSE, "Enter an integer between 0 and 300.", 301, "301"},
+        {"301", FALSE, "Enter an integer between 0 and 300.", 180, "301"},
         {"450", TRUE, nullptr, 450, "450"},
-        {"451", TRUE, "Enter an integer between 0 and 450.", 451, "451"},
+        {"451", TRUE, "Enter an integer between 0 and 450.", 180, "451"},
         {"", FALSE, "Enter a positive integer.", 180, "180"},
         {"x1", FALSE, "Enter a positive integer.", 180, "180"},
         {"12x", FALSE, nullptr, 12, "12"},
         {" 0", FALSE, nullptr, 0, "0"},
         {"-5", FALSE, "Enter an integer between 0 and 300.", 180, "180"},
-        // Past what a cell of the match holds: kept at the most it holds, not wrapped round to 4464.
-        {"70000", FALSE, "Enter an integer between 0 and 300.", 65535, "70000"},
+        {"70000", FALSE, "Enter an integer between 0 and 300.", 180, "70000"},
     };
     for (const CellCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -87,6 +86,34 @@ TEST_F(ScoreSheetTyping, ARefusedCellHoldsBackTheCellsAfterItButNotAutoTab) {
         {{kRange300}});
     EXPECT_EQ(doc->m_OptionFlagBit25, TRUE) << "Cancel puts back only the match";
     EXPECT_EQ(f->m_Score[1][kA][0], 150);
+}
+
+// While its message stands, a refused score counts in no total: not in the bowler's series, not in the
+// team's, not in the match stored; the cell still shows it, to be put right.
+TEST_F(ScoreSheetTyping, ARefusedScoreCountsInNoTotalWhileItsMessageStands) {
+    BuildPlayed(2);
+    f->m_Score[1][kA][0] = 140;
+    Run(
+        [&](CDlg_Get_Score& sheet, DialogDriver& user) {
+            const ScoreSheet::SideIds& a = Ids(kA);
+            ASSERT_EQ(sheet.ItemText(a.series[0]), "140");
+            user.Type(Cell(kA, 0, 0), "350");
+            user.Focus(Cell(kA, 0, 1));
+            ASSERT_EQ(sheet.FocusedId(), Cell(kA, 0, 0)) << "the refused cell keeps the focus";
+            EXPECT_EQ(sheet.ItemText(Cell(kA, 0, 0)), "350");
+            EXPECT_EQ(f->m_Score[0][kA][0], 0);
+            EXPECT_EQ(sheet.ItemText(a.series[0]), "140");
+            EXPECT_EQ(sheet.ItemText(a.totalsScr[0]), "0");
+            EXPECT_EQ(sheet.ItemText(a.totalsScrSeries), "140");
+            // Put right, it counts.
+            user.Type(Cell(kA, 0, 0), "250");
+            user.Focus(Cell(kA, 0, 1));
+            EXPECT_EQ(f->m_Score[0][kA][0], 250);
+            EXPECT_EQ(sheet.ItemText(a.series[0]), "390");
+            EXPECT_EQ(sheet.ItemText(a.totalsScrSeries), "390");
+            user.PressEscape();
+        },
+        {{kRange300}});
 }
 
 struct AutoTabCase {

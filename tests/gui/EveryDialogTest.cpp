@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -277,22 +278,79 @@ TEST_P(EveryDialogTest, EveryDialogAndPageShowsWhole) {
               << slowestSheetNs / 1000 << " us at +" << growth << " points\n";
 }
 
-// Return on a dialog's opening presses its default button: no dialog opens with the focus on another
-// button, one that adds or opens a dialog of its own ("Player #1").
-TEST(EveryDialogOpening, NoDialogOpensOnAButtonOtherThanItsDefault) {
-    DialogFixture fixture;
-    for (const DialogEntry& entry : DialogRegistry()) {
-        SCOPED_TRACE(entry.name.toStdString());
+// How a dialog's focus is read once it has opened.
+using FocusReader = std::function<FocusTarget(const Dialog&)>;
+
+// What the opening-focus rule finds over the dialogs given: every dialog opens with a focus, on a field
+// or on its default button (Return on opening presses it, never a button that adds or opens a dialog of
+// its own, "Player #1"); a dialog that ends as it opens has no focus to show. A check that read no
+// dialog's focus has checked nothing, and says so.
+QStringList OpeningFocusFaults(DialogFixture& fixture, const std::vector<DialogEntry>& entries,
+                               const FocusReader& focusOf) {
+    QStringList faults;
+    int read = 0;
+    for (const DialogEntry& entry : entries) {
         std::unique_ptr<Dialog> dialog = entry.make(fixture);
         const QtDialogHost qtHost(*dialog, nullptr);
-        const FocusTarget focus = dialog->Focus();
-        if (dialog->IsEnded() || !focus.owner || focus.index < 0) continue;
+        if (dialog->IsEnded()) continue;
+        const FocusTarget focus = focusOf(*dialog);
+        if (!focus.owner || (focus.index < 0 && focus.index != FocusTarget::kTabStrip)) {
+            faults << entry.name + QStringLiteral(" opens with no focus");
+            continue;
+        }
+        ++read;
+        if (focus.index < 0) continue;  // the tab strip of a sheet without a default button
         const ControlTemplate& control = focus.owner->ControlTemplateAt(focus.index);
         if (control.kind != ControlKind::PushButton) continue;
         const bool isDefault = focus.owner == dialog.get() && ((control.style & Style::kDefaultButton) ||
                                                                (control.id == IDOK && !HasDefaultButton(*dialog)));
-        EXPECT_TRUE(isDefault) << "opens on button " << control.id << " \"" << control.text.toStdString() << "\"";
+        if (!isDefault) {
+            faults << QStringLiteral("%1 opens on button %2 \"%3\"").arg(entry.name).arg(control.id).arg(control.text);
+        }
     }
+    if (read == 0) faults << QStringLiteral("no dialog's focus was read");
+    return faults;
+}
+
+TEST(EveryDialogOpening, EveryDialogOpensOnAFieldOrItsDefaultButton) {
+    DialogFixture fixture;
+    const QStringList faults =
+        OpeningFocusFaults(fixture, DialogRegistry(), [](const Dialog& dialog) { return dialog.Focus(); });
+    for (const QString& fault : faults) ADD_FAILURE() << fault.toStdString();
+}
+
+// The check itself: a focus model that reported nothing would pass a check that skipped what it could not
+// read. Planted on a few dialogs, a blind reader and one that lands on a button other than the default
+// are both caught.
+TEST(EveryDialogOpening, TheCheckFailsWhenItReadsNoFocusOrTheWrongButton) {
+    DialogFixture fixture;
+    const std::vector<DialogEntry> some(DialogRegistry().begin(), DialogRegistry().begin() + 3);
+    const QStringList blind = OpeningFocusFaults(fixture, some, [](const Dialog&) { return FocusTarget{}; });
+    EXPECT_TRUE(blind.contains(QStringLiteral("no dialog's focus was read"))) << blind.join(u'\n').toStdString();
+    EXPECT_TRUE(OpeningFocusFaults(fixture, {}, [](const Dialog& dialog) {
+                    return dialog.Focus();
+                }).contains(QStringLiteral("no dialog's focus was read")));
+
+    // A button that is not the default one: the last button of the first dialog that has two.
+    for (const DialogEntry& entry : DialogRegistry()) {
+        std::unique_ptr<Dialog> probe = entry.make(fixture);
+        int buttons = 0;
+        int other = -1;
+        for (int i = 0; i < probe->ControlCount(); ++i) {
+            const ControlTemplate& control = probe->ControlTemplateAt(i);
+            if (control.kind != ControlKind::PushButton) continue;
+            ++buttons;
+            if (!(control.style & Style::kDefaultButton) && control.id != IDOK) other = i;
+        }
+        if (buttons < 2 || other < 0 || !HasDefaultButton(*probe)) continue;
+        const QStringList faults = OpeningFocusFaults(fixture, {entry}, [other](const Dialog& dialog) {
+            return FocusTarget{const_cast<Dialog*>(&dialog), other};
+        });
+        ASSERT_EQ(faults.size(), 1) << entry.name.toStdString();
+        EXPECT_TRUE(faults.front().startsWith(entry.name + QStringLiteral(" opens on button")));
+        return;
+    }
+    FAIL() << "no dialog with a button beside its default one";
 }
 
 INSTANTIATE_TEST_SUITE_P(DialogFont, EveryDialogTest, ::testing::Values(0, 2),

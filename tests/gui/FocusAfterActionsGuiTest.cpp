@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 
+#include "DialogRegistry.h"
 #include "admin/ArrearsDialog.h"
 #include "admin/CDlg_Accounts_Admin.h"
 #include "admin/CDlg_Awards.h"
+#include "admin/CDlg_Handicap_Setup_PP8.h"
 #include "admin/CDlg_Junior_Category_Edit.h"
+#include "admin/CDlg_Misc_Setup.h"
 #include "document/CQuorvelDoc.h"
+#include "entry/CDlg_Get_Score5_Blinds.h"
 #include "gui/QtDialogHost.h"
 #include "league/CAccountItemType.h"
 #include "league/CPlayer.h"
@@ -145,6 +152,76 @@ TEST_F(FocusAfterActionsGui, TypingAfterAddNewInAwardsFillsTheNewCategory) {
     EXPECT_EQ(low->text(), QStringLiteral("200"));
     EXPECT_EQ(dlg.m_Page1.ItemText(CDlg_Awards_PP1::kIdName), QStringLiteral("Game 200-300"));
     dlg.EndDialog(IDOK);
+}
+
+// The registry's dialog of that class, made on the fixture's league.
+std::unique_ptr<Dialog> MakeDialog(DialogFixture& fixture, const QString& name) {
+    for (const DialogEntry& entry : DialogRegistry())
+        if (entry.name == name) return entry.make(fixture);
+    return nullptr;
+}
+
+// Whether the style draws the widget's focus frame: what it is told when it paints the widget.
+bool DrawsFocusFrame(QWidget* widget) {
+    QStyleOption option;
+    option.initFrom(widget);
+    return (option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange);
+}
+
+// On a league without income items the first page has nothing to type into: the sheet opens on
+// "Finished", with its frame shown, and Return presses it.
+TEST_F(FocusAfterActionsGui, AccountsOnALeagueWithoutItemsOpenOnFinishedWhichReturnPresses) {
+    CQuorvelDoc doc;
+    CDlg_Accounts_Admin dlg;
+    dlg.m_League = &doc;
+    QtDialogHost qtHost(dlg, nullptr);
+    Show(qtHost);
+    auto* finished = qobject_cast<QPushButton*>(qtHost.WidgetFor(dlg, IDOK));
+    ASSERT_NE(finished, nullptr);
+    EXPECT_EQ(finished->text(), QStringLiteral("Finished"));
+    ASSERT_EQ(QApplication::focusWidget(), finished);
+    EXPECT_TRUE(DrawsFocusFrame(finished));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    qtHost.Flush();
+    EXPECT_TRUE(dlg.IsEnded());
+    EXPECT_EQ(dlg.Result(), IDOK);
+}
+
+// ADD on "Bonus Points" puts the focus in the new rule's kind, and its frame shows at once.
+TEST_F(FocusAfterActionsGui, TheBonusRuleKindShowsItsFocusAfterAdd) {
+    DialogFixture fixture;
+    std::unique_ptr<Dialog> made = MakeDialog(fixture, QStringLiteral("CDlg_Misc_Setup"));
+    ASSERT_NE(made, nullptr);
+    auto& dlg = static_cast<CDlg_Misc_Setup&>(*made);
+    QtDialogHost qtHost(dlg, nullptr);
+    Show(qtHost);
+    qtHost.SheetWidget()->setCurrentIndex(6);
+    qtHost.Flush();
+    auto* add = qobject_cast<QPushButton*>(qtHost.WidgetFor(dlg.m_BonusPage, CDlg_Handicap_Setup_PP8::kIdAdd));
+    auto* kind = qobject_cast<QComboBox*>(qtHost.WidgetFor(dlg.m_BonusPage, CDlg_Handicap_Setup_PP8::kIdKind));
+    ASSERT_TRUE(add && kind);
+    QTest::mouseClick(add, Qt::LeftButton);
+    qtHost.Flush();
+    ASSERT_EQ(QApplication::focusWidget(), kind);
+    EXPECT_TRUE(DrawsFocusFrame(kind));
+}
+
+// "Blind Games" opens on its first box with the frame shown, so Space ticks the box the person sees.
+TEST_F(FocusAfterActionsGui, BlindGamesOpensOnItsFirstBoxWhichSpaceTicks) {
+    DialogFixture fixture;
+    std::unique_ptr<Dialog> dlg = MakeDialog(fixture, QStringLiteral("CDlg_Get_Score5_Blinds"));
+    ASSERT_NE(dlg, nullptr);
+    QtDialogHost qtHost(*dlg, nullptr);
+    Show(qtHost);
+    const int firstBox = CDlg_Get_Score5_Blinds::kIdBox[0][0];
+    auto* box = qobject_cast<QCheckBox*>(qtHost.WidgetFor(*dlg, firstBox));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_TRUE(DrawsFocusFrame(box));
+    const int before = dlg->GetCheck(firstBox);
+    QTest::keyClick(box, Qt::Key_Space);
+    qtHost.Flush();
+    EXPECT_EQ(dlg->GetCheck(firstBox), before == 1 ? 0 : 1);
 }
 
 }  // namespace

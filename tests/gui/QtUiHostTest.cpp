@@ -10,12 +10,15 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "document/CQuorvelDoc.h"
@@ -28,6 +31,7 @@
 #include "platform/StandardColours.h"
 #include "reports/ReportChoosers.h"
 #include "support/ByteNamedFiles.h"
+#include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 
 namespace {
@@ -528,4 +532,121 @@ TEST(QtFontChooserTest, OkOnAStoredFontLeavesItsRecordAsItWas) {
         EXPECT_EQ(font.m_Colour, given.m_Colour);
         EXPECT_EQ(font.m_TextHeight, given.m_TextHeight);
     }
+}
+
+namespace {
+
+class QtFontChooserSize : public HeadlessUiTest {};
+
+// Types into the chooser's size box as a person does: the text selected and deleted, then key by key.
+void TypeSize(QLineEdit* size, const QString& text) {
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClick(size, Qt::Key_Backspace);
+    QTest::keyClicks(size, text);
+}
+
+}  // namespace
+
+// A size is read as typed: "12.5" is 12.5 points, to the tenth the record keeps, in the sample and the
+// choice; a stored 12.5 shows as 12.5, and a face picked afterwards keeps it.
+TEST_F(QtFontChooserSize, ATypedDecimalSizeIsKeptToTheTenth) {
+    FontChoice preset;
+    preset.face = QStringLiteral("Liberation Sans");
+    preset.pointSizeTenths = 100;
+    QtFontChooser chooser(preset, nullptr);
+    QLineEdit* size = SizeField(&chooser, QStringLiteral("10"));
+    ASSERT_NE(size, nullptr);
+    TypeSize(size, QStringLiteral("12.5"));
+    EXPECT_EQ(size->text(), QStringLiteral("12.5")) << "no key dropped";
+    EXPECT_EQ(chooser.FontDialog()->currentFont().pointSizeF(), 12.5) << "the sample";
+    EXPECT_EQ(chooser.Choice().pointSizeTenths, 125);
+    EXPECT_EQ(chooser.Choice().screenHeight, -static_cast<int>(std::lround(12.5 * chooser.logicalDpiY() / 72.0)));
+    ASSERT_TRUE(PickFamily(chooser, QStringLiteral("Liberation Serif")));
+    EXPECT_EQ(size->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(chooser.Choice().face, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(chooser.Choice().pointSizeTenths, 125);
+    // Qt's dialog writes the size list's row into the box as it follows some faces: one after another, the
+    // box keeps what was typed.
+    const QStringList families = QFontDatabase::families();
+    const auto labelled =
+        std::find_if(families.begin(), families.end(), [](const QString& family) { return family.endsWith(u']'); });
+    ASSERT_NE(labelled, families.end()) << "no face from two foundries installed (fonts-urw-base35)";
+    for (const QString& family : {*labelled, QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Sans")}) {
+        SCOPED_TRACE(family.toStdString());
+        ASSERT_TRUE(PickFamily(chooser, family));
+        EXPECT_EQ(size->text(), QStringLiteral("12.5"));
+        EXPECT_EQ(chooser.Choice().pointSizeTenths, 125);
+    }
+    TypeSize(size, QStringLiteral("14"));
+    EXPECT_EQ(chooser.Choice().pointSizeTenths, 140);
+
+    preset.pointSizeTenths = 125;
+    QtFontChooser stored(preset, nullptr);
+    EXPECT_NE(SizeField(&stored, QStringLiteral("12.5")), nullptr) << "shown as stored, not as 13";
+    EXPECT_EQ(stored.FontDialog()->currentFont().pointSizeF(), 12.5);
+    EXPECT_EQ(stored.Choice(), preset);
+}
+
+// A size the record cannot keep as typed is refused at OK with the range the chooser takes; the chooser
+// stays open on it, and OK takes the size once it is put right.
+TEST_F(QtFontChooserSize, ASizeItCannotKeepIsRefusedWithItsRange) {
+    const QString refused = QStringLiteral("Enter a number between 1 and 255.");
+    FontChoice preset;
+    preset.face = QStringLiteral("Liberation Sans");
+    preset.pointSizeTenths = 100;
+    for (const char* typed : {"12.55", "0.5", "256", "-12", "abc", "", "12.5.1"}) {
+        SCOPED_TRACE(typed);
+        QtFontChooser chooser(preset, nullptr);
+        QLineEdit* size = SizeField(&chooser, QStringLiteral("10"));
+        ASSERT_NE(size, nullptr);
+        TypeSize(size, QString::fromLatin1(typed));
+        EXPECT_EQ(chooser.Choice().pointSizeTenths, 100) << "never read as another number";
+        host.ExpectMessage(refused);
+        chooser.accept();
+        EXPECT_NE(chooser.result(), QDialog::Accepted);
+        ExpectHostScriptDone(host);
+        TypeSize(size, QStringLiteral("255"));
+        chooser.accept();
+        EXPECT_EQ(chooser.result(), QDialog::Accepted);
+        EXPECT_EQ(chooser.Choice().pointSizeTenths, 2550);
+    }
+}
+
+// A face two foundries provide is listed once for each ("Z003 [urw]", "Z003 [UKWN]"): it is stored under
+// the family's own name, which any machine knows, and with its foundry only where the name alone would
+// draw the other; either way the name stored draws the face chosen.
+TEST_F(QtFontChooserSize, AFaceFromTwoFoundriesIsStoredByItsFamily) {
+    QMap<QString, QStringList> foundries;
+    for (const QString& listed : QFontDatabase::families()) {
+        const qsizetype open = listed.lastIndexOf(QStringLiteral(" ["));
+        if (open > 0 && listed.endsWith(u']')) foundries[listed.left(open)] << listed;
+    }
+    const auto twice =
+        std::find_if(foundries.begin(), foundries.end(), [](const QStringList& l) { return l.size() > 1; });
+    ASSERT_NE(twice, foundries.end()) << "no face from two foundries installed (fonts-urw-base35)";
+    const QString family = twice.key();
+    SCOPED_TRACE(family.toStdString());
+    const QString drawnByName = QFontInfo(QFont(family)).family();
+    int storedByName = 0;
+    for (const QString& listed : twice.value()) {
+        SCOPED_TRACE(listed.toStdString());
+        FontChoice preset;
+        preset.face = QStringLiteral("Liberation Sans");
+        QtFontChooser chooser(preset, nullptr);
+        ASSERT_TRUE(PickFamily(chooser, listed));
+        const QString stored = chooser.Choice().face;
+        EXPECT_EQ(stored, listed == drawnByName ? family : listed);
+        EXPECT_EQ(QFontInfo(QFont(stored)).family(), listed) << "read back, the face chosen";
+        if (stored == family) ++storedByName;
+
+        // Opened again on what was stored, the chooser shows that face, and OK keeps the name.
+        preset.face = stored;
+        QtFontChooser again(preset, nullptr);
+        EXPECT_EQ(again.FontDialog()->currentFont().family(), listed);
+        EXPECT_EQ(again.Choice().face, stored);
+    }
+    EXPECT_EQ(storedByName, 1);
+    // Where that foundry is not installed, the name with it is still read as the family.
+    EXPECT_EQ(QFontInfo(QFont(family + QStringLiteral(" [nosuchfoundry]"))).family(), drawnByName);
 }

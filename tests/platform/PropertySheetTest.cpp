@@ -97,7 +97,7 @@ TEST_F(PropertySheetTest, PagesComeToLifeWhenFirstShown) {
 }
 
 // A sheet opens with the focus on its page, so that keys act on the page at once; the dialog's own
-// choice of focus wins, and a page with nothing to focus leaves it on the tabs.
+// choice of focus wins, and a page with nothing to focus leaves it on the default button.
 TEST_F(PropertySheetTest, ASheetOpensWithTheFocusOnItsFirstPage) {
     EXPECT_EQ(dlg.Focus(), (FocusTarget{&dlg.m_Page1, dlg.m_Page1.IndexOf(kIdValue)}));
     EXPECT_EQ(dlg.FocusedId(), 0);
@@ -111,9 +111,10 @@ TEST_F(PropertySheetTest, ASheetOpensWithTheFocusOnItsFirstPage) {
     TabbedDialog empty;
     empty.m_Page1.m_HideValue = true;
     empty.StartModal(nullptr);
-    EXPECT_EQ(empty.Focus(), (FocusTarget{&empty, FocusTarget::kTabStrip}));
-    // Tab still goes round the whole window from there: the page has nothing, so the dialog's own box.
-    ASSERT_TRUE(DialogDriver(empty).PressTab());
+    // Nothing on the page to type into: the default button, which Return presses.
+    EXPECT_EQ(empty.FocusedId(), IDOK);
+    // Tab still goes round the whole window from there: back to the dialog's own box.
+    ASSERT_TRUE(DialogDriver(empty).PressTab(true));
     EXPECT_EQ(empty.FocusedId(), kIdValue);
     empty.FinishModal();
 }
