@@ -20,6 +20,8 @@ import pathlib
 import re
 import sys
 
+from source_blocks import block_after
+
 CLASS = re.compile(r"^(?:class|struct)\s+(\w+)\b(?:\s+final)?(?:\s*:\s*(?:public\s+)?(\w+))?[^;]*$", re.M)
 # A data member: its type (what stands before its name), then its name and what may follow one.
 MEMBER = re.compile(r"^\s+(?:mutable\s+)?([\w:<>,\s*&]+?)\s*\b(m_\w+)\s*(?=[;{=\[])", re.M)
@@ -87,20 +89,6 @@ def family(name, bases):
         found.append(name)
         name = bases.get(name)
     return found
-
-
-def block_after(text, start):
-    """The text from `start` to the brace that closes the first brace after it."""
-    open_at = text.index("{", start)
-    depth = 0
-    for i in range(open_at, len(text)):
-        if text[i] == "{":
-            depth += 1
-        elif text[i] == "}":
-            depth -= 1
-            if depth == 0:
-                return text[open_at:i + 1]
-    return text[open_at:]
 
 
 def made_by_table(test, table):
