@@ -54,7 +54,8 @@ if [[ -f "$built" && "$(cat "$built")" == "$commit" && -x "$base_build/tools/quo
     echo "The page dump of $base is built already in $base_build"
 else
     rm -f "$built" "$out/base.commit"
-    git -C "$root" worktree add --quiet --detach "$tree" "$commit"
+    # --force: a worktree whose folder went with its build folder (make clean) is still registered.
+    git -C "$root" worktree add --quiet --force --detach "$tree" "$commit"
     # Paths are hashed relative to the tree being built, so a second compare hits the cache; the base is
     # built as the everyday build is, but without warnings as errors: its warnings were its own commit's.
     export CCACHE_BASEDIR="$tree"
