@@ -21,6 +21,9 @@ EVERYDAY_CXX ?= clang++-14
 # The league `make run` opens; empty: the sample league.
 LEAGUE ?=
 CMAKE_FLAGS ?=
+# The commit `make page-dump-compare` compares the work tree's pages with: the last one by default, so that an
+# uncommitted restructure proves itself before it is committed (BASE=HEAD~1 for one just committed).
+BASE ?= HEAD
 # The program's debug information in the everyday build: empty keeps what the build folder has (a new one:
 # lines, line tables only, what a stack trace needs); `make build DEBUG_INFO=full` gives the program's code
 # its variables too, for a debugger, and DEBUG_INFO=lines takes them away again. The test programs always
@@ -56,7 +59,8 @@ LAUNCHER := $(if $(shell command -v ccache 2>/dev/null),-DCMAKE_CXX_COMPILER_LAU
 BUILD_TUNABLES := glibc.malloc.hugetlb=1:glibc.malloc.top_pad=268435456:glibc.malloc.trim_threshold=1073741824:glibc.malloc.mmap_threshold=33554432
 BUILD_ENV = GLIBC_TUNABLES="$${GLIBC_TUNABLES:+$$GLIBC_TUNABLES:}$(BUILD_TUNABLES)"
 
-.PHONY: all deps configure build run test test-shuffled test-asan bench fuzz format format-check clean
+.PHONY: all deps configure build run test test-shuffled test-asan bench fuzz page-dump-compare format format-check \
+	clean
 
 all: build
 
@@ -112,6 +116,14 @@ $(FUZZ_DIR)/build.ninja:
 fuzz: deps $(FUZZ_DIR)/build.ninja
 	$(BUILD_ENV) cmake --build $(FUZZ_DIR) -j $(JOBS) --target archive_fuzz league_fuzz layout_fuzz playerdb_fuzz settings_fuzz display_fuzz
 	@bash scripts/fuzz.sh "$(FUZZ_DIR)" "$(FUZZ_SECONDS)" "$(FUZZ_RUNS)" "$(FUZZ_SEED)"
+
+# The page dump of BASE, built in a worktree and a folder of its own, and of the work tree, compared text by text
+# (scripts/page-dump-compare.sh): the proof that a move or a restructure moved nothing on a page. Two builds and
+# two dumps share the machine, so it compiles with 3 jobs unless JOBS is given.
+COMPARE_JOBS = $(if $(filter command line environment,$(origin JOBS)),$(JOBS),3)
+page-dump-compare: configure
+	BUILD_TUNABLES="$(BUILD_TUNABLES)" bash scripts/page-dump-compare.sh "$(BUILD_DIR)" "$(BASE)" "$(COMPARE_JOBS)" \
+		"$(EVERYDAY_CXX)" "$(LAUNCHER)"
 
 SOURCES = find src tests tools bench -name '*.cpp' -o -name '*.h'
 

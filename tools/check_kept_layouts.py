@@ -11,15 +11,22 @@ must be made by a case of the table for each kind of member it holds:
 - a `Prepared` member: a case of `kPreparedCases` (`PreparedChoiceCase`, laid out again after an edit).
 A case makes its class in `std::make_unique<...>`, in the table itself, in a function the table names or in
 one such a function calls.
-Members are found whether declared `mutable` or not, in a `class` or a `struct`.
+Members are found whether declared `mutable` or not, in a `class` or a `struct`, and whether the kind is
+the member's type, wrapped in another (`std::optional<Prepared<int>>`, `std::array<KeptLayout<Rows>, 2>`) or
+named by an alias (`using Across = Prepared<int>;`, an alias of an alias, a `typedef`) declared in any header.
 Usage: check_kept_layouts.py <source folder> <drawn-again test source>
 """
 import pathlib
 import re
 import sys
 
+from source_blocks import block_after
+
 CLASS = re.compile(r"^(?:class|struct)\s+(\w+)\b(?:\s+final)?(?:\s*:\s*(?:public\s+)?(\w+))?[^;]*$", re.M)
-MEMBER = re.compile(r"^\s+(?:mutable\s+)?(KeptLayout|Prepared)<.*>\s+(m_\w+)\b", re.M)
+# A data member: its type (what stands before its name), then its name and what may follow one.
+MEMBER = re.compile(r"^\s+(?:mutable\s+)?([\w:<>,\s*&]+?)\s*\b(m_\w+)\s*(?=[;{=\[])", re.M)
+USING = re.compile(r"\busing\s+(\w+)\s*=\s*([^;]+);")
+TYPEDEF = re.compile(r"\btypedef\s+([^;]+?)\s*\b(\w+)\s*;")
 MADE = re.compile(r"std::make_unique<(\w+)>")
 FUNCTION = re.compile(r"^[\w:<>, ]+?[\s*&]+(\w+)\([^;{]*\)\s*(?:const\s*)?\{", re.M)
 WORD = re.compile(r"\b\w+\b")
@@ -31,19 +38,47 @@ TABLES = {
 }
 
 
+def kinds_by_name(texts):
+    """Each kind by its own name and by every alias that names it, however deep, in any of the texts."""
+    aliases = [(m.group(1), m.group(2)) for text in texts for m in USING.finditer(text)]
+    aliases += [(m.group(2), m.group(1)) for text in texts for m in TYPEDEF.finditer(text)]
+    kinds = {kind: kind for kind in TABLES}
+    grown = True
+    while grown:
+        grown = False
+        for alias, aliased in aliases:
+            if alias in kinds:
+                continue
+            kind = kind_of(aliased, kinds)
+            if kind:
+                kinds[alias] = kind
+                grown = True
+    return kinds
+
+
+def kind_of(type_text, kinds):
+    """The kind a type names, itself or wrapped in another, by its name or an alias; None for neither."""
+    for word in WORD.findall(type_text):
+        if word in kinds:
+            return kinds[word]
+    return None
+
+
 def keepers_and_bases(src):
     """For each kind of member, the classes holding one with their members; and each class's base."""
     keepers, bases = {kind: {} for kind in TABLES}, {}
-    for header in sorted(src.rglob("*.h")):
-        text = header.read_text(encoding="utf-8")
+    texts = {header: header.read_text(encoding="utf-8") for header in sorted(src.rglob("*.h"))}
+    kinds = kinds_by_name(texts.values())
+    for text in texts.values():
         starts = [(m.start(), m.group(1)) for m in CLASS.finditer(text)]
         for m in CLASS.finditer(text):
             if m.group(2):
                 bases[m.group(1)] = m.group(2)
         for member in MEMBER.finditer(text):
+            kind = kind_of(member.group(1), kinds)
             owner = [name for start, name in starts if start < member.start()]
-            if owner:
-                keepers[member.group(1)].setdefault(owner[-1], []).append(member.group(2))
+            if kind and owner:
+                keepers[kind].setdefault(owner[-1], []).append(member.group(2))
     return keepers, bases
 
 
@@ -54,20 +89,6 @@ def family(name, bases):
         found.append(name)
         name = bases.get(name)
     return found
-
-
-def block_after(text, start):
-    """The text from `start` to the brace that closes the first brace after it."""
-    open_at = text.index("{", start)
-    depth = 0
-    for i in range(open_at, len(text)):
-        if text[i] == "{":
-            depth += 1
-        elif text[i] == "}":
-            depth -= 1
-            if depth == 0:
-                return text[open_at:i + 1]
-    return text[open_at:]
 
 
 def made_by_table(test, table):

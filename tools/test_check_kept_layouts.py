@@ -13,6 +13,17 @@ CHOOSER = "#pragma once\nclass TableBase : public CRepItem {\nprotected:\n    Pr
 # The ways an item once passed the check unseen: a member declared mutable, an item declared a struct.
 MUTABLE = "#pragma once\nclass CRepItem_M : public CRepItem {\n    mutable Prepared<int> m_Stretch;\n};\n"
 STRUCT = "#pragma once\nstruct CRepItem_S : CRepItem {\n    KeptLayout<int> m_Lines;\n};\n"
+# A member of either kind wrapped in another type, or named by an alias, an alias of an alias or a typedef
+# (declared in the item's header or in another).
+WRAPPED_OPTIONAL = "#pragma once\nclass CRepItem_W : public CRepItem {\n    std::optional<Prepared<int>> m_Across;\n};\n"
+WRAPPED_ARRAY = "#pragma once\nclass CRepItem_W : public CRepItem {\n" \
+                "    mutable std::array<KeptLayout<int>, 2> m_Halves{};\n};\n"
+ALIASED = "#pragma once\nusing Across = Prepared<int>;\nclass CRepItem_W : public CRepItem {\n    Across m_Across = 1;\n};\n"
+ALIAS_OF_ALIAS = "#pragma once\n#include \"reports/Kinds.h\"\nusing Lines = Kept;\n" \
+                 "class CRepItem_W : public CRepItem {\n    Lines m_Lines;\n};\n"
+KINDS = "#pragma once\nusing Kept = KeptLayout<std::vector<int>>;\n"
+TYPEDEF = "#pragma once\nclass CRepItem_W : public CRepItem {\n    typedef Prepared<bool> Stacked;\n" \
+          "    Stacked m_Stacked;\n};\n"
 # An item keeping both: it needs a case in each table.
 BOTH = "#pragma once\nclass CRepItem_C : public CRepItem {\n    Prepared<int> m_Way;\n" \
        "    KeptLayout<int> m_Title;\n};\n"
@@ -60,6 +71,27 @@ class KeptLayoutCheck(unittest.TestCase):
         code, out = run_on({"reports/CRepItem_M.h": MUTABLE, "reports/CRepItem_S.h": STRUCT},
                            tables(["CRepItem_S"], ["CRepItem_M"]))
         self.assertEqual((code, out), (0, ""))
+
+    def test_a_member_wrapped_or_aliased_needs_its_case(self):
+        for header, member, table in [(WRAPPED_OPTIONAL, "m_Across", "kPreparedCases"),
+                                      (WRAPPED_ARRAY, "m_Halves", "kCases"),
+                                      (ALIASED, "m_Across", "kPreparedCases"),
+                                      (ALIAS_OF_ALIAS, "m_Lines", "kCases"),
+                                      (TYPEDEF, "m_Stacked", "kPreparedCases")]:
+            headers = {"reports/CRepItem_W.h": header, "reports/Kinds.h": KINDS}
+            with self.subTest(member=member, header=header):
+                code, out = run_on(headers, tables([], []))
+                self.assertEqual(code, 1)
+                self.assertIn(f"CRepItem_W keeps {member}: give it a", out)
+                self.assertIn(f"in {table} of", out)
+                drawn_again, prepared = (["CRepItem_W"], []) if table == "kCases" else ([], ["CRepItem_W"])
+                self.assertEqual(run_on(headers, tables(drawn_again, prepared)), (0, ""))
+
+    def test_other_members_and_aliases_are_no_keepers(self):
+        header = ("#pragma once\nusing Widths = std::vector<int>;\nclass CRepItem_P : public CRepItem {\n"
+                  "    std::optional<int> m_Across;\n    Widths m_Widths;\n    int m_Prepared = 0;\n"
+                  "    std::array<int, 2> m_KeptLayout{};\n    void Keep() { m_Across = 1; }\n};\n")
+        self.assertEqual(run_on({"reports/CRepItem_P.h": header}, tables([], [])), (0, ""))
 
     def test_each_kind_of_member_needs_a_case_in_its_own_table(self):
         # A case in the other table covers nothing: the two tests catch different faults.

@@ -380,9 +380,9 @@ const ControlAdapter& AdapterFor(ControlKind kind) {
         case ControlKind::ComboBox:
             return kComboBox;
         case ControlKind::ListBox:
-            return ListBoxAdapter();
+            return TheListBoxAdapter();
         case ControlKind::ListView:
-            return ListViewAdapter();
+            return TheListViewAdapter();
         case ControlKind::ProgressBar:
             return kProgress;
         case ControlKind::DatePicker:

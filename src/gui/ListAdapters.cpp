@@ -101,7 +101,7 @@ std::vector<int> SelectedRows(QListWidget* list) {
     return RowsWhere(list->count(), [list](int row) { return list->item(row)->isSelected(); });
 }
 
-class ListBoxKind : public ControlAdapter {
+class ListBoxAdapter : public ControlAdapter {
 public:
     QWidget* Create(const ControlTemplate& control, QWidget* container, const Host&) const override {
         auto* list = new QListWidget(container);
@@ -177,7 +177,7 @@ std::vector<int> SelectedRows(QTreeWidget* tree) {
     return RowsWhere(tree->topLevelItemCount(), [tree](int row) { return tree->topLevelItem(row)->isSelected(); });
 }
 
-class ListViewKind : public ControlAdapter {
+class ListViewAdapter : public ControlAdapter {
 public:
     QWidget* Create(const ControlTemplate& control, QWidget* container, const Host&) const override {
         auto* tree = new QTreeWidget(container);
@@ -233,12 +233,12 @@ private:
 
 }  // namespace
 
-const ControlAdapter& ListBoxAdapter() {
-    static const ListBoxKind adapter;
+const ControlAdapter& TheListBoxAdapter() {
+    static const ListBoxAdapter adapter;
     return adapter;
 }
 
-const ControlAdapter& ListViewAdapter() {
-    static const ListViewKind adapter;
+const ControlAdapter& TheListViewAdapter() {
+    static const ListViewAdapter adapter;
     return adapter;
 }

@@ -10,6 +10,11 @@
 // out afresh, so that a drawing never shows what the league or the item held before an edit. Every item
 // that keeps a layout from its measure to its drawing keeps it here, by this one rule. It is worked out,
 // not a setting: a copy of the item starts without one, and an assignment leaves the target's own.
+//
+// What an item's Prepare chooses for the lay-out (how many across, a stretch, the way it gives way) is the
+// other half of the rule (`Prepared`, reports/Prepared.h). An item holding either has a case in the
+// drawn-again test (tests/reports/KeptLayoutTest.cpp: `kCases` draws it again after an edit without a fresh
+// measure, `kPreparedCases` lays it out again), and the ctest `kept_layouts` fails when one has none.
 template <typename T>
 class KeptLayout {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <tuple>
 #include <type_traits>
@@ -83,8 +84,13 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 // The step, in per cent, by which a table's figures condense one stretch at a time.
 constexpr int kStretchStep = 5;
 
-// The stretches a table's figures may be condensed to, one step at a time from full width down to the
-// narrowest a name is condensed to, for a table with nothing fewer to fall back on.
+// The unit's own steps, from which it builds the choosers below. Each may choose nothing, and an item that
+// tested for that would catch it with a way of its own after the call: items take the choosers below, each
+// of which ends in a way that always prints (the ctest `choosers` fails on an item that calls one of these).
+namespace table_gives_way_steps {
+
+// The first stretch, one step at a time from full width down to the narrowest, at which `holds` says the
+// table holds; nothing where none does.
 template <typename Holds>
 std::optional<int> FirstStretchThatHolds(Holds&& holds) {
     for (int stretch = kFontStretchNormal; stretch >= CRepItem::kNarrowestStretch; stretch -= kStretchStep)
@@ -112,8 +118,11 @@ std::optional<int> WidestStretchThatHolds(int full, int narrowest, Holds&& holds
     return fits;
 }
 
+}  // namespace table_gives_way_steps
+
 // The first of `count` layouts, tried in the order the item offers them, in which `holds(layout)` says
-// every name keeps its form; nothing when none does, and the item takes the most giving it has.
+// every name keeps its form; nothing when none does. Not for items: the recap sheet's grid is the one place
+// still to offer its ways as a table (ScoreSheetLayout), and the ctest `choosers` names it as such.
 template <typename Holds>
 std::optional<int> FirstLayoutThatHolds(int count, Holds&& holds) {
     for (int layout = 0; layout < count; ++layout)
@@ -148,7 +157,49 @@ auto FirstFormThatHolds(Forms&&... forms) {
 // whether it holds or not.
 template <typename Holds>
 int FirstLayoutThatHoldsElseLast(int count, Holds&& holds) {
-    return FirstLayoutThatHolds(count - 1, std::forward<Holds>(holds)).value_or(count - 1);
+    int layout = 0;
+    while (layout < count - 1 && !holds(layout)) ++layout;
+    return layout;
+}
+
+// A line laid out at the first stretch, one step at a time from full width down to the narrowest, at which
+// `holds(stretch)` says it fits: `atStretch(stretch)`; where none does, `mostGiving()`, its most giving form,
+// which always prints.
+template <typename Holds, typename AtStretch, typename MostGiving>
+auto FirstStretchThatHoldsElse(Holds&& holds, AtStretch&& atStretch, MostGiving&& mostGiving) {
+    for (int stretch = kFontStretchNormal; stretch >= CRepItem::kNarrowestStretch; stretch -= kStretchStep)
+        if (holds(stretch)) return atStretch(stretch);
+    return mostGiving();
+}
+
+// The way a table takes of those it offers in `ways`, a table of data in the order it would rather print
+// them: the first for which `holds(way)` says every name and figure keeps its form, else the last, the most
+// giving, which the table prints whether it holds or not.
+template <typename Ways, typename Holds>
+auto FirstWayThatHolds(const Ways& ways, Holds&& holds) {
+    auto way = std::begin(ways);
+    const auto last = std::prev(std::end(ways));
+    while (way != last && !holds(*way)) ++way;
+    return *way;
+}
+
+// The table laid out in the first of the `count` ways it offers, in the order it offers them, that holds at
+// some stretch of its figures from `full` down to `narrowest`, at the widest that does: `layOut(way, stretch)`
+// gives the table laid out so, or nothing where it does not hold, tried at full stretch first, then by halving
+// (what holds at a stretch holds at any narrower one). Where no way holds, the table is laid out in its most
+// giving way, `mostGiving()`, which always prints.
+template <typename LayOut, typename MostGiving>
+auto FirstLaidOutAtWidestStretch(int count, int full, int narrowest, LayOut&& layOut, MostGiving&& mostGiving) {
+    using Laid = std::decay_t<std::invoke_result_t<MostGiving>>;
+    static_assert(!IsOptional<Laid>::value, "the most giving way always prints: it gives the table laid out");
+    std::optional<Laid> laid;
+    for (int way = 0; way < count; ++way) {
+        auto holds = [&](int stretch) { return (laid = layOut(way, stretch)).has_value(); };
+        // The last stretch tried is the one that holds, and `laid` the table laid out at it.
+        if (holds(full) || table_gives_way_steps::WidestStretchThatHolds(full, narrowest, holds))
+            return Laid(std::move(*laid));
+    }
+    return Laid(mostGiving());
 }
 
 // For a table whose columns print in blocks of fewer where a line cannot hold its names: the first count
@@ -158,10 +209,9 @@ int FirstLayoutThatHoldsElseLast(int count, Holds&& holds) {
 template <typename Holds>
 int ColumnsThatHoldNames(ReportDc& layingOutFor, const League& league, const std::vector<int>& across, Holds&& holds) {
     LayoutMeasuring measuring(layingOutFor, league);
-    const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(across.size()), [&](int k) {
-        return holds(measuring.Dc(), across[static_cast<std::size_t>(k)]);
-    });
-    return holding ? across[static_cast<std::size_t>(*holding)] : 1;
+    for (const int count : across)
+        if (holds(measuring.Dc(), count)) return count;
+    return 1;
 }
 
 // A layout an item offers and the stretch its figures take in it.
@@ -174,28 +224,16 @@ struct LayoutAtStretch {
 // second line): the first of `count` layouts, in the order the item offers them, in which
 // `holds(layout, stretch)` says the names hold with the figures at some stretch from `full` down to
 // `narrowest`; in it the figures at full stretch where that holds, else at the widest stretch that does.
-// Nothing when no layout holds even at the narrowest, and the item takes the most giving it has.
-template <typename Holds>
-std::optional<LayoutAtStretch> FirstLayoutAtWidestStretch(int count, int full, int narrowest, Holds&& holds) {
-    LayoutAtStretch found;
-    const std::optional<int> layout = FirstLayoutThatHolds(count, [&](int k) {
-        found.layout = k;
-        found.stretch = full;
-        if (holds(k, full)) return true;
-        const std::optional<int> stretch = WidestStretchThatHolds(full, narrowest, [&](int s) { return holds(k, s); });
-        if (stretch) found.stretch = *stretch;
-        return stretch.has_value();
-    });
-    if (!layout) return std::nullopt;
-    return found;
-}
-
-// The same, for a table that prints its last layout, the most giving, at the narrowest stretch where no
-// layout holds even there.
+// Where no layout holds even at the narrowest, the last, the most giving, at the narrowest stretch.
 template <typename Holds>
 LayoutAtStretch FirstLayoutAtWidestStretchElseLast(int count, int full, int narrowest, Holds&& holds) {
-    return FirstLayoutAtWidestStretch(count, full, narrowest, std::forward<Holds>(holds))
-        .value_or(LayoutAtStretch{count - 1, narrowest});
+    for (int layout = 0; layout < count; ++layout) {
+        if (holds(layout, full)) return LayoutAtStretch{layout, full};
+        if (const std::optional<int> stretch =
+                table_gives_way_steps::WidestStretchThatHolds(full, narrowest, [&](int s) { return holds(layout, s); }))
+            return LayoutAtStretch{layout, *stretch};
+    }
+    return LayoutAtStretch{count - 1, narrowest};
 }
 
 // One way a table of one entry a line may print: so many entries across, its figures as wide as their
@@ -216,6 +254,7 @@ template <typename Holds, typename FiguresFit>
 TableWay ChooseTableWay(int set, Holds&& holds, FiguresFit&& figuresFit) {
     for (int across = set; across >= 1; --across)
         if (holds(TableWay{across, 0, false})) return TableWay{across, 0, false};
+    using table_gives_way_steps::FirstStretchThatHolds;
     if (const std::optional<int> stretch = FirstStretchThatHolds([&](int s) { return holds(TableWay{1, s, false}); }))
         return TableWay{1, *stretch, false};
     const std::optional<int> stretch = FirstStretchThatHolds([&](int s) { return figuresFit(TableWay{1, s, true}); });

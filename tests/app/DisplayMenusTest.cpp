@@ -101,6 +101,43 @@ protected:
     CQuorvelView view;
 };
 
+// A display by the name a reader of a failure knows it by; no default, so that a new mode names itself here.
+const char* DisplayName(DisplayMode mode) {
+    switch (mode) {
+        case DisplayMode::ItemList:
+            return "the team details";
+        case DisplayMode::Fixtures:
+            return "the fixture lists";
+        case DisplayMode::LeagueDetails:
+            return "the league details";
+        case DisplayMode::PlayerDetails:
+            return "the player record sheets";
+        case DisplayMode::Results:
+            return "the match results";
+        case DisplayMode::CurrentReport:
+            return "the current report";
+        case DisplayMode::PlayerList:
+            return "the player cards";
+        case DisplayMode::RecapSheets:
+            return "the recap sheets";
+        case DisplayMode::Treasurer:
+            return "the treasurer's report";
+        case DisplayMode::TeamStatistics:
+            return "the team statistics";
+        case DisplayMode::Reserved:
+            return "nothing";
+        case DisplayMode::GeneralItems:
+            return "the general items (venues, venue statistics, points adjustments)";
+        case DisplayMode::Accounts:
+            return "the accounts statement";
+        case DisplayMode::CaptainsList:
+            return "the team captains";
+        case DisplayMode::Juniors:
+            return "the junior lists";
+    }
+    return "an unknown display";
+}
+
 bool IsCase(int id) {
     const std::vector<DisplayCase>& cases = DisplayCases();
     return std::any_of(cases.begin(), cases.end(), [id](const DisplayCase& c) { return c.command == id; });
@@ -120,9 +157,9 @@ TEST_F(DisplayMenusTest, EveryDisplayCommandOfTheMenusIsADisplayCaseOrANamedExce
             if (mode == DisplayMode::Reserved || mode == DisplayMode::CurrentReport) continue;
             shown.push_back(id);
             if (IsCase(id) || kNotACase.count(id)) continue;
-            missing << QStringLiteral("%1 > %2 shows display %3")
-                           .arg(MainMenuCaption(menu).remove(u'&'), FindMenuCommand(id)->text)
-                           .arg(static_cast<int>(mode));
+            missing << QStringLiteral("%1 > %2 shows %3")
+                           .arg(MainMenuCaption(menu).remove(u'&'), FindMenuCommand(id)->text,
+                                QString::fromUtf8(DisplayName(mode)));
         }
     }
     EXPECT_TRUE(NoFaults(missing)) << "a display command of the menus with no case in tests/app/DisplayCases.h";

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -15,44 +16,70 @@
 namespace {
 
 // A table whose layout k holds its names from stretch least[k] down (what holds at a stretch holds at any
-// narrower one); no entry: never.
+// narrower one); no entry: never. The table is laid out in the way taken at the stretch taken; the most giving
+// way (layout -1 here) where none holds.
 struct Case {
     const char* what;
     std::vector<std::optional<int>> least;
-    std::optional<LayoutAtStretch> taken;
+    LayoutAtStretch taken;
 };
 
 TEST(TableGivesWayTest, FiguresCondenseBeforeTheTableTakesAMoreGivingLayout) {
     constexpr int kFull = 100;
     constexpr int kNarrowest = 75;
     const std::vector<Case> cases = {
-        {"the first layout at full width", {100, 100}, LayoutAtStretch{0, 100}},
-        {"the first layout condensed as far as it needs", {90, 100}, LayoutAtStretch{0, 90}},
-        {"the first layout at the narrowest", {75, 100}, LayoutAtStretch{0, 75}},
-        {"the next layout where the first never holds", {std::nullopt, 100}, LayoutAtStretch{1, 100}},
-        {"the next layout, condensed too", {std::nullopt, 80}, LayoutAtStretch{1, 80}},
-        {"not past the narrowest", {70, std::nullopt, 100}, LayoutAtStretch{2, 100}},
-        {"nothing where no layout holds", {70, std::nullopt}, std::nullopt},
+        {"the first layout at full width", {100, 100}, {0, 100}},
+        {"the first layout condensed as far as it needs", {90, 100}, {0, 90}},
+        {"the first layout at the narrowest", {75, 100}, {0, 75}},
+        {"the next layout where the first never holds", {std::nullopt, 100}, {1, 100}},
+        {"the next layout, condensed too", {std::nullopt, 80}, {1, 80}},
+        {"not past the narrowest", {70, std::nullopt, 100}, {2, 100}},
+        {"the most giving way where no layout holds", {70, std::nullopt}, {-1, kNarrowest}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::pair<int, int>> asked;
-        const std::optional<LayoutAtStretch> taken = FirstLayoutAtWidestStretch(
-            static_cast<int>(c.least.size()), kFull, kNarrowest, [&](int layout, int stretch) {
+        const LayoutAtStretch taken = FirstLaidOutAtWidestStretch(
+            static_cast<int>(c.least.size()), kFull, kNarrowest,
+            [&](int layout, int stretch) -> std::optional<LayoutAtStretch> {
                 asked.emplace_back(layout, stretch);
                 const std::optional<int>& least = c.least[static_cast<std::size_t>(layout)];
-                return least && stretch <= *least;
+                if (!least || stretch > *least) return std::nullopt;
+                return LayoutAtStretch{layout, stretch};
+            },
+            [&] {
+                return LayoutAtStretch{-1, kNarrowest};
             });
-        ASSERT_EQ(taken.has_value(), c.taken.has_value());
-        if (taken) {
-            EXPECT_EQ(taken->layout, c.taken->layout);
-            EXPECT_EQ(taken->stretch, c.taken->stretch);
-        }
+        EXPECT_EQ(taken.layout, c.taken.layout);
+        EXPECT_EQ(taken.stretch, c.taken.stretch);
         // No stretch below the narrowest or above full width is ever asked about.
         for (const auto& [layout, stretch] : asked) {
             EXPECT_GE(stretch, kNarrowest);
             EXPECT_LE(stretch, kFull);
         }
+    }
+}
+
+// Figures condensed one step at a time take the first stretch that holds, down to the narrowest; where none
+// does, the line takes its most giving form.
+TEST(TableGivesWayTest, FiguresTakeTheFirstStretchThatHoldsElseTheMostGivingForm) {
+    struct StretchCase {
+        int least;  // the widest stretch that holds, and every narrower one
+        int laid;   // -1: the most giving form
+    };
+    const StretchCase cases[] = {{100, 100}, {92, 90}, {80, 80}, {75, 75}, {70, -1}};
+    for (const StretchCase& c : cases) {
+        SCOPED_TRACE(c.least);
+        std::vector<int> asked;
+        const int laid = FirstStretchThatHoldsElse(
+            [&](int stretch) {
+                asked.push_back(stretch);
+                return stretch <= c.least;
+            },
+            [](int stretch) { return stretch; }, [] { return -1; });
+        EXPECT_EQ(laid, c.laid);
+        // Asked no further than the stretch taken, nor below the narrowest.
+        EXPECT_EQ(asked.back(), std::max(c.laid, CRepItem::kNarrowestStretch));
     }
 }
 
@@ -110,6 +137,14 @@ TEST(TableGivesWayTest, ATableTakesItsFirstLayoutThatHoldsElseItsLast) {
             return layout >= c.holdingFrom;
         });
         EXPECT_EQ(taken, c.taken);
+        // The same ways offered as a table of data.
+        const std::array<int, 3> ways = {0, 1, 2};
+        EXPECT_EQ(FirstWayThatHolds(ways,
+                                    [&](int way) {
+                                        asked.push_back(way);
+                                        return way >= c.holdingFrom;
+                                    }),
+                  c.taken);
         EXPECT_EQ(std::count(asked.begin(), asked.end(), 2), 0);
     }
 }

@@ -1,7 +1,7 @@
 // Writes every text painted on every page the every-page tests draw, with its page, its ink and its stretch:
 //     quorvel_page_dump <file>
-// Run it before and after a change that should move nothing on a page, and `cmp` the two files: a move or a
-// restructure that changes no behaviour leaves them byte for byte alike. It draws the tests' every-item
+// `make page-dump-compare BASE=<commit>` runs it at the commit and at the work tree and compares the two: a
+// move or a restructure that changes no behaviour leaves them byte for byte alike. It draws the tests' every-item
 // league with long names, in both name orders and once more with names in other scripts and teams of long
 // beginnings: every display the menus offer and every layout, at the league's default fonts, then each font
 // a secretary sets by hand at five sizes, on its own, over the displays and layouts it moves. The texts are

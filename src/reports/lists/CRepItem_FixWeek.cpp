@@ -269,33 +269,36 @@ void CRepItem_FixWeek::LayOutOneColumn(ReportDc& dc, std::vector<PlacedMatch>& m
     }
 }
 
-// Several columns to a line, unless no number of them lets every name keep its told-apart form (then
-// false, and nothing laid out): the names come as close to the lanes as the widest lane number allows.
-// The two lanes stand two word spaces apart, and a name two word spaces from its lane: a word space
-// more than a name's own.
-bool CRepItem_FixWeek::LayOutColumns(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns,
+// The round's matches laid out in the first of its ways in which every name keeps the form that tells its team
+// apart: as many columns to a line as the list is set to, then fewer down to two, every round alike, so that
+// the columns stand where the other rounds' do; else one column, which always prints. In columns the names
+// come as close to the lanes as the widest lane number allows: the two lanes stand two word spaces apart,
+// and a name two word spaces from its lane, a word space more than a name's own.
+void CRepItem_FixWeek::LayOutMatches(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, bool datePerMatch,
                                      RoundLayout& layout) const {
     const int space = dc.GetTextExtent(QStringLiteral(" ")).width();
-    layout.laneGap = std::max(kNarrowLaneGap, space);
-    layout.nameGap = WidestMiddle(dc, matches, layout.laneGap) + std::max(kLaneToName, 2 * space);
+    const int laneGap = std::max(kNarrowLaneGap, space);
+    const int nameGap = WidestMiddle(dc, matches, laneGap) + std::max(kLaneToName, 2 * space);
     const int columnGap = std::max(kColumnGap, EmWidth(dc));
-    // Fewer across where some pair of names of the league could not keep the forms that tell their teams
-    // apart: every round alike, so that the columns stand where the other rounds' do.
-    std::vector<std::array<int, kMaxColumns>> centres;
+    struct Way {
+        int across = 1;
+        std::array<int, kMaxColumns> centres{};
+    };
+    std::vector<Way> ways;
     for (int across = columns; across >= 2; --across)
-        centres.push_back(ColumnCentres(WidestNamesByColumn(dc, *m_Shown, across), across, layout.nameGap, columnGap));
+        ways.push_back({across, ColumnCentres(WidestNamesByColumn(dc, *m_Shown, across), across, nameGap, columnGap)});
+    ways.push_back({});
     ToldRooms told(dc, *m_Shown);
-    const std::optional<int> holding = FirstLayoutThatHolds(static_cast<int>(centres.size()), [&](int k) {
-        return EveryRoundHolds(*m_Shown, centres[static_cast<std::size_t>(k)], columns - k, layout.nameGap, columnGap,
-                               told);
+    const Way way = FirstWayThatHolds(ways, [&](const Way& tried) {
+        return EveryRoundHolds(*m_Shown, tried.centres, tried.across, nameGap, columnGap, told);
     });
-    if (!holding) return false;
-    layout.across = columns - *holding;
-    const std::array<int, kMaxColumns>& placed = centres[static_cast<std::size_t>(*holding)];
+    layout.across = way.across;
+    if (way.across == 1) return LayOutOneColumn(dc, matches, datePerMatch, layout);
+    layout.laneGap = laneGap;
+    layout.nameGap = nameGap;
     for (std::size_t i = 0; i < matches.size(); ++i)
-        matches[i].centre = placed[i % static_cast<std::size_t>(layout.across)];
-    ShareNameRooms(dc, matches, layout.across, columnGap, layout);
-    return true;
+        matches[i].centre = way.centres[i % static_cast<std::size_t>(way.across)];
+    ShareNameRooms(dc, matches, way.across, columnGap, layout);
 }
 
 // A name's slot reaches to the next thing drawn on its line: between two columns the second team of one
@@ -360,13 +363,9 @@ CRepItem_FixWeek::RoundLayout CRepItem_FixWeek::LayOut(ReportDc& dc) {
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
     std::vector<PlacedMatch> matches = ListedMatches(shown);
     const int columns = Columns(shown);
-    layout.across = columns;
-    if (columns == 1 || !LayOutColumns(dc, matches, columns, layout)) {
-        // Split sessions date each match of a list set to one column; a list that gives way to one keeps to
-        // the round's date.
-        layout.across = 1;
-        LayOutOneColumn(dc, matches, columns == 1 && shown.m_SplitSessions, layout);
-    }
+    // Split sessions date each match of a list set to one column; a list that gives way to one keeps to the
+    // round's date.
+    LayOutMatches(dc, matches, columns, columns == 1 && shown.m_SplitSessions, layout);
     for (std::size_t i = 0; i < matches.size(); ++i) {
         PlacedMatch& match = matches[i];
         match.line = static_cast<int>(i) / layout.across;

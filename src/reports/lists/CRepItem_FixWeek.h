@@ -81,7 +81,8 @@ private:
     void LayOutHeading(ReportDc& dc, const CFixture& first, RoundLayout& layout) const;
     void LayOutOneColumn(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch, RoundLayout& layout) const;
     int WidestMiddle(ReportDc& dc, const std::vector<PlacedMatch>& matches, int laneGap) const;
-    bool LayOutColumns(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, RoundLayout& layout) const;
+    void LayOutMatches(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, bool datePerMatch,
+                       RoundLayout& layout) const;
     void ShareNameRooms(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, int columnGap,
                         const RoundLayout& layout) const;
 

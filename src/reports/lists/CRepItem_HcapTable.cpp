@@ -8,6 +8,7 @@
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
 
@@ -77,28 +78,40 @@ EntryColumns StoredColumns() {
 // columns an entry and an em wide, as many as the line holds, one at the least.
 EntryColumns ColumnsFor(int widest, int em) {
     const EntryColumns stored = StoredColumns();
-    if (widest + em <= stored.step && kEntryLeft + (stored.across - 1) * stored.step + widest <= kReportRightEdge)
+    auto atTheStoredColumns = [&]() -> std::optional<EntryColumns> {
+        if (widest + em > stored.step || kEntryLeft + (stored.across - 1) * stored.step + widest > kReportRightEdge)
+            return std::nullopt;
         return stored;
-    const int step = std::max(stored.step, widest + em);
-    return {std::max(1, (kReportRightEdge - kEntryLeft - widest) / step + 1), step};
+    };
+    auto anEntryAndAnEmWide = [&] {
+        const int step = std::max(stored.step, widest + em);
+        return EntryColumns{std::max(1, (kReportRightEdge - kEntryLeft - widest) / step + 1), step};
+    };
+    return FirstFormThatHolds(atTheStoredColumns, anEntryAndAnEmWide);
 }
 
 // The heading's clauses on as few lines as hold them whole within the margin, each clause that is wider than the line
 // on one of its own.
 std::vector<QString> HeadingLines(ReportDc& dc, const QString& heading) {
     const int room = kReportRightEdge - kEntryLeft;
-    if (TextWidth(dc, heading) <= room) return {heading};
-    std::vector<QString> lines;
-    for (const QString& clause : heading.split(QStringLiteral(",  "))) {
-        const QString joined = lines.empty() ? clause : lines.back() + QStringLiteral(",  ") + clause;
-        if (!lines.empty() && TextWidth(dc, joined + u',') <= room)
-            lines.back() = joined;
-        else
-            lines.push_back(clause);
-    }
-    // Every line but the last closes its clause with the comma the split took.
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) lines[i] += u',';
-    return lines;
+    auto onOneLine = [&]() -> std::optional<std::vector<QString>> {
+        if (TextWidth(dc, heading) > room) return std::nullopt;
+        return std::vector<QString>{heading};
+    };
+    auto clauseByClause = [&] {
+        std::vector<QString> lines;
+        for (const QString& clause : heading.split(QStringLiteral(",  "))) {
+            const QString joined = lines.empty() ? clause : lines.back() + QStringLiteral(",  ") + clause;
+            if (!lines.empty() && TextWidth(dc, joined + u',') <= room)
+                lines.back() = joined;
+            else
+                lines.push_back(clause);
+        }
+        // Every line but the last closes its clause with the comma the split took.
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) lines[i] += u',';
+        return lines;
+    };
+    return FirstFormThatHolds(onOneLine, clauseByClause);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "reports/lists/CRepItem_Venue_Stats.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "league/CFixture.h"
 #include "league/CVenue.h"
@@ -8,6 +9,7 @@
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/TableGivesWay.h"
 #include "reports/TextFitting.h"
 #include "shown/ShownLeague.h"
 
@@ -134,12 +136,17 @@ int CRepItem_Venue_Stats::Walk(ReportDc& dc, bool draw) {
     // scale, and the value; y then moves below it by `after`. A label wider than the room before the bar
     // stands on a line of its own above it.
     auto barLine = [&](int& y, const QString& label, int length, COLORREF colour, double value, int after) {
-        if (TextWidth(dc, label) + TextWidth(dc, QStringLiteral(" ")) > kBarX - kLabelX) {
+        // Each form draws the label where it stands and gives the line the bar stands on.
+        auto beforeTheBar = [&]() -> std::optional<int> {
+            if (TextWidth(dc, label) + TextWidth(dc, QStringLiteral(" ")) > kBarX - kLabelX) return std::nullopt;
+            if (draw) DrawTextClipped(dc, kLabelX, y, label);
+            return y;
+        };
+        auto aboveTheBar = [&] {
             if (draw) DrawTextClipped(dc, kLabelX, y, label, kReportContentWidth);
-            y -= detailLine;
-        } else if (draw) {
-            DrawTextClipped(dc, kLabelX, y, label);
-        }
+            return y - detailLine;
+        };
+        y = FirstFormThatHolds(beforeTheBar, aboveTheBar);
         if (draw) {
             const ReportBrush previous = dc.SelectBrush(ReportBrush{BrushStyle::Solid, colour});
             dc.Rectangle(ReportRect{kBarX, y, kBarX + length, y - kBarHeight});

@@ -205,17 +205,22 @@ int CellWidening(const FigureWidths& widths, const ResultRows& rows) {
 }  // namespace
 
 ResultRows PlaceFigures(ReportDc& dc, const CRepItem_Result& item, ResultRows rows) {
+    // The figures condensed as far as they need to fit the stored cells, else at the narrowest with the cells
+    // widened to hold them; the chooser gives the widening. The rows and widths are those of the stretch
+    // measured last, the one taken.
     FigureWidths widths;
-    const std::optional<int> stretch = FirstStretchThatHolds([&](int s) {
-        rows.figureStretch = s;
+    auto fitAt = [&](int stretch) {
+        rows.figureStretch = stretch;
         widths = MeasureFigures(dc, item, rows);
         return CellWidening(widths, rows) == 0;
-    });
-    if (!stretch) {
+    };
+    auto widenedAtTheNarrowest = [&] {
         rows.figureStretch = CRepItem::kNarrowestStretch;
         widths = MeasureFigures(dc, item, rows);
-        rows.widen = CellWidening(widths, rows);
-    }
+        return CellWidening(widths, rows);
+    };
+    rows.widen = FirstStretchThatHoldsElse(
+        fitAt, [](int) { return 0; }, widenedAtTheNarrowest);
     for (std::size_t g = 0; g < rows.gameEnd.size(); ++g) rows.gameEnd[g] = rows.Left(kGameEnd[g]);
     if (!rows.playerHandicaps) return rows;
     const int gap = widths.gap;

@@ -262,21 +262,19 @@ AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeagu
         return *known;
     };
 
+    // Each way at each stretch of its figures, the widest first: the first in which the winners hold and the
+    // figures fit; where none does, a name a line with its figures at the narrowest.
     constexpr std::array<Way, 3> kWays = {Way::OneLine, Way::FiguresBelow, Way::NameALine};
-    // The first way in which the winners hold and the figures fit at some stretch, at the widest that does;
-    // where none holds, a name a line with its figures at the narrowest.
-    AwardsListLayout layout;
-    layout.way = Way::NameALine;
-    layout.figureStretch = CRepItem::kNarrowestStretch;
-    FirstLayoutThatHolds(static_cast<int>(kWays.size()), [&](int k) {
-        const Way way = kWays[static_cast<std::size_t>(k)];
-        if (!winnersHoldIn(way)) return false;
-        const std::optional<int> stretch =
-            FirstStretchThatHolds([&](int s) { return PlaceAwardFigures(dc, m, way, s).has_value(); });
-        if (!stretch) return false;
-        layout.way = way;
-        layout.figureStretch = *stretch;
-        return true;
+    std::vector<AwardsListLayout> offered;
+    for (const Way way : kWays)
+        for (int stretch = kFontStretchNormal; stretch >= CRepItem::kNarrowestStretch; stretch -= kStretchStep) {
+            AwardsListLayout tried;
+            tried.way = way;
+            tried.figureStretch = stretch;
+            offered.push_back(tried);
+        }
+    AwardsListLayout layout = FirstWayThatHolds(offered, [&](const AwardsListLayout& tried) {
+        return winnersHoldIn(tried.way) && PlaceAwardFigures(dc, m, tried.way, tried.figureStretch).has_value();
     });
     if (const std::optional<std::vector<int>> ends = PlaceAwardFigures(dc, m, layout.way, layout.figureStretch)) {
         layout.dateRight = (*ends)[0];

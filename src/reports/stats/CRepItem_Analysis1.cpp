@@ -181,15 +181,14 @@ CRepItem_Analysis1::Lines CRepItem_Analysis1::LayOut(ReportDc& dc) const {
     };
     // The captions condensed as far as the widest needs; where not even the narrowest fit, the ones too wide go
     // on over further lines, their figure on the last.
-    auto condensed = [&]() -> std::optional<Lines> {
-        const std::optional<int> stretch = FirstStretchThatHolds(captionsFit);
+    auto condensedTo = [&](int stretch) {
         dc.SelectFont(full);
-        if (!stretch) return std::nullopt;
         Lines lines = laid;
-        lines.captionStretch = *stretch;
+        lines.captionStretch = stretch;
         return lines;
     };
     auto overFurtherLines = [&] {
+        dc.SelectFont(full);
         Lines lines = laid;
         lines.captionStretch = kNarrowestStretch;
         for (std::size_t i = 0; i < lines.lines.size(); ++i) {
@@ -199,7 +198,7 @@ CRepItem_Analysis1::Lines CRepItem_Analysis1::LayOut(ReportDc& dc) const {
         }
         return lines;
     };
-    return FirstFormThatHolds(condensed, overFurtherLines);
+    return FirstStretchThatHoldsElse(captionsFit, condensedTo, overFurtherLines);
 }
 
 int CRepItem_Analysis1::GetHeight(ReportDc& dc) {

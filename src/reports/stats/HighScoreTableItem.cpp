@@ -185,8 +185,12 @@ std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlaceBlocks(ReportD
         placing.ends = SlotEndsOf(block, placing.lefts);
         for (const std::size_t i : block) {
             const int slot = placing.ends[i] - placing.lefts[i];
-            placing.headings[i] =
-                headingWidth[i] <= slot ? std::vector<QString>{FullHeading(i)} : WordLines(dc, FullHeading(i), slot);
+            auto onOneLine = [&]() -> std::optional<std::vector<QString>> {
+                if (headingWidth[i] > slot) return std::nullopt;
+                return std::vector<QString>{FullHeading(i)};
+            };
+            auto wordByWord = [&] { return WordLines(dc, FullHeading(i), slot); };
+            placing.headings[i] = FirstFormThatHolds(onOneLine, wordByWord);
             placing.headingLines = std::max(placing.headingLines, static_cast<int>(placing.headings[i].size()));
         }
         placings.push_back(std::move(placing));

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -252,33 +254,38 @@ Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values
         }
         return *opponentsNeed;
     };
+    // The captions' clearance above the values, at full stretch whichever way the table takes.
+    const Measures atFull = Measure(dc, captions, values, shape, kFontStretchNormal);
+    const int clearance = atFull.captionHeight - atFull.valueLeading + 1;
     constexpr int kMostLines = 3;
-    int clearance = 0;
-    Layout laid = FirstFormThatHolds(
-        [&]() -> std::optional<Layout> {
-            const Measures m = Measure(dc, captions, values, shape, kFontStretchNormal);
-            clearance = m.captionHeight - m.valueLeading + 1;
-            Layout fixed = FixedLayout();
-            if (!StandsApart(fixed, shape, m.caption, m.captionBlank) ||
-                !StandsApart(fixed, shape, m.value, m.valueBlank))
-                return std::nullopt;
-            return fixed;
-        },
-        [&]() -> std::optional<Layout> {
-            std::optional<Layout> found;
-            FirstLayoutAtWidestStretch(kMostLines, kFontStretchNormal, CRepItem::kNarrowestStretch,
-                                       [&](int k, int stretch) {
-                                           const Measures m = Measure(dc, captions, values, shape, stretch);
-                                           found = Packed(k + 1, stretch, m, shape, need(m));
-                                           return found.has_value();
-                                       });
-            return found;
-        },
-        // The most giving: three lines, the figures at their narrowest, the opponents in what room is left.
-        [&] {
-            const Measures m = Measure(dc, captions, values, shape, CRepItem::kNarrowestStretch);
-            return Packed(kMostLines, CRepItem::kNarrowestStretch, m, shape, 0).value_or(FixedLayout());
-        });
+    using Way = std::function<std::optional<Layout>(int stretch)>;
+    // At their fixed places, at full stretch, where every caption and value stands apart there.
+    const Way fixed = [&](int stretch) -> std::optional<Layout> {
+        if (stretch != kFontStretchNormal) return std::nullopt;
+        const Measures m = Measure(dc, captions, values, shape, stretch);
+        Layout at = FixedLayout();
+        if (!StandsApart(at, shape, m.caption, m.captionBlank) || !StandsApart(at, shape, m.value, m.valueBlank))
+            return std::nullopt;
+        return at;
+    };
+    // Packed on so many lines, the opponents given the room they need.
+    auto packedOn = [&](int lines) -> Way {
+        return [&, lines](int stretch) {
+            const Measures m = Measure(dc, captions, values, shape, stretch);
+            return Packed(lines, stretch, m, shape, need(m));
+        };
+    };
+    // On the most lines with the figures at their narrowest, the opponents in what room is left.
+    const Way opponentsInWhatIsLeft = [&](int stretch) -> std::optional<Layout> {
+        if (stretch != CRepItem::kNarrowestStretch) return std::nullopt;
+        return Packed(kMostLines, stretch, Measure(dc, captions, values, shape, stretch), shape, 0);
+    };
+    const std::array<Way, 5> ways = {fixed, packedOn(1), packedOn(2), packedOn(kMostLines), opponentsInWhatIsLeft};
+    // Where none holds, the fixed places all the same.
+    Layout laid = FirstLaidOutAtWidestStretch(
+        static_cast<int>(ways.size()), kFontStretchNormal, CRepItem::kNarrowestStretch,
+        [&](int way, int stretch) { return ways[static_cast<std::size_t>(way)](stretch); },
+        [] { return FixedLayout(); });
     dc.SelectFont(kept);
     laid.captionsClearance = clearance;
     return laid;
