@@ -106,4 +106,44 @@ TEST_F(RecapPlayerTableTest, TheTableTellsItsTeamsAndBowlersApart) {
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The texts of a page that name the bowler, in any form.
+std::vector<const PaintedText*> TextsNaming(const CPlayer& bowler, const std::vector<PaintedText>& placed) {
+    std::vector<const PaintedText*> texts;
+    for (const PaintedText& painted : placed)
+        if (printed_names::PrintedAs(painted.text, bowler)) texts.push_back(&painted);
+    return texts;
+}
+
+// A four-game sheet with the recap name font at 14 pt: the grid's line side by side has room for "F. Fairlie"
+// alone, but the table below, in its own smaller font, has room for the whole name, as for the longer
+// "Edie Ellery (c)" beside it: the table prints "Fergus Fairlie" and "Jasper Jessop" whole, the grid's
+// shorter form on the grid's line only.
+TEST_F(RecapPlayerTableTest, ANameThatFitsTheTableWholePrintsWhole) {
+    OpenLeague(4);
+    std::vector<const CPlayer*> bowlers;
+    for (const CPlayer* player : doc.m_Players)
+        if (player->m_Forename == QStringLiteral("Fergus") || player->m_Forename == QStringLiteral("Jasper"))
+            bowlers.push_back(player);
+    ASSERT_EQ(bowlers.size(), 2U);
+    int tables = 0;
+    pageCheck = [&](const std::vector<PaintedText>& placed) {
+        QStringList faults;
+        for (const CPlayer* bowler : bowlers) {
+            const std::vector<const PaintedText*> texts = TextsNaming(*bowler, placed);
+            // Named on his line and in the table: the table's font is the smaller.
+            if (texts.size() < 2) continue;
+            ++tables;
+            const PaintedText& table = **std::min_element(
+                texts.begin(), texts.end(), [](auto* a, auto* b) { return a->ink.height() < b->ink.height(); });
+            if (table.text.trimmed() != bowler->m_FullName)
+                faults << QStringLiteral("the table prints %1 as \"%2\"").arg(bowler->m_FullName, table.text);
+        }
+        return faults;
+    };
+    EXPECT_TRUE(NoFaults(CheckRecapSheets(QStringLiteral("table names 14pt"), kRecapRule, 100,
+                                          QStringLiteral("recap-table"), false, true, 140)));
+    // Four forms print the table, each naming both bowlers on some page.
+    EXPECT_GE(tables, 8);
+}
+
 }  // namespace
