@@ -30,10 +30,12 @@ CRepItem::FittedText OneFormPerBowler::Fit(ReportDc& dc, const CPlayer* player, 
         Gather(player, form);
         return fitted;
     }
-    if (player)
-        if (const auto shortest = m_Shortest.find(player); shortest != m_Shortest.end())
-            if (auto fitted = FitBowlerNameAs(dc, *player, text, slot, shortest->second)) return *fitted;
-    return FitBowlerName(dc, player, text, slot);
+    std::optional<BowlerNameForm> form;
+    CRepItem::FittedText fitted = FitBowlerNameForm(dc, player, text, slot, form);
+    if (!player || (form && form->Whole(*player))) return fitted;
+    if (const auto shortest = m_Shortest.find(player); shortest != m_Shortest.end())
+        if (auto shortened = FitBowlerNameAs(dc, *player, text, slot, shortest->second)) return *shortened;
+    return fitted;
 }
 
 void OneFormPerBowler::Draw(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot) {

@@ -19,9 +19,12 @@ class OneFormPerBowler {
 public:
     // The gathering is over: from now on every place prints the shortest form.
     void StopGathering() { m_Gathering = false; }
+    // A place with room for the bowler's whole name prints it whole, whatever a narrower place shortens it
+    // to: beside names printed whole in the same slots, a shortened one that had the room reads as a slip.
+    // Every place that shortens him prints the shortest form.
     CRepItem::FittedText Fit(ReportDc& dc, const CPlayer* player, const QString& text, int slot);
-    // The same for a name with a venue beside it (FitBowlerNameBeside): the name in the bowler's one form,
-    // the venue given the room left.
+    // For a name with a venue beside it (FitBowlerNameBeside): the name in the bowler's one form, even where
+    // it would fit whole, the venue given the room left.
     CRepItem::FittedText FitBeside(ReportDc& dc, const CPlayer* player, const QString& name, const QString& venue,
                                    int slot);
     // As DrawBowlerName: a slot of 0 draws the text as it is.

@@ -520,6 +520,10 @@ bool BowlerNameForm::ShorterThan(const BowlerNameForm& other) const {
     return forename.size() < other.forename.size();
 }
 
+bool BowlerNameForm::Whole(const CPlayer& player) const {
+    return cut.isEmpty() && forename == player.m_Forename && surname == player.m_Surname;
+}
+
 void DrawBowlerName(ReportDc& dc, int x, int y, const CPlayer* player, const QString& text, int slot) {
     if (slot == 0) {
         TextOutUnlessEmpty(dc, x, y, text);

@@ -62,6 +62,8 @@ struct BowlerNameForm {
     // Whether this form prints the name shorter than `other`: a cut surname before a whole one, fewer
     // of its letters kept, then a shorter forename.
     bool ShorterThan(const BowlerNameForm& other) const;
+    // Whether it prints the player's whole name.
+    bool Whole(const CPlayer& player) const;
 };
 
 // FitBowlerName, with the form it gave the bowler's name; no form where the name is not in the text or

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <optional>
@@ -245,18 +246,24 @@ struct TableWay {
     bool secondLine = false;
 };
 
-// The way a table takes, in the order it gives way: as many across as it is set to, then fewer down to one;
-// one across with its figures condensed a step at a time; and where not even the narrowest figures leave
-// the names their told-apart room, each name on a line of its own, its figures on the line below condensed
-// only as far as they need to keep within the line (`figuresFit`). `holds(way)` says whether every name of
-// the table keeps its told-apart form that way.
+// The way a table takes, in the order it gives way: as many across as it is set to, then fewer down to
+// `fewest` (one, unless its entries must stand side by side, as a recap sheet's two teams do); that many
+// across with its figures condensed a step at a time; and where not even the narrowest figures leave the
+// names their told-apart room, each name on a line of its own, its figures on the line below condensed only
+// as far as they need to keep within the line (`figuresFit`). `holds(way)` says whether every name of the
+// table keeps its told-apart form that way.
 template <typename Holds, typename FiguresFit>
-TableWay ChooseTableWay(int set, Holds&& holds, FiguresFit&& figuresFit) {
-    for (int across = set; across >= 1; --across)
+TableWay ChooseTableWay(int set, Holds&& holds, FiguresFit&& figuresFit, int fewest = 1) {
+    fewest = std::clamp(fewest, 1, std::max(set, 1));
+    for (int across = set; across >= fewest; --across)
         if (holds(TableWay{across, 0, false})) return TableWay{across, 0, false};
     using table_gives_way_steps::FirstStretchThatHolds;
-    if (const std::optional<int> stretch = FirstStretchThatHolds([&](int s) { return holds(TableWay{1, s, false}); }))
-        return TableWay{1, *stretch, false};
-    const std::optional<int> stretch = FirstStretchThatHolds([&](int s) { return figuresFit(TableWay{1, s, true}); });
-    return TableWay{1, stretch.value_or(CRepItem::kNarrowestStretch), true};
+    if (const std::optional<int> stretch = FirstStretchThatHolds([&](int s) {
+            return holds(TableWay{fewest, s, false});
+        }))
+        return TableWay{fewest, *stretch, false};
+    const std::optional<int> stretch = FirstStretchThatHolds([&](int s) {
+        return figuresFit(TableWay{fewest, s, true});
+    });
+    return TableWay{fewest, stretch.value_or(CRepItem::kNarrowestStretch), true};
 }

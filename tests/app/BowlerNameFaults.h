@@ -292,9 +292,10 @@ inline QStringList BowlerNameFaults(const ShownLeague& shown, const std::vector<
     return faults;
 }
 
-// Bowlers printed in more than one form on one page: a recap sheet names each bowler on his line and in
-// the table below it, and prints him alike in both. Each text that prints a bowler otherwise than the
-// first text that names him on the page is a fault.
+// Bowlers shortened in more than one form on one page: a recap sheet names each bowler on his line and in
+// the table below it, and where both shorten him prints him alike in both; a place with room for his whole
+// name prints it whole. Each text that shortens a bowler otherwise than the first text that shortens him on
+// the page is a fault.
 inline QStringList MixedFormFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed) {
     QStringList faults;
     for (const CPlayer* bowler : shown.m_Players) {
@@ -302,7 +303,7 @@ inline QStringList MixedFormFaults(const ShownLeague& shown, const std::vector<P
         std::optional<std::pair<QString, PrintedBowler>> first;
         for (const PaintedText& painted : placed) {
             const auto as = PrintedAs(painted.text, *bowler);
-            if (!as) continue;
+            if (!as || (as->wholeForename && !as->cut && as->kept == bowler->m_Surname)) continue;
             if (!first) {
                 first.emplace(painted.text, *as);
                 continue;

@@ -272,6 +272,18 @@ void StackRecapSheets(CQuorvelDoc& doc, BYTE perPage) {
     style.m_SheetsPerPage = perPage;
 }
 
+// The recap sheets side by side with the names filled in and the player table below, every team of one club
+// told from the others by its last letter alone, after a first word too long to stand before the table's
+// captions: each half's heading takes a line of its own above them.
+void RecapTableHeadingsOnTheirOwnLine(CQuorvelDoc& doc) {
+    CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
+    style.m_FillInNames = TRUE;
+    style.m_PrintPlayerStats = 1;
+    int t = 0;
+    for (CTeam* team : doc.m_Teams)
+        team->m_Name = QStringLiteral("Harbourside-Eastbridge-Tenpin-Veterans %1").arg(QChar(u'A' + t++ % 26));
+}
+
 // Every contact detail a bowler's record holds: the address, the three telephones, the PIN, the
 // association's number and membership type, the date of birth and the two user fields.
 void GiveEveryContact(CQuorvelDoc& doc) {
@@ -443,6 +455,8 @@ void WriteDisplaySeeds(const QString& folder) {
         WriteSeed(folder, QStringLiteral("recap_stacked_%1.tpb").arg(perPage),
                   static_cast<char>(kRecapSheetsChoice) +
                       HostLeagueBytesWith([perPage](CQuorvelDoc& doc) { StackRecapSheets(doc, perPage); }));
+    WriteSeed(folder, QStringLiteral("recap_table_headings.tpb"),
+              static_cast<char>(kRecapSheetsChoice) + HostLeagueBytesWith(RecapTableHeadingsOnTheirOwnLine));
     const QByteArray contacts = HostLeagueBytesWith(GiveEveryContact);
     for (const int display : {kPlayerListChoice, kPlayerSheetChoice, kPlayerListEveryColumnChoice})
         WriteSeed(folder, QStringLiteral("contacts_%1.tpb").arg(display, 2, 10, QLatin1Char('0')),

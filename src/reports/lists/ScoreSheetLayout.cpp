@@ -113,6 +113,12 @@ void CRepItem_ScoreSheet::MeasureParts(ReportDc& dc, Layout& layout) {
 CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
+    // The player table below the grid gives its names room as a report's table does, once for the layout:
+    // every way the grid tries below measures it so.
+    if (m_PrintPlayerStats && m_pPlayerStats) {
+        m_pPlayerStats->m_Shown = m_Shown;
+        m_pPlayerStats->ChooseWayForRowTeams(dc);
+    }
     struct GivingWay {
         bool headings;
         bool narrowGaps;

@@ -250,6 +250,7 @@ void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items, ReportD
     m_BlocksForFonts = 0;
     m_FigureStretch = 0;
     m_SecondLine = 0;
+    m_HeadingsOwnLine = 0;
     m_CaptionStretch = kFontStretchNormal;
     if (m_ListByTeam)
         ExpandTeamRows(items, layingOutFor);
@@ -389,7 +390,8 @@ FigureShapes CRepItem_CustomPlayerStats::FiguresOf(const std::vector<ListedBowle
 }
 
 int CRepItem_CustomPlayerStats::BlocksThatHoldNames(ReportDc& dc, const std::vector<ListedBowler>& bowlers,
-                                                    const std::vector<CTeam*>& teams, const FigureShapes& figures) {
+                                                    const std::vector<CTeam*>& teams, const FigureShapes& figures,
+                                                    int fewest) {
     LayoutMeasuring measuring(dc, *m_Shown);
     const int set = BlockCount();
     auto take = [&](const TableWay& way) {
@@ -406,14 +408,42 @@ int CRepItem_CustomPlayerStats::BlocksThatHoldNames(ReportDc& dc, const std::vec
         [&](const TableWay& tried) {
             take(tried);
             return FiguresKeepInLine(measuring.Dc(), figures);
-        });
+        },
+        fewest);
     take(way);
     return way.across;
 }
 
+void CRepItem_CustomPlayerStats::ChooseWayForRowTeams(ReportDc& layingOutFor) {
+    m_BlocksForFonts = 0;
+    m_FigureStretch = 0;
+    m_SecondLine = 0;
+    m_HeadingsOwnLine = 0;
+    if (!m_Shown || !m_ListByTeam) return;
+    std::vector<CTeam*> teams;
+    std::vector<ListedBowler> bowlers;
+    const RowMembers members = MembersOfRow();
+    for (int k = 0; k < m_RowCount && k < kMaxRowEntries; ++k)
+        if (CTeam* team = RowTeam(k)) {
+            teams.push_back(team);
+            for (CPlayer* member : members[static_cast<std::size_t>(k)]) bowlers.push_back({member, team, 0});
+        }
+    const FigureShapes figures = FiguresOf(bowlers);
+    // The bowlers choose the way of every line; the teams' headings then keep it where they hold beside the
+    // captions, as a grid's heading does, and take a line of their own where they do not.
+    BlocksThatHoldNames(layingOutFor, bowlers, {}, figures, BlockCount());
+    LayoutMeasuring measuring(layingOutFor, *m_Shown);
+    m_HeadingsOwnLine = FirstFormThatHolds(
+        [&]() -> std::optional<BYTE> {
+            if (m_SecondLine || NamesHold(measuring.Dc(), {}, teams, figures)) return BYTE{0};
+            return std::nullopt;
+        },
+        [] { return BYTE{1}; });
+}
+
 bool CRepItem_CustomPlayerStats::FiguresKeepInLine(ReportDc& dc, const FigureShapes& figures) {
     const std::vector<CRepItem_StatColumn::Slot> slots = BlockSlots(dc, 0, figures);
-    return slots.empty() || slots.back().left + slots.back().width <= BlockRight(0);
+    return slots.empty() || slots.back().left + slots.back().width <= FiguresRight(dc, 0);
 }
 
 int CRepItem_CustomPlayerStats::NameColumn() const {
@@ -422,16 +452,16 @@ int CRepItem_CustomPlayerStats::NameColumn() const {
     return name;
 }
 
-std::pair<int, int> CRepItem_CustomPlayerStats::ColumnsOfLine(int part) const {
+std::pair<int, int> CRepItem_CustomPlayerStats::ColumnsOfLine(int part, int parts) const {
     const int count = m_Columns.GetCount();
-    if (!m_SecondLine) return {0, count};
+    if (parts < 2) return {0, count};
     const int name = std::min(NameColumn() + 1, count);
     return part == 0 ? std::pair<int, int>{0, name} : std::pair<int, int>{name, count};
 }
 
 std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomPlayerStats::SlotsOfLine(
-    const std::vector<CRepItem_StatColumn::Slot>& slots, int part) const {
-    const auto [first, end] = ColumnsOfLine(part);
+    const std::vector<CRepItem_StatColumn::Slot>& slots, int part, int parts) const {
+    const auto [first, end] = ColumnsOfLine(part, parts);
     return std::vector<CRepItem_StatColumn::Slot>(slots.begin() + first, slots.begin() + end);
 }
 
@@ -453,8 +483,8 @@ bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, const std::vector<Liste
     // The figure columns take the same room on every line of the table: worked out once, as a row lays it out.
     std::vector<CRepItem_StatColumn::Slot> slots = BlockSlots(dc, 0, figures);
     // A name on a line of its own has the room up to the block's edge.
-    auto room = [&] {
-        CRepItem_StatColumn::SetSlotEnds(dc, SlotsOfLine(slots, 0), right);
+    auto room = [&](bool heading) {
+        CRepItem_StatColumn::SetSlotEnds(dc, SlotsOfLine(slots, 0, PartsOfLine(heading)), right);
         const CRepItem_StatColumn::Slot& slot = slots[name];
         return std::max(1, nameColumn.m_SlotEnd > slot.left ? nameColumn.m_SlotEnd - slot.left : slot.width);
     };
@@ -466,12 +496,14 @@ bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, const std::vector<Liste
         return dc.GetTextExtent(text).width() <= sure - 2 * dc.GetTextExtent(QStringLiteral(" ")).width();
     };
     for (const ListedBowler& bowler : bowlers) {
-        if (!bowler.player || bowler.player->m_Forename.isEmpty() || bowler.player->m_Surname.isEmpty()) continue;
+        // A name of one part ("Bowler 12") is kept whole, or cut where no other bowler's starts so: it asks for
+        // its room as much as any.
+        if (!bowler.player) continue;
         PrepareColumn(nameColumn, false, m_DetailFont, bowler.team, bowler.player, bowler.number);
         const QString text = nameColumn.CellText(false);
         if (wholeIn(text, m_DetailFont)) continue;
         prepareLine(false, bowler.team, bowler.player, bowler.number);
-        const int slot = room();
+        const int slot = room(false);
         SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
         if (!BowlerNameHolds(dc, *m_Shown, *bowler.player, text, slot)) return false;
     }
@@ -480,7 +512,7 @@ bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, const std::vector<Liste
         const QString heading = nameColumn.CellText(false);
         if (heading.trimmed().isEmpty() || wholeIn(heading, m_HeaderFont)) continue;
         prepareLine(true, team, nullptr, 0);
-        const int slot = room();
+        const int slot = room(true);
         SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
         if (!TeamNameHolds(dc, *team, heading, slot)) return false;
     }
@@ -518,6 +550,10 @@ int CRepItem_CustomPlayerStats::LineStep(const CFontData& font) const {
     return StepBelowFont(ReportLineStep(kLinePercent, font), font);
 }
 
+int CRepItem_CustomPlayerStats::PartsOfLine(bool heading) const {
+    return m_SecondLine || (heading && m_HeadingsOwnLine) ? 2 : 1;
+}
+
 int CRepItem_CustomPlayerStats::HeadingStep() const {
     return StepClearingCell(ReportLineStep(kHeadingPercent, m_HeaderFont), m_HeaderFont.m_TextHeight,
                             FontLeading(m_DetailFont));
@@ -526,11 +562,12 @@ int CRepItem_CustomPlayerStats::HeadingStep() const {
 int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    // A second line for the figures of each name, below it.
-    const int second = m_SecondLine ? 1 : 0;
+    // A second line for the figures of each name, below it; the headings' for the captions.
+    const int second = PartsOfLine(false) - 1;
+    const int headingSecond = PartsOfLine(true) - 1;
     if (!m_ListByTeam) {
         if (m_Generated) return (1 + second) * LineStep(m_DetailFont);
-        return HeadingStep() + second * LineStep(m_HeaderFont);
+        return HeadingStep() + headingSecond * LineStep(m_HeaderFont);
     }
     if (!m_Generated) return 0;
     const int members = MemberLines(MembersOfRow());
@@ -538,7 +575,7 @@ int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
     int height = lines * LineStep(m_DetailFont) +
                  StepClearingCell(ReportLineStep(kTeamHeadingPercent, m_HeaderFont), m_HeaderFont.m_TextHeight,
                                   FontLeading(m_DetailFont)) +
-                 second * LineStep(m_HeaderFont);
+                 headingSecond * LineStep(m_HeaderFont);
     if (m_TeamGap != 0) height += kTwipsPerInch * m_TeamGap / -kHundredthsPerInch;
     return height;
 }
@@ -658,32 +695,39 @@ int CRepItem_CustomPlayerStats::BlockRight(int k) const {
     return std::min(kReportLeftEdge + (k + 1) * BlockWidth(), kReportRightEdge);
 }
 
+int CRepItem_CustomPlayerStats::FiguresRight(ReportDc& dc, int k) const {
+    if (k + 1 >= BlockCount()) return BlockRight(k);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+    return BlockRight(k) - dc.GetTextExtent(QStringLiteral(" ")).width();
+}
+
 std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomPlayerStats::BlockSlots(ReportDc& dc, int k,
                                                                               const FigureShapes& figures) {
     for (CRepItem_PlayerItem* column : m_Columns) PrepareColumn(*column, false, m_DetailFont, nullptr, nullptr, 0);
     std::vector<CRepItem_StatColumn::Slot> slots =
         CRepItem_StatColumn::SideBySide(m_Columns, kReportLeftEdge + k * BlockWidth(),
                                         [](const CRepItem_PlayerItem& column) { return column.m_CellWidth; });
-    CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont, RoomForNames(BlockRight(k)));
+    CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont,
+                                          RoomForNames(FiguresRight(dc, k)));
     return slots;
 }
 
 int CRepItem_CustomPlayerStats::PlaceLine(ReportDc& dc, const Line& line, int y,
                                           std::array<std::vector<CRepItem_StatColumn::Slot>, kMaxRowEntries>& slots,
                                           RowLayout& layout) {
-    const int parts = m_SecondLine ? 2 : 1;
+    const int parts = PartsOfLine(line.heading);
     for (int part = 0; part < parts; ++part) {
         LaidOutLine laid;
         laid.line = line;
         laid.y = y;
-        std::tie(laid.first, laid.end) = ColumnsOfLine(part);
+        std::tie(laid.first, laid.end) = ColumnsOfLine(part, parts);
         for (int k = 0; k < BlockCount(); ++k) {
             const auto b = static_cast<std::size_t>(k);
             if (line.teamsOnly && !line.teams[b]) continue;
             for (CRepItem_PlayerItem* column : m_Columns)
                 PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
                               line.players[b], line.numbers[b]);
-            const std::vector<CRepItem_StatColumn::Slot> printed = SlotsOfLine(slots[b], part);
+            const std::vector<CRepItem_StatColumn::Slot> printed = SlotsOfLine(slots[b], part, parts);
             CRepItem_StatColumn::SetSlotEnds(dc, printed, BlockRight(k));
             laid.blocks[b] = CRepItem_StatColumn::PlacesOf(printed);
         }

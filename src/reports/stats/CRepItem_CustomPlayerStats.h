@@ -58,6 +58,13 @@ public:
     void ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor = nullptr);
     // The rows, as ExpandRows.
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
+    // For a row drawn with the teams it is given rather than prepared with a report (a recap sheet's, its
+    // match's two teams side by side): chooses on the context it is laid out for how its names keep the
+    // forms that tell them apart, as a report's table does in its preparation, its teams staying side by
+    // side: its figures condensed, or each name on a line of its own; and, where a team's heading cannot keep
+    // its form beside the captions, the headings on a line of their own. Sets m_FigureStretch, m_SecondLine
+    // and m_HeadingsOwnLine.
+    void ChooseWayForRowTeams(ReportDc& layingOutFor);
     // The team or bowler of block k of this row as it stands now, or null.
     CTeam* RowTeam(int k) const;
     CPlayer* RowPlayer(int k) const;
@@ -110,6 +117,11 @@ public:
     // heading) prints on a line of its own with the columns before it, the figures and their captions on
     // the line below; worked out with m_BlocksForFonts. Not stored.
     Prepared<BYTE> m_SecondLine{0};
+    // Where the bowlers keep their lines but a team's heading cannot keep the form that tells it apart before
+    // the captions, the heading line prints the teams' names on a line of their own, up to each block's
+    // edge, and the captions on the line below; worked out with m_SecondLine (which does as much for every
+    // line). Not stored.
+    Prepared<BYTE> m_HeadingsOwnLine{0};
     // The stretch of the heading line's captions as the row's last lay-out worked it out (CaptionStretch);
     // 100 before. Not stored.
     int m_CaptionStretch = kFontStretchNormal;
@@ -161,19 +173,24 @@ private:
     // StepClearingCell), as a row may end a page or stand above another table. Fonts measured.
     int LineStep(const CFontData& font) const;
     int HeadingStep() const;
+    // The printed lines one line of the table takes: two where its name stands on a line of its own.
+    int PartsOfLine(bool heading) const;
     // The first name column, or the count of columns where there is none.
     int NameColumn() const;
-    // The columns printed line `part` (0 or 1) of an entry prints, [first, end).
-    std::pair<int, int> ColumnsOfLine(int part) const;
+    // The columns printed line `part` (0 or 1) of an entry of `parts` printed lines prints, [first, end).
+    std::pair<int, int> ColumnsOfLine(int part, int parts) const;
     // The line's part of a row's slots.
-    std::vector<CRepItem_StatColumn::Slot> SlotsOfLine(const std::vector<CRepItem_StatColumn::Slot>& slots,
-                                                       int part) const;
+    std::vector<CRepItem_StatColumn::Slot> SlotsOfLine(const std::vector<CRepItem_StatColumn::Slot>& slots, int part,
+                                                       int parts) const;
     // The team-average line below each team of a team-list row.
     void LayOutTeamLines(ReportDc& dc, const Line& teams, int y, RowLayout& layout) const;
     void DrawLine(ReportDc& dc, const PrintInfo& info, const LaidOutLine& laid);
     void WriteLine(HtmlWriter& html, const Line& line);
     // The right edge of block k's texts: the next block starts with a text of its own.
     int BlockRight(int k) const;
+    // Where block k's figures end when they give their room up to the names (m_FigureStretch): a blank of the
+    // heading's font short of a block after it, whose team's heading starts at its left edge.
+    int FiguresRight(ReportDc& dc, int k) const;
 
     int BlockCount() const;
     // The width of a block, and of each column in it, in twips on the context drawn on.
@@ -205,8 +222,9 @@ private:
     // the form that tells him from the league's others and every team heading the form that tells its team,
     // measured in the context's fonts: sets m_BlocksForFonts, m_FigureStretch and m_SecondLine, and returns
     // the blocks a line.
+    // A table whose blocks must stay side by side gives `fewest` as many as it is set to.
     int BlocksThatHoldNames(ReportDc& dc, const std::vector<ListedBowler>& bowlers, const std::vector<CTeam*>& teams,
-                            const FigureShapes& figures);
+                            const FigureShapes& figures, int fewest = 1);
     // Whether every name keeps that room with the blocks a line, the figures' stretch and the second line
     // as the table is set now.
     bool NamesHold(ReportDc& dc, const std::vector<ListedBowler>& bowlers, const std::vector<CTeam*>& teams,
