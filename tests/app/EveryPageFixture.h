@@ -347,6 +347,8 @@ protected:
         for (int i = 0; i + 1 < form.m_Items.GetCount(); ++i) {
             const CRepItem* item = form.m_Items[i];
             const CRepItem* next = form.m_Items[i + 1];
+            // A results summary draws its first matches itself; what follows it carries the table on.
+            if (dynamic_cast<const CRepItem_ResultSummary*>(item)) continue;
             if (!item->m_Generated && next->m_Generated && !IsPageHeading(next) && next->m_Page != item->m_Page)
                 faults << QStringLiteral("layout %1, page %2: the title of \"%3\" without its first row")
                               .arg(form.m_Name)

@@ -27,6 +27,31 @@ std::vector<QString> SummarySide::Figures(bool sideA, int gameCount) const {
     return texts;
 }
 
+int SummaryLayout::Height(int first, int end) const {
+    const int rows = end - first;
+    const int averages = end == matches ? (averagesApart ? 2 : 1) * header : 0;
+    return (first == 0 ? 2 : 1) * header + rows * matchStep + (rows > 0 ? lastMatchBelow : 0) + averages;
+}
+
+std::optional<int> SummaryLayout::Shift(const SummaryText& text, int first, int end) const {
+    // A part after the first repeats the headings at its top, its first match on the line below them.
+    const int rowsShift = first == 0 ? 0 : -header - first * matchStep;
+    switch (text.part) {
+        case SummaryPart::Title:
+            if (first == 0) return 0;
+            break;
+        case SummaryPart::Headings:
+            return first == 0 ? 0 : -header;
+        case SummaryPart::Match:
+            if (text.match >= first && text.match < end) return rowsShift;
+            break;
+        case SummaryPart::Averages:
+            if (end == matches) return rowsShift;
+            break;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 constexpr int kHeaderPercent = 125;
@@ -373,6 +398,7 @@ public:
             m_Ascents[static_cast<std::size_t>(font)] = metrics.ascent;
             m_Descents[static_cast<std::size_t>(font)] = metrics.descent;
         }
+        m_Layout.matches = static_cast<int>(m_Content.rows.size());
         m_Layout.header = ReportLineStep(kHeaderPercent, *m_Content.header);
         m_Layout.row =
             std::min({ReportLineStep(kRowPercent, *m_Content.detail), ReportLineStep(kRowPercent, *m_Content.win),
@@ -397,6 +423,17 @@ private:
         UseFont(m_Dc, FontOf(font));
         m_Layout.runs.push_back(SummaryRun{font, {}});
         return m_Layout.runs.back();
+    }
+    static void Tag(SummaryRun& run, SummaryPart part, int match = 0) {
+        for (SummaryText& text : run.texts) {
+            text.part = part;
+            text.match = match;
+        }
+    }
+    // The texts of the runs from `from` on are the match's, for a page that breaks the table between matches.
+    void TagMatch(std::size_t from, const SummaryRow& match) {
+        const int index = static_cast<int>(&match - m_Content.rows.data());
+        for (std::size_t k = from; k < m_Layout.runs.size(); ++k) Tag(m_Layout.runs[k], SummaryPart::Match, index);
     }
     const CFontData& FontOf(SummaryFont font) const {
         switch (font) {
@@ -465,7 +502,7 @@ void SummaryLayOut::TitleAndAverages() {
     SummaryRun& run = Runs(SummaryFont::Header);
     // The title keeps within the margins, condensed where it must be.
     const CRepItem::FittedText title = CRepItem::FitText(m_Dc, m_Content.title, kTeamBEnd - kTeamX);
-    run.texts.push_back({kReportCentreLine - title.width / 2, 0, title});
+    run.texts.push_back({kReportCentreLine - title.width / 2, 0, title, nullptr, SummaryPart::Title});
     const int y = RowsY() + static_cast<int>(m_Content.rows.size()) * m_Layout.matchStep +
                   (m_Content.rows.empty() ? 0 : m_Layout.lastMatchBelow);
     // The league's average and the round's share a line where both stand whole an em apart; else the
@@ -473,8 +510,9 @@ void SummaryLayOut::TitleAndAverages() {
     const CRepItem::FittedText league = Whole(m_Dc, m_Content.leagueAverage);
     const CRepItem::FittedText round = Whole(m_Dc, m_Content.roundAverage);
     m_Layout.averagesApart = league.width + EmWidth(m_Dc) + round.width > kTeamBEnd - kTeamX;
-    run.texts.push_back({kTeamX, y, league});
-    run.texts.push_back({kTeamBEnd - round.width, m_Layout.averagesApart ? y + m_Layout.header : y, round});
+    run.texts.push_back({kTeamX, y, league, nullptr, SummaryPart::Averages});
+    run.texts.push_back({kTeamBEnd - round.width, m_Layout.averagesApart ? y + m_Layout.header : y, round, nullptr,
+                         SummaryPart::Averages});
 }
 
 BasicLine SummaryLayOut::BasicLineFor() {
@@ -604,12 +642,15 @@ void SummaryLayOut::Basic(const BasicLine& line) {
     if (line.form == BasicForm::SideBySide)
         headings.texts.push_back(
             Fitted(kTeamBEnd, y, CRepItem::FitText(m_Dc, QStringLiteral("Team"), std::max(1, line.nameRoom[1])), true));
+    Tag(headings, SummaryPart::Headings);
     y += m_Layout.header;
     for (const SummaryRow& match : m_Content.rows) {
+        const std::size_t from = m_Layout.runs.size();
         if (line.form == BasicForm::SideBySide)
             BasicRow(match, line, y);
         else
             SideALineRows(match, line, y);
+        TagMatch(from, match);
         y += m_Layout.matchStep;
     }
 }
@@ -807,9 +848,12 @@ void SummaryLayOut::WithMatchHigh(const HighColumns& columns) {
     headings.texts.push_back(Fitted(columns.nameEnd, y, CRepItem::FitText(m_Dc, HighHeading(), highSlot), true));
     headings.texts.push_back(
         {columns.seriesX, y, Whole(m_Dc, m_Content.hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr"))});
+    Tag(headings, SummaryPart::Headings);
     y += m_Layout.header;
     for (const SummaryRow& match : m_Content.rows) {
+        const std::size_t from = m_Layout.runs.size();
         HighRow(match, columns, y);
+        TagMatch(from, match);
         y += m_Layout.matchStep;
     }
 }
