@@ -150,4 +150,28 @@ TEST_F(EveryPageBreaksTest, AFiftyTeamResultsSummaryCarriesItsMatchesOverThePage
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The standings layout (the custom standings of every basis, the legacy tables beside them) with the general
+// fonts and every font a layout takes at 12 pt bold: each page's last row above the bottom limit.
+TEST_F(EveryPageBreaksTest, AFiftyTeamStandingsLayoutEndsEachPageAboveTheLimitAtTwelvePointBold) {
+    OpenFiftyTeams();
+    for (int slot = 0; slot < FontSlot::kCount; ++slot) {
+        CFontData& font = *doc.m_pFontSlots[static_cast<std::size_t>(slot)];
+        SetPoints(font, 12);
+        font.m_Bold = 1;
+    }
+    for (CRepForm* form : doc.m_ReportForms) {
+        SetPoints(form->m_HeadingFont, 12);
+        form->m_HeadingFont.m_Bold = 1;
+    }
+    ApplyDefaultFontsToLayouts(doc);
+    CRepForm* form = Layout("Standings");
+    ASSERT_NE(form, nullptr);
+    doc.m_pCurrentReport = form;
+    view.ShowDisplay(DisplayMode::CurrentReport);
+    QStringList faults =
+        CheckEveryPage(QStringLiteral("standings 12 pt bold"), TextRule{}, QStringLiteral("fifty-teams"));
+    faults << TitlesLeftAlone(*form);
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 }  // namespace
