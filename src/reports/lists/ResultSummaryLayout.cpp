@@ -163,7 +163,7 @@ NameNeeds NameNeedsOf(ReportDc& dc, const SummaryContent& content, int least) {
 }
 
 // What a team's name must keep in the room a layout gives it.
-enum class NameKeeps { Whole, ToldApart };
+enum class NameKeeps { AsTheyStand, Whole, ToldApart };
 
 // Whether a layout holds its teams' names: the names' heading, `heading` wide, stands whole over each side's
 // room, and its side's room (`roomOf(side)`) holds every name of the rows that show figures as `keeps` asks,
@@ -178,8 +178,17 @@ bool NamesHold(ReportDc& dc, const SummaryContent& content, NameKeeps keeps, int
         for (std::size_t s = 0; s < 2 && hold; ++s) {
             const SummarySide& side = match.sides[s];
             UseFont(dc, match.Loses(static_cast<int>(s)) ? *content.lose : *content.win);
-            hold = keeps == NameKeeps::Whole ? NameHoldsWhole(dc, side.name, roomOf(s))
-                                             : TeamToldApartFormHolds(dc, side.team, side.name, roomOf(s));
+            switch (keeps) {
+                case NameKeeps::AsTheyStand:
+                    hold = dc.GetTextExtent(side.name).width() <= roomOf(s);
+                    break;
+                case NameKeeps::Whole:
+                    hold = NameHoldsWhole(dc, side.name, roomOf(s));
+                    break;
+                case NameKeeps::ToldApart:
+                    hold = TeamToldApartFormHolds(dc, side.team, side.name, roomOf(s));
+                    break;
+            }
         }
         if (!hold) break;
     }
@@ -369,10 +378,15 @@ struct BasicMeasures {
     int narrowest = CRepItem::kNarrowestStretch;
 };
 
-// The layouts the basic table may take, as it would rather print them: side by side with the names whole,
-// then in their told-apart forms; a side a line, likewise; each name on a line of its own.
+// The layouts the basic table may take, as it would rather print them: first those that keep the size the
+// secretary chose, the names as they stand and the figures at full stretch, side by side and then a side a
+// line; then side by side with the names whole, then in their told-apart forms; a side a line, likewise; each
+// name on a line of its own.
 enum BasicCandidate : int {
-    kSideBySideWhole,
+    kSideBySideAsTheyStand,
+    kSideALineAsTheyStand,
+    kKeepingSize,  // the count of the layouts above
+    kSideBySideWhole = kKeepingSize,
     kSideBySideToldApart,
     kSideALineWhole,
     kSideALineToldApart,
@@ -583,8 +597,27 @@ BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& name
     const int sideCount = static_cast<int>(sets[1].headings.size());
     const int pairRoom = kTeamBEnd - kTeamX - 2 * kSlotGap - m.gap * (pairCount - 2) - m.sidesGap;
     const int sideRoom = kTeamBEnd - kTeamX - kSlotGap - m.gap * (sideCount - 1);
-    auto setOf = [](int candidate) -> std::size_t { return candidate < kSideALineWhole ? 0 : 1; };
-    auto keepsWhole = [](int candidate) { return candidate == kSideBySideWhole || candidate == kSideALineWhole; };
+    auto setOf = [](int candidate) -> std::size_t {
+        return candidate == kSideBySideAsTheyStand || candidate == kSideBySideWhole || candidate == kSideBySideToldApart
+                   ? 0
+                   : 1;
+    };
+    auto keeps = [](int candidate) {
+        switch (candidate) {
+            case kSideBySideAsTheyStand:
+            case kSideALineAsTheyStand:
+                return NameKeeps::AsTheyStand;
+            case kSideBySideWhole:
+            case kSideALineWhole:
+                return NameKeeps::Whole;
+            default:
+                return NameKeeps::ToldApart;
+        }
+    };
+    auto needOf = [&](int candidate) -> const std::array<int, 2>& {
+        const NameKeeps kept = keeps(candidate);
+        return kept == NameKeeps::AsTheyStand ? natural : kept == NameKeeps::Whole ? whole : toldApart;
+    };
     // The line a candidate takes with its figures at a stretch: the room over after the columns and the names'
     // needs shared out as the candidate shares it.
     auto lineAt = [&](int candidate, int stretch, bool wholeHeadings) {
@@ -593,16 +626,16 @@ BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& name
         line.stretch = stretch;
         line.widths = widthsAt(setOf(candidate), stretch, wholeHeadings);
         switch (candidate) {
+            case kSideBySideAsTheyStand:
             case kSideBySideWhole:
             case kSideBySideToldApart:
-                ShareOutBasicLine(line, pairRoom, keepsWhole(candidate) ? whole : toldApart, natural, m_Content.games,
-                                  m.gap, m.sidesGap);
+                ShareOutBasicLine(line, pairRoom, needOf(candidate), natural, m_Content.games, m.gap, m.sidesGap);
                 break;
+            case kSideALineAsTheyStand:
             case kSideALineWhole:
             case kSideALineToldApart:
                 line.form = BasicForm::Stacked;
-                ShareOutSideALine(line, sideRoom, most(keepsWhole(candidate) ? whole : toldApart), most(natural),
-                                  m.gap);
+                ShareOutSideALine(line, sideRoom, most(needOf(candidate)), most(natural), m.gap);
                 break;
             default:
                 line.form = BasicForm::SecondLine;
@@ -615,7 +648,7 @@ BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& name
     auto fitsAt = [&](int candidate, int stretch, bool wholeHeadings) {
         const BasicLine line = lineAt(candidate, stretch, wholeHeadings);
         if (line.ends.back() > kTeamBEnd) return false;
-        return NamesHold(dc, m_Content, keepsWhole(candidate) ? NameKeeps::Whole : NameKeeps::ToldApart, m.teamHeading,
+        return NamesHold(dc, m_Content, keeps(candidate), m.teamHeading,
                          [&](std::size_t side) { return line.NameSlot(side); });
     };
     // A heading condenses over its column before the column widens for it.
@@ -623,10 +656,11 @@ BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& name
         if (stretch != m.fullStretch) return fitsAt(candidate, stretch, false);
         return fitsAt(candidate, stretch, true) || fitsAt(candidate, stretch, false);
     };
-    // Where no layout holds, each name on a line of its own above its figures at their narrowest.
+    // A match takes a second line, a side a line, before its figures condense; where no layout holds, each name
+    // on a line of its own above its figures at their narrowest.
     static_assert(kNameALine == kBasicCandidates - 1, "the most giving layout is offered last");
     const LayoutAtStretch taken =
-        FirstLayoutAtWidestStretchElseLast(kBasicCandidates, m.fullStretch, m.narrowest, holds);
+        FirstLayoutKeepingSizeElseWidest(kKeepingSize, kBasicCandidates, m.fullStretch, m.narrowest, holds);
     return lineAt(taken.layout, taken.stretch,
                   taken.stretch == m.fullStretch && fitsAt(taken.layout, taken.stretch, true));
 }
