@@ -44,13 +44,27 @@ int PaginateStacked(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& d
             firstRow->m_Shown = &shown;
             needed += firstRow->GetHeight(dc);
         }
-        if (y + needed < bottom) {
+        // A table that breaks keeps on this page the rows that stand above the bottom limit and carries the
+        // rest on in an item of its own, placed next.
+        auto breaksAt = [&](int at) {
+            std::unique_ptr<CRepItem> rest = item->BreakOff(dc, bottom - at);
+            if (!rest) return false;
+            rest->m_Shown = &shown;
+            items.InsertAt(i + 1, std::move(rest));
+            height = item->GetHeight(dc);
+            return true;
+        };
+        // Nothing is gained by leaving the first page before its heading for an item too tall for it.
+        const bool pageStarted = y != top;
+        const bool headingFirst = !pageStarted && paging.headings && !IsNewPage(item);
+        if (y + needed < bottom && !headingFirst && !(pageStarted && breaksAt(y))) {
             y = top;
             ++page;
             if (IsNewPage(item)) height = 0;
         }
         if (paging.headings && y == top && !IsPageHeading(item) && !IsNewPage(item))
             y += AddPageHeading(shown, items, i, page, left, y, dc, paging.titleTeam);
+        if (y + height < bottom && !IsNewPage(item)) breaksAt(y);
         PlaceItem(item, left, y, page);
         y += height + gap;
     }

@@ -114,6 +114,10 @@ void CRepItem::Prepare(ShownLeague&, ObjectList<CRepItem>&, ReportDc*) {}
 
 void CRepItem::TakeLayoutRound(LayoutRounds&) {}
 
+std::unique_ptr<CRepItem> CRepItem::BreakOff(ReportDc&, int) {
+    return nullptr;
+}
+
 bool CRepItem::CopyDefaultFont(const ShownLeague* shown, CFontData& font, int slot) {
     if (!shown || slot < 0 || slot >= LeagueSettings::kFontSlotCount) return false;
     const CFontData* source = shown->m_pFontSlots[static_cast<std::size_t>(slot)].get();

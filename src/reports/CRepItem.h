@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -26,7 +27,8 @@ class ObjectList;
 // every item answers. An item lives in one list (a layout or a display list), which owns it.
 //
 // The virtual operations keep the order the items have always had: class name, destructor, Serialize,
-// CopyBase, GetName, GetHeight, WriteHTML, Draw, Edit, ApplyDefaultFonts, Prepare, TakeLayoutRound.
+// CopyBase, GetName, GetHeight, WriteHTML, Draw, Edit, ApplyDefaultFonts, Prepare, TakeLayoutRound,
+// BreakOff.
 class CRepItem : public Serializable {
 public:
     static constexpr const char* kClassName = "CRepItem";
@@ -65,6 +67,12 @@ public:
     // Takes the round the item shows from the report's lay-out, which calls it for each item in list order
     // as it places the item. Only the kinds that show a round of their own take one.
     virtual void TakeLayoutRound(LayoutRounds& rounds);
+    // For a table drawn as one item that may run over pages: keeps in this item the rows whose ink stands
+    // within `room` twips below its top (negative, as heights run), its height then theirs, and gives the
+    // rest of the table as a generated item that carries it on from the next row. Null where the item does
+    // not break there: it fits, it is no such table, or not even its first row fits. The stacked lay-out
+    // asks it of an item that would pass the bottom limit; a table of generated rows breaks between them.
+    virtual std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room);
 
     // The name of a kind as the kind table gives it: "Standings" to "Average Busters" for kinds 2 to 22,
     // "Unknown" for every other kind.

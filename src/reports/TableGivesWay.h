@@ -237,6 +237,19 @@ LayoutAtStretch FirstLayoutAtWidestStretchElseLast(int count, int full, int narr
     return LayoutAtStretch{count - 1, narrowest};
 }
 
+// For a table that offers first the `keeping` layouts that keep the size the secretary chose (its names as
+// they stand, its figures at full stretch), then those that give way: the first of the keeping layouts that
+// holds at full stretch; only where none does, the first of the others at the widest stretch its figures
+// condense to (FirstLayoutAtWidestStretchElseLast). A table takes another line before anything of it shrinks.
+template <typename Holds>
+LayoutAtStretch FirstLayoutKeepingSizeElseWidest(int keeping, int count, int full, int narrowest, Holds&& holds) {
+    if (const std::optional<int> layout = FirstLayoutThatHolds(keeping, [&](int k) { return holds(k, full); }))
+        return LayoutAtStretch{*layout, full};
+    const LayoutAtStretch taken = FirstLayoutAtWidestStretchElseLast(
+        count - keeping, full, narrowest, [&](int k, int stretch) { return holds(k + keeping, stretch); });
+    return LayoutAtStretch{taken.layout + keeping, taken.stretch};
+}
+
 // One way a table of one entry a line may print: so many entries across, its figures as wide as their
 // stored columns (stretch 0, the names giving up room) or condensed to a stretch with the names taking the
 // rest of the line, and each entry's name on a line of its own above its figures.

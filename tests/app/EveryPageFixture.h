@@ -216,6 +216,11 @@ protected:
         return pages;
     }
 
+    // The lowest y the display shown may ink: the accounts break their pages higher than the others.
+    int BottomLimit() const {
+        return doc.m_DisplayMode == DisplayMode::Accounts ? kAccountsBottomLimit : kReportBottomLimit;
+    }
+
     // Draws every page of the display shown and returns the faults found, page by page, each naming the
     // page's PNG, kept for a look (the file prefix, when given, begins its name).
     QStringList CheckEveryPage(const QString& name, const TextRule& rule, const QString& pngPrefix) {
@@ -226,13 +231,20 @@ protected:
             QImage image = BlankReportPage();
             std::vector<PaintedText> placed;
             std::vector<QLine> uprights;
+            int lowestRule = 0;
             {
                 TextKeepingDc dc(image, true);
                 view.OnDraw(dc);
                 placed = std::move(dc.painted);
                 uprights = std::move(dc.uprights);
+                lowestRule = dc.lowestRule;
             }
-            QStringList pageFaults = PageFaults(placed, rule, uprights);
+            // No ink below the bottom limit the display breaks its pages at, its texts and rules alike.
+            const int bottom = BottomLimit();
+            QStringList pageFaults = PageFaults(placed, rule, uprights, bottom);
+            if (lowestRule < bottom)
+                pageFaults
+                    << QStringLiteral("a rule down to y %1, below the bottom limit at %2").arg(lowestRule).arg(bottom);
             if (checkNames) pageFaults << printed_names::BowlerNameFaults(doc, placed);
             if (checkOneForm) pageFaults << printed_names::MixedFormFaults(doc, placed);
             if (checkTeamNames) pageFaults << TeamHeadingFaults(doc, placed);
@@ -335,6 +347,8 @@ protected:
         for (int i = 0; i + 1 < form.m_Items.GetCount(); ++i) {
             const CRepItem* item = form.m_Items[i];
             const CRepItem* next = form.m_Items[i + 1];
+            // A results summary draws its first matches itself; what follows it carries the table on.
+            if (dynamic_cast<const CRepItem_ResultSummary*>(item)) continue;
             if (!item->m_Generated && next->m_Generated && !IsPageHeading(next) && next->m_Page != item->m_Page)
                 faults << QStringLiteral("layout %1, page %2: the title of \"%3\" without its first row")
                               .arg(form.m_Name)

@@ -192,6 +192,7 @@ protected:
     std::vector<PaintedText> DrawShownPage(QImage& image) {
         TextKeepingDc dc(image, true);
         view.OnDraw(dc);
+        lowestRule = dc.lowestRule;
         return std::move(dc.painted);
     }
 
@@ -202,7 +203,12 @@ protected:
             view.m_CurrentPage = page;
             QImage image = BlankReportPage();
             const std::vector<PaintedText> placed = DrawShownPage(image);
-            QStringList pageFaults = PageFaults(placed, kPostedRule);
+            // No ink below the bottom limit the display breaks its pages at, its texts and rules alike.
+            const int bottom = doc.m_DisplayMode == DisplayMode::Accounts ? kAccountsBottomLimit : kReportBottomLimit;
+            QStringList pageFaults = PageFaults(placed, kPostedRule, {}, bottom);
+            if (lowestRule < bottom)
+                pageFaults
+                    << QStringLiteral("a rule down to y %1, below the bottom limit at %2").arg(lowestRule).arg(bottom);
             pageFaults << SlipFaults(placed) << CutTextFaults(doc, placed) << TeamHeadingFaults(doc, placed)
                        << TeamsAlikeFaults(doc, placed) << AmbiguousFaults(doc, placed)
                        << ReadingOrderFaults(placed, readingOrder.fields, readingOrder.numbers);
@@ -300,6 +306,8 @@ protected:
     std::set<QString> numbersRead;
     // How many texts holding a right-to-left letter were drawn cut short.
     int cutsRead = 0;
+    // The lowest y a rule, box or fill of the page last drawn reaches.
+    int lowestRule = 0;
     QTemporaryDir folder;
     CQuorvelDoc doc;
     CommandRouter router;

@@ -163,17 +163,17 @@ inline QStringList CutMarkFaults(const PaintedText& painted) {
     return faults;
 }
 
-// What is wrong with one page: texts that overlap, texts outside the margins, the texts condensed or
-// shortened that the rule does not allow, and a "…" away from the reading end of the text it cuts. Two texts
-// with a cell's rule between them need no blank.
+// What is wrong with one page: texts that overlap, texts outside the margins (below `bottom`, the bottom
+// limit of the display's pages), the texts condensed or shortened that the rule does not allow, and a "…"
+// away from the reading end of the text it cuts. Two texts with a cell's rule between them need no blank.
 inline QStringList PageFaults(const std::vector<PaintedText>& placed, const TextRule& rule,
-                              const std::vector<QLine>& uprights = {}) {
+                              const std::vector<QLine>& uprights = {}, int bottom = kMarginBottom) {
     QStringList faults;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const PaintedText& a = placed[i];
         // The ink's rectangle runs upwards: its top() is the lowest twip, its bottom() the highest.
         if (a.ink.left() < kReportLeftEdge || a.ink.right() >= kReportRightEdge || a.ink.bottom() >= kMarginTop ||
-            a.ink.top() < kMarginBottom)
+            a.ink.top() < bottom)
             faults << QStringLiteral("outside the margins: \"%1\" from x %2 to %3, y %4 to %5")
                           .arg(a.text)
                           .arg(a.ink.left())

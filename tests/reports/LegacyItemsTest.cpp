@@ -751,9 +751,10 @@ TEST_F(LegacyPlayerStatsTest, AnOldLayoutFileIsImportedAndDrawn) {
     for (const CRepItem* item : shown.m_pCurrentReport->m_Items)
         if (item->m_Kind == 2) standings.push_back(item);
     ASSERT_EQ(standings.size(), 3u);
-    // Each table takes 2712 twips.
-    EXPECT_EQ(standings[0]->m_Y - standings[1]->m_Y, 2712);
-    EXPECT_EQ(standings[1]->m_Y - standings[2]->m_Y, 2712);
+    // Each table takes the 2520 twips it draws in: its title and captions down to its first row (600) and
+    // its eight rows of 240.
+    EXPECT_EQ(standings[0]->m_Y - standings[1]->m_Y, 2520);
+    EXPECT_EQ(standings[1]->m_Y - standings[2]->m_Y, 2520);
     for (const char* title : {"Handicap Standings - Round 5 / 30", "Pyramid Handicap Standings - Round 5 / 30",
                               "Combined Standings - Round 5 / 30"})
         EXPECT_NE(Find(texts, title), nullptr) << title;

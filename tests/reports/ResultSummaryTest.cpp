@@ -413,13 +413,15 @@ TEST_F(ResultSummaryTest, TwoTeamsOfOneClubTakeTheirFormSizeBySize) {
         const char16_t* second;
     };
     const Case cases[] = {
+        // Where the stored columns hold the names' told-apart forms, a match a line.
         {10, "a match a line at 100 %", u"Harbourside Tenpin\u2026Reds", u"Harbourside\u2026Blues"},
-        {12, "a match a line at 100 %", u"Harbourside Tenpin\u2026Reds", u"Harbourside Tenpin\u2026Blues"},
-        {14, "a match a line at 100 %", u"Harbourside\u2026Reds", u"Harbourside\u2026Blues"},
-        // The figures condense before the table gives way.
-        {16, "a match a line at 75 %", u"Harbourside\u2026Reds", u"Harbourside\u2026Blues"},
-        // A side a line, the names whole where the figures need not condense for them, or where condensing
-        // them gives that room; else cut to the forms that tell them apart.
+        // Where they do not, a side a line keeps the size chosen, the names whole and the figures at full
+        // stretch, before anything condenses.
+        {12, "a side a line at 100 %", u"Harbourside Tenpin Social Club Reds", u"Harbourside Tenpin Social Club Blues"},
+        {14, "a side a line at 100 %", u"Harbourside Tenpin Social Club Reds", u"Harbourside Tenpin Social Club Blues"},
+        {16, "a side a line at 100 %", u"Harbourside Tenpin Social Club Reds", u"Harbourside Tenpin Social Club Blues"},
+        // Where even that cannot, the names whole where the figures need not condense for them, or where
+        // condensing them gives that room; else cut to the forms that tell them apart.
         {18, "a side a line at 100 %", u"Harbourside Tenpin Social Club Reds", u"Harbourside Tenpin Social Club Blues"},
         {20, "a side a line at 100 %", u"Harbourside Tenpin Social Club Reds", u"Harbourside Tenpin Social Club Blues"},
         {22, "a side a line at 85 %", u"Harbourside Tenpin Social Club Reds", u"Harbourside Tenpin Social Club Blues"},

@@ -85,7 +85,30 @@ void CRepItem_ResultSummary::ApplyDefaultFonts() {
 }
 
 void CRepItem_ResultSummary::TakeLayoutRound(LayoutRounds& rounds) {
+    if (m_Generated) return;
+    *m_Matches = MatchRange{};
     SetShownRound(rounds.NextSummary(ShowsHandicap()));
+}
+
+std::unique_ptr<CRepItem> CRepItem_ResultSummary::BreakOff(ReportDc& dc, int room) {
+    if (ShownRound() == 0 || !m_Shown) return nullptr;
+    GetHeight(dc);
+    const SummaryLayout* layout = m_Layout.Kept();
+    if (!layout) return nullptr;
+    const int first = m_Matches->first;
+    const int end = m_Matches->end.value_or(layout->matches);
+    // The most matches whose part fits; the title keeps its first match with it.
+    int fits = end;
+    while (fits > first && layout->Height(first, fits) < room) --fits;
+    if (fits == end || fits == first) return nullptr;
+    auto rest = std::make_unique<CRepItem_ResultSummary>();
+    rest->CopyFrom(*this);
+    rest->CopyBase(*this);
+    rest->m_Generated = TRUE;
+    rest->SetShownRound(ShownRound());
+    *rest->m_Matches = MatchRange{fits, m_Matches->end};
+    m_Matches->end = fits;
+    return rest;
 }
 
 void CRepItem_ResultSummary::CopyFrom(const CRepItem_ResultSummary& other) {
@@ -220,9 +243,7 @@ int CRepItem_ResultSummary::GetHeight(ReportDc& dc) {
     if (ShownRound() == 0 || !m_Shown) return 0;
     for (CFontData* font : {&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont}) EnsureFontMeasured(dc, *font);
     const SummaryLayout& layout = m_Layout.Keep(LayOutSummary(dc, Content()));
-    const int headerLines = layout.averagesApart ? 4 : 3;
-    const int matches = m_Shown->m_MatchesPerRound[ShownRound()];
-    return headerLines * layout.header + layout.matchStep * matches + (matches > 0 ? layout.lastMatchBelow : 0);
+    return layout.Height(m_Matches->first, m_Matches->end.value_or(layout.matches));
 }
 
 void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
@@ -230,11 +251,15 @@ void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
     const SummaryLayout layout = m_Layout.Take([&] { return LayOutSummary(dc, Content()); });
     KeepFontAndColour keep(dc);
     const std::array<const CFontData*, 4> fonts{&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont};
+    const int first = m_Matches->first;
+    const int end = m_Matches->end.value_or(layout.matches);
     for (const SummaryRun& run : layout.runs) {
         const CFontData& font = *fonts[static_cast<std::size_t>(run.font)];
         SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
         for (const SummaryText& text : run.texts) {
-            const int y = m_Y + text.y;
+            const std::optional<int> shift = layout.Shift(text, first, end);
+            if (!shift) continue;
+            const int y = m_Y + text.y + *shift;
             DrawFitted(dc, text.x, y, text.fitted);
             if (text.team)
                 text.team->m_Rects.append(QRect(QPoint(text.x, y), QPoint(text.x + text.fitted.width, y + layout.row)));
@@ -243,7 +268,8 @@ void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_ResultSummary::WriteHTML(HtmlWriter& html) {
-    if (ShownRound() == 0 || !m_Shown) return;
+    // The table is written whole by the item that starts it, whichever parts the pages broke it into.
+    if (ShownRound() == 0 || !m_Shown || m_Generated) return;
     if (m_WithMatchHigh)
         WriteHtmlWithMatchHigh(html);
     else

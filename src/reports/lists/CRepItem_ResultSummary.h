@@ -27,8 +27,12 @@ public:
     void WriteHTML(HtmlWriter& html) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
     void ApplyDefaultFonts() override;
-    // Shows the next round of results the lay-out has for its sort (scratch or handicap).
+    // Shows the next round of results the lay-out has for its sort (scratch or handicap), all its matches
+    // until a page breaks the table; a part that carries the table on keeps the round of the table.
     void TakeLayoutRound(LayoutRounds& rounds) override;
+    // Breaks the table between two matches, where the next would pass the room: the part carried on repeats
+    // the column headings, and the averages follow the last match.
+    std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
 
     // Whether the summary shows handicap figures: asked for, or all a league without scratch has, or
     // implied by counting the pyramid handicap points. The stored choice stays as the user made it.
@@ -60,6 +64,13 @@ public:
 
 private:
     WorkedOut<std::optional<BYTE>> m_LaidOutRound;
+    // The matches this item draws where a page breaks the table: from the first up to the end (none: the
+    // last), by index in the rows.
+    struct MatchRange {
+        int first = 0;
+        std::optional<int> end;
+    };
+    WorkedOut<MatchRange> m_Matches;
     // The layout the last measure worked out, which drawing walks.
     KeptLayout<SummaryLayout> m_Layout;
 

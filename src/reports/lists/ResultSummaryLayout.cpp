@@ -27,6 +27,31 @@ std::vector<QString> SummarySide::Figures(bool sideA, int gameCount) const {
     return texts;
 }
 
+int SummaryLayout::Height(int first, int end) const {
+    const int rows = end - first;
+    const int averages = end == matches ? (averagesApart ? 2 : 1) * header : 0;
+    return (first == 0 ? 2 : 1) * header + rows * matchStep + (rows > 0 ? lastMatchBelow : 0) + averages;
+}
+
+std::optional<int> SummaryLayout::Shift(const SummaryText& text, int first, int end) const {
+    // A part after the first repeats the headings at its top, its first match on the line below them.
+    const int rowsShift = first == 0 ? 0 : -header - first * matchStep;
+    switch (text.part) {
+        case SummaryPart::Title:
+            if (first == 0) return 0;
+            break;
+        case SummaryPart::Headings:
+            return first == 0 ? 0 : -header;
+        case SummaryPart::Match:
+            if (text.match >= first && text.match < end) return rowsShift;
+            break;
+        case SummaryPart::Averages:
+            if (end == matches) return rowsShift;
+            break;
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 constexpr int kHeaderPercent = 125;
@@ -138,7 +163,7 @@ NameNeeds NameNeedsOf(ReportDc& dc, const SummaryContent& content, int least) {
 }
 
 // What a team's name must keep in the room a layout gives it.
-enum class NameKeeps { Whole, ToldApart };
+enum class NameKeeps { AsTheyStand, Whole, ToldApart };
 
 // Whether a layout holds its teams' names: the names' heading, `heading` wide, stands whole over each side's
 // room, and its side's room (`roomOf(side)`) holds every name of the rows that show figures as `keeps` asks,
@@ -153,8 +178,17 @@ bool NamesHold(ReportDc& dc, const SummaryContent& content, NameKeeps keeps, int
         for (std::size_t s = 0; s < 2 && hold; ++s) {
             const SummarySide& side = match.sides[s];
             UseFont(dc, match.Loses(static_cast<int>(s)) ? *content.lose : *content.win);
-            hold = keeps == NameKeeps::Whole ? NameHoldsWhole(dc, side.name, roomOf(s))
-                                             : TeamToldApartFormHolds(dc, side.team, side.name, roomOf(s));
+            switch (keeps) {
+                case NameKeeps::AsTheyStand:
+                    hold = dc.GetTextExtent(side.name).width() <= roomOf(s);
+                    break;
+                case NameKeeps::Whole:
+                    hold = NameHoldsWhole(dc, side.name, roomOf(s));
+                    break;
+                case NameKeeps::ToldApart:
+                    hold = TeamToldApartFormHolds(dc, side.team, side.name, roomOf(s));
+                    break;
+            }
         }
         if (!hold) break;
     }
@@ -344,10 +378,15 @@ struct BasicMeasures {
     int narrowest = CRepItem::kNarrowestStretch;
 };
 
-// The layouts the basic table may take, as it would rather print them: side by side with the names whole,
-// then in their told-apart forms; a side a line, likewise; each name on a line of its own.
+// The layouts the basic table may take, as it would rather print them: first those that keep the size the
+// secretary chose, the names as they stand and the figures at full stretch, side by side and then a side a
+// line; then side by side with the names whole, then in their told-apart forms; a side a line, likewise; each
+// name on a line of its own.
 enum BasicCandidate : int {
-    kSideBySideWhole,
+    kSideBySideAsTheyStand,
+    kSideALineAsTheyStand,
+    kKeepingSize,  // the count of the layouts above
+    kSideBySideWhole = kKeepingSize,
     kSideBySideToldApart,
     kSideALineWhole,
     kSideALineToldApart,
@@ -373,6 +412,7 @@ public:
             m_Ascents[static_cast<std::size_t>(font)] = metrics.ascent;
             m_Descents[static_cast<std::size_t>(font)] = metrics.descent;
         }
+        m_Layout.matches = static_cast<int>(m_Content.rows.size());
         m_Layout.header = ReportLineStep(kHeaderPercent, *m_Content.header);
         m_Layout.row =
             std::min({ReportLineStep(kRowPercent, *m_Content.detail), ReportLineStep(kRowPercent, *m_Content.win),
@@ -397,6 +437,17 @@ private:
         UseFont(m_Dc, FontOf(font));
         m_Layout.runs.push_back(SummaryRun{font, {}});
         return m_Layout.runs.back();
+    }
+    static void Tag(SummaryRun& run, SummaryPart part, int match = 0) {
+        for (SummaryText& text : run.texts) {
+            text.part = part;
+            text.match = match;
+        }
+    }
+    // The texts of the runs from `from` on are the match's, for a page that breaks the table between matches.
+    void TagMatch(std::size_t from, const SummaryRow& match) {
+        const int index = static_cast<int>(&match - m_Content.rows.data());
+        for (std::size_t k = from; k < m_Layout.runs.size(); ++k) Tag(m_Layout.runs[k], SummaryPart::Match, index);
     }
     const CFontData& FontOf(SummaryFont font) const {
         switch (font) {
@@ -465,7 +516,7 @@ void SummaryLayOut::TitleAndAverages() {
     SummaryRun& run = Runs(SummaryFont::Header);
     // The title keeps within the margins, condensed where it must be.
     const CRepItem::FittedText title = CRepItem::FitText(m_Dc, m_Content.title, kTeamBEnd - kTeamX);
-    run.texts.push_back({kReportCentreLine - title.width / 2, 0, title});
+    run.texts.push_back({kReportCentreLine - title.width / 2, 0, title, nullptr, SummaryPart::Title});
     const int y = RowsY() + static_cast<int>(m_Content.rows.size()) * m_Layout.matchStep +
                   (m_Content.rows.empty() ? 0 : m_Layout.lastMatchBelow);
     // The league's average and the round's share a line where both stand whole an em apart; else the
@@ -473,8 +524,9 @@ void SummaryLayOut::TitleAndAverages() {
     const CRepItem::FittedText league = Whole(m_Dc, m_Content.leagueAverage);
     const CRepItem::FittedText round = Whole(m_Dc, m_Content.roundAverage);
     m_Layout.averagesApart = league.width + EmWidth(m_Dc) + round.width > kTeamBEnd - kTeamX;
-    run.texts.push_back({kTeamX, y, league});
-    run.texts.push_back({kTeamBEnd - round.width, m_Layout.averagesApart ? y + m_Layout.header : y, round});
+    run.texts.push_back({kTeamX, y, league, nullptr, SummaryPart::Averages});
+    run.texts.push_back({kTeamBEnd - round.width, m_Layout.averagesApart ? y + m_Layout.header : y, round, nullptr,
+                         SummaryPart::Averages});
 }
 
 BasicLine SummaryLayOut::BasicLineFor() {
@@ -545,8 +597,27 @@ BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& name
     const int sideCount = static_cast<int>(sets[1].headings.size());
     const int pairRoom = kTeamBEnd - kTeamX - 2 * kSlotGap - m.gap * (pairCount - 2) - m.sidesGap;
     const int sideRoom = kTeamBEnd - kTeamX - kSlotGap - m.gap * (sideCount - 1);
-    auto setOf = [](int candidate) -> std::size_t { return candidate < kSideALineWhole ? 0 : 1; };
-    auto keepsWhole = [](int candidate) { return candidate == kSideBySideWhole || candidate == kSideALineWhole; };
+    auto setOf = [](int candidate) -> std::size_t {
+        return candidate == kSideBySideAsTheyStand || candidate == kSideBySideWhole || candidate == kSideBySideToldApart
+                   ? 0
+                   : 1;
+    };
+    auto keeps = [](int candidate) {
+        switch (candidate) {
+            case kSideBySideAsTheyStand:
+            case kSideALineAsTheyStand:
+                return NameKeeps::AsTheyStand;
+            case kSideBySideWhole:
+            case kSideALineWhole:
+                return NameKeeps::Whole;
+            default:
+                return NameKeeps::ToldApart;
+        }
+    };
+    auto needOf = [&](int candidate) -> const std::array<int, 2>& {
+        const NameKeeps kept = keeps(candidate);
+        return kept == NameKeeps::AsTheyStand ? natural : kept == NameKeeps::Whole ? whole : toldApart;
+    };
     // The line a candidate takes with its figures at a stretch: the room over after the columns and the names'
     // needs shared out as the candidate shares it.
     auto lineAt = [&](int candidate, int stretch, bool wholeHeadings) {
@@ -555,16 +626,16 @@ BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& name
         line.stretch = stretch;
         line.widths = widthsAt(setOf(candidate), stretch, wholeHeadings);
         switch (candidate) {
+            case kSideBySideAsTheyStand:
             case kSideBySideWhole:
             case kSideBySideToldApart:
-                ShareOutBasicLine(line, pairRoom, keepsWhole(candidate) ? whole : toldApart, natural, m_Content.games,
-                                  m.gap, m.sidesGap);
+                ShareOutBasicLine(line, pairRoom, needOf(candidate), natural, m_Content.games, m.gap, m.sidesGap);
                 break;
+            case kSideALineAsTheyStand:
             case kSideALineWhole:
             case kSideALineToldApart:
                 line.form = BasicForm::Stacked;
-                ShareOutSideALine(line, sideRoom, most(keepsWhole(candidate) ? whole : toldApart), most(natural),
-                                  m.gap);
+                ShareOutSideALine(line, sideRoom, most(needOf(candidate)), most(natural), m.gap);
                 break;
             default:
                 line.form = BasicForm::SecondLine;
@@ -577,7 +648,7 @@ BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& name
     auto fitsAt = [&](int candidate, int stretch, bool wholeHeadings) {
         const BasicLine line = lineAt(candidate, stretch, wholeHeadings);
         if (line.ends.back() > kTeamBEnd) return false;
-        return NamesHold(dc, m_Content, keepsWhole(candidate) ? NameKeeps::Whole : NameKeeps::ToldApart, m.teamHeading,
+        return NamesHold(dc, m_Content, keeps(candidate), m.teamHeading,
                          [&](std::size_t side) { return line.NameSlot(side); });
     };
     // A heading condenses over its column before the column widens for it.
@@ -585,10 +656,11 @@ BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& name
         if (stretch != m.fullStretch) return fitsAt(candidate, stretch, false);
         return fitsAt(candidate, stretch, true) || fitsAt(candidate, stretch, false);
     };
-    // Where no layout holds, each name on a line of its own above its figures at their narrowest.
+    // A match takes a second line, a side a line, before its figures condense; where no layout holds, each name
+    // on a line of its own above its figures at their narrowest.
     static_assert(kNameALine == kBasicCandidates - 1, "the most giving layout is offered last");
     const LayoutAtStretch taken =
-        FirstLayoutAtWidestStretchElseLast(kBasicCandidates, m.fullStretch, m.narrowest, holds);
+        FirstLayoutKeepingSizeElseWidest(kKeepingSize, kBasicCandidates, m.fullStretch, m.narrowest, holds);
     return lineAt(taken.layout, taken.stretch,
                   taken.stretch == m.fullStretch && fitsAt(taken.layout, taken.stretch, true));
 }
@@ -604,12 +676,15 @@ void SummaryLayOut::Basic(const BasicLine& line) {
     if (line.form == BasicForm::SideBySide)
         headings.texts.push_back(
             Fitted(kTeamBEnd, y, CRepItem::FitText(m_Dc, QStringLiteral("Team"), std::max(1, line.nameRoom[1])), true));
+    Tag(headings, SummaryPart::Headings);
     y += m_Layout.header;
     for (const SummaryRow& match : m_Content.rows) {
+        const std::size_t from = m_Layout.runs.size();
         if (line.form == BasicForm::SideBySide)
             BasicRow(match, line, y);
         else
             SideALineRows(match, line, y);
+        TagMatch(from, match);
         y += m_Layout.matchStep;
     }
 }
@@ -807,9 +882,12 @@ void SummaryLayOut::WithMatchHigh(const HighColumns& columns) {
     headings.texts.push_back(Fitted(columns.nameEnd, y, CRepItem::FitText(m_Dc, HighHeading(), highSlot), true));
     headings.texts.push_back(
         {columns.seriesX, y, Whole(m_Dc, m_Content.hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr"))});
+    Tag(headings, SummaryPart::Headings);
     y += m_Layout.header;
     for (const SummaryRow& match : m_Content.rows) {
+        const std::size_t from = m_Layout.runs.size();
         HighRow(match, columns, y);
+        TagMatch(from, match);
         y += m_Layout.matchStep;
     }
 }

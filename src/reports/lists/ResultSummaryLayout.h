@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "league/CFixture.h"
@@ -62,12 +63,18 @@ struct SummaryContent {
     std::vector<SummaryRow> rows;
 };
 
+// The parts of the summary a page may break it between: the title, the column headings (which a page that
+// carries the table on repeats), each match, and the averages below the last.
+enum class SummaryPart { Title, Headings, Match, Averages };
+
 // One text as the layout fitted it, its top-left at (x, the item's top + y).
 struct SummaryText {
     int x = 0;
     int y = 0;
     CRepItem::FittedText fitted;
     CTeam* team = nullptr;  // the team whose rectangle it records, for a name the right-click finds
+    SummaryPart part = SummaryPart::Title;
+    int match = 0;  // of a match's text, its index in the rows
 };
 
 // Texts drawn one after another in one of the item's fonts, in the order the page takes them.
@@ -88,6 +95,15 @@ struct SummaryLayout {
     // negative, as heights run.
     int lastMatchBelow = 0;
     std::vector<SummaryRun> runs;
+    int matches = 0;  // the rows laid out
+
+    // The height of the part of the table from match `first` up to `end`: the title above the first match,
+    // else the headings repeated; the averages below the last. Each match's cells, and the last's further
+    // down where they reach below a step, counted where they are drawn.
+    int Height(int first, int end) const;
+    // What moves a text of the part of the table from match `first` up to `end` to where that part, drawn
+    // from its own top, stands it (added to its y), or nothing where the text is not of that part.
+    std::optional<int> Shift(const SummaryText& text, int first, int end) const;
 };
 
 // The summary's layout on the context given (its font and colour put back after).

@@ -16,6 +16,7 @@
 #include "platform/MeasuringDc.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
+#include "reports/CRepItem_Heading.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
@@ -466,6 +467,32 @@ void DrawTeamLine(ReportDc& dc, const CRepItem_Standings& item, const Table& tab
              [&](const Column& c) { return table.Text(c.id, team, position); });
 }
 
+// Which rows start a division other than the first, with an empty row above them: in a points table of a
+// league in divisions.
+std::vector<bool> DivisionStarts(const CRepItem_Standings& item, const std::vector<std::pair<int, CTeam*>>& rows) {
+    std::vector<bool> starts(rows.size(), false);
+    if (item.m_StandingsKind != CRepItem_Standings::kPointsTable || !item.m_Shown || !item.m_Shown->m_Divisions)
+        return starts;
+    std::optional<BYTE> division;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const CTeam& team = *rows[k].second;
+        // The first division needs no gap above it.
+        starts[k] = team.m_Division != division.value_or(1);
+        division = team.m_Division;
+    }
+    return starts;
+}
+
+// Down to where the first row of a table stands: its title and captions, a second line's among them.
+int CaptionsHeight(int step, int lines) {
+    return kCaptionOffset + (step - kRowStep) + lines * step;
+}
+
+// A row's height: its lines, and the empty one above it where a division starts.
+int RowHeight(int step, int lines, bool newDivision) {
+    return step * (lines + (newDivision ? 1 : 0));
+}
+
 const CFontData& SlotFont(const ShownLeague& shown, int slot, const CFontData& fallback) {
     const CFontData* font = shown.m_pFontSlots[static_cast<std::size_t>(slot)].get();
     return font ? *font : fallback;
@@ -494,9 +521,12 @@ int CRepItem_Standings::GetHeight(ReportDc&) {
     const int step = LegacyLineStep(m_Shown, kRowStep);
     // A name on a line of its own takes two lines a team, and its caption one more.
     const int lines = m_SecondLine ? 2 : 1;
-    if (m_Generated) return step * (lines + (m_RowNewDivision ? 1 : 0));
-    // Down to where its first row stands.
-    if (m_RowsApart) return kCaptionOffset + (step - kRowStep) + lines * step;
+    if (m_Generated) return RowHeight(step, lines, m_RowNewDivision != FALSE);
+    if (m_RowsApart) return CaptionsHeight(step, lines);
+    // Where the table was prepared, as its rows are drawn; else room for every team and the gaps of the
+    // divisions.
+    if (const std::optional<int>& rowLines = m_RowLines; rowLines)
+        return CaptionsHeight(step, lines) + step * *rowLines;
     const int divisionRows = m_Shown->m_DivisionBase >= 1 ? m_Shown->m_DivisionBase : 1;
     const int rows = lines * m_Shown->m_NumTeams + lines - 1;
     return step * (rows + kTitleAndCaptionRows + divisionRows) - kHeightMargin;
@@ -512,6 +542,7 @@ void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items
     m_FigureStretch = 0;
     m_SecondLine = FALSE;
     m_RowsApart = FALSE;
+    m_RowLines = std::nullopt;
     m_Widest.reset();
     if (m_Generated || !layingOutFor || m_StandingsKind > kWonLost) return;
     ShowCompetition(shown, ShownBasis() != 0);
@@ -529,22 +560,26 @@ void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items
     m_FigureStretch = static_cast<BYTE>(way.figureStretch);
     m_SecondLine = way.secondLine ? TRUE : FALSE;
     m_Widest = std::make_shared<const std::vector<QString>>(setOut.Widest(dc));
-    if (-GetHeight(dc) <= kReportFirstItemTop - kReportBottomLimit) return;
+    const std::vector<std::pair<int, CTeam*>>& rows = setOut.Rows();
+    const std::vector<bool> divisionStarts = DivisionStarts(*this, rows);
+    const int lines = m_SecondLine ? 2 : 1;
+    int rowLines = 0;
+    for (const bool starts : divisionStarts) rowLines += RowHeight(1, lines, starts);
+    m_RowLines = rowLines;
+    // A table taller than the room a page leaves below its heading runs on over the pages, row by row.
+    CRepItem_Heading heading;
+    heading.m_Shown = &shown;
+    if (GetHeight(dc) >= kReportBottomLimit - kReportFirstItemTop - heading.GetHeight(dc)) return;
     m_RowsApart = TRUE;
-    std::optional<BYTE> division;
-    for (const auto& [position, team] : setOut.Rows()) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
         auto* row = items.Emplace<CRepItem_Standings>();
         row->CopyFrom(*this);
         row->m_Shown = &shown;
         row->m_Generated = TRUE;
         row->m_RowsApart = FALSE;
-        row->m_RowPosition = position;
-        row->m_RowTeam = team->m_Number;
-        if (m_StandingsKind == kPointsTable && shown.m_Divisions) {
-            // The first division needs no gap above it.
-            row->m_RowNewDivision = team->m_Division != division.value_or(1) ? TRUE : FALSE;
-            division = team->m_Division;
-        }
+        row->m_RowPosition = rows[k].first;
+        row->m_RowTeam = rows[k].second->m_Number;
+        row->m_RowNewDivision = divisionStarts[k] ? TRUE : FALSE;
     }
 }
 
@@ -595,14 +630,11 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
     DrawLine(dc, m_Shown, setOut, lines, captionY, nullptr, [&](const Column& c) { return table.Caption(c); });
 
     int y = captionY + step + (m_SecondLine ? step : 0);
-    std::optional<BYTE> division;
-    for (const auto& [position, team] : setOut.Rows()) {
-        if (m_StandingsKind == kPointsTable && shown.m_Divisions) {
-            // The first division needs no gap above it.
-            if (team->m_Division != division.value_or(1)) y += step;
-            division = team->m_Division;
-        }
-        DrawTeamLine(dc, *this, table, setOut, lines, y, position, *team);
+    const std::vector<std::pair<int, CTeam*>>& rows = setOut.Rows();
+    const std::vector<bool> divisionStarts = DivisionStarts(*this, rows);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (divisionStarts[k]) y += step;
+        DrawTeamLine(dc, *this, table, setOut, lines, y, rows[k].first, *rows[k].second);
         y += step + (m_SecondLine ? step : 0);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "reports/CRepItem.h"
@@ -52,6 +53,9 @@ public:
     // A table taller than a page is continued on the next: its rows follow the item as generated copies of
     // it, each drawing one position, and the item itself draws only its title and captions. Not stored.
     Prepared<BOOL> m_RowsApart{FALSE};
+    // How many of the table's lines its rows take, division gaps among them, as prepared for its drawing;
+    // none where it was not prepared. Not stored.
+    Prepared<std::optional<int>> m_RowLines;
     int m_RowPosition = 0;          // a generated row: its position
     WORD m_RowTeam = 0;             // a generated row: its team's number
     BOOL m_RowNewDivision = FALSE;  // a generated row: an empty row above it, where a division starts
