@@ -98,6 +98,9 @@ void CFixture::Reset() {
     cleared.m_PositionRoundScratch = m_PositionRoundScratch;
     cleared.m_LaneOffset = m_LaneOffset;
     *this = cleared;
+    // No longer played, it counts as played on its due date, as the reader makes every such match: a league
+    // saved after its results are erased is the league saved after it is opened again.
+    SetDateDue(m_DateDue);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -49,8 +49,9 @@ public:
 
     // Restores this fixture from a snapshot: every member, as assignment does.
     void Copy(const CFixture& other) { *this = other; }
-    // Clears the results and keeps the schedule (teams, round, shape, match number, venue, every
-    // date, the position-round flags, the document and the lane offset).
+    // Clears the results and keeps the schedule (teams, round, shape, match number, venue, the due date
+    // and the sides' dates, the position-round flags, the document and the lane offset); the date played
+    // goes back to the due date, as for every match without results.
     void Reset();
 
     const char* GetClassName() const override { return kClassName; }

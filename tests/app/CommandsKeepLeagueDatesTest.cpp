@@ -8,6 +8,7 @@
 
 #include "admin/CDlg_Adjust_Dates.h"
 #include "admin/CDlg_Contract_League.h"
+#include "admin/CDlg_Edit_Schedule.h"
 #include "admin/CDlg_Expand_League.h"
 #include "admin/CDlg_Free_Week_Reason.h"
 #include "admin/CDlg_Lane_Allocation.h"
@@ -84,8 +85,32 @@ void AddFreeDate(HeadlessHost& host, int entry) {
     });
 }
 
-// Six teams of two over ten weekly rounds from `start`, rounds 1 to 3 bowled, written by the program and opened
-// again into the view's document.
+// League Schedule Edit on round 1, bowled: its six teams paired again from the last of the pool on, so that
+// every match changes and its results are erased.
+void PairRoundOneAgain(HeadlessHost& host) {
+    using Edit = CDlg_Edit_Schedule;
+    // The command's three warnings, each answered Yes.
+    for (const char* warning :
+         {"This is a VERY DANGEROUS operation.\n\nPlease back up the league data first (SAVE AS).\n\nIf you really "
+          "know what you are doing click YES",
+          "If you rearrange a match that has been played,\n\nthe results will be erased!.\n\nIf you accept this click "
+          "YES",
+          "If you fully accept responsibility for what\n\nyou are about to do, then click YES"})
+        host.ExpectMessage(QString::fromLatin1(warning), IDYES);
+    host.ExpectDialog<Edit>([&host](Edit& dlg) {
+        DialogDriver user(dlg);
+        user.Click(Edit::kIdEdit);
+        for (int placed = 0; placed < 5; ++placed) {
+            user.Select(Edit::kIdPool, dlg.Item(Edit::kIdPool).GetCount() - 1);
+            user.Click(placed % 2 == 0 ? Edit::kIdRightLane : Edit::kIdLeftLane);
+        }
+        host.ExpectMessage(QStringLiteral("3 matches already played will be removed!  Continue?"), IDYES);
+        user.Click(IDOK);
+    });
+}
+
+// Six teams of two over ten weekly rounds from `start`, rounds 1 to 3 bowled (round 1 two days late), written by the
+// program and opened again into the view's document.
 class CommandsOnASavedLeague : public ViewCommandTest {
 protected:
     CommandsOnASavedLeague() : ViewCommandTest(NoLeague{}) {}
@@ -97,6 +122,9 @@ protected:
         BuildSchedule(writer, {10, kWeekly, start, 1});
         for (BYTE round = 1; round <= 3; ++round)
             for (BYTE match = 1; match <= 3; ++match) league.Played(round, match);
+        // Round 1 was bowled two days after its date.
+        for (CFixture* fixture : writer.m_Fixtures)
+            if (fixture->m_Round == 1) fixture->m_DatePlayed = fixture->m_DateDue + CTimeSpan(2 * 24 * 60 * 60);
         writer.CountFixturesPerRound();
         writer.m_PyramidScoring = pyramid ? TRUE : FALSE;
         ASSERT_TRUE(writer.OnSaveDocument(Path("league.tpb"))) << writer.GetLastError().toStdString();
@@ -186,6 +214,7 @@ TEST_F(CommandsOnASavedLeague, ALeagueSavedAfterACommandIsTheLeagueSavedAfterOpe
              host.ExpectMessage(QStringLiteral("Team 'Team_07' only has 0 of 2 players."), IDCANCEL);
          }},
         {"Decrease Size", ID_FIXTURES_DECREASE_SIZE, ContractFromRoundFour},
+        {"League Schedule Edit of a bowled round", ID_FIXTURES_EDIT_SCHEDULE, PairRoundOneAgain},
         // Two lane pairs: the third match is a second squad, delayed.
         {"Lane Allocation in split sessions", ID_FIXTURES_LANE_ALLOCATION,
          [](HeadlessHost& host) {
