@@ -14,6 +14,9 @@
 // (XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME), so the default player database of one case is never
 // another's. Between cases, and before the first one (a suite's own set-up), the process's folders of the
 // same kinds are named instead.
+//
+// The fonts of a process that has drawn nothing (QtReportDc::ForgetFonts): the faces a case draws in are
+// never those another case's drawing left behind.
 
 // The start of the line; RegisterSuites.cmake matches it.
 inline constexpr char kSkippedNoneFailed[] = "[ SKIPPED, NONE FAILED ]";
