@@ -10,7 +10,6 @@
 #include <QPaintDevice>
 #include <QPen>
 #include <QPolygonF>
-#include <QSet>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
@@ -66,6 +65,19 @@ constexpr int kOwnFace = 0;
 // letters are only in the bold of a face (a dingbat only the bold typewriter face has).
 constexpr int kStyles = 6;
 
+// The face Qt substitutes for one not installed is one of its kind: a sans for "Tahoma", not a serif.
+QFont::StyleHint StyleHintOf(const QString& faceName) {
+    switch (KindOfFace(faceName)) {
+        case FaceKind::Serif:
+            return QFont::Serif;
+        case FaceKind::Mono:
+            return QFont::TypeWriter;
+        case FaceKind::Sans:
+            break;
+    }
+    return QFont::SansSerif;
+}
+
 // The installed faces a font of each kind falls back to, in the order they are tried.
 const std::array<QStringList, 3>& FallbackFamilies() {
     static const std::array<QStringList, 3> families = [] {
@@ -112,49 +124,115 @@ const std::array<QStringList, 3>& FallbackFamilies() {
 // family it asks for: a stretch may resolve the same family to another face (a condensed face of another
 // family), whose letters are not the family's own. Which face a request resolves to is the same at every
 // size, so it is asked once for each family, style and stretch: asking loads the face at the size given.
+// Every font asked of names an installed family (see OwnFamily), which Qt resolves to that family in any
+// script, so the answer stands whatever was drawn before.
 using Coverage = QHash<char32_t, bool>;
+
+struct ThreadCoverage {
+    QHash<QString, std::shared_ptr<Coverage>> byFace;
+    QHash<QString, std::shared_ptr<Coverage>> byRequest;
+};
+
+ThreadCoverage& CoverageKept() {
+    thread_local ThreadCoverage kept;
+    return kept;
+}
+
 std::shared_ptr<Coverage> CoverageOf(const QFont& font) {
-    thread_local QHash<QString, std::shared_ptr<Coverage>> coverage;
-    thread_local QHash<QString, std::shared_ptr<Coverage>> requested;
-    std::shared_ptr<Coverage>& asked = requested[QStringLiteral("%1|%2|%3|%4")
-                                                     .arg(font.families().value(0, font.family()))
-                                                     .arg(font.weight())
-                                                     .arg(font.italic())
-                                                     .arg(font.stretch())];
+    ThreadCoverage& kept = CoverageKept();
+    std::shared_ptr<Coverage>& asked = kept.byRequest[QStringLiteral("%1|%2|%3|%4")
+                                                          .arg(font.families().value(0, font.family()))
+                                                          .arg(font.weight())
+                                                          .arg(font.italic())
+                                                          .arg(font.stretch())];
     if (asked) return asked;
     const QFontInfo resolved(font);
-    std::shared_ptr<Coverage>& known = coverage[QStringLiteral("%1|%2|%3|%4")
-                                                    .arg(resolved.family(), resolved.styleName())
-                                                    .arg(resolved.weight())
-                                                    .arg(resolved.italic())];
+    std::shared_ptr<Coverage>& known = kept.byFace[QStringLiteral("%1|%2|%3|%4")
+                                                       .arg(resolved.family(), resolved.styleName())
+                                                       .arg(resolved.weight())
+                                                       .arg(resolved.italic())];
     if (!known) known = std::make_shared<Coverage>();
     asked = known;
     return known;
 }
 
-// The letters no installed face has (an emoji where no colour face is installed), found by a search that
-// looked in every face: no face is worth loading for them again, at any size or stretch.
-class LettersInNoFace {
-public:
-    static bool Has(char32_t code) {
-        const QMutexLocker lock(&Mutex());
-        return Letters().contains(code);
-    }
-    static void Add(char32_t code) {
-        const QMutexLocker lock(&Mutex());
-        Letters().insert(code);
-    }
+bool FaceHas(const QFontMetricsF& metrics, Coverage& has, char32_t code) {
+    auto known = has.constFind(code);
+    if (known != has.constEnd()) return *known;
+    return *has.insert(code, metrics.inFontUcs4(code));
+}
 
-private:
-    static QMutex& Mutex() {
-        static QMutex mutex;
-        return mutex;
-    }
-    static QSet<char32_t>& Letters() {
-        static QSet<char32_t> letters;
-        return letters;
-    }
+// What the process has found of the installed faces, which every thread shares: the family each face name
+// is drawn in, and the letters no face has.
+struct ProcessFonts {
+    QMutex mutex;
+    QHash<QString, QString> families;
+    QHash<char32_t, bool> inNoFace;
 };
+
+ProcessFonts& Process() {
+    static ProcessFonts fonts;
+    return fonts;
+}
+
+// The installed family a report font's face is drawn in: the face itself where it is installed, else the
+// one Qt substitutes for it (a face of its kind). Qt's answer for a name it substitutes is not steady: the
+// faces it loads for a request are kept by the request, and a request first shaped in another script (an
+// Arabic name in "Times New Roman") resolves to a face that has that script, for every script after (a
+// sans). So the name is resolved once a process, through a request of its own that is only ever asked of
+// the plain script, and the fonts drawn name the family it found, which resolves alike in every script.
+QString OwnFamily(const QString& faceName, bool italic) {
+    ProcessFonts& process = Process();
+    const QString key = faceName + (italic ? QStringLiteral("|i") : QStringLiteral("|u"));
+    const QMutexLocker lock(&process.mutex);
+    auto known = process.families.constFind(key);
+    if (known != process.families.constEnd()) return *known;
+    QString family = faceName;
+    if (!QFontDatabase::hasFamily(faceName)) {
+        // A size of its own: the fonts drawn name the family found, and nothing else asks for this one, so
+        // that no request shaped in another script shares its faces.
+        constexpr int kProbePixelSize = 997;
+        QFont probe;
+        probe.setFamilies({faceName});
+        probe.setStyleHint(StyleHintOf(faceName));
+        probe.setPixelSize(kProbePixelSize);
+        probe.setItalic(italic);
+        probe.setStyleStrategy(QFont::NoFontMerging);
+        const QString found = QFontInfo(probe).family();
+        if (!found.isEmpty()) family = found;
+    }
+    return *process.families.insert(key, family);
+}
+
+bool AnyStyleHas(const QString& family, char32_t code) {
+    for (const bool italic : {false, true})
+        for (const QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
+            QFont font;
+            font.setFamilies({family});
+            font.setPixelSize(-kDefaultFontHeight);
+            font.setItalic(italic);
+            font.setWeight(weight);
+            font.setStyleStrategy(QFont::NoFontMerging);
+            if (FaceHas(QFontMetricsF(font), *CoverageOf(font), code)) return true;
+        }
+    return false;
+}
+
+// Whether no installed face has the letter (an emoji where no colour face is installed) in any style a
+// search tries: asked of every face the fallback lists hold, regular, bold, italic and bold italic, once a
+// process, so that no face is loaded for it again at any size or stretch, and the answer is the same for
+// every font whatever was drawn before.
+bool InNoInstalledFace(char32_t code) {
+    ProcessFonts& process = Process();
+    const QMutexLocker lock(&process.mutex);
+    auto known = process.inNoFace.constFind(code);
+    if (known != process.inNoFace.constEnd()) return *known;
+    // The sans list holds every face of every kind.
+    const QStringList& families = FallbackFamilies()[static_cast<std::size_t>(FaceKind::Sans)];
+    const bool none = std::none_of(families.begin(), families.end(),
+                                   [&](const QString& family) { return AnyStyleHas(family, code); });
+    return *process.inNoFace.insert(code, none);
+}
 
 // Characters that have no glyph of their own (a direction mark, a joiner): they go with the face of the
 // letters about them.
@@ -210,9 +288,7 @@ struct QtReportDc::FontTexts {
     bool Has(int face, char32_t code) {
         if (face == kOwnFace && code < 0x80 && ownHasAscii) return true;
         Face& f = FaceAt(face);
-        auto known = f.has->constFind(code);
-        if (known != f.has->constEnd()) return *known;
-        return *f.has->insert(code, f.metrics.inFontUcs4(code));
+        return FaceHas(f.metrics, *f.has, code);
     }
     // A style that only repeats the font's own (upright for an upright font) is not tried again.
     bool StyleRepeats(int style) const {
@@ -221,11 +297,6 @@ struct QtReportDc::FontTexts {
         const bool normal = style == 2 || style == 3;
         return (upright && !own.italic() && !normal) || (normal && own.weight() == QFont::Normal && !upright) ||
                (style == 3 && !own.italic() && own.weight() == QFont::Normal);
-    }
-    bool AnyFaceHas(char32_t code) {
-        for (int face = 0; face < FaceCount(); ++face)
-            if (Has(face, code)) return true;
-        return false;
     }
     // The first face that has every letter given; -1 where none does.
     int FaceWithAll(const std::vector<char32_t>& letters) {
@@ -309,8 +380,13 @@ ResolvedFont MakeResolvedFont(const ReportFont& font) {
     return ResolvedFont{q, metrics, textMetrics, q.key()};
 }
 
-const ResolvedFont& ResolvedOf(const ReportFont& font) {
+QHash<ResolvedFontKey, ResolvedFont>& ResolvedFonts() {
     thread_local QHash<ResolvedFontKey, ResolvedFont> resolved;
+    return resolved;
+}
+
+const ResolvedFont& ResolvedOf(const ReportFont& font) {
+    QHash<ResolvedFontKey, ResolvedFont>& resolved = ResolvedFonts();
     const ResolvedFontKey key{font.faceName, font.height,    font.weight,   font.stretch,
                               font.italic,   font.underline, font.strikeOut};
     auto known = resolved.constFind(key);
@@ -355,12 +431,7 @@ private:
                 continue;
             }
             // A letter no face has is drawn as any face draws a letter it lacks: it chooses no face of its own.
-            // Found so the first time the letter is met, so that the word is drawn alike before and after.
-            if (LettersInNoFace::Has(code)) continue;
-            if (!m_Texts.AnyFaceHas(code)) {
-                LettersInNoFace::Add(code);
-                continue;
-            }
+            if (InNoInstalledFace(code)) continue;
             letters.push_back(code);
             ownHasAll = false;
         }
@@ -382,7 +453,7 @@ private:
             int face = kOwnFace;
             if (HasNoGlyph(code) || (mark && m_Texts.Has(previous, code))) {
                 face = previous;
-            } else if (!LettersInNoFace::Has(code)) {
+            } else if (!InNoInstalledFace(code)) {
                 for (int f = 0; f < m_Texts.FaceCount(); ++f)
                     if (m_Texts.Has(f, code)) {
                         face = f;
@@ -438,19 +509,8 @@ void LayOutLine(QTextLayout& layout, const QList<QTextLayout::FormatRange>& runs
 
 QFont BaseFont(const ReportFont& font, int pixelSize) {
     QFont q;
-    q.setFamilies({font.faceName});
-    // A face that is not installed falls back to one of its kind: a sans for "Tahoma", not a serif.
-    switch (KindOfFace(font.faceName)) {
-        case FaceKind::Sans:
-            q.setStyleHint(QFont::SansSerif);
-            break;
-        case FaceKind::Serif:
-            q.setStyleHint(QFont::Serif);
-            break;
-        case FaceKind::Mono:
-            q.setStyleHint(QFont::TypeWriter);
-            break;
-    }
+    q.setFamilies({OwnFamily(font.faceName, font.italic)});
+    q.setStyleHint(StyleHintOf(font.faceName));
     q.setPixelSize(std::clamp(pixelSize, 1, kMaximumPixelSize));
     const int weight = font.weight == 0 ? kFontWeightNormal : std::clamp(font.weight, kMinimumWeight, kMaximumWeight);
     q.setWeight(static_cast<QFont::Weight>(weight));
@@ -544,6 +604,18 @@ qsizetype QtReportDc::SetKeptWidthsBound(qsizetype texts) {
 
 int QtReportDc::KeptWidthsStartedAgain() {
     return Kept().startedAgain;
+}
+
+void QtReportDc::ForgetFonts() {
+    KeptWidths& kept = Kept();
+    kept.byFont.clear();
+    kept.count = 0;
+    ResolvedFonts().clear();
+    CoverageKept() = ThreadCoverage();
+    ProcessFonts& process = Process();
+    const QMutexLocker lock(&process.mutex);
+    process.families.clear();
+    process.inNoFace.clear();
 }
 
 QSize QtReportDc::GetTextExtent(const QString& text) const {

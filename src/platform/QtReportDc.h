@@ -52,6 +52,10 @@ public:
     // target's seeds reach one. Returns the bound before.
     static qsizetype SetKeptWidthsBound(qsizetype texts);
     static int KeptWidthsStartedAgain();
+    // Forgets every font the thread's contexts made and measured with, and what the process found of the
+    // installed faces, as a process that has drawn nothing yet: a test case starts so, that a page drawn
+    // after others and one drawn alone can be compared.
+    static void ForgetFonts();
 
 protected:
     void StateChanged(DcOperation operation) override;

@@ -13,8 +13,10 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/QtReportDc.h"
@@ -840,6 +842,160 @@ TEST(QtReportDc, ALetterOnlyABoldTypewriterFaceHasIsDrawnFromIt) {
             EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(kDingbat)) << QFontInfo(font).family().toStdString();
         }
 }
+
+// ---- The faces a text is drawn in, alone and after other texts ----
+
+// Whether some installed face other than a symbol face has the letter in its regular style, which every
+// fallback search tries.
+bool AnInstalledFaceHas(char32_t code) {
+    static QHash<char32_t, bool> known;
+    if (auto found = known.constFind(code); found != known.constEnd()) return *found;
+    bool has = false;
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol)) continue;
+        QFont font;
+        font.setFamilies({family});
+        font.setPixelSize(40);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        if (QFontMetricsF(font).inFontUcs4(code)) {
+            has = true;
+            break;
+        }
+    }
+    return *known.insert(code, has);
+}
+
+// What one text comes out as: the face each of its letters is drawn in ("letter: family style"), and the
+// letters drawn as a box where an installed face has them.
+struct DrawnFaces {
+    QStringList faces;
+    QStringList boxes;
+    bool operator==(const DrawnFaces&) const = default;
+};
+
+DrawnFaces DrawnFacesOf(const ReportFont& font, const QString& text) {
+    TextItemDevice device;
+    {
+        QtReportDc dc(device);
+        dc.SelectFont(font);
+        dc.TextOut(0, 0, text);
+    }
+    DrawnFaces drawn;
+    for (const TextItemDevice::Item& item : device.Items()) {
+        // The face the item's letters were shaped in: each font is drawn with merging off, so the face Qt
+        // found for it serves every script.
+        const QFontInfo face(item.font);
+        const QFontMetricsF metrics(item.font);
+        for (const char32_t code : item.text.toUcs4()) {
+            if (QChar::isSpace(code) || QChar::category(code) == QChar::Other_Format) continue;
+            const QString letter = QString::fromUcs4(&code, 1);
+            drawn.faces << QStringLiteral("%1: %2 %3").arg(letter, face.family(), face.styleName());
+            if (!metrics.inFontUcs4(code) && AnInstalledFaceHas(code)) drawn.boxes << letter;
+        }
+    }
+    return drawn;
+}
+
+// Names of a league of many scripts, whole, cut and in brackets, as pages print them.
+const std::vector<QString>& ManyScriptTexts() {
+    static const std::vector<QString> texts = {
+        QStringLiteral("Zo\u00EB \u00C5ngstr\u00F6m-M\u00FCller"),
+        QStringLiteral("\u0393\u03B9\u03CE\u03C1\u03B3\u03BF\u03C2 \u03A0\u03B1\u03C0\u03B1\u03B4\u03CC\u03C0\u03BF"
+                       "\u03C5\u03BB\u03BF\u03C2"),
+        QStringLiteral("\u0414\u043C\u0438\u0442\u0440\u0438\u0439 \u041A\u0443\u0437\u043D\u0435\u0446\u043E\u0432"),
+        QStringLiteral("\u05DE\u05D5\u05E2\u05D3\u05D5\u05DF \u05D4\u05D1\u05D0\u05D5\u05DC\u05D9\u05E0\u05D2"),
+        QStringLiteral("\u05D9\u05D5\u05E1\u05E3 \u05DB\u05D4\u05DF\u2026"),
+        QStringLiteral("\u0646\u062C\u0648\u0645 \u064A\u0627\u0641\u0627"),
+        QStringLiteral("(\u0645\u0631\u0643\u0632 \u064A\u0627\u0641\u0627 \u0644\u0644\u0628\u0648\u0644\u064A"
+                       "\u0646\u062C)"),
+        QStringLiteral("\u2026\u0627\u0644\u0632\u0647\u0631\u0627\u0621 \u0627\u0644\u0623\u0633\u0628\u0648"
+                       "\u0639\u064A\u0629"),
+        QStringLiteral("\u6771\u4EAC\u30DC\u30A6\u30EA\u30F3\u30B0\u5036\u697D\u90E8 \u6728\u66DC\u30EA\u30FC"
+                       "\u30B0"),
+        QStringLiteral("Nguy\u1EC5n Tr\u1EA7n C\u00E2u l\u1EA1c b\u1ED9"),
+        QStringLiteral("Team 7 \u2013 \u05D9\u05D5\u05E1\u05E3 (+972) \u0646\u062C\u0648\u0645"),
+    };
+    return texts;
+}
+
+// Each text of a league of many scripts in one face, regular, bold, italic and bold italic, at the sizes a
+// page's details take and condensed: drawn alone, in a context that has drawn nothing (a thread of its own,
+// whose fonts are all new to it), and again after all the others in one run, in three
+// orders, it comes out in the same faces letter for letter, and no letter an installed face has is drawn
+// as a box. The faces tested are the default face and a serif face, neither installed and each resolved by
+// substitution, and an installed face of each kind; the others are drawn in them and in three more faces
+// that are not installed, letter by letter as a check of glyphs draws them.
+class QtReportDcFaces : public ::testing::TestWithParam<const char*> {};
+
+const char* const kFacesOfEveryKind[] = {
+    "Arial",  "Times New Roman", "DejaVu Sans", "Liberation Serif", "DejaVu Sans Mono",
+    "Tahoma", "Georgia",         "Courier New"};
+
+TEST_P(QtReportDcFaces, ATextIsDrawnInTheSameFacesAloneAndAfterOthers) {
+    struct Drawing {
+        ReportFont font;
+        QString text;
+        DrawnFaces alone;
+    };
+    std::vector<Drawing> drawings;
+    for (const char* face : kFacesOfEveryKind)
+        for (const int height : {-140, -240})
+            for (const int weight : {kFontWeightNormal, kFontWeightBold})
+                for (const bool italic : {false, true})
+                    for (const int stretch : {kFontStretchNormal, 80})
+                        for (const QString& text : ManyScriptTexts()) {
+                            ReportFont font = Font(QString::fromUtf8(face), height, weight, italic);
+                            font.stretch = stretch;
+                            drawings.push_back({font, text, {}});
+                        }
+    auto name = [](const Drawing& drawing) {
+        const ReportFont& font = drawing.font;
+        return QStringLiteral("%1 %2%3%4 stretch %5: %6")
+            .arg(font.faceName)
+            .arg(font.height)
+            .arg(font.weight == kFontWeightBold ? QStringLiteral(" bold") : QString())
+            .arg(font.italic ? QStringLiteral(" italic") : QString())
+            .arg(font.stretch)
+            .arg(drawing.text)
+            .toStdString();
+    };
+    const QString tested = QString::fromUtf8(GetParam());
+    for (Drawing& drawing : drawings) {
+        if (drawing.font.faceName != tested) continue;
+        std::thread alone([&drawing] { drawing.alone = DrawnFacesOf(drawing.font, drawing.text); });
+        alone.join();
+        EXPECT_TRUE(drawing.alone.boxes.isEmpty())
+            << name(drawing) << " alone: boxes for " << drawing.alone.boxes.join(u' ').toStdString();
+    }
+    std::vector<std::size_t> order(drawings.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::mt19937 random(110);
+    int faults = 0;
+    for (const char* run : {"in turn", "shuffled", "reversed"}) {
+        if (std::string(run) == "shuffled") std::shuffle(order.begin(), order.end(), random);
+        if (std::string(run) == "reversed") std::reverse(order.begin(), order.end());
+        for (const std::size_t d : order) {
+            const Drawing& drawing = drawings[d];
+            if (drawing.font.faceName != tested) {
+                LettersWithoutGlyph(drawing.font, drawing.text);
+                continue;
+            }
+            const DrawnFaces after = DrawnFacesOf(drawing.font, drawing.text);
+            if (after == drawing.alone || ++faults > 10) continue;
+            ADD_FAILURE() << name(drawing) << ", " << run << " after the others:\n  "
+                          << after.faces.join(QStringLiteral(", ")).toStdString() << "\nalone:\n  "
+                          << drawing.alone.faces.join(QStringLiteral(", ")).toStdString()
+                          << "\nboxes: " << after.boxes.join(u' ').toStdString();
+        }
+    }
+    EXPECT_EQ(faults, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultFace, QtReportDcFaces, ::testing::Values("Arial"));
+INSTANTIATE_TEST_SUITE_P(SubstitutedSerif, QtReportDcFaces, ::testing::Values("Times New Roman"));
+INSTANTIATE_TEST_SUITE_P(InstalledSans, QtReportDcFaces, ::testing::Values("DejaVu Sans"));
+INSTANTIATE_TEST_SUITE_P(InstalledSerif, QtReportDcFaces, ::testing::Values("Liberation Serif"));
+INSTANTIATE_TEST_SUITE_P(InstalledMono, QtReportDcFaces, ::testing::Values("DejaVu Sans Mono"));
 
 // ---- RecordingDc and the state every context keeps ----
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/QtReportDc.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -96,6 +97,13 @@ private:
     std::optional<QTemporaryDir> m_Folder;
 };
 
+// Each case starts with the fonts of a process that has drawn nothing: what one case drew cannot change the
+// faces another draws in, so a page that comes out otherwise after other pages fails in the case that drew it.
+class FreshFonts : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { QtReportDc::ForgetFonts(); }
+};
+
 }  // namespace
 
 void UseRunFolders(const QString& folder) {
@@ -108,4 +116,5 @@ void InstallCaseListeners() {
     // First, so that a case is named before anything else is done for it.
     listeners.Append(new CaseNames);
     listeners.Append(new CaseFolders);
+    listeners.Append(new FreshFonts);
 }

@@ -17,6 +17,9 @@
 //
 // The working folder it started in, put back after it, however it ended: a case that enters a folder (one it
 // deletes, say) and fails before it leaves leaves the next case where every case starts.
+//
+// The fonts of a process that has drawn nothing (QtReportDc::ForgetFonts): the faces a case draws in are
+// never those another case's drawing left behind.
 
 // The start of the line; RegisterSuites.cmake matches it.
 inline constexpr char kSkippedNoneFailed[] = "[ SKIPPED, NONE FAILED ]";
