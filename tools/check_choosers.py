@@ -2,7 +2,7 @@
 """Checks that every report item and display gives way through a chooser that ends in a way that always prints.
 
 An item offers its ways (a line's forms, a table's layouts, its figures' stretches) to one of the choosers of
-reports/TableGivesWay.h and takes what the call gives: the first way that holds, else the last, which always
+reports/text/TableGivesWay.h and takes what the call gives: the first way that holds, else the last, which always
 prints. Nothing is written after the call to catch what it did not choose. This fails, in src/reports and
 src/displays, on each way out of that:
 - a call of a chooser that may choose nothing (it gives an optional: FirstLayoutThatHolds,
@@ -11,7 +11,7 @@ src/displays, on each way out of that:
 - a chooser called for what its test leaves behind, its result not taken;
 - a line's last form, the one that always prints, catching another that may not (`.value_or(...)` inside
   it): that one is offered as a form of its own before it.
-The unit itself (reports/TableGivesWay.h and .cpp) builds its choosers from those steps.
+The unit itself (reports/text/TableGivesWay.h and .cpp) builds its choosers from those steps.
 Usage: check_choosers.py <source folder>
 """
 import pathlib
@@ -23,7 +23,7 @@ from source_blocks import block_after
 # The folders whose items and displays choose their ways.
 FOLDERS = ("reports", "displays")
 # The unit that builds the choosers.
-UNIT = {"reports/TableGivesWay.h", "reports/TableGivesWay.cpp"}
+UNIT = {"reports/text/TableGivesWay.h", "reports/text/TableGivesWay.cpp"}
 # Not yet given their ways as a table, so not checked: each is to go once its item is restructured.
 NOT_YET_CONVERTED = {
     # The recap sheet's grid and its stacked forms.

@@ -12,7 +12,7 @@ def run_on(files):
 
 def item(body):
     """An item's source whose function holds `body`, from line 3."""
-    return "#include \"reports/TableGivesWay.h\"\nint CRepItem_A::Choose(ReportDc& dc) {\n" + body + "\n}\n"
+    return "#include \"reports/text/TableGivesWay.h\"\nint CRepItem_A::Choose(ReportDc& dc) {\n" + body + "\n}\n"
 
 
 class ChooserCheck(unittest.TestCase):
@@ -74,7 +74,7 @@ class ChooserCheck(unittest.TestCase):
 
     def test_the_unit_the_places_not_yet_converted_and_other_folders_are_not_checked(self):
         body = "const auto held = FirstLayoutThatHolds(2, holds);\nif (!held) return 1;\nFirstStretchThatHolds(f);"
-        for path in ["src/reports/TableGivesWay.h", "src/reports/TableGivesWay.cpp",
+        for path in ["src/reports/text/TableGivesWay.h", "src/reports/text/TableGivesWay.cpp",
                      "src/reports/lists/ScoreSheetLayout.cpp", "src/app/CQuorvelView.cpp"]:
             with self.subTest(path):
                 self.assertEqual(run_on({path: item(body)}), (0, ""))

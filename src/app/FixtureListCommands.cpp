@@ -20,12 +20,12 @@
 #include "platform/UiHost.h"
 #include "reports/CRepItem_Page.h"
 #include "reports/CRepItem_Title.h"
-#include "reports/FieldDirection.h"
 #include "reports/lists/CRepItem_FixTeam.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/MatchLanes.h"
 #include "reports/stats/ReportTeamRef.h"
+#include "reports/text/FieldDirection.h"
 #include "shown/DisplayMode.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "league/LeagueModes.h"
 #include "league/PlayerStatus.h"
 #include "platform/ReportDc.h"
-#include "reports/BowlerNames.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Title.h"
@@ -31,6 +30,7 @@
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"
 #include "reports/stats/CRepItem_LeaguePoints.h"
 #include "reports/stats/CRepItem_Player.h"
+#include "reports/text/BowlerNames.h"
 #include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 

@@ -21,7 +21,7 @@
 #include "reports/CRepItem_Text.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TableGivesWay.h"
+#include "reports/text/TableGivesWay.h"
 #include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 

@@ -8,10 +8,10 @@
 #include "displays/Pagination.h"
 #include "league/PlayerGroups.h"
 #include "platform/ReportDc.h"
-#include "reports/BowlerNames.h"
 #include "reports/CRepForm.h"
 #include "reports/LayoutRounds.h"
 #include "reports/PrintInfo.h"
+#include "reports/text/BowlerNames.h"
 #include "shown/ShownLeague.h"
 
 void PrepareReport(ShownLeague& shown, ReportDc* layingOutFor) {

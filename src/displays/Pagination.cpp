@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "reports/BowlerNames.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
+#include "reports/text/BowlerNames.h"
 #include "shown/ShownLeague.h"
 
 int AddPageHeading(ShownLeague& shown, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc,

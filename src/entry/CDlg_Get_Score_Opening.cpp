@@ -9,7 +9,7 @@
 #include "league/CTeam.h"
 #include "league/Competition.h"
 #include "platform/Settings.h"
-#include "reports/BowlerNames.h"
+#include "reports/text/BowlerNames.h"
 #include "shown/ShownLeague.h"
 
 using namespace ScoreSheet;

@@ -97,7 +97,7 @@ public:
     static constexpr int kNarrowestStretch = 75;
     static FittedText FitText(ReportDc& dc, const QString& text, int slot);
     // A name an item keeps as text: as FitText, with `initialled` the shorter form tried before the cut
-    // (empty: none). A bowler's name goes by the bowler rule (reports/BowlerNames.h).
+    // (empty: none). A bowler's name goes by the bowler rule (reports/text/BowlerNames.h).
     static FittedText FitName(ReportDc& dc, const QString& text, const QString& initialled, int slot);
     // Draws a fitted text with its cell's top-left corner at (x, y), condensed as it was fitted.
     static void DrawFitted(ReportDc& dc, int x, int y, const FittedText& fitted);

@@ -9,9 +9,9 @@
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TableGivesWay.h"
-#include "reports/TeamNames.h"
-#include "reports/TextFitting.h"
+#include "reports/text/TableGivesWay.h"
+#include "reports/text/TeamNames.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "platform/ReportDc.h"
-#include "reports/FieldDirection.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TableGivesWay.h"
-#include "reports/TextBoundaries.h"
-#include "reports/TextFitting.h"
+#include "reports/text/FieldDirection.h"
+#include "reports/text/TableGivesWay.h"
+#include "reports/text/TextBoundaries.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {

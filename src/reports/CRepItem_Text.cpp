@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/ReportDc.h"
-#include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TextFitting.h"
+#include "reports/text/BowlerNames.h"
+#include "reports/text/TextFitting.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "platform/ReportDc.h"
 #include "reports/CRepItem.h"
-#include "reports/FieldDirection.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TextBoundaries.h"
-#include "reports/TextFitting.h"
+#include "reports/text/FieldDirection.h"
+#include "reports/text/TextBoundaries.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 int TextWidth(ReportDc& dc, const QString& text) {

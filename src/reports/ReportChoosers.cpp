@@ -6,7 +6,7 @@
 #include "league/CFontData.h"
 #include "platform/UiHost.h"
 #include "reports/CDlg_GetColour.h"
-#include "reports/TextBoundaries.h"
+#include "reports/text/TextBoundaries.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
-#include "reports/TextBoundaries.h"
+#include "reports/text/TextBoundaries.h"
 #include "shown/ShownLeague.h"
 #include "support/RenderedPage.h"
 

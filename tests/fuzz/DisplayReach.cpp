@@ -28,11 +28,9 @@
 #include "league/CVenue.h"
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
-#include "reports/BowlerNames.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Page.h"
 #include "reports/CRepItem_line.h"
-#include "reports/FieldDirection.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
@@ -49,6 +47,8 @@
 #include "reports/stats/CRepItem_Player.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/PlayerRoundTable.h"
+#include "reports/text/BowlerNames.h"
+#include "reports/text/FieldDirection.h"
 #include "shown/DisplayMode.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "league/CPlayer.h"
 #include "platform/RecordingDc.h"
-#include "reports/BowlerNames.h"
-#include "reports/FieldDirection.h"
+#include "reports/text/BowlerNames.h"
+#include "reports/text/FieldDirection.h"
 #include "shown/ShownLeague.h"
 #include "support/TimeBound.h"
 

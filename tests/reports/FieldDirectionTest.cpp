@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "reports/FieldDirection.h"
+#include "reports/text/FieldDirection.h"
 #include "support/RenderedPage.h"
 
 // The fields of a line, each isolated, read in their places whatever they hold: laid out by Qt's own bidi

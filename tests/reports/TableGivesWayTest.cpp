@@ -9,8 +9,8 @@
 
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
-#include "reports/TableGivesWay.h"
-#include "reports/TeamNames.h"
+#include "reports/text/TableGivesWay.h"
+#include "reports/text/TeamNames.h"
 #include "shown/ShownLeague.h"
 
 namespace {

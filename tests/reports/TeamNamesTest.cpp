@@ -11,9 +11,9 @@
 
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
-#include "reports/FieldDirection.h"
-#include "reports/TableGivesWay.h"
-#include "reports/TeamNames.h"
+#include "reports/text/FieldDirection.h"
+#include "reports/text/TableGivesWay.h"
+#include "reports/text/TeamNames.h"
 #include "shown/ShownLeague.h"
 #include "support/RenderedPage.h"
 

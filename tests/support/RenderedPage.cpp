@@ -12,8 +12,8 @@
 #include "league/CFontData.h"
 #include "platform/QtReportDc.h"
 #include "reports/CRepItem.h"
-#include "reports/FieldDirection.h"
 #include "reports/PrintInfo.h"
+#include "reports/text/FieldDirection.h"
 #include "shown/ShownLeague.h"
 
 QString PageFileName(const QString& fileName) {

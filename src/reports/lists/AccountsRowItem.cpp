@@ -7,7 +7,7 @@
 #include "league/Money.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
-#include "reports/TextFitting.h"
+#include "reports/text/TextFitting.h"
 
 namespace {
 

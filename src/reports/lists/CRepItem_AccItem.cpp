@@ -5,7 +5,7 @@
 #include "league/CAccountItemType.h"
 #include "league/Money.h"
 #include "reports/ReportFontUse.h"
-#include "reports/TextFitting.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "league/CPlayer.h"
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"
-#include "reports/BowlerNames.h"
-#include "reports/FieldDirection.h"
 #include "reports/ReportFontUse.h"
-#include "reports/TableGivesWay.h"
+#include "reports/text/BowlerNames.h"
+#include "reports/text/FieldDirection.h"
+#include "reports/text/TableGivesWay.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/ReportDc.h"
-#include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TableGivesWay.h"
-#include "reports/TeamNames.h"
-#include "reports/TextFitting.h"
+#include "reports/text/BowlerNames.h"
+#include "reports/text/TableGivesWay.h"
+#include "reports/text/TeamNames.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {

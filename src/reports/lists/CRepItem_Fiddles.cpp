@@ -8,8 +8,8 @@
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TeamNames.h"
-#include "reports/TextFitting.h"
+#include "reports/text/TeamNames.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {

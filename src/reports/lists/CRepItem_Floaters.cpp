@@ -15,12 +15,12 @@
 #include "league/RecordVersion.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
-#include "reports/BowlerNames.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TableGivesWay.h"
+#include "reports/text/BowlerNames.h"
+#include "reports/text/TableGivesWay.h"
 #include "shown/ShownLeague.h"
 
 namespace {

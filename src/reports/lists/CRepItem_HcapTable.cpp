@@ -8,8 +8,8 @@
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TableGivesWay.h"
-#include "reports/TextFitting.h"
+#include "reports/text/TableGivesWay.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TeamNames.h"
-#include "reports/TextFitting.h"
+#include "reports/text/TeamNames.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 CRepItem_LateGames::CRepItem_LateGames() : CRepItem(RepItemKind::LateGames) {

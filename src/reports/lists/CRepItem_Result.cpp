@@ -10,13 +10,13 @@
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "platform/ReportDc.h"
-#include "reports/BowlerNames.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
-#include "reports/TeamNames.h"
 #include "reports/lists/ResultSheetHtml.h"
 #include "reports/lists/ResultSheetLayout.h"
+#include "reports/text/BowlerNames.h"
+#include "reports/text/TeamNames.h"
 #include "shown/ShownLeague.h"
 
 using namespace ResultSheet;

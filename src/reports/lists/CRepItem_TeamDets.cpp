@@ -11,11 +11,11 @@
 #include "league/PlayerAverage.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
-#include "reports/BowlerNames.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/TeamPageFont.h"
+#include "reports/text/BowlerNames.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"
-#include "reports/TeamNames.h"
 #include "reports/lists/TeamPageFont.h"
+#include "reports/text/TeamNames.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 

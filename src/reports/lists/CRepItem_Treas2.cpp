@@ -11,10 +11,10 @@
 #include "league/Money.h"
 #include "league/PlayerStatus.h"
 #include "platform/ReportDc.h"
-#include "reports/BowlerNames.h"
-#include "reports/FieldDirection.h"
 #include "reports/ReportFontUse.h"
-#include "reports/TeamNames.h"
+#include "reports/text/BowlerNames.h"
+#include "reports/text/FieldDirection.h"
+#include "reports/text/TeamNames.h"
 #include "shown/ShownLeague.h"
 
 namespace {

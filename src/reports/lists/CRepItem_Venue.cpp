@@ -6,7 +6,7 @@
 #include "league/CVenue.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
-#include "reports/TextFitting.h"
+#include "reports/text/TextFitting.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "league/CVenue.h"
 #include "league/VenueHighList.h"
 #include "platform/ReportDc.h"
-#include "reports/BowlerNames.h"
-#include "reports/FieldDirection.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TableGivesWay.h"
-#include "reports/TeamNames.h"
-#include "reports/TextFitting.h"
+#include "reports/text/BowlerNames.h"
+#include "reports/text/FieldDirection.h"
+#include "reports/text/TableGivesWay.h"
+#include "reports/text/TeamNames.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {

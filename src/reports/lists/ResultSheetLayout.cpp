@@ -8,8 +8,8 @@
 #include "league/FixtureCounting.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
-#include "reports/TableGivesWay.h"
 #include "reports/lists/CRepItem_Result.h"
+#include "reports/text/TableGivesWay.h"
 #include "shown/ShownLeague.h"
 
 namespace ResultSheet {

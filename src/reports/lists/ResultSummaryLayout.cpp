@@ -9,12 +9,12 @@
 #include "league/CFontData.h"
 #include "league/CTeam.h"
 #include "platform/ReportDc.h"
-#include "reports/BowlerNames.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TableGivesWay.h"
-#include "reports/TeamNames.h"
-#include "reports/TextFitting.h"
+#include "reports/text/BowlerNames.h"
+#include "reports/text/TableGivesWay.h"
+#include "reports/text/TeamNames.h"
+#include "reports/text/TextFitting.h"
 
 std::vector<QString> SummarySide::Figures(bool sideA, int gameCount) const {
     std::vector<QString> texts(games.begin(), games.begin() + gameCount);

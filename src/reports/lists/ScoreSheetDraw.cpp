@@ -8,12 +8,12 @@
 #include "league/CTeam.h"
 #include "platform/MeasuringDc.h"
 #include "platform/ReportDc.h"
-#include "reports/BowlerNameForms.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/ScoreSheetParts.h"
+#include "reports/text/BowlerNameForms.h"
 #include "shown/ShownLeague.h"
 
 using namespace ScoreSheetGrid;

@@ -4,9 +4,9 @@
 
 #include "league/CFixture.h"
 #include "platform/ReportDc.h"
-#include "reports/TextFitting.h"
 #include "reports/lists/ScoreSheetParts.h"
 #include "reports/lists/ScoreSheetText.h"
+#include "reports/text/TextFitting.h"
 
 using namespace ScoreSheetGrid;
 

@@ -7,11 +7,11 @@
 #include "league/CFixture.h"
 #include "league/CTeam.h"
 #include "platform/ReportDc.h"
-#include "reports/TableGivesWay.h"
-#include "reports/TeamNames.h"
-#include "reports/TextFitting.h"
 #include "reports/lists/ScoreSheetParts.h"
 #include "reports/lists/ScoreSheetText.h"
+#include "reports/text/TableGivesWay.h"
+#include "reports/text/TeamNames.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 using namespace ScoreSheetGrid;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/ReportDc.h"
-#include "reports/TableGivesWay.h"
+#include "reports/text/TableGivesWay.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TableGivesWay.h"
-#include "reports/TextFitting.h"
 #include "reports/stats/CLeagueStats.h"
+#include "reports/text/TableGivesWay.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {

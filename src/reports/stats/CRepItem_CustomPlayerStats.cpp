@@ -12,13 +12,13 @@
 #include "league/PlayerAverage.h"
 #include "platform/ReportDc.h"
 #include "platform/ReportFont.h"
-#include "reports/BowlerNames.h"
 #include "reports/HtmlContent.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TableGivesWay.h"
-#include "reports/TextFitting.h"
 #include "reports/stats/RankedColumns.h"
+#include "reports/text/BowlerNames.h"
+#include "reports/text/TableGivesWay.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include "reports/ReportGeometry.h"
 #include "reports/ReportLabels.h"
 #include "reports/SplitSeason.h"
-#include "reports/TableGivesWay.h"
-#include "reports/TextFitting.h"
 #include "reports/stats/ColumnCell.h"
+#include "reports/text/TableGivesWay.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 

@@ -4,7 +4,7 @@
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/TextFitting.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 int CRepItem_LeagueBonusPoints::GetHeight(ReportDc& dc) {

@@ -9,8 +9,8 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportPoints.h"
-#include "reports/TableGivesWay.h"
-#include "reports/TextFitting.h"
+#include "reports/text/TableGivesWay.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 namespace {

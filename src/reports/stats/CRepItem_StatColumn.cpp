@@ -6,10 +6,10 @@
 #include "league/CPlayer.h"
 #include "platform/ReportDc.h"
 #include "platform/ReportFont.h"
-#include "reports/BowlerNameForms.h"
 #include "reports/ReportFontUse.h"
-#include "reports/TeamNames.h"
 #include "reports/stats/ColumnCell.h"
+#include "reports/text/BowlerNameForms.h"
+#include "reports/text/TeamNames.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "league/CPlayer.h"
 #include "platform/ReportDc.h"
-#include "reports/BowlerNameForms.h"
-#include "reports/BowlerNames.h"
 #include "reports/CRepItem.h"
-#include "reports/FieldDirection.h"
 #include "reports/HtmlContent.h"
-#include "reports/TeamNames.h"
+#include "reports/text/BowlerNameForms.h"
+#include "reports/text/BowlerNames.h"
+#include "reports/text/FieldDirection.h"
+#include "reports/text/TeamNames.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "platform/Types.h"
-#include "reports/TextFitting.h"
+#include "reports/text/TextFitting.h"
 
 class CFontData;
 class CPlayer;

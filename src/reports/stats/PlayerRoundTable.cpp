@@ -14,7 +14,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"
-#include "reports/TableGivesWay.h"
+#include "reports/text/TableGivesWay.h"
 
 namespace PlayerRoundTable {
 

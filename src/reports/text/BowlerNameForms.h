@@ -4,8 +4,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "reports/BowlerNames.h"
 #include "reports/CRepItem.h"
+#include "reports/text/BowlerNames.h"
 
 class CPlayer;
 class ReportDc;

@@ -1,4 +1,4 @@
-#include "reports/BowlerNameForms.h"
+#include "reports/text/BowlerNameForms.h"
 
 #include "league/CPlayer.h"
 #include "platform/ReportDc.h"

@@ -1,4 +1,4 @@
-#include "reports/TableGivesWay.h"
+#include "reports/text/TableGivesWay.h"
 
 #include <QString>
 #include <algorithm>
@@ -7,9 +7,9 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "league/League.h"
-#include "reports/FieldDirection.h"
-#include "reports/TeamNames.h"
-#include "reports/TextFitting.h"
+#include "reports/text/FieldDirection.h"
+#include "reports/text/TeamNames.h"
+#include "reports/text/TextFitting.h"
 
 bool BowlerNameHolds(ReportDc& dc, const League& league, const CPlayer& player, const QString& text, int slot) {
     return HoldsToldApartName(dc, league, player, text, slot);

@@ -1,4 +1,4 @@
-#include "reports/FieldDirection.h"
+#include "reports/text/FieldDirection.h"
 
 #include <algorithm>
 

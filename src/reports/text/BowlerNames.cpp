@@ -1,4 +1,4 @@
-#include "reports/BowlerNames.h"
+#include "reports/text/BowlerNames.h"
 
 #include <QString>
 #include <QStringView>
@@ -12,9 +12,9 @@
 #include "league/CPlayer.h"
 #include "league/League.h"
 #include "platform/ReportDc.h"
-#include "reports/FieldDirection.h"
-#include "reports/TextBoundaries.h"
-#include "reports/TextFitting.h"
+#include "reports/text/FieldDirection.h"
+#include "reports/text/TextBoundaries.h"
+#include "reports/text/TextFitting.h"
 
 namespace {
 

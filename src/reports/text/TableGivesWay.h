@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/MeasuringDc.h"
-#include "reports/BowlerNames.h"
 #include "reports/CRepItem.h"
 #include "reports/ReportFontUse.h"
+#include "reports/text/BowlerNames.h"
 
 class CPlayer;
 class CTeam;

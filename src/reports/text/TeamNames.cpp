@@ -1,4 +1,4 @@
-#include "reports/TeamNames.h"
+#include "reports/text/TeamNames.h"
 
 #include <QStringView>
 #include <algorithm>
@@ -8,9 +8,9 @@
 #include "league/CTeam.h"
 #include "league/League.h"
 #include "platform/ReportDc.h"
-#include "reports/FieldDirection.h"
-#include "reports/TextBoundaries.h"
-#include "reports/TextFitting.h"
+#include "reports/text/FieldDirection.h"
+#include "reports/text/TextBoundaries.h"
+#include "reports/text/TextFitting.h"
 
 namespace {
 
