@@ -2,7 +2,7 @@
 
 #include "league/LeagueRecords.h"
 #include "platform/DataExchange.h"
-#include "reports/ReportChoosers.h"
+#include "reports/choosers/ReportChoosers.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "reports/ReportChoosers.h"
+#include "reports/choosers/ReportChoosers.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "league/CFontData.h"
 #include "platform/UiHost.h"
-#include "reports/CDlg_GetColour.h"
+#include "reports/choosers/CDlg_GetColour.h"
 #include "reports/text/TextBoundaries.h"
 
 namespace {
