@@ -27,7 +27,7 @@ UNIT = {"reports/text/TableGivesWay.h", "reports/text/TableGivesWay.cpp"}
 # Not yet given their ways as a table, so not checked: each is to go once its item is restructured.
 NOT_YET_CONVERTED = {
     # The recap sheet's grid and its stacked forms.
-    "reports/lists/ScoreSheetLayout.cpp",
+    "reports/lists/scoresheet/ScoreSheetLayout.cpp",
 }
 OPTIONAL_CHOOSERS = ("FirstLayoutThatHolds", "FirstStretchThatHolds", "FirstLayoutAtWidestStretch",
                      "WidestStretchThatHolds")

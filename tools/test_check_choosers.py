@@ -75,7 +75,7 @@ class ChooserCheck(unittest.TestCase):
     def test_the_unit_the_places_not_yet_converted_and_other_folders_are_not_checked(self):
         body = "const auto held = FirstLayoutThatHolds(2, holds);\nif (!held) return 1;\nFirstStretchThatHolds(f);"
         for path in ["src/reports/text/TableGivesWay.h", "src/reports/text/TableGivesWay.cpp",
-                     "src/reports/lists/ScoreSheetLayout.cpp", "src/app/CQuorvelView.cpp"]:
+                     "src/reports/lists/scoresheet/ScoreSheetLayout.cpp", "src/app/CQuorvelView.cpp"]:
             with self.subTest(path):
                 self.assertEqual(run_on({path: item(body)}), (0, ""))
 

@@ -16,7 +16,7 @@
 #include "reports/CRepItem.h"
 #include "reports/ReportFontUse.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
-#include "reports/lists/ScoreSheetText.h"
+#include "reports/lists/scoresheet/ScoreSheetText.h"
 
 class CPlayer;
 class CTeam;
