@@ -8,7 +8,7 @@
 #include "reports/CRepItem.h"
 #include "reports/KeptLayout.h"
 #include "reports/WorkedOut.h"
-#include "reports/lists/ResultSummaryLayout.h"
+#include "reports/lists/resultsummary/ResultSummaryLayout.h"
 
 // The matches of one round in one table: teams, game totals, points and, in its second form, the
 // match's high series. The layout pass gives it its round to show.

@@ -1,4 +1,4 @@
-#include "reports/lists/ResultSummaryLayout.h"
+#include "reports/lists/resultsummary/ResultSummaryLayout.h"
 
 #include <algorithm>
 #include <initializer_list>
