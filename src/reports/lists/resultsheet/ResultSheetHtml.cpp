@@ -1,4 +1,4 @@
-#include "reports/lists/ResultSheetHtml.h"
+#include "reports/lists/resultsheet/ResultSheetHtml.h"
 
 #include "league/CTeam.h"
 #include "reports/lists/CRepItem_Result.h"

@@ -4,7 +4,7 @@
 #include <QStringView>
 #include <vector>
 
-#include "reports/lists/ResultSheetLayout.h"
+#include "reports/lists/resultsheet/ResultSheetLayout.h"
 
 namespace ResultSheet {
 

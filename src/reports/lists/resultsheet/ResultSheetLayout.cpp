@@ -1,4 +1,4 @@
-#include "reports/lists/ResultSheetLayout.h"
+#include "reports/lists/resultsheet/ResultSheetLayout.h"
 
 #include <algorithm>
 #include <optional>
