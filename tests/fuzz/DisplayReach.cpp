@@ -46,7 +46,7 @@
 #include "reports/stats/CRepItem_HiTeam.h"
 #include "reports/stats/CRepItem_Player.h"
 #include "reports/stats/CRepItem_Standings.h"
-#include "reports/stats/PlayerRoundTable.h"
+#include "reports/stats/playersheet/PlayerRoundTable.h"
 #include "reports/text/BowlerNames.h"
 #include "reports/text/FieldDirection.h"
 #include "shown/DisplayMode.h"

@@ -20,7 +20,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"
-#include "reports/stats/PlayerRoundTable.h"
+#include "reports/stats/playersheet/PlayerRoundTable.h"
 #include "reports/text/BowlerNames.h"
 #include "reports/text/FieldDirection.h"
 #include "reports/text/TableGivesWay.h"

@@ -9,7 +9,7 @@
 #include "league/CFontData.h"
 #include "platform/CTime.h"
 #include "reports/CRepItem.h"
-#include "reports/stats/PlayerRoundTable.h"
+#include "reports/stats/playersheet/PlayerRoundTable.h"
 
 class CFixture;
 class CPlayer;

@@ -1,4 +1,4 @@
-#include "reports/stats/PlayerRoundTable.h"
+#include "reports/stats/playersheet/PlayerRoundTable.h"
 
 #include <QString>
 #include <QStringList>
