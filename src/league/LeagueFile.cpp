@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <vector>
 
 #include "league/CFixture.h"
@@ -94,8 +93,9 @@ void SerializeRecords(Archive& ar, ObjectList<T>& list, const char* what, QStrin
 // afresh. So a team numbered 0 (the floating substitutes' own team, never in the list), above the number of
 // teams listed, or numbered as an earlier team is what a read out of step leaves; each is said.
 void SayTeamNumbersNeverGiven(const League& league, QStringList& damage) {
-    std::vector<const CTeam*> first(std::numeric_limits<WORD>::max() + 1, nullptr);
     const int listed = league.m_Teams.GetCount();
+    // Only numbers 1 to `listed` reach the table: every other is said before it.
+    std::vector<const CTeam*> first(static_cast<std::size_t>(listed) + 1, nullptr);
     for (const CTeam* team : league.m_Teams) {
         if (team->m_Number == 0 || team->m_Number > listed) {
             damage << QStringLiteral("Team %1 is numbered %2, and the file lists %3 teams.")
@@ -125,7 +125,11 @@ QString NameOf(League& league, CPlayer& player) {
 // holds two: each one left out is said, by name, as its scores go to the bowler kept. A bowler numbered 0,
 // a number the program never gives, is said and kept.
 void DropDuplicatePlayers(League& league, QStringList& damage) {
-    std::vector<CPlayer*> first(std::numeric_limits<WORD>::max() + 1, nullptr);
+    // As large as the highest number read, not every number a bowler may hold: the reader runs on every
+    // league opened, and on each of the many damaged copies the tests read.
+    WORD highest = 0;
+    for (const CPlayer* player : league.m_Players) highest = std::max(highest, player->m_Number);
+    std::vector<CPlayer*> first(static_cast<std::size_t>(highest) + 1, nullptr);
     std::vector<const CPlayer*> duplicates;
     for (CPlayer* player : league.m_Players) {
         if (player->m_Number == 0) damage << QStringLiteral("Bowler %1 is numbered 0.").arg(NameOf(league, *player));
