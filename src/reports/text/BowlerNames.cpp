@@ -554,7 +554,7 @@ private:
 TwoFontNameFit FitBowlerNameInTwoFonts(ReportDc& dc, const CPlayer& player, const BowlerNameInTwoFonts& name,
                                        int slot) {
     const TwoFontLine line(name);
-    const std::optional<FormFit> fitted = FitSurnameWhole(dc, line, player, slot);
+    const std::optional<FormFit> fitted = FitBowlerForm(dc, line, player, slot);
     TwoFontNameFit result;
     if (fitted) {
         const QString surname = TwoFontLine::SurnamePart(fitted->form);
@@ -562,8 +562,8 @@ TwoFontNameFit FitBowlerNameInTwoFonts(ReportDc& dc, const CPlayer& player, cons
                   {name.forenamePart(fitted->form.forename), fitted->stretch, 0},
                   fitted->form};
     } else {
-        // The surname gives what room the forename in its told-apart form leaves it to its first letters and
-        // "…", the blank before the forename kept.
+        // Not a letter of the surname fits beside the forename in its told-apart form: the surname gives
+        // what room is left to its first letters and "…", the blank before the forename kept.
         std::optional<BowlerRivals> own;
         const QString forename =
             name.forenamePart(ForenameForm(player.m_Forename, LettersToTell(player, RivalsOf(player, own))));

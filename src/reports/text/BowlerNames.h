@@ -120,7 +120,9 @@ struct TwoFontNameFit {
     std::optional<BowlerNameForm> form;
 };
 
-// The bowler rule for a name in two fonts, measured as its two parts: whole, condensed; then the forename in
-// its told-apart form. Where neither fits, the surname is cut from its end in the room the forename in that
-// form leaves it. The surname's font is left selected.
+// The bowler rule for a name in two fonts, measured as its two parts: whole, condensed; the forename in its
+// told-apart form; then the surname cut from its end with the forename keeping the letters that tell him
+// from another bowler, or cut in its middle, as FitBowlerName gives way. The item keeps its own room after
+// the name, so a cut leaves none of its own. Where not even a letter of the surname fits, the surname keeps
+// what room the forename leaves it. The surname's font is left selected.
 TwoFontNameFit FitBowlerNameInTwoFonts(ReportDc& dc, const CPlayer& player, const BowlerNameInTwoFonts& name, int slot);
