@@ -11,29 +11,32 @@
 
 namespace {
 
-// One display's pair of document operations.
+// One display: the name a reader knows it by, and its pair of document operations.
 struct DisplayPair {
     DisplayMode mode;
+    const char* name;
     int (*layOut)(ShownLeague&, ReportDc&);
     void (*drawPage)(ShownLeague&, ReportDc&, const PrintInfo&);
 };
 
-// The displays whose lay-out and draw-page the document has; the reserved value 12 never has one.
+// The displays whose lay-out and draw-page the document has; the reserved value 12 never has one. A new
+// display is named here and nowhere else.
 const DisplayPair kPairs[] = {
-    {DisplayMode::ItemList, LayoutItemList, DrawItemListPage},
-    {DisplayMode::Fixtures, LayoutFixtures, DrawFixturesPage},
-    {DisplayMode::LeagueDetails, LayoutLeagueDetails, DrawLeagueDetailsPage},
-    {DisplayMode::PlayerDetails, LayoutPlayerRecords, DrawPlayerPage},
-    {DisplayMode::Results, LayoutResults, DrawResultsPage},
-    {DisplayMode::CurrentReport, LayoutReport, DrawReportPage},
-    {DisplayMode::PlayerList, LayoutPlayerList, DrawPlayerPage},
-    {DisplayMode::RecapSheets, LayoutRecapSheets, DrawRecapSheetsPage},
-    {DisplayMode::Treasurer, LayoutTreasurer, DrawTreasurerPage},
-    {DisplayMode::TeamStatistics, LayoutTeamStatistics, DrawItemListPage},
-    {DisplayMode::GeneralItems, LayoutGeneralItems, DrawGeneralItemsPage},
-    {DisplayMode::Accounts, LayoutAccounts, DrawAccountsPage},
-    {DisplayMode::CaptainsList, LayoutCaptainsList, DrawCaptainsPage},
-    {DisplayMode::Juniors, LayoutJuniors, DrawCaptainsPage},
+    {DisplayMode::ItemList, "the team details", LayoutItemList, DrawItemListPage},
+    {DisplayMode::Fixtures, "the fixture lists", LayoutFixtures, DrawFixturesPage},
+    {DisplayMode::LeagueDetails, "the league details", LayoutLeagueDetails, DrawLeagueDetailsPage},
+    {DisplayMode::PlayerDetails, "the player record sheets", LayoutPlayerRecords, DrawPlayerPage},
+    {DisplayMode::Results, "the match results", LayoutResults, DrawResultsPage},
+    {DisplayMode::CurrentReport, "the current report", LayoutReport, DrawReportPage},
+    {DisplayMode::PlayerList, "the player cards", LayoutPlayerList, DrawPlayerPage},
+    {DisplayMode::RecapSheets, "the recap sheets", LayoutRecapSheets, DrawRecapSheetsPage},
+    {DisplayMode::Treasurer, "the treasurer's report", LayoutTreasurer, DrawTreasurerPage},
+    {DisplayMode::TeamStatistics, "the team statistics", LayoutTeamStatistics, DrawItemListPage},
+    {DisplayMode::GeneralItems, "the general items (venues, venue statistics, points adjustments)", LayoutGeneralItems,
+     DrawGeneralItemsPage},
+    {DisplayMode::Accounts, "the accounts statement", LayoutAccounts, DrawAccountsPage},
+    {DisplayMode::CaptainsList, "the team captains", LayoutCaptainsList, DrawCaptainsPage},
+    {DisplayMode::Juniors, "the junior lists", LayoutJuniors, DrawCaptainsPage},
 };
 
 // The page heading of a display whose lay-out names no font of its own is the league's, as the League
@@ -62,6 +65,11 @@ std::optional<int> DisplayServices::LayOut(CQuorvelDoc& doc, ReportDc& dc) {
 
 void DisplayServices::DrawPage(CQuorvelDoc& doc, ReportDc& dc, const PrintInfo& info) {
     if (const DisplayPair* pair = FindPair(doc.m_DisplayMode)) pair->drawPage(doc, dc, info);
+}
+
+const char* DisplayName(DisplayMode mode) {
+    const DisplayPair* pair = FindPair(mode);
+    return pair ? pair->name : "nothing";
 }
 
 void DisplayServices::Evaluate(CQuorvelDoc& doc) {

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "shown/DisplayMode.h"
+
 class CQuorvelDoc;
 class ReportDc;
 struct PrintInfo;
@@ -23,3 +25,7 @@ public:
     // the end of the command, which still closes through FinishCommand.
     virtual void EvaluateAsOfRound(CQuorvelDoc& doc, int round);
 };
+
+// The display of the mode by the name a reader knows it by ("the team captains"), for a message that
+// names it; "nothing" for a mode that has no display.
+const char* DisplayName(DisplayMode mode);

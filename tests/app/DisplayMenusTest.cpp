@@ -16,6 +16,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/DisplayCases.h"
+#include "app/DisplayServices.h"
 #include "app/MenuResource.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CFixture.h"
@@ -100,43 +101,6 @@ protected:
     CommandRouter router;
     CQuorvelView view;
 };
-
-// A display by the name a reader of a failure knows it by; no default, so that a new mode names itself here.
-const char* DisplayName(DisplayMode mode) {
-    switch (mode) {
-        case DisplayMode::ItemList:
-            return "the team details";
-        case DisplayMode::Fixtures:
-            return "the fixture lists";
-        case DisplayMode::LeagueDetails:
-            return "the league details";
-        case DisplayMode::PlayerDetails:
-            return "the player record sheets";
-        case DisplayMode::Results:
-            return "the match results";
-        case DisplayMode::CurrentReport:
-            return "the current report";
-        case DisplayMode::PlayerList:
-            return "the player cards";
-        case DisplayMode::RecapSheets:
-            return "the recap sheets";
-        case DisplayMode::Treasurer:
-            return "the treasurer's report";
-        case DisplayMode::TeamStatistics:
-            return "the team statistics";
-        case DisplayMode::Reserved:
-            return "nothing";
-        case DisplayMode::GeneralItems:
-            return "the general items (venues, venue statistics, points adjustments)";
-        case DisplayMode::Accounts:
-            return "the accounts statement";
-        case DisplayMode::CaptainsList:
-            return "the team captains";
-        case DisplayMode::Juniors:
-            return "the junior lists";
-    }
-    return "an unknown display";
-}
 
 bool IsCase(int id) {
     const std::vector<DisplayCase>& cases = DisplayCases();

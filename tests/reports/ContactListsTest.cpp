@@ -346,6 +346,44 @@ TEST_F(PlayerCardsTest, TheListGivesWayUntilEveryNameIsWhole) {
     }
 }
 
+// Where no way of the list holds a name whole, the card cuts the surname as every other list cuts a bowler's
+// name: two bowlers whose surnames part only past where the line ends, their forenames alike at the start,
+// keep the letters of the forename that tell them apart ("Marg.", "Marj.") rather than print alike.
+TEST_F(PlayerCardsTest, NamesCutAlikeKeepTheForenameLettersThatTellThemApart) {
+    const QString start = QStringLiteral("Featherstonehaugh-Cholmondeley-Fitzwilliam-Hughes-Vanderbilt-Wolsten");
+    const struct {
+        const char* forename;
+        const char* surnameEnd;
+    } bowlers[] = {{"Margaret", "holme"}, {"Marjorie", "croft"}};
+    for (int i = 0; i < 2; ++i) {
+        Player(i).m_Forename = QString::fromLatin1(bowlers[i].forename);
+        Player(i).m_Surname = start + QString::fromLatin1(bowlers[i].surnameEnd);
+        Player(i).MakeFullName();
+    }
+    shown.m_PlayerListColumns = {TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE};
+    for (const FontSlot::Slot slot : {FontSlot::PlayerListNames, FontSlot::PlayerListDets}) {
+        shown.m_pFontSlots[slot] = std::make_unique<CFontData>();
+        SetPoints(*shown.m_pFontSlots[slot], 24);
+    }
+    const int pages = LayoutPlayerList(shown, dc);
+    dc.Clear();
+    DrawPlayerPage(shown, dc, PrintInfo{1, pages});
+    // Each card's name: its surname part and the forename drawn after it.
+    const std::vector<DrawnText> drawn = DrawnTexts(dc);
+    QStringList names;
+    for (std::size_t k = 0; k + 1 < drawn.size(); ++k)
+        if (drawn[k].text.startsWith(start.left(12))) names << drawn[k].text + drawn[k + 1].text;
+    ASSERT_EQ(names.size(), 2) << names.join(u'|').toStdString();
+    QStringList forenames;
+    for (const QString& name : names) {
+        EXPECT_TRUE(name.contains(QChar(0x2026))) << name.toStdString();
+        forenames << name.section(u' ', -1);
+    }
+    forenames.sort();
+    EXPECT_EQ(forenames, (QStringList{QStringLiteral("Marg."), QStringLiteral("Marj.")}))
+        << names.join(u'|').toStdString();
+}
+
 // ---- Captains ----
 
 class CaptainsTest : public ContactListTest {

@@ -38,52 +38,6 @@ std::optional<QString> CardDate(int day, int month, int year) {
     return QStringLiteral("%1 %2 %3").arg(day, 2, 10, QLatin1Char('0')).arg(monthName).arg(year);
 }
 
-// A card's name: the surname in the name font, the forename after it in the detail font, fitted to the room
-// before the first telephone number as one name. Both are condensed alike until the whole fits; then the
-// forename goes to its initial (condensed again where needed); only then is the surname shortened.
-struct CardName {
-    CRepItem::FittedText surname;
-    QString forename;
-    int stretch = kFontStretchNormal;  // of the forename
-    bool whole = false;                // both names as written, condensed at the most
-};
-
-CardName FitCardName(ReportDc& dc, const ReportFont& nameFont, const ReportFont& detailFont, const QString& surname,
-                     const QString& forename, const QString& initialled, int room) {
-    auto widthAt = [&dc](const ReportFont& font, int stretch, const QString& text) {
-        ReportFont condensed = font;
-        condensed.stretch = stretch;
-        dc.SelectFont(condensed);
-        return dc.GetTextExtent(text).width();
-    };
-    auto together = [&](const QString& first, int stretch) {
-        return widthAt(nameFont, stretch, surname) + widthAt(detailFont, stretch, first);
-    };
-    const int narrowest = CRepItem::kNarrowestStretch;
-    for (const bool whole : {true, false}) {
-        const QString& first = whole ? forename : initialled;
-        const int natural = together(first, kFontStretchNormal);
-        int stretch = natural <= room ? kFontStretchNormal
-                                      : std::max(narrowest, static_cast<int>(100LL * room / std::max(1, natural)));
-        while (stretch > narrowest && together(first, stretch) > room) --stretch;
-        if (together(first, stretch) <= room) {
-            dc.SelectFont(nameFont);
-            return {{surname, stretch, widthAt(nameFont, stretch, surname)}, first, stretch, whole};
-        }
-    }
-    // The initial stays whole; the surname is shortened in what is left, and keeps its blank before the
-    // initial: the cut leaves a blank's room after its "…" for it.
-    const int firstWidth = widthAt(detailFont, narrowest, initialled);
-    dc.SelectFont(nameFont);
-    CRepItem::FittedText shortened = CRepItem::FitText(dc, surname, std::max(1, room - firstWidth));
-    if (!shortened.text.isEmpty() && !shortened.text.endsWith(u' ')) {
-        shortened.text += u' ';
-        shortened.width = widthAt(nameFont, shortened.stretch, shortened.text);
-    }
-    dc.SelectFont(nameFont);
-    return {shortened, initialled, narrowest};
-}
-
 int CountFilled(std::initializer_list<const QString*> fields) {
     return static_cast<int>(
         std::count_if(fields.begin(), fields.end(), [](const QString* f) { return !f->isEmpty(); }));
@@ -144,14 +98,10 @@ int ValueX(ReportDc& dc, const LabelledValue& line) {
     return std::max(line.offset, dc.GetTextExtent(line.label).width() + dc.GetTextExtent(QStringLiteral(" ")).width());
 }
 
-// What a card's name line prints after the surname: the forename and any date of birth, and the same with
-// the forename shortened to the letters that tell the bowler from others of his surname.
-struct CardForename {
-    QString whole;
-    QString shortened;
-};
-
-CardForename ForenameOfCard(const CPlayer& player, bool showBirth) {
+// A card's name: the surname in the name font, the forename after it in the detail font with any date of
+// birth, fitted to the room before the first telephone number by the bowler rule.
+BowlerNameInTwoFonts CardName(const CPlayer& player, bool showBirth, const ReportFont& nameFont,
+                              const ReportFont& detailFont) {
     // Where the name could move its neighbours, the forename and the date after it are isolated, so that
     // the forename reads in its own direction and the date as written, after it.
     const bool isolate = NeedsIsolating(player.m_FullName);
@@ -160,10 +110,8 @@ CardForename ForenameOfCard(const CPlayer& player, bool showBirth) {
         if (const auto date = CardDate(player.m_BirthDay, player.m_BirthMonth, player.m_BirthYear))
             born = QStringLiteral(" [%1]").arg(isolate ? AsTyped(*date) : *date);
     const bool isolateForename = isolate && !born.isEmpty();
-    const QString forename = FieldOfLine(player.m_Forename, isolateForename);
-    const QString initial =
-        player.m_Forename.isEmpty() ? forename : FieldOfLine(ShortForename(player), isolateForename);
-    return {forename + born, initial + born};
+    return {nameFont, detailFont,
+            [isolateForename, born](const QString& forename) { return FieldOfLine(forename, isolateForename) + born; }};
 }
 
 }  // namespace
@@ -246,12 +194,10 @@ bool CRepItem_AllPlayer::CardHolds(ReportDc& dc, const CPlayer& player, Way way)
         return false;
     const int room =
         way.phonesBelow || phones.isEmpty() ? width : width - dc.GetTextExtent(phones.front()).width() - kNameGap;
-    const CardForename forename = ForenameOfCard(player, m_ShowDateOfBirth != FALSE);
     SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
-    const ReportFont nameFont = dc.Font();
-    return FitCardName(dc, nameFont, detailFont, player.m_Surname + QStringLiteral(" "), forename.whole,
-                       forename.shortened, room)
-        .whole;
+    const TwoFontNameFit name =
+        FitBowlerNameInTwoFonts(dc, player, CardName(player, m_ShowDateOfBirth != FALSE, dc.Font(), detailFont), room);
+    return name.form && name.form->Whole(player);
 }
 
 CRepItem_AllPlayer::Way CRepItem_AllPlayer::ChooseWay(ReportDc& layingOutFor,
@@ -308,7 +254,6 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     selectDetail();
     if (!m_Way.phonesBelow && !phones.isEmpty())
         nameEnd = span.end - dc.GetTextExtent(phones.front()).width() - kNameGap;
-    const CardForename forename = ForenameOfCard(player, m_ShowDateOfBirth != FALSE);
     const ReportFont detailFont = dc.Font();
     const int detailAscent = dc.GetTextMetrics().ascent;
     SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
@@ -317,13 +262,13 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     // The surname and the forename stand on one baseline, whatever the sizes of their fonts: the taller keeps
     // the card's top, the other moves down to its baseline.
     const int lineAscent = std::max(nameAscent, detailAscent);
-    const CardName name = FitCardName(dc, nameFont, detailFont, player.m_Surname + QStringLiteral(" "), forename.whole,
-                                      forename.shortened, nameEnd - x);
+    const TwoFontNameFit name = FitBowlerNameInTwoFonts(
+        dc, player, CardName(player, m_ShowDateOfBirth != FALSE, nameFont, detailFont), nameEnd - x);
     DrawFitted(dc, x, y - (lineAscent - nameAscent), name.surname);
     const int width = name.surname.width;
     player.m_Rects.append(QRect(QPoint(x, y), QPoint(x + width, y + nameLine)));
     selectDetail();
-    DrawFitted(dc, x + width, y - (lineAscent - detailAscent), {name.forename, name.stretch, 0});
+    DrawFitted(dc, x + width, y - (lineAscent - detailAscent), name.forename);
     y += NameLineStep();
     // Below the telephone numbers where an address line would run into one.
     if (ColumnDrop(dc, &player, rightCard) > 0) y = std::min(y, phoneTop(phones.size()));

@@ -271,9 +271,48 @@ std::optional<NameInText> FindName(const CPlayer& player, const QString& text) {
     return std::nullopt;
 }
 
-// A name whose surname is cut: the text drawn and what is left of the surname.
+// How the rule measures the forms of one name on its line: one text in the selected font, or the name's
+// parts in fonts of their own (BowlerNameInTwoFonts). Measuring may leave another stretch selected; the
+// rule selects the font it found again when it is done.
+class NameLine {
+public:
+    virtual ~NameLine() = default;
+    // The stretch the name prints at whole.
+    virtual int Stretch() const = 0;
+    // The width of the name printed in `form`, at `stretch`.
+    virtual int Width(ReportDc& dc, const BowlerNameForm& form, int stretch) const = 0;
+    // The room a name with a cut surname leaves after it, at the narrowest stretch.
+    virtual int RoomAfterCut(ReportDc& dc) const = 0;
+};
+
+// A form of the name that fits its slot: the stretch it prints at and its width there.
+struct FormFit {
+    BowlerNameForm form;
+    int stretch = kFontStretchNormal;
+    int width = 0;
+};
+
+// The form at the widest stretch, from the line's own down to the narrowest, at which it fits the slot;
+// nothing when it does not fit even at the narrowest.
+std::optional<FormFit> FitFormCondensed(ReportDc& dc, const NameLine& line, const BowlerNameForm& form, int slot) {
+    const int base = line.Stretch();
+    const int natural = line.Width(dc, form, base);
+    if (natural <= slot) return FormFit{form, base, natural};
+    // No stretch fits a name into a slot of no room.
+    if (natural <= 0 || slot <= 0) return std::nullopt;
+    // Outline advances scale with the stretch, so the first guess is the proportion itself; a step or
+    // two more covers the rounding.
+    const int narrowest = std::min(base, CRepItem::kNarrowestStretch);
+    int stretch = std::max(narrowest, static_cast<int>(static_cast<long long>(base) * slot / natural));
+    int width = line.Width(dc, form, stretch);
+    while (width > slot && stretch > narrowest) width = line.Width(dc, form, --stretch);
+    if (width > slot) return std::nullopt;
+    return FormFit{form, stretch, width};
+}
+
+// A name whose surname is cut: how it prints and what is left of the surname.
 struct SurnameCut {
-    CRepItem::FittedText fitted;
+    FormFit fitted;
     KeptOfSurname kept;
 };
 
@@ -282,17 +321,14 @@ BowlerNameForm FormOfCut(const QString& forename, const KeptOfSurname& kept) {
 }
 
 // The name with its surname cut after the most of its first `within` letters (one at least) that let it
-// fit the slot at the narrowest stretch with "…", the surname's kept `end` and a blank's room after the
+// fit the slot at the narrowest stretch with "…", the surname's kept `end` and the line's room after the
 // whole, the forename part and the marks whole; found by halving the range of lengths. Nothing when not
-// even one letter fits. The context keeps its font.
-std::optional<SurnameCut> CutSurname(ReportDc& dc, const NameInText& name, const QString& forename,
+// even one letter fits.
+std::optional<SurnameCut> CutSurname(ReportDc& dc, const NameLine& line, const QString& forename,
                                      const QString& surname, std::size_t within, const QString& end, int slot) {
-    const ReportFont base = dc.Font();
-    ReportFont condensed = base;
-    condensed.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
-    dc.SelectFont(condensed);
+    const int narrowest = std::min(line.Stretch(), CRepItem::kNarrowestStretch);
     // A slot below nothing is no room at all, and keeps the subtraction in range.
-    const int room = std::max(slot, 0) - TextWidth(dc, QStringLiteral(" "));
+    const int room = std::max(slot, 0) - line.RoomAfterCut(dc);
     const std::vector<int> bounds = LetterBounds(surname);
     auto kept = [&](std::size_t letters) {
         QString start = surname.left(bounds[letters]);
@@ -305,17 +341,16 @@ std::optional<SurnameCut> CutSurname(ReportDc& dc, const NameInText& name, const
     std::size_t tooLong = within;
     while (tooLong - fits > 1) {
         const std::size_t middle = (fits + tooLong) / 2;
-        const QString start = kept(middle);
-        const QString candidate = name.With(forename, start, QStringLiteral("\u2026") + end);
-        const int width = TextWidth(dc, candidate);
+        const KeptOfSurname candidate{kept(middle), end};
+        const BowlerNameForm form = FormOfCut(forename, candidate);
+        const int width = line.Width(dc, form, narrowest);
         if (width <= room) {
             fits = middle;
-            best = SurnameCut{{candidate, condensed.stretch, width}, {start, end}};
+            best = SurnameCut{{form, narrowest, width}, candidate};
         } else {
             tooLong = middle;
         }
     }
-    dc.SelectFont(base);
     // A cut in the middle keeps a letter of the start at least.
     if (best && !end.isEmpty() && best->kept.start.isEmpty()) return std::nullopt;
     return best;
@@ -333,7 +368,7 @@ std::size_t PartStart(const QString& surname, const std::vector<int>& bounds, st
 // such bowler's surname ends in; the end taken back to the start of its part where that still fits and
 // tells him apart ("Feath…-Cholmondeley"). Nothing when no such cut fits the slot with a letter of the
 // start.
-std::optional<SurnameCut> CutSurnameBetween(ReportDc& dc, const NameInText& name, const CPlayer& player, int letters,
+std::optional<SurnameCut> CutSurnameBetween(ReportDc& dc, const NameLine& line, const CPlayer& player, int letters,
                                             int slot, const BowlerRivals& rivals) {
     const QString form = ForenameForm(player.m_Forename, letters);
     const QString& surname = player.m_Surname;
@@ -352,7 +387,7 @@ std::optional<SurnameCut> CutSurnameBetween(ReportDc& dc, const NameInText& name
     auto keepingFrom = [&](std::size_t from) -> std::optional<SurnameCut> {
         QString end = surname.mid(bounds[from]);
         while (end.startsWith(u' ')) end.remove(0, 1);
-        return CutSurname(dc, name, form, surname, from, end, slot);
+        return CutSurname(dc, line, form, surname, from, end, slot);
     };
     auto tells = [&](const SurnameCut& cut) { return !PrintsAsAnother(player, letters, cut.kept, rivals); };
     for (std::size_t from = std::min(shared, count - 1); from >= 2; --from) {
@@ -396,57 +431,156 @@ std::optional<NameInText> FindBowlerName(const CPlayer* player, const QString& t
     return player && HasBothNames(*player) ? FindName(*player, text) : std::optional<NameInText>();
 }
 
+// The bowler rule's forms of the player's name that keep his surname whole: whole, then the forename in its
+// told-apart form. Nothing when neither fits.
+std::optional<FormFit> FitSurnameWhole(ReportDc& dc, const NameLine& line, const CPlayer& player, int slot) {
+    const QString& surname = player.m_Surname;
+    if (auto whole = FitFormCondensed(dc, line, BowlerNameForm{player.m_Forename, surname, QString()}, slot))
+        return whole;
+    std::optional<BowlerRivals> own;
+    const int told = LettersToTell(player, RivalsOf(player, own));
+    return FitFormCondensed(dc, line, BowlerNameForm{ForenameForm(player.m_Forename, told), surname, QString()}, slot);
+}
+
+// The bowler rule's ladder over the forms of the player's name on its line: the surname whole
+// (FitSurnameWhole), then cut. Nothing when not even a letter of the surname fits.
+std::optional<FormFit> FitBowlerForm(ReportDc& dc, const NameLine& line, const CPlayer& player, int slot) {
+    if (auto whole = FitSurnameWhole(dc, line, player, slot)) return whole;
+    const QString& forename = player.m_Forename;
+    const QString& surname = player.m_Surname;
+    std::optional<BowlerRivals> own;
+    const BowlerRivals& rivals = RivalsOf(player, own);
+    const int told = LettersToTell(player, rivals);
+    // The surname gives way; where what is left of it would print the bowler as another, the forename
+    // keeps a letter more, as long as some of the surname still fits.
+    const std::size_t surnameLetters = static_cast<std::size_t>(LetterCount(surname));
+    std::optional<SurnameCut> first;
+    for (int letters = told; letters <= LetterCount(forename); ++letters) {
+        const std::optional<SurnameCut> cut =
+            CutSurname(dc, line, ForenameForm(forename, letters), surname, surnameLetters, QString(), slot);
+        if (!cut) break;
+        if (!first) first = cut;
+        if (!PrintsAsAnother(player, letters, cut->kept, rivals)) return cut->fitted;
+    }
+    if (!first) return std::nullopt;
+    // No letter of the forename tells him apart: the cut keeps the end of his surname too.
+    if (const std::optional<SurnameCut> between = CutSurnameBetween(dc, line, player, told, slot, rivals))
+        return between->fitted;
+    return first->fitted;
+}
+
+// A name that is one text in the selected font.
+class OneTextLine : public NameLine {
+public:
+    OneTextLine(const ReportDc& dc, const NameInText& name) : m_Base(dc.Font()), m_Name(name) {}
+
+    int Stretch() const override { return m_Base.stretch; }
+    int Width(ReportDc& dc, const BowlerNameForm& form, int stretch) const override {
+        Select(dc, stretch);
+        return TextWidth(dc, Text(form));
+    }
+    int RoomAfterCut(ReportDc& dc) const override {
+        // A blank's room, at the narrowest, keeps a cut name clear of what follows it on the line.
+        Select(dc, std::min(m_Base.stretch, CRepItem::kNarrowestStretch));
+        return TextWidth(dc, QStringLiteral(" "));
+    }
+    QString Text(const BowlerNameForm& form) const { return m_Name.With(form.forename, form.surname, form.cut); }
+    // The font the line was given, selected again.
+    void Restore(ReportDc& dc) const {
+        if (dc.Font() != m_Base) dc.SelectFont(m_Base);
+    }
+
+private:
+    void Select(ReportDc& dc, int stretch) const {
+        if (dc.Font().stretch == stretch) return;
+        ReportFont condensed = m_Base;
+        condensed.stretch = stretch;
+        dc.SelectFont(condensed);
+    }
+
+    ReportFont m_Base;
+    const NameInText& m_Name;
+};
+
 // The bowler rule, telling the form it printed the name in when asked for it (`form` not null).
 CRepItem::FittedText FitBowler(ReportDc& dc, const CPlayer* player, const QString& text, int slot,
                                std::optional<BowlerNameForm>* form) {
     const std::optional<NameInText> name = FindBowlerName(player, text);
     if (!name) return CRepItem::FitText(dc, text, slot);
-    const QString& forename = player->m_Forename;
-    const QString& surname = player->m_Surname;
-    // Beside a mark, or alone, a name that could move them reads as a field of its own.
-    if (auto whole = FitCondensed(dc, name->With(forename, surname), slot)) {
-        if (form) *form = BowlerNameForm{forename, surname, QString()};
-        return *whole;
+    const OneTextLine line(dc, *name);
+    const std::optional<FormFit> fitted = FitBowlerForm(dc, line, *player, slot);
+    line.Restore(dc);
+    if (fitted) {
+        if (form) *form = fitted->form;
+        return CRepItem::FittedText{line.Text(fitted->form), fitted->stretch, fitted->width};
     }
+    // Not a letter of the surname fits: the name in its told-apart form is cut as any text.
     std::optional<BowlerRivals> own;
-    const BowlerRivals& rivals = RivalsOf(*player, own);
-    const int told = LettersToTell(*player, rivals);
-    const QString shortForm = name->With(ForenameForm(forename, told), surname);
-    if (auto shorter = FitCondensed(dc, shortForm, slot)) {
-        if (form) *form = BowlerNameForm{ForenameForm(forename, told), surname, QString()};
-        return *shorter;
-    }
-    // The surname gives way; where what is left of it would print the bowler as another, the forename
-    // keeps a letter more, as long as some of the surname still fits.
-    const std::size_t surnameLetters = static_cast<std::size_t>(LetterCount(surname));
-    std::optional<SurnameCut> first;
-    int firstLetters = told;
-    for (int letters = told; letters <= LetterCount(forename); ++letters) {
-        const std::optional<SurnameCut> cut =
-            CutSurname(dc, *name, ForenameForm(forename, letters), surname, surnameLetters, QString(), slot);
-        if (!cut) break;
-        if (!first) {
-            first = cut;
-            firstLetters = letters;
-        }
-        if (!PrintsAsAnother(*player, letters, cut->kept, rivals)) {
-            if (form) *form = FormOfCut(ForenameForm(forename, letters), cut->kept);
-            return cut->fitted;
-        }
-    }
-    if (first) {
-        // No letter of the forename tells him apart: the cut keeps the end of his surname too.
-        if (const std::optional<SurnameCut> between = CutSurnameBetween(dc, *name, *player, told, slot, rivals)) {
-            if (form) *form = FormOfCut(ForenameForm(forename, told), between->kept);
-            return between->fitted;
-        }
-        if (form) *form = FormOfCut(ForenameForm(forename, firstLetters), first->kept);
-        return first->fitted;
-    }
-    return FitShortened(dc, shortForm, slot);
+    const int told = LettersToTell(*player, RivalsOf(*player, own));
+    return FitShortened(dc, name->With(ForenameForm(player->m_Forename, told), player->m_Surname), slot);
 }
 
+// A name printed surname first in two fonts (BowlerNameInTwoFonts): the surname part and the forename part
+// each measured in its own font, both at one stretch.
+class TwoFontLine : public NameLine {
+public:
+    explicit TwoFontLine(const BowlerNameInTwoFonts& name) : m_Name(name) {}
+
+    // The name's fonts are the item's own, drawn at their width.
+    int Stretch() const override { return kFontStretchNormal; }
+    int Width(ReportDc& dc, const BowlerNameForm& form, int stretch) const override {
+        return PartWidth(dc, m_Name.surnameFont, stretch, SurnamePart(form)) +
+               PartWidth(dc, m_Name.forenameFont, stretch, m_Name.forenamePart(form.forename));
+    }
+    // The item keeps its own room after the name; the blank after the surname is the one before the forename.
+    int RoomAfterCut(ReportDc&) const override { return 0; }
+
+    static QString SurnamePart(const BowlerNameForm& form) {
+        return (form.cut.isEmpty() ? form.surname : WithEmbeddingsClosed(form.surname)) + form.cut + QLatin1Char(' ');
+    }
+    static int PartWidth(ReportDc& dc, const ReportFont& font, int stretch, const QString& text) {
+        ReportFont condensed = font;
+        condensed.stretch = stretch;
+        dc.SelectFont(condensed);
+        return TextWidth(dc, text);
+    }
+
+private:
+    const BowlerNameInTwoFonts& m_Name;
+};
+
 }  // namespace
+
+TwoFontNameFit FitBowlerNameInTwoFonts(ReportDc& dc, const CPlayer& player, const BowlerNameInTwoFonts& name,
+                                       int slot) {
+    const TwoFontLine line(name);
+    const std::optional<FormFit> fitted = FitBowlerForm(dc, line, player, slot);
+    TwoFontNameFit result;
+    if (fitted) {
+        const QString surname = TwoFontLine::SurnamePart(fitted->form);
+        result = {{surname, fitted->stretch, TwoFontLine::PartWidth(dc, name.surnameFont, fitted->stretch, surname)},
+                  {name.forenamePart(fitted->form.forename), fitted->stretch, 0},
+                  fitted->form};
+    } else {
+        // Not a letter of the surname fits beside the forename in its told-apart form: the surname gives
+        // what room is left to its first letters and "…", the blank before the forename kept.
+        std::optional<BowlerRivals> own;
+        const QString forename =
+            name.forenamePart(ForenameForm(player.m_Forename, LettersToTell(player, RivalsOf(player, own))));
+        const int narrowest = CRepItem::kNarrowestStretch;
+        const int forenameWidth = TwoFontLine::PartWidth(dc, name.forenameFont, narrowest, forename);
+        dc.SelectFont(name.surnameFont);
+        CRepItem::FittedText shortened =
+            CRepItem::FitText(dc, player.m_Surname + QLatin1Char(' '), std::max(1, slot - forenameWidth));
+        if (!shortened.text.isEmpty() && !shortened.text.endsWith(u' ')) {
+            shortened.text += u' ';
+            shortened.width = TwoFontLine::PartWidth(dc, name.surnameFont, shortened.stretch, shortened.text);
+        }
+        result = {shortened, {forename, narrowest, 0}, std::nullopt};
+    }
+    dc.SelectFont(name.surnameFont);
+    return result;
+}
 
 CRepItem::FittedText FitBowlerName(ReportDc& dc, const CPlayer* player, const QString& text, int slot) {
     return FitBowler(dc, player, text, slot, nullptr);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "platform/ReportFont.h"
 #include "reports/CRepItem.h"
 
 class BowlerRivals;
@@ -98,3 +100,29 @@ std::optional<CRepItem::FittedText> FitBowlerNameBesideAs(ReportDc& dc, const CP
 // Whether the name fitted into the slot by the rule keeps its told-apart form and reads as no other bowler
 // of the league; a name with no forename or no surname, whole or cut where no other bowler's name starts so.
 bool HoldsToldApartName(ReportDc& dc, const League& league, const CPlayer& player, const QString& text, int slot);
+
+// A bowler's name printed on one line surname first in two fonts, as a player card prints it: the surname
+// and the blank after it in one font, then the forename and whatever the item prints after it (a date) in
+// another, both condensed alike.
+struct BowlerNameInTwoFonts {
+    ReportFont surnameFont;
+    ReportFont forenameFont;
+    // What the item prints after the surname for the forename as the rule gives it ("Margaret", "Marg.").
+    std::function<QString(const QString& forename)> forenamePart;
+};
+
+// Such a name as fitted: the surname part and the forename part, the one drawn after the other at the
+// surname part's width, and the form the rule printed the name in (none where not a letter of the surname
+// fitted).
+struct TwoFontNameFit {
+    CRepItem::FittedText surname;
+    CRepItem::FittedText forename;
+    std::optional<BowlerNameForm> form;
+};
+
+// The bowler rule for a name in two fonts, measured as its two parts: whole, condensed; the forename in its
+// told-apart form; then the surname cut from its end with the forename keeping the letters that tell him
+// from another bowler, or cut in its middle, as FitBowlerName gives way. The item keeps its own room after
+// the name, so a cut leaves none of its own. Where not even a letter of the surname fits, the surname keeps
+// what room the forename leaves it. The surname's font is left selected.
+TwoFontNameFit FitBowlerNameInTwoFonts(ReportDc& dc, const CPlayer& player, const BowlerNameInTwoFonts& name, int slot);
