@@ -61,15 +61,9 @@ bool AnInstalledFaceHas(char32_t code) {
     return *known.insert(code, has);
 }
 
-DrawnFaces DrawnFacesOf(const ReportFont& font, const QString& text) {
-    TextItemDevice device;
-    {
-        QtReportDc dc(device);
-        dc.SelectFont(font);
-        dc.TextOut(0, 0, text);
-    }
+DrawnFaces FacesOfItems(std::span<const TextItemDevice::Item> items) {
     DrawnFaces drawn;
-    for (const TextItemDevice::Item& item : device.Items()) {
+    for (const TextItemDevice::Item& item : items) {
         // The face the item's letters were shaped in: each font is drawn with merging off, so the face Qt
         // found for it serves every script.
         const QFontInfo face(item.font);
@@ -82,4 +76,14 @@ DrawnFaces DrawnFacesOf(const ReportFont& font, const QString& text) {
         }
     }
     return drawn;
+}
+
+DrawnFaces DrawnFacesOf(const ReportFont& font, const QString& text) {
+    TextItemDevice device;
+    {
+        QtReportDc dc(device);
+        dc.SelectFont(font);
+        dc.TextOut(0, 0, text);
+    }
+    return FacesOfItems(device.Items());
 }
