@@ -4,12 +4,14 @@
 # Runs `apt-get update` only when something has to be installed.
 set -euo pipefail
 
-packages=(cmake ninja-build ccache clang-14 g++ python3 qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35)
+packages=(cmake ninja-build ccache clang-14 g++ python3 qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-ipafont-gothic fonts-ipafont-mincho)
 # fonts-dejavu-extra brings the oblique DejaVu faces, which have no Arabic, as an ordinary desktop has them:
 # with them, Arabic in an italic face finds no italic face to fall back to, the case the report context
 # must draw all the same.
 # fonts-urw-base35 brings a symbol face ("Standard Symbols PS"), for which Qt finds no other face at all: the
 # report context must find one for the letters it lacks, as for any other face.
+# fonts-ipafont-gothic and fonts-ipafont-mincho bring a Japanese face of each kind, as a desktop that shows
+# Japanese has: the Japanese letters a league prints must have an installed face to be drawn from.
 # Optional sets for CI's other checks: `install-deps.sh format` and `install-deps.sh fuzz`.
 for extra in "$@"; do
     case "$extra" in

@@ -75,6 +75,45 @@ struct ExtraCase {
     std::function<void(HeadlessHost&)> answers;
 };
 
+// Shows every display the menus offer of the league opened in `view`, or those `wanted` names, each reached as a
+// person reaches it (the answers given to `host`), then every layout of the league (named "layout" and its name,
+// wanted likewise), calling `shown` with each one's name and, for a layout, its form.
+inline void ShowEveryDisplayOf(CQuorvelDoc& doc, CommandRouter& router, CQuorvelView& view, HeadlessHost& host,
+                               const std::function<bool(const QString&)>& wanted,
+                               const std::function<void(const QString&, const CRepForm*)>& shown) {
+    for (const DisplayCase& display : DisplayCases()) {
+        const QString name = QLatin1String(display.name);
+        if (wanted && !wanted(name)) continue;
+        SCOPED_TRACE(display.name);
+        if (display.answers) display.answers(host);
+        EXPECT_TRUE(router.Dispatch(display.command));
+        shown(name, nullptr);
+    }
+    const std::vector<ExtraCase> extras = {
+        {"fixtures by round in three columns", {ID_FIXTURES_THREE_COLUMNS, ID_FIXTURES_BY_ROUND}, AcceptListDetails},
+        {"fixtures outstanding", {ID_FIXTURES_OUTSTANDING}, {}},
+    };
+    for (const ExtraCase& extra : extras) {
+        const QString name = QLatin1String(extra.name);
+        if (wanted && !wanted(name)) continue;
+        SCOPED_TRACE(extra.name);
+        if (extra.answers) extra.answers(host);
+        // The outstanding matches of the round after the last one bowled.
+        const BYTE round = doc.m_CurrentRound;
+        if (extra.commands.front() == ID_FIXTURES_OUTSTANDING) doc.m_CurrentRound = static_cast<BYTE>(round + 1);
+        for (int command : extra.commands) EXPECT_TRUE(router.Dispatch(command));
+        shown(name, nullptr);
+        doc.m_CurrentRound = round;
+    }
+    for (CRepForm* form : doc.m_ReportForms) {
+        const QString name = QStringLiteral("layout ") + form->m_Name;
+        if (wanted && !wanted(name)) continue;
+        doc.m_pCurrentReport = form;
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        shown(name, form);
+    }
+}
+
 // The rule of the pages a secretary posts: figures apart by a blank, numbers and addresses whole.
 // The sizes a table is checked at: its default fonts (0), then from the smallest the font chooser offers a
 // table to the largest, 24 points.
@@ -264,39 +303,7 @@ protected:
     // "layout" and its name, wanted likewise), calling `shown` with each one's name and, for a layout, its form.
     void ShowEveryDisplay(const std::function<bool(const QString&)>& wanted,
                           const std::function<void(const QString&, const CRepForm*)>& shown) {
-        for (const DisplayCase& display : DisplayCases()) {
-            const QString name = QLatin1String(display.name);
-            if (wanted && !wanted(name)) continue;
-            SCOPED_TRACE(display.name);
-            if (display.answers) display.answers(host);
-            EXPECT_TRUE(router.Dispatch(display.command));
-            shown(name, nullptr);
-        }
-        const std::vector<ExtraCase> extras = {
-            {"fixtures by round in three columns",
-             {ID_FIXTURES_THREE_COLUMNS, ID_FIXTURES_BY_ROUND},
-             AcceptListDetails},
-            {"fixtures outstanding", {ID_FIXTURES_OUTSTANDING}, {}},
-        };
-        for (const ExtraCase& extra : extras) {
-            const QString name = QLatin1String(extra.name);
-            if (wanted && !wanted(name)) continue;
-            SCOPED_TRACE(extra.name);
-            if (extra.answers) extra.answers(host);
-            // The outstanding matches of the round after the last one bowled.
-            const BYTE round = doc.m_CurrentRound;
-            if (extra.commands.front() == ID_FIXTURES_OUTSTANDING) doc.m_CurrentRound = static_cast<BYTE>(round + 1);
-            for (int command : extra.commands) EXPECT_TRUE(router.Dispatch(command));
-            shown(name, nullptr);
-            doc.m_CurrentRound = round;
-        }
-        for (CRepForm* form : doc.m_ReportForms) {
-            const QString name = QStringLiteral("layout ") + form->m_Name;
-            if (wanted && !wanted(name)) continue;
-            doc.m_pCurrentReport = form;
-            view.ShowDisplay(DisplayMode::CurrentReport);
-            shown(name, form);
-        }
+        ShowEveryDisplayOf(doc, router, view, host, wanted, shown);
     }
 
     // Every display the menus offer, or those `wanted` names, then every layout of the league.

@@ -5,13 +5,11 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <numeric>
 #include <random>
@@ -21,6 +19,7 @@
 
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
+#include "support/DrawnFaces.h"
 #include "support/RealGlyphs.h"
 #include "support/RenderedPage.h"
 
@@ -579,64 +578,6 @@ TEST(QtReportDc, TextDrawnPartlyInAnotherFaceIsAsWideAsItsMeasuredExtent) {
     }
 }
 
-// A device at one dot a twip that paints nothing and keeps each text item Qt hands its engine: where it
-// starts, how wide it is and in which font, so that a test reads what was drawn rather than what was measured.
-class TextItemDevice : public QPaintDevice {
-public:
-    struct Item {
-        double x = 0;
-        double width = 0;
-        QFont font;
-        QString text;
-    };
-    std::vector<Item>& Items() { return m_Engine.items; }
-    QPaintEngine* paintEngine() const override { return &m_Engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-            case PdmWidth:
-            case PdmHeight:
-                return 100000;
-            case PdmWidthMM:
-            case PdmHeightMM:
-                return 100000 * 254 / 14400;
-            case PdmDpiX:
-            case PdmDpiY:
-            case PdmPhysicalDpiX:
-            case PdmPhysicalDpiY:
-                return static_cast<int>(kTwipsPerInch);
-            case PdmDepth:
-                return 32;
-            case PdmDevicePixelRatio:
-                return 1;
-            case PdmDevicePixelRatioScaled:
-                return static_cast<int>(devicePixelRatioFScale());
-            case PdmNumColors:
-                return INT_MAX;
-            default:
-                return 0;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawTextItem(const QPointF& at, const QTextItem& item) override {
-            items.push_back({at.x(), item.width(), item.font(), item.text()});
-        }
-        Type type() const override { return QPaintEngine::User; }
-        std::vector<Item> items;
-    };
-    mutable Engine m_Engine;
-};
-
 // A symbol face: its letters are symbols, and Qt finds no other face for what it lacks.
 const QString kSymbolFace = QStringLiteral("Standard Symbols PS");
 
@@ -844,57 +785,6 @@ TEST(QtReportDc, ALetterOnlyABoldTypewriterFaceHasIsDrawnFromIt) {
 }
 
 // ---- The faces a text is drawn in, alone and after other texts ----
-
-// Whether some installed face other than a symbol face has the letter in its regular style, which every
-// fallback search tries.
-bool AnInstalledFaceHas(char32_t code) {
-    static QHash<char32_t, bool> known;
-    if (auto found = known.constFind(code); found != known.constEnd()) return *found;
-    bool has = false;
-    for (const QString& family : QFontDatabase::families()) {
-        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol)) continue;
-        QFont font;
-        font.setFamilies({family});
-        font.setPixelSize(40);
-        font.setStyleStrategy(QFont::NoFontMerging);
-        if (QFontMetricsF(font).inFontUcs4(code)) {
-            has = true;
-            break;
-        }
-    }
-    return *known.insert(code, has);
-}
-
-// What one text comes out as: the face each of its letters is drawn in ("letter: family style"), and the
-// letters drawn as a box where an installed face has them.
-struct DrawnFaces {
-    QStringList faces;
-    QStringList boxes;
-    bool operator==(const DrawnFaces&) const = default;
-};
-
-DrawnFaces DrawnFacesOf(const ReportFont& font, const QString& text) {
-    TextItemDevice device;
-    {
-        QtReportDc dc(device);
-        dc.SelectFont(font);
-        dc.TextOut(0, 0, text);
-    }
-    DrawnFaces drawn;
-    for (const TextItemDevice::Item& item : device.Items()) {
-        // The face the item's letters were shaped in: each font is drawn with merging off, so the face Qt
-        // found for it serves every script.
-        const QFontInfo face(item.font);
-        const QFontMetricsF metrics(item.font);
-        for (const char32_t code : item.text.toUcs4()) {
-            if (QChar::isSpace(code) || QChar::category(code) == QChar::Other_Format) continue;
-            const QString letter = QString::fromUcs4(&code, 1);
-            drawn.faces << QStringLiteral("%1: %2 %3").arg(letter, face.family(), face.styleName());
-            if (!metrics.inFontUcs4(code) && AnInstalledFaceHas(code)) drawn.boxes << letter;
-        }
-    }
-    return drawn;
-}
 
 // Names of a league of many scripts, whole, cut and in brackets, as pages print them.
 const std::vector<QString>& ManyScriptTexts() {
