@@ -16,7 +16,7 @@
 #include "reports/text/BowlerNameForms.h"
 #include "shown/ShownLeague.h"
 
-using namespace ScoreSheetGrid;
+using namespace RecapSheet;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "reports/lists/scoresheet/ScoreSheetText.h"
 #include "reports/text/TextFitting.h"
 
-using namespace ScoreSheetGrid;
+using namespace RecapSheet;
 
 namespace {
 

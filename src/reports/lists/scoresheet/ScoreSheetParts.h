@@ -21,7 +21,8 @@
 class CPlayer;
 class CTeam;
 
-namespace ScoreSheetGrid {
+// The recap sheet's own: its measures in twips (here) and the helpers that place its texts (ScoreSheetText.h).
+namespace RecapSheet {
 
 constexpr int kThickPen = 18;
 constexpr int kThinPen = 9;
@@ -32,7 +33,7 @@ constexpr int kRightHalfLeft = 5760;
 constexpr int kGameWidth = 540;
 constexpr int kNoOpponentsGap = 72;
 
-}  // namespace ScoreSheetGrid
+}  // namespace RecapSheet
 
 // Row measures of the two fonts: text height t, pad p and the row t + 2p, positive twips.
 struct CRepItem_ScoreSheet::Measures {
