@@ -302,10 +302,8 @@ bool CRepItem_ScoreSheet::LayingOut::TotalRowsHold(const std::vector<Layout::Tot
 // total row its text and label whole.
 bool CRepItem_ScoreSheet::LayingOut::StackedHolds() {
     const Measures& m = M();
-    const bool separateLines = m.handicap && !m.teamHandicap;
-    const int nameRight = kSheetLeft + m_Layout.nameW;
-    const int hcpRight = nameRight + m_Layout.hcpW;
-    const int averageRight = !m.handicap || m.teamHandicap ? hcpRight : nameRight;
+    const int hcpRight = kSheetLeft + m_Layout.nameW + m_Layout.hcpW;
+    const int averageRight = StackedAverageRight();
     UseName();
     if (m_Sheet.m_FillInNames)
         for (int side = 0; side < CFixture::kSides; ++side)
@@ -315,11 +313,8 @@ bool CRepItem_ScoreSheet::LayingOut::StackedHolds() {
                 const QString average = m_Sheet.LineAverage(side, line);
                 if (m_Layout.namesOwnRows && m_Dc.GetTextExtent(average).width() > averageRight - kSheetLeft - 2 * m.pN)
                     return false;
-                const int slot = m_Layout.namesOwnRows ? kSheetWidth - 2 * m.pN
-                                                       : RoomBefore(m_Dc, kSheetLeft + m.pN,
-                                                                    (separateLines ? nameRight : hcpRight) - m.pN, m.pN,
-                                                                    {{averageRight - m.pN, average}});
-                if (!BowlerNameHolds(m_Dc, m_Shown, *player, m_Sheet.LineName(side, line), slot)) return false;
+                if (!BowlerNameHolds(m_Dc, m_Shown, *player, m_Sheet.LineName(side, line), StackedNameSlot(average)))
+                    return false;
             }
     return TotalRowsHold(TotalRows(m_Shown, true), StackedColumnUnit(m.games), hcpRight - m.pN, m_Layout.totalsGiveWay);
 }

@@ -231,6 +231,10 @@ private:
     void SideBySideHeadings();
     void StackedHeading(int side);
     void SideBySideLines();
+    // Stacked, the right end of a bowler line's average, and the slot of the bowler's name before an average
+    // (on a row of its own, the sheet's width): what the line is laid out by and tried in. In the name font.
+    int StackedAverageRight() const;
+    int StackedNameSlot(const QString& average);
     void StackedLines(int side);
     Layout::Total TotalOf(std::size_t row, const QString& text, int textX, int labelEnd, bool giveWay);
     void SideBySideTotals();
