@@ -2,8 +2,10 @@
 // way to fit a page. Its heading, its grid and its totals are laid out in ScoreSheetHeading.cpp,
 // ScoreSheetGrid.cpp and ScoreSheetTotals.cpp.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
@@ -29,6 +31,52 @@ constexpr int kLineBase = 115;
 int Games(const ShownLeague& shown) {
     return std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
 }
+
+// One way the grid may print: side by side or stacked; stacked, its columns without heading narrowed by so
+// many eighths of the grid's unit, its total rows' texts in their shorter forms, and every bowler's name on a
+// row of its own above his figures.
+struct GridWay {
+    bool sideBySide;
+    int narrowedEighths;
+    bool totalsGiveWay;
+    bool namesOwnRows;
+};
+constexpr int kEighths = 8;
+
+// The grid's ways in the order it gives way: side by side where the style asks for it, holding what a
+// secretary must read on its halves; else stacked, which holds what side by side cannot, its columns without
+// heading narrowed an eighth of the grid's unit at a time (to a quarter of it at the most: four games at 24 pt
+// need that much for "Match Played" beside "Total Scr") where the names or the total rows' texts need the
+// room; then the same again with the total rows' texts in their shorter forms, and again with every bowler's
+// name on a row of its own above his figures. The last, the most giving, always prints.
+constexpr std::array<GridWay, 22> kGridWays = {{
+    // Side by side.
+    {true, 0, false, false},
+    // Stacked, the columns without heading narrowed a step at a time.
+    {false, 0, false, false},
+    {false, 1, false, false},
+    {false, 2, false, false},
+    {false, 3, false, false},
+    {false, 4, false, false},
+    {false, 5, false, false},
+    {false, 6, false, false},
+    // The total rows' texts in their shorter forms.
+    {false, 0, true, false},
+    {false, 1, true, false},
+    {false, 2, true, false},
+    {false, 3, true, false},
+    {false, 4, true, false},
+    {false, 5, true, false},
+    {false, 6, true, false},
+    // Every bowler's name on a row of its own.
+    {false, 0, true, true},
+    {false, 1, true, true},
+    {false, 2, true, true},
+    {false, 3, true, true},
+    {false, 4, true, true},
+    {false, 5, true, true},
+    {false, 6, true, true},
+}};
 
 }  // namespace
 
@@ -217,29 +265,25 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
     LayoutMeasuring measuring(dc, *m_Shown);
     LayingOut work(*this, measuring.Dc(), layout);
     layout.grid = m_Shown->FindTeam(m_pFixture->m_TeamA) && m_Shown->FindTeam(m_pFixture->m_TeamB);
-    // Side by side where the style asks for it, holding what a secretary must read on its halves; else
-    // stacked, which holds what side by side cannot, its columns without heading narrowed an eighth of the
-    // grid's unit at a time (to a quarter of it at the most: four games at 24 pt need that much for "Match
-    // Played" beside "Total Scr") where the names or the total rows' texts need the room; then the same
-    // again with the total rows' texts in their shorter forms, and again with every bowler's name on a row of
-    // its own above his figures. The layout tried last is the one taken.
-    const bool styleSideBySide = m_SideBySide != 0 && !stackedOnly;
-    constexpr int kNarrowingSteps = 6;
-    constexpr int kNarrowingStep = 8;  // the unit's share a step takes
-    constexpr int kStackedForms = kNarrowingSteps + 1;
     const int unit = StackedColumnUnit(Games(*m_Shown));
-    FirstLayoutThatHolds(3 * kStackedForms + (styleSideBySide ? 1 : 0), [&](int k) {
-        layout.sideBySide = styleSideBySide && k == 0;
-        const int stacked = styleSideBySide ? k - 1 : k;
-        const int step = stacked % kStackedForms;
-        layout.totalsGiveWay = !layout.sideBySide && stacked >= kStackedForms;
-        layout.namesOwnRows = !layout.sideBySide && stacked >= 2 * kStackedForms;
-        layout.unheadedW = layout.sideBySide ? 0 : unit - step * unit / kNarrowingStep;
-        layout.m = Measure(layout.sideBySide);
+    auto columnsIn = [&](const GridWay& way) {
+        layout.sideBySide = way.sideBySide;
+        layout.totalsGiveWay = way.totalsGiveWay;
+        layout.namesOwnRows = way.namesOwnRows;
+        layout.unheadedW = way.sideBySide ? 0 : unit - way.narrowedEighths * unit / kEighths;
+        layout.m = Measure(way.sideBySide);
         work.Columns();
+    };
+    // Side by side is offered only where the style asks for it and the caller takes either layout. A sheet
+    // without a grid has no way to try: it takes the first offered.
+    const bool styleSideBySide = m_SideBySide != 0 && !stackedOnly;
+    const std::span<const GridWay> offered = std::span(kGridWays).subspan(styleSideBySide ? 0 : 1);
+    const GridWay taken = FirstWayThatHolds(offered, [&](const GridWay& way) {
         if (!layout.grid) return true;
-        return layout.sideBySide ? work.SideBySideHolds() : work.StackedHolds();
+        columnsIn(way);
+        return way.sideBySide ? work.SideBySideHolds() : work.StackedHolds();
     });
+    columnsIn(taken);
     layout.rows = LayingOut::TotalRows(*m_Shown, !layout.sideBySide);
     if (layout.grid) work.Grid();
     if (m_PrintLanes) work.OfficerLanes();
