@@ -24,11 +24,6 @@ from source_blocks import block_after
 FOLDERS = ("reports", "displays")
 # The unit that builds the choosers.
 UNIT = {"reports/text/TableGivesWay.h", "reports/text/TableGivesWay.cpp"}
-# Not yet given their ways as a table, so not checked: each is to go once its item is restructured.
-NOT_YET_CONVERTED = {
-    # The recap sheet's grid and its stacked forms.
-    "reports/lists/scoresheet/ScoreSheetLayout.cpp",
-}
 OPTIONAL_CHOOSERS = ("FirstLayoutThatHolds", "FirstStretchThatHolds", "FirstLayoutAtWidestStretch",
                      "WidestStretchThatHolds")
 CHOOSERS = OPTIONAL_CHOOSERS + ("FirstLayoutThatHoldsElseLast", "FirstLayoutAtWidestStretchElseLast",
@@ -114,7 +109,7 @@ def main():
     for folder in FOLDERS:
         for path in sorted(list((src / folder).rglob("*.cpp")) + list((src / folder).rglob("*.h"))):
             place = path.relative_to(src).as_posix()
-            if place in UNIT or place in NOT_YET_CONVERTED:
+            if place in UNIT:
                 continue
             for number, fault in faults_in(path.read_text(encoding="utf-8")):
                 problems.append(f"{place}:{number}: {fault}")

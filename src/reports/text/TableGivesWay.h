@@ -184,6 +184,21 @@ auto FirstWayThatHolds(const Ways& ways, Holds&& holds) {
     return *way;
 }
 
+// The same for a table whose every way is laid out before it is known to hold: the table laid out in the first
+// of `ways` for which `holds(way, laid)` says it holds laid out so (`layOut(way)`, `laid`), else laid out in
+// the last, the most giving, which the table prints whether it holds or not. Each way is laid out once, the
+// last only where it is taken, and the way taken is the layout given: nothing is laid out again after it.
+template <typename Ways, typename LayOut, typename Holds>
+auto FirstWayThatHolds(const Ways& ways, LayOut&& layOut, Holds&& holds) {
+    auto way = std::begin(ways);
+    const auto last = std::prev(std::end(ways));
+    for (; way != last; ++way) {
+        auto laid = layOut(*way);
+        if (holds(*way, laid)) return laid;
+    }
+    return layOut(*last);
+}
+
 // The table laid out in the first of the `count` ways it offers, in the order it offers them, that holds at
 // some stretch of its figures from `full` down to `narrowest`, at the widest that does: `layOut(way, stretch)`
 // gives the table laid out so, or nothing where it does not hold, tried at full stretch first, then by halving

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
@@ -30,6 +31,11 @@ constexpr int kLineBase = 115;
 
 int Games(const ShownLeague& shown) {
     return std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
+}
+
+// The grid is drawn where both teams of the match are known.
+bool HasGrid(const ShownLeague& shown, const CFixture& match) {
+    return shown.FindTeam(match.m_TeamA) && shown.FindTeam(match.m_TeamB);
 }
 
 // One way the grid may print: side by side or stacked; stacked, its columns without heading narrowed by so
@@ -157,7 +163,11 @@ void CRepItem_ScoreSheet::MeasureParts(ReportDc& dc, Layout& layout) {
 // sheet taller than a page, the sheet gives way in turn: first the gaps below the teams narrow; then what
 // follows the grid runs on to the next page; then, stacked, the second team's block too, under the title
 // again, so that every row stands on the paper; only then do the headings keep to their one row, the names
-// giving way there. The league's name keeps its row of its own: cut on the title row it told nothing.
+// giving way there. The league's name keeps its row of its own: cut on the title row it told nothing. Where
+// none of those keeps the sheet to two pages, the grid, stacked, splits over as many as it needs: the last
+// way, which always prints. A way is offered only where the sheet has what it gives way with: running on
+// needs something below the grid, and the second team's block running on and the split need a grid (a
+// sheet without one takes the last of the others).
 CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
@@ -172,40 +182,45 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
         bool narrowGaps;
         bool runsOn;
         bool secondTeamRunsOn;
+        bool splitsOverPages;
     };
-    static constexpr std::array<GivingWay, 8> kGivingWay = {{{true, false, false, false},
-                                                             {true, true, false, false},
-                                                             {true, false, true, false},
-                                                             {true, true, true, false},
-                                                             {true, true, false, true},
-                                                             {false, true, false, false},
-                                                             {false, true, true, false},
-                                                             {false, true, false, true}}};
+    static constexpr std::array<GivingWay, 9> kGivingWay = {{{true, false, false, false, false},
+                                                             {true, true, false, false, false},
+                                                             {true, false, true, false, false},
+                                                             {true, true, true, false, false},
+                                                             {true, true, false, true, false},
+                                                             {false, true, false, false, false},
+                                                             {false, true, true, false, false},
+                                                             {false, true, false, true, false},
+                                                             {true, true, false, false, true}}};
     const int page = kReportFirstItemTop - kReportBottomLimit;
     const bool rest = (m_PrintPlayerStats && m_pPlayerStats) || m_PrintLanes || (m_PrintNote && m_pNote);
-    Layout layout;
-    const std::optional<int> held = FirstLayoutThatHolds(static_cast<int>(kGivingWay.size()), [&](int k) {
-        const GivingWay& way = kGivingWay[static_cast<std::size_t>(k)];
-        if (way.runsOn && !rest) return false;
-        Layout tried = LayOut(dc, way.headings);
-        if (way.secondTeamRunsOn && (tried.sideBySide || !tried.grid)) return false;
-        layout = std::move(tried);
+    const bool grid = HasGrid(*m_Shown, *m_pFixture);
+    std::vector<GivingWay> offered;
+    for (const GivingWay& way : kGivingWay)
+        if ((rest || !way.runsOn) && (grid || !(way.secondTeamRunsOn || way.splitsOverPages))) offered.push_back(way);
+    // The sheet laid out in a way: its grid (stacked where it splits over pages), then the gaps, what runs on
+    // and the heights of its parts, or its pieces. Only a stacked grid has a second team's block to run on: a
+    // grid side by side is left as it is laid out, not to be taken that way.
+    auto laidOutIn = [&](const GivingWay& way) {
+        Layout layout = LayOut(dc, way.headings, way.splitsOverPages);
+        if (way.secondTeamRunsOn && layout.sideBySide) return layout;
         layout.narrowGaps = way.narrowGaps && !layout.sideBySide;
         layout.runsOn = way.runsOn || way.secondTeamRunsOn;
         layout.secondTeamRunsOn = way.secondTeamRunsOn;
         MeasureParts(dc, layout);
+        if (way.splitsOverPages) SplitOverPages(layout);
+        return layout;
+    };
+    return FirstWayThatHolds(offered, laidOutIn, [&](const GivingWay& way, const Layout& layout) {
+        if (way.secondTeamRunsOn && layout.sideBySide) return false;
         if (layout.runsOn) return -layout.gridPartHeight <= page && -layout.restHeight <= page;
         return -(layout.gridPartHeight + layout.restHeight) <= page;
     });
-    // Taller than two pages hold in any of those ways: the grid splits over as many as it needs.
-    if (!held && layout.grid) return SplitOverPages(dc);
-    return layout;
 }
 
-CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::SplitOverPages(ReportDc& dc) {
-    Layout layout = LayOut(dc, true, true);
-    layout.narrowGaps = true;
-    MeasureParts(dc, layout);
+// The pieces of a stacked grid whose parts are measured: as many pages as its lines need.
+void CRepItem_ScoreSheet::SplitOverPages(Layout& layout) const {
     const Measures& m = layout.m;
     const int lineHeight = layout.LineHeight();
     const int page = kReportFirstItemTop - kReportBottomLimit;
@@ -251,7 +266,6 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::SplitOverPages(ReportDc& dc) {
         used -= layout.restHeight;
     }
     nextPage(0);
-    return layout;
 }
 
 // A half of the sheet at a larger font may be too narrow for a name (two "Marg.…" of different teams), a
@@ -264,7 +278,7 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
     m_PrefilledMatch.reset();
     LayoutMeasuring measuring(dc, *m_Shown);
     LayingOut work(*this, measuring.Dc(), layout);
-    layout.grid = m_Shown->FindTeam(m_pFixture->m_TeamA) && m_Shown->FindTeam(m_pFixture->m_TeamB);
+    layout.grid = HasGrid(*m_Shown, *m_pFixture);
     const int unit = StackedColumnUnit(Games(*m_Shown));
     auto columnsIn = [&](const GridWay& way) {
         layout.sideBySide = way.sideBySide;
