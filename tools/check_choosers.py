@@ -5,13 +5,14 @@ An item offers its ways (a line's forms, a table's layouts, its figures' stretch
 reports/text/TableGivesWay.h and takes what the call gives: the first way that holds, else the last, which always
 prints. Nothing is written after the call to catch what it did not choose. This fails, in src/reports and
 src/displays, on each way out of that:
-- a call of a chooser that may choose nothing (it gives an optional: FirstLayoutThatHolds,
-  FirstStretchThatHolds, FirstLayoutAtWidestStretch, WidestStretchThatHolds), whose result the item then
-  tests and catches with a way of its own;
+- a call of a chooser that may choose nothing (one that gives an optional, as the unit's own steps once did:
+  FirstLayoutThatHolds, FirstStretchThatHolds, FirstLayoutAtWidestStretch, WidestStretchThatHolds; the unit
+  offers none now, and an item that wrote one of its own would test its result and catch it with a way of
+  its own);
 - a chooser called for what its test leaves behind, its result not taken;
 - a line's last form, the one that always prints, catching another that may not (`.value_or(...)` inside
   it): that one is offered as a form of its own before it.
-The unit itself (reports/text/TableGivesWay.h and .cpp) builds its choosers from those steps.
+The unit itself (reports/text/TableGivesWay.h and .cpp), which builds the choosers, is not checked.
 Usage: check_choosers.py <source folder>
 """
 import pathlib
@@ -24,11 +25,6 @@ from source_blocks import block_after
 FOLDERS = ("reports", "displays")
 # The unit that builds the choosers.
 UNIT = {"reports/text/TableGivesWay.h", "reports/text/TableGivesWay.cpp"}
-# Not yet given their ways as a table, so not checked: each is to go once its item is restructured.
-NOT_YET_CONVERTED = {
-    # The recap sheet's grid and its stacked forms.
-    "reports/lists/scoresheet/ScoreSheetLayout.cpp",
-}
 OPTIONAL_CHOOSERS = ("FirstLayoutThatHolds", "FirstStretchThatHolds", "FirstLayoutAtWidestStretch",
                      "WidestStretchThatHolds")
 CHOOSERS = OPTIONAL_CHOOSERS + ("FirstLayoutThatHoldsElseLast", "FirstLayoutAtWidestStretchElseLast",
@@ -114,7 +110,7 @@ def main():
     for folder in FOLDERS:
         for path in sorted(list((src / folder).rglob("*.cpp")) + list((src / folder).rglob("*.h"))):
             place = path.relative_to(src).as_posix()
-            if place in UNIT or place in NOT_YET_CONVERTED:
+            if place in UNIT:
                 continue
             for number, fault in faults_in(path.read_text(encoding="utf-8")):
                 problems.append(f"{place}:{number}: {fault}")

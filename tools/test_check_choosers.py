@@ -46,9 +46,10 @@ class ChooserCheck(unittest.TestCase):
                 self.assertRegex(out, r"^reports/stats/CRepItem_A\.cpp:[3-9]: ")
                 self.assertIn(fault, out)
 
-    def test_displays_and_headers_are_checked_too(self):
+    def test_displays_headers_and_the_recap_sheet_are_checked_too(self):
         body = "const auto held = FirstLayoutThatHolds(2, holds);\nreturn held ? *held : 1;"
-        for path in ["src/displays/JuniorReports.cpp", "src/reports/lists/Layout.h"]:
+        for path in ["src/displays/JuniorReports.cpp", "src/reports/lists/Layout.h",
+                     "src/reports/lists/scoresheet/ScoreSheetLayout.cpp"]:
             with self.subTest(path):
                 code, out = run_on({path: item(body)})
                 self.assertEqual(code, 1)
@@ -72,10 +73,10 @@ class ChooserCheck(unittest.TestCase):
         ])
         self.assertEqual(run_on({"src/reports/stats/CRepItem_A.cpp": item(body)}), (0, ""))
 
-    def test_the_unit_the_places_not_yet_converted_and_other_folders_are_not_checked(self):
+    def test_the_unit_and_other_folders_are_not_checked(self):
         body = "const auto held = FirstLayoutThatHolds(2, holds);\nif (!held) return 1;\nFirstStretchThatHolds(f);"
         for path in ["src/reports/text/TableGivesWay.h", "src/reports/text/TableGivesWay.cpp",
-                     "src/reports/lists/scoresheet/ScoreSheetLayout.cpp", "src/app/CQuorvelView.cpp"]:
+                     "src/app/CQuorvelView.cpp"]:
             with self.subTest(path):
                 self.assertEqual(run_on({path: item(body)}), (0, ""))
 

@@ -97,10 +97,12 @@ private:
     // and the round takes a title row of its own.
     Layout LayOut(ReportDc& dc, bool headingRows, bool stackedOnly = false);
     // The layout the sheet is measured and drawn by: with the headings on rows of their own where they need
-    // one, and running on to the next page where the sheet is taller than a page.
+    // one, running on to the next page where the sheet is taller than a page, and split over as many pages
+    // as its grid needs where it is taller than two.
     Layout LayOutToFit(ReportDc& dc);
-    // The sheet stacked and split over as many pages as its grid needs (Layout::pieces).
-    Layout SplitOverPages(ReportDc& dc);
+    // The sheet laid out stacked, its parts measured, split over as many pages as its grid needs
+    // (Layout::pieces).
+    void SplitOverPages(Layout& layout) const;
     // The heights of the sheet laid out so, into `layout`: its grid, and what follows it (the player
     // table, the officers' lanes and the note).
     void MeasureParts(ReportDc& dc, Layout& layout);

@@ -85,27 +85,17 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 // The step, in per cent, by which a table's figures condense one stretch at a time.
 constexpr int kStretchStep = 5;
 
-// The unit's own steps, from which it builds the choosers below. Each may choose nothing, and an item that
-// tested for that would catch it with a way of its own after the call: items take the choosers below, each
-// of which ends in a way that always prints (the ctest `choosers` fails on an item that calls one of these).
+// The unit's own step, from which it builds the choosers below that find a stretch by halving, once they have
+// tried the widest and the narrowest. Not for items: each takes a chooser below, which ends in a way that
+// always prints. No chooser of the unit may choose nothing (the ctest `choosers` fails on an item that tests
+// and catches a chooser's optional result).
 namespace table_gives_way_steps {
 
-// The first stretch, one step at a time from full width down to the narrowest, at which `holds` says the
-// table holds; nothing where none does.
+// Where `holds(narrowest)` says the names hold and `holds(full)` says they do not: the widest stretch between
+// at which they hold, found by halving (what holds at a stretch holds at any narrower one). The last stretch
+// tried is the one returned, so an item that lays itself out as it tries is left laid out at it.
 template <typename Holds>
-std::optional<int> FirstStretchThatHolds(Holds&& holds) {
-    for (int stretch = kFontStretchNormal; stretch >= CRepItem::kNarrowestStretch; stretch -= kStretchStep)
-        if (holds(stretch)) return stretch;
-    return std::nullopt;
-}
-
-// The widest stretch from `full` down to `narrowest` at which `holds(stretch)` says the names hold, found by
-// halving (what holds at a stretch holds at any narrower one), for a table whose figures condense as far
-// as its names need and no further; nothing when not even the narrowest holds. The last stretch tried is
-// the one returned, so an item that lays itself out as it tries is left laid out at it.
-template <typename Holds>
-std::optional<int> WidestStretchThatHolds(int full, int narrowest, Holds&& holds) {
-    if (!holds(narrowest)) return std::nullopt;
+int WidestStretchBetween(int full, int narrowest, Holds&& holds) {
     int fits = narrowest;
     int tooWide = full;
     while (tooWide - fits > 1) {
@@ -120,16 +110,6 @@ std::optional<int> WidestStretchThatHolds(int full, int narrowest, Holds&& holds
 }
 
 }  // namespace table_gives_way_steps
-
-// The first of `count` layouts, tried in the order the item offers them, in which `holds(layout)` says
-// every name keeps its form; nothing when none does. Not for items: the recap sheet's grid is the one place
-// still to offer its ways as a table (ScoreSheetLayout), and the ctest `choosers` names it as such.
-template <typename Holds>
-std::optional<int> FirstLayoutThatHolds(int count, Holds&& holds) {
-    for (int layout = 0; layout < count; ++layout)
-        if (holds(layout)) return layout;
-    return std::nullopt;
-}
 
 // How a line gives way: the forms it may print in (a number below its label, a venue below its text, a
 // title's team on a line of its own, an officer a line) are offered in the order the item would rather print
@@ -184,6 +164,21 @@ auto FirstWayThatHolds(const Ways& ways, Holds&& holds) {
     return *way;
 }
 
+// The same for a table whose every way is laid out before it is known to hold: the table laid out in the first
+// of `ways` for which `holds(way, laid)` says it holds laid out so (`layOut(way)`, `laid`), else laid out in
+// the last, the most giving, which the table prints whether it holds or not. Each way is laid out once, the
+// last only where it is taken, and the way taken is the layout given: nothing is laid out again after it.
+template <typename Ways, typename LayOut, typename Holds>
+auto FirstWayThatHolds(const Ways& ways, LayOut&& layOut, Holds&& holds) {
+    auto way = std::begin(ways);
+    const auto last = std::prev(std::end(ways));
+    for (; way != last; ++way) {
+        auto laid = layOut(*way);
+        if (holds(*way, laid)) return laid;
+    }
+    return layOut(*last);
+}
+
 // The table laid out in the first of the `count` ways it offers, in the order it offers them, that holds at
 // some stretch of its figures from `full` down to `narrowest`, at the widest that does: `layOut(way, stretch)`
 // gives the table laid out so, or nothing where it does not hold, tried at full stretch first, then by halving
@@ -197,8 +192,11 @@ auto FirstLaidOutAtWidestStretch(int count, int full, int narrowest, LayOut&& la
     for (int way = 0; way < count; ++way) {
         auto holds = [&](int stretch) { return (laid = layOut(way, stretch)).has_value(); };
         // The last stretch tried is the one that holds, and `laid` the table laid out at it.
-        if (holds(full) || table_gives_way_steps::WidestStretchThatHolds(full, narrowest, holds))
+        if (holds(full)) return Laid(std::move(*laid));
+        if (holds(narrowest)) {
+            table_gives_way_steps::WidestStretchBetween(full, narrowest, holds);
             return Laid(std::move(*laid));
+        }
     }
     return Laid(mostGiving());
 }
@@ -229,10 +227,10 @@ struct LayoutAtStretch {
 template <typename Holds>
 LayoutAtStretch FirstLayoutAtWidestStretchElseLast(int count, int full, int narrowest, Holds&& holds) {
     for (int layout = 0; layout < count; ++layout) {
-        if (holds(layout, full)) return LayoutAtStretch{layout, full};
-        if (const std::optional<int> stretch =
-                table_gives_way_steps::WidestStretchThatHolds(full, narrowest, [&](int s) { return holds(layout, s); }))
-            return LayoutAtStretch{layout, *stretch};
+        auto holdsAt = [&](int stretch) { return holds(layout, stretch); };
+        if (holdsAt(full)) return LayoutAtStretch{layout, full};
+        if (holdsAt(narrowest))
+            return LayoutAtStretch{layout, table_gives_way_steps::WidestStretchBetween(full, narrowest, holdsAt)};
     }
     return LayoutAtStretch{count - 1, narrowest};
 }
@@ -243,8 +241,8 @@ LayoutAtStretch FirstLayoutAtWidestStretchElseLast(int count, int full, int narr
 // condense to (FirstLayoutAtWidestStretchElseLast). A table takes another line before anything of it shrinks.
 template <typename Holds>
 LayoutAtStretch FirstLayoutKeepingSizeElseWidest(int keeping, int count, int full, int narrowest, Holds&& holds) {
-    if (const std::optional<int> layout = FirstLayoutThatHolds(keeping, [&](int k) { return holds(k, full); }))
-        return LayoutAtStretch{*layout, full};
+    for (int layout = 0; layout < keeping; ++layout)
+        if (holds(layout, full)) return LayoutAtStretch{layout, full};
     const LayoutAtStretch taken = FirstLayoutAtWidestStretchElseLast(
         count - keeping, full, narrowest, [&](int k, int stretch) { return holds(k + keeping, stretch); });
     return LayoutAtStretch{taken.layout + keeping, taken.stretch};
@@ -270,13 +268,12 @@ TableWay ChooseTableWay(int set, Holds&& holds, FiguresFit&& figuresFit, int few
     fewest = std::clamp(fewest, 1, std::max(set, 1));
     for (int across = set; across >= fewest; --across)
         if (holds(TableWay{across, 0, false})) return TableWay{across, 0, false};
-    using table_gives_way_steps::FirstStretchThatHolds;
-    if (const std::optional<int> stretch = FirstStretchThatHolds([&](int s) {
-            return holds(TableWay{fewest, s, false});
-        }))
-        return TableWay{fewest, *stretch, false};
-    const std::optional<int> stretch = FirstStretchThatHolds([&](int s) {
-        return figuresFit(TableWay{fewest, s, true});
-    });
-    return TableWay{fewest, stretch.value_or(CRepItem::kNarrowestStretch), true};
+    auto onOneLine = [&](int stretch) { return TableWay{fewest, stretch, false}; };
+    auto onTwoLines = [&](int stretch) { return TableWay{fewest, stretch, true}; };
+    auto namesOnLinesOfTheirOwn = [&] {
+        return FirstStretchThatHoldsElse([&](int stretch) { return figuresFit(onTwoLines(stretch)); }, onTwoLines,
+                                         [&] { return onTwoLines(CRepItem::kNarrowestStretch); });
+    };
+    return FirstStretchThatHoldsElse([&](int stretch) { return holds(onOneLine(stretch)); }, onOneLine,
+                                     namesOnLinesOfTheirOwn);
 }

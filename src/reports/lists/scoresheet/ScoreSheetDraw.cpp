@@ -16,7 +16,7 @@
 #include "reports/text/BowlerNameForms.h"
 #include "shown/ShownLeague.h"
 
-using namespace ScoreSheetGrid;
+using namespace RecapSheet;
 
 namespace {
 
@@ -58,32 +58,31 @@ private:
 void CRepItem_ScoreSheet::Draw(ReportDc& dc, const PrintInfo& info) {
     if (!m_Shown || !m_pFixture) return;
     const Layout layout = m_Layout.Take([&] { return LayOutToFit(dc); });
-    if (!layout.pieces.empty()) {
-        // The piece of the page drawn: the first at the sheet's own place, each after it on a page of its own.
-        std::size_t index = 0;
-        if (m_RunOnPage != 0 && info.m_CurPage != m_Page && info.m_CurPage >= m_RunOnPage)
-            index = std::min(static_cast<std::size_t>(info.m_CurPage - m_RunOnPage + 1), layout.pieces.size() - 1);
-        OneFormPerBowler names;
-        {
-            const KeptHitRects kept(*m_Shown);
-            MeasuringDc measuring(dc);
-            for (std::size_t i = 0; i < layout.pieces.size(); ++i) DrawPiece(measuring, layout, names, i);
-        }
-        names.StopGathering();
-        DrawPiece(dc, layout, names, index);
-        return;
-    }
+    // Split over pages, the piece of the page drawn: the first at the sheet's own place, each after it on a
+    // page of its own.
+    std::size_t index = 0;
+    if (!layout.pieces.empty() && m_RunOnPage != 0 && info.m_CurPage != m_Page && info.m_CurPage >= m_RunOnPage)
+        index = std::min(static_cast<std::size_t>(info.m_CurPage - m_RunOnPage + 1), layout.pieces.size() - 1);
     // A sheet that runs on draws its grid on its own page and the rest on the page after it.
     Part part = Part::Whole;
     if (layout.runsOn) part = m_RunOnPage != m_Page && info.m_CurPage == m_RunOnPage ? Part::RunOn : Part::Grid;
+    // The whole sheet, every piece of it, or what of it this page draws.
+    auto drawn = [&](ReportDc& on, OneFormPerBowler& names, bool whole) {
+        if (layout.pieces.empty())
+            DrawSheet(on, layout, names, whole ? Part::Whole : part);
+        else if (!whole)
+            DrawPiece(on, layout, names, index);
+        else
+            for (std::size_t i = 0; i < layout.pieces.size(); ++i) DrawPiece(on, layout, names, i);
+    };
     OneFormPerBowler names;
     {
         const KeptHitRects kept(*m_Shown);
         MeasuringDc measuring(dc);
-        DrawSheet(measuring, layout, names, Part::Whole);
+        drawn(measuring, names, true);
     }
     names.StopGathering();
-    DrawSheet(dc, layout, names, part);
+    drawn(dc, names, false);
 }
 
 void CRepItem_ScoreSheet::DrawSheet(ReportDc& dc, const Layout& layout, OneFormPerBowler& names, Part part) {

@@ -8,7 +8,7 @@
 #include "reports/lists/scoresheet/ScoreSheetText.h"
 #include "reports/text/TextFitting.h"
 
-using namespace ScoreSheetGrid;
+using namespace RecapSheet;
 
 namespace {
 
@@ -143,12 +143,28 @@ void CRepItem_ScoreSheet::LayingOut::SideBySideLines() {
     }
 }
 
+int CRepItem_ScoreSheet::LayingOut::StackedAverageRight() const {
+    const int nameRight = kSheetLeft + m_Layout.nameW;
+    return !M().handicap || M().teamHandicap ? nameRight + m_Layout.hcpW : nameRight;
+}
+
+// Stacked, a bowler's name stands before his average, up to the name cell's edge where his handicap has a
+// cell of its own, else up to the handicap cell's; on a row of its own it has the sheet's width.
+int CRepItem_ScoreSheet::LayingOut::StackedNameSlot(const QString& average) {
+    const Measures& m = M();
+    if (m_Layout.namesOwnRows) return kSheetWidth - 2 * m.pN;
+    const bool separateLines = m.handicap && !m.teamHandicap;
+    const int nameRight = kSheetLeft + m_Layout.nameW;
+    const int end = separateLines ? nameRight : nameRight + m_Layout.hcpW;
+    return RoomBefore(m_Dc, kSheetLeft + m.pN, end - m.pN, m.pN, {{StackedAverageRight() - m.pN, average}});
+}
+
 void CRepItem_ScoreSheet::LayingOut::StackedLines(int side) {
     const Measures& m = M();
     const bool separateLines = m.handicap && !m.teamHandicap;
     const int nameRight = kSheetLeft + m_Layout.nameW;
     const int hcpRight = nameRight + m_Layout.hcpW;
-    const int averageRight = !m.handicap || m.teamHandicap ? hcpRight : nameRight;
+    const int averageRight = StackedAverageRight();
     const int hcpColumn = 2 * m.games + 1;
     UseName();
     auto& lines = m_Layout.sides[static_cast<std::size_t>(side)].lines;
@@ -160,10 +176,7 @@ void CRepItem_ScoreSheet::LayingOut::StackedLines(int side) {
         const QString average = m_Sheet.LineAverage(side, number);
         line.player = LinePlayer(m_Shown, *m_Sheet.m_pFixture, side, number);
         line.name = m_Sheet.LineName(side, number);
-        line.slot = m_Layout.namesOwnRows
-                        ? kSheetWidth - 2 * m.pN
-                        : RoomBefore(m_Dc, kSheetLeft + m.pN, (separateLines ? nameRight : hcpRight) - m.pN, m.pN,
-                                     {{averageRight - m.pN, average}});
+        line.slot = StackedNameSlot(average);
         if (separateLines) {
             line.handicap = RightAligned(m_Dc, hcpRight - m.pN, m_Sheet.LineHandicap(side, number));
             line.seriesHandicap = FigureInCell(m_Dc, m_Layout.ColumnLeft(kSheetLeft, hcpColumn + 1),

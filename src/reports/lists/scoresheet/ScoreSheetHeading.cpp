@@ -15,7 +15,7 @@
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
-using namespace ScoreSheetGrid;
+using namespace RecapSheet;
 
 namespace {
 

@@ -2,8 +2,11 @@
 // way to fit a page. Its heading, its grid and its totals are laid out in ScoreSheetHeading.cpp,
 // ScoreSheetGrid.cpp and ScoreSheetTotals.cpp.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
@@ -19,7 +22,7 @@
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
-using namespace ScoreSheetGrid;
+using namespace RecapSheet;
 
 namespace {
 
@@ -29,6 +32,57 @@ constexpr int kLineBase = 115;
 int Games(const ShownLeague& shown) {
     return std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
 }
+
+// The grid is drawn where both teams of the match are known.
+bool HasGrid(const ShownLeague& shown, const CFixture& match) {
+    return shown.FindTeam(match.m_TeamA) && shown.FindTeam(match.m_TeamB);
+}
+
+// One way the grid may print: side by side or stacked; stacked, its columns without heading narrowed by so
+// many eighths of the grid's unit, its total rows' texts in their shorter forms, and every bowler's name on a
+// row of its own above his figures.
+struct GridWay {
+    bool sideBySide;
+    int narrowedEighths;
+    bool totalsGiveWay;
+    bool namesOwnRows;
+};
+constexpr int kEighths = 8;
+
+// The grid's ways in the order it gives way: side by side where the style asks for it, holding what a
+// secretary must read on its halves; else stacked, which holds what side by side cannot, its columns without
+// heading narrowed an eighth of the grid's unit at a time (to a quarter of it at the most: four games at 24 pt
+// need that much for "Match Played" beside "Total Scr") where the names or the total rows' texts need the
+// room; then the same again with the total rows' texts in their shorter forms, and again with every bowler's
+// name on a row of its own above his figures. The last, the most giving, always prints.
+constexpr std::array<GridWay, 22> kGridWays = {{
+    // Side by side.
+    {true, 0, false, false},
+    // Stacked, the columns without heading narrowed a step at a time.
+    {false, 0, false, false},
+    {false, 1, false, false},
+    {false, 2, false, false},
+    {false, 3, false, false},
+    {false, 4, false, false},
+    {false, 5, false, false},
+    {false, 6, false, false},
+    // The total rows' texts in their shorter forms.
+    {false, 0, true, false},
+    {false, 1, true, false},
+    {false, 2, true, false},
+    {false, 3, true, false},
+    {false, 4, true, false},
+    {false, 5, true, false},
+    {false, 6, true, false},
+    // Every bowler's name on a row of its own.
+    {false, 0, true, true},
+    {false, 1, true, true},
+    {false, 2, true, true},
+    {false, 3, true, true},
+    {false, 4, true, true},
+    {false, 5, true, true},
+    {false, 6, true, true},
+}};
 
 }  // namespace
 
@@ -109,7 +163,11 @@ void CRepItem_ScoreSheet::MeasureParts(ReportDc& dc, Layout& layout) {
 // sheet taller than a page, the sheet gives way in turn: first the gaps below the teams narrow; then what
 // follows the grid runs on to the next page; then, stacked, the second team's block too, under the title
 // again, so that every row stands on the paper; only then do the headings keep to their one row, the names
-// giving way there. The league's name keeps its row of its own: cut on the title row it told nothing.
+// giving way there. The league's name keeps its row of its own: cut on the title row it told nothing. Where
+// none of those keeps the sheet to two pages, the grid, stacked, splits over as many as it needs: the last
+// way, which always prints. A way is offered only where the sheet has what it gives way with: running on
+// needs something below the grid, and the second team's block running on and the split need a grid (a
+// sheet without one takes the last of the others).
 CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
@@ -124,40 +182,45 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
         bool narrowGaps;
         bool runsOn;
         bool secondTeamRunsOn;
+        bool splitsOverPages;
     };
-    static constexpr std::array<GivingWay, 8> kGivingWay = {{{true, false, false, false},
-                                                             {true, true, false, false},
-                                                             {true, false, true, false},
-                                                             {true, true, true, false},
-                                                             {true, true, false, true},
-                                                             {false, true, false, false},
-                                                             {false, true, true, false},
-                                                             {false, true, false, true}}};
+    static constexpr std::array<GivingWay, 9> kGivingWay = {{{true, false, false, false, false},
+                                                             {true, true, false, false, false},
+                                                             {true, false, true, false, false},
+                                                             {true, true, true, false, false},
+                                                             {true, true, false, true, false},
+                                                             {false, true, false, false, false},
+                                                             {false, true, true, false, false},
+                                                             {false, true, false, true, false},
+                                                             {true, true, false, false, true}}};
     const int page = kReportFirstItemTop - kReportBottomLimit;
     const bool rest = (m_PrintPlayerStats && m_pPlayerStats) || m_PrintLanes || (m_PrintNote && m_pNote);
-    Layout layout;
-    const std::optional<int> held = FirstLayoutThatHolds(static_cast<int>(kGivingWay.size()), [&](int k) {
-        const GivingWay& way = kGivingWay[static_cast<std::size_t>(k)];
-        if (way.runsOn && !rest) return false;
-        Layout tried = LayOut(dc, way.headings);
-        if (way.secondTeamRunsOn && (tried.sideBySide || !tried.grid)) return false;
-        layout = std::move(tried);
+    const bool grid = HasGrid(*m_Shown, *m_pFixture);
+    std::vector<GivingWay> offered;
+    for (const GivingWay& way : kGivingWay)
+        if ((rest || !way.runsOn) && (grid || !(way.secondTeamRunsOn || way.splitsOverPages))) offered.push_back(way);
+    // The sheet laid out in a way: its grid (stacked where it splits over pages), then the gaps, what runs on
+    // and the heights of its parts, or its pieces. Only a stacked grid has a second team's block to run on: a
+    // grid side by side is left as it is laid out, not to be taken that way.
+    auto laidOutIn = [&](const GivingWay& way) {
+        Layout layout = LayOut(dc, way.headings, way.splitsOverPages);
+        if (way.secondTeamRunsOn && layout.sideBySide) return layout;
         layout.narrowGaps = way.narrowGaps && !layout.sideBySide;
         layout.runsOn = way.runsOn || way.secondTeamRunsOn;
         layout.secondTeamRunsOn = way.secondTeamRunsOn;
         MeasureParts(dc, layout);
+        if (way.splitsOverPages) SplitOverPages(layout);
+        return layout;
+    };
+    return FirstWayThatHolds(offered, laidOutIn, [&](const GivingWay& way, const Layout& layout) {
+        if (way.secondTeamRunsOn && layout.sideBySide) return false;
         if (layout.runsOn) return -layout.gridPartHeight <= page && -layout.restHeight <= page;
         return -(layout.gridPartHeight + layout.restHeight) <= page;
     });
-    // Taller than two pages hold in any of those ways: the grid splits over as many as it needs.
-    if (!held && layout.grid) return SplitOverPages(dc);
-    return layout;
 }
 
-CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::SplitOverPages(ReportDc& dc) {
-    Layout layout = LayOut(dc, true, true);
-    layout.narrowGaps = true;
-    MeasureParts(dc, layout);
+// The pieces of a stacked grid whose parts are measured: as many pages as its lines need.
+void CRepItem_ScoreSheet::SplitOverPages(Layout& layout) const {
     const Measures& m = layout.m;
     const int lineHeight = layout.LineHeight();
     const int page = kReportFirstItemTop - kReportBottomLimit;
@@ -203,7 +266,6 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::SplitOverPages(ReportDc& dc) {
         used -= layout.restHeight;
     }
     nextPage(0);
-    return layout;
 }
 
 // A half of the sheet at a larger font may be too narrow for a name (two "Marg.…" of different teams), a
@@ -216,30 +278,26 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
     m_PrefilledMatch.reset();
     LayoutMeasuring measuring(dc, *m_Shown);
     LayingOut work(*this, measuring.Dc(), layout);
-    layout.grid = m_Shown->FindTeam(m_pFixture->m_TeamA) && m_Shown->FindTeam(m_pFixture->m_TeamB);
-    // Side by side where the style asks for it, holding what a secretary must read on its halves; else
-    // stacked, which holds what side by side cannot, its columns without heading narrowed an eighth of the
-    // grid's unit at a time (to a quarter of it at the most: four games at 24 pt need that much for "Match
-    // Played" beside "Total Scr") where the names or the total rows' texts need the room; then the same
-    // again with the total rows' texts in their shorter forms, and again with every bowler's name on a row of
-    // its own above his figures. The layout tried last is the one taken.
-    const bool styleSideBySide = m_SideBySide != 0 && !stackedOnly;
-    constexpr int kNarrowingSteps = 6;
-    constexpr int kNarrowingStep = 8;  // the unit's share a step takes
-    constexpr int kStackedForms = kNarrowingSteps + 1;
+    layout.grid = HasGrid(*m_Shown, *m_pFixture);
     const int unit = StackedColumnUnit(Games(*m_Shown));
-    FirstLayoutThatHolds(3 * kStackedForms + (styleSideBySide ? 1 : 0), [&](int k) {
-        layout.sideBySide = styleSideBySide && k == 0;
-        const int stacked = styleSideBySide ? k - 1 : k;
-        const int step = stacked % kStackedForms;
-        layout.totalsGiveWay = !layout.sideBySide && stacked >= kStackedForms;
-        layout.namesOwnRows = !layout.sideBySide && stacked >= 2 * kStackedForms;
-        layout.unheadedW = layout.sideBySide ? 0 : unit - step * unit / kNarrowingStep;
-        layout.m = Measure(layout.sideBySide);
+    auto columnsIn = [&](const GridWay& way) {
+        layout.sideBySide = way.sideBySide;
+        layout.totalsGiveWay = way.totalsGiveWay;
+        layout.namesOwnRows = way.namesOwnRows;
+        layout.unheadedW = way.sideBySide ? 0 : unit - way.narrowedEighths * unit / kEighths;
+        layout.m = Measure(way.sideBySide);
         work.Columns();
+    };
+    // Side by side is offered only where the style asks for it and the caller takes either layout. A sheet
+    // without a grid has no way to try: it takes the first offered.
+    const bool styleSideBySide = m_SideBySide != 0 && !stackedOnly;
+    const std::span<const GridWay> offered = std::span(kGridWays).subspan(styleSideBySide ? 0 : 1);
+    const GridWay taken = FirstWayThatHolds(offered, [&](const GridWay& way) {
         if (!layout.grid) return true;
-        return layout.sideBySide ? work.SideBySideHolds() : work.StackedHolds();
+        columnsIn(way);
+        return way.sideBySide ? work.SideBySideHolds() : work.StackedHolds();
     });
+    columnsIn(taken);
     layout.rows = LayingOut::TotalRows(*m_Shown, !layout.sideBySide);
     if (layout.grid) work.Grid();
     if (m_PrintLanes) work.OfficerLanes();
@@ -302,10 +360,8 @@ bool CRepItem_ScoreSheet::LayingOut::TotalRowsHold(const std::vector<Layout::Tot
 // total row its text and label whole.
 bool CRepItem_ScoreSheet::LayingOut::StackedHolds() {
     const Measures& m = M();
-    const bool separateLines = m.handicap && !m.teamHandicap;
-    const int nameRight = kSheetLeft + m_Layout.nameW;
-    const int hcpRight = nameRight + m_Layout.hcpW;
-    const int averageRight = !m.handicap || m.teamHandicap ? hcpRight : nameRight;
+    const int hcpRight = kSheetLeft + m_Layout.nameW + m_Layout.hcpW;
+    const int averageRight = StackedAverageRight();
     UseName();
     if (m_Sheet.m_FillInNames)
         for (int side = 0; side < CFixture::kSides; ++side)
@@ -315,11 +371,8 @@ bool CRepItem_ScoreSheet::LayingOut::StackedHolds() {
                 const QString average = m_Sheet.LineAverage(side, line);
                 if (m_Layout.namesOwnRows && m_Dc.GetTextExtent(average).width() > averageRight - kSheetLeft - 2 * m.pN)
                     return false;
-                const int slot = m_Layout.namesOwnRows ? kSheetWidth - 2 * m.pN
-                                                       : RoomBefore(m_Dc, kSheetLeft + m.pN,
-                                                                    (separateLines ? nameRight : hcpRight) - m.pN, m.pN,
-                                                                    {{averageRight - m.pN, average}});
-                if (!BowlerNameHolds(m_Dc, m_Shown, *player, m_Sheet.LineName(side, line), slot)) return false;
+                if (!BowlerNameHolds(m_Dc, m_Shown, *player, m_Sheet.LineName(side, line), StackedNameSlot(average)))
+                    return false;
             }
     return TotalRowsHold(TotalRows(m_Shown, true), StackedColumnUnit(m.games), hcpRight - m.pN, m_Layout.totalsGiveWay);
 }

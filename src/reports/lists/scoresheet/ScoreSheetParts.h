@@ -21,7 +21,8 @@
 class CPlayer;
 class CTeam;
 
-namespace ScoreSheetGrid {
+// The recap sheet's own: its measures in twips (here) and the helpers that place its texts (ScoreSheetText.h).
+namespace RecapSheet {
 
 constexpr int kThickPen = 18;
 constexpr int kThinPen = 9;
@@ -32,7 +33,7 @@ constexpr int kRightHalfLeft = 5760;
 constexpr int kGameWidth = 540;
 constexpr int kNoOpponentsGap = 72;
 
-}  // namespace ScoreSheetGrid
+}  // namespace RecapSheet
 
 // Row measures of the two fonts: text height t, pad p and the row t + 2p, positive twips.
 struct CRepItem_ScoreSheet::Measures {
@@ -230,6 +231,10 @@ private:
     void SideBySideHeadings();
     void StackedHeading(int side);
     void SideBySideLines();
+    // Stacked, the right end of a bowler line's average, and the slot of the bowler's name before an average
+    // (on a row of its own, the sheet's width): what the line is laid out by and tried in. In the name font.
+    int StackedAverageRight() const;
+    int StackedNameSlot(const QString& average);
     void StackedLines(int side);
     Layout::Total TotalOf(std::size_t row, const QString& text, int textX, int labelEnd, bool giveWay);
     void SideBySideTotals();

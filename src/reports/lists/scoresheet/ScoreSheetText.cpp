@@ -15,7 +15,7 @@
 #include "reports/lists/MatchLanes.h"
 #include "shown/ShownLeague.h"
 
-namespace ScoreSheetGrid {
+namespace RecapSheet {
 
 // The room of a text drawn from x on a line of a sheet: up to `bound` (the edge of its cell, less its
 // padding) or, sooner, the start of one of the right-aligned texts drawn after it, less `gap`.
@@ -57,9 +57,9 @@ PlacedText Fitted(int x, const FittedText& fitted) {
     return {x, fitted};
 }
 
-}  // namespace ScoreSheetGrid
+}  // namespace RecapSheet
 
-using namespace ScoreSheetGrid;
+using namespace RecapSheet;
 
 const CFixture& CRepItem_ScoreSheet::PrintedMatch() const {
     const ShownLeague& shown = *m_Shown;

@@ -23,7 +23,7 @@ struct PlacedText {
     CRepItem::FittedText fitted;
 };
 
-namespace ScoreSheetGrid {
+namespace RecapSheet {
 
 using FittedText = CRepItem::FittedText;
 
@@ -34,4 +34,4 @@ PlacedText Whole(ReportDc& dc, int x, const QString& text);
 PlacedText RightAligned(ReportDc& dc, int right, const QString& text);
 PlacedText Fitted(int x, const FittedText& fitted);
 
-}  // namespace ScoreSheetGrid
+}  // namespace RecapSheet

@@ -14,7 +14,7 @@
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
-using namespace ScoreSheetGrid;
+using namespace RecapSheet;
 
 namespace {
 
