@@ -490,10 +490,20 @@ bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, const std::vector<Liste
     };
     // The next text on a line starts no further left than its own slot, so a text two blanks narrower than
     // its slot (and the block) is drawn whole: most names of most tables are, and need no line worked out.
+    // Each way the table tries measures every name: a font is selected once for the names measured in it,
+    // and its blank read once, until a name's line is worked out in other fonts.
     const int sure = std::min(slots[name].width, right - slots[name].left);
+    const CFontData* selected = nullptr;
+    int detailBlank = -1;
+    int headerBlank = -1;
     auto wholeIn = [&](const QString& text, const CFontData& font) {
-        SelectReportFont(dc, font, font.m_Height, QString());
-        return dc.GetTextExtent(text).width() <= sure - 2 * dc.GetTextExtent(QStringLiteral(" ")).width();
+        if (selected != &font) {
+            SelectReportFont(dc, font, font.m_Height, QString());
+            selected = &font;
+        }
+        int& blank = &font == &m_DetailFont ? detailBlank : headerBlank;
+        if (blank < 0) blank = dc.GetTextExtent(QStringLiteral(" ")).width();
+        return dc.GetTextExtent(text).width() <= sure - 2 * blank;
     };
     for (const ListedBowler& bowler : bowlers) {
         // A name of one part ("Bowler 12") is kept whole, or cut where no other bowler's starts so: it asks for
@@ -502,6 +512,7 @@ bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, const std::vector<Liste
         PrepareColumn(nameColumn, false, m_DetailFont, bowler.team, bowler.player, bowler.number);
         const QString text = nameColumn.CellText(false);
         if (wholeIn(text, m_DetailFont)) continue;
+        selected = nullptr;
         prepareLine(false, bowler.team, bowler.player, bowler.number);
         const int slot = room(false);
         SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
@@ -511,6 +522,7 @@ bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, const std::vector<Liste
         PrepareColumn(nameColumn, true, m_HeaderFont, team, nullptr, 0);
         const QString heading = nameColumn.CellText(false);
         if (heading.trimmed().isEmpty() || wholeIn(heading, m_HeaderFont)) continue;
+        selected = nullptr;
         prepareLine(true, team, nullptr, 0);
         const int slot = room(true);
         SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());

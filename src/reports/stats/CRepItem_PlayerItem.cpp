@@ -151,8 +151,16 @@ QString CRepItem_PlayerItem::BowlerText(bool html) const {
 
 QString CRepItem_PlayerItem::NameText(bool html) const {
     const CPlayer& player = *m_pPlayer;
-    QString text = player.m_FullName;
-    if (!html) text.prepend(m_MarkCounted && player.m_CountedInTeamLine ? u'*' : u' ');
+    // Built afresh rather than put in front of the shared name: a table measures every name at every way it
+    // tries, and a letter put in front copies the name twice.
+    QString text;
+    if (html) {
+        text = player.m_FullName;
+    } else {
+        text.reserve(player.m_FullName.size() + 6);
+        text += m_MarkCounted && player.m_CountedInTeamLine ? u'*' : u' ';
+        text += player.m_FullName;
+    }
     if (m_ByTeam && m_pTeam) {
         const bool reserve = (player.m_Status & PlayerStatus::Reserve) != 0;
         if (m_pTeam->m_Captain == player.m_Number)
