@@ -243,8 +243,11 @@ bool CDlg_Handicap_Setup_PP8::Settle() {
     return false;
 }
 
-void CDlg_Handicap_Setup_PP8::SettlePendingEdit() {
-    if (IsCreated()) Settle();
+bool CDlg_Handicap_Setup_PP8::SettlePendingEdit() {
+    if (!IsCreated()) return true;
+    Settle();
+    // Settle holds back the action that asked even after a rule committed; only a refused rule is pending.
+    return !m_Session.IsPending();
 }
 
 void CDlg_Handicap_Setup_PP8::OnAdd() {

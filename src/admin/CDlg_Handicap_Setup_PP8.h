@@ -40,8 +40,9 @@ public:
 
     CDlg_Handicap_Setup_PP8();
 
-    // A rule edit still to be committed is settled as the sheet closes: "Save Changes?".
-    void SettlePendingEdit();
+    // A rule edit still to be committed is settled as the sheet closes: "Save Changes?". False where the
+    // rule was refused (its message shown, its field focused): the sheet stays open for it to be put right.
+    bool SettlePendingEdit();
 
     BOOL m_EqualGains = FALSE;
     BOOL m_HiHcpOn = FALSE;

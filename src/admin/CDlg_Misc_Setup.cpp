@@ -38,8 +38,12 @@ void CDlg_Misc_Setup::OnCancel() {
 }
 
 void CDlg_Misc_Setup::Close(int result) {
-    // A bonus rule typed but never committed is not dropped unasked.
-    m_BonusPage.SettlePendingEdit();
+    // A bonus rule typed but never committed is not dropped unasked; one refused keeps the sheet open on
+    // its page, to be put right or dropped.
+    if (!m_BonusPage.SettlePendingEdit()) {
+        m_Sheet.SetActivePage(kBonusPointsTab);
+        return;
+    }
     // A league of no competition evaluates nothing: every figure would be wrong. As a new league does,
     // it plays the scratch competition.
     if (m_League && !m_League->m_HandicapLeague && !m_League->m_ScratchLeague) {

@@ -21,6 +21,7 @@ class CDlg_Misc_Setup : public Dialog {
 public:
     static constexpr int kTemplateId = 194;
     static constexpr int kSplitSeasonTab = 5;
+    static constexpr int kBonusPointsTab = 6;
 
     CDlg_Misc_Setup();
 

@@ -185,6 +185,40 @@ TEST_F(BonusPointsPageTest, ARangeFromAboveItsEndIsRefusedWithTheRange) {
     EXPECT_EQ(doc.m_BonusRules[0]->m_From, 250);
 }
 
+// A rule refused as the sheet closes, whichever way and from whichever page, keeps the sheet open on the
+// bonus page with the refused field focused: the rule the secretary said Yes to is put right, not lost.
+TEST_F(BonusPointsPageTest, ARuleRefusedAsTheSheetClosesKeepsItOpenOnTheRule) {
+    const QString refused = QStringLiteral("Enter an integer between 250 and 65535.");
+    for (const bool ok : {true, false})
+        for (const int closedFrom : {kBonusTab, 0}) {
+            SCOPED_TRACE(testing::Message() << (ok ? "OK" : "Cancel") << " from tab " << closedFrom);
+            doc.m_BonusRules.RemoveAll();
+            Run<M>([&](M& dlg, DialogDriver& user) {
+                user.SelectTab(kBonusTab);
+                DialogDriver bonus(dlg.m_BonusPage);
+                bonus.Click(Bonus::kIdAdd);
+                bonus.Type(Bonus::kIdFrom, QStringLiteral("250"));
+                user.SelectTab(closedFrom);
+                auto close = [&] { ok ? user.PressEnter() : user.PressEscape(); };
+                host.ExpectMessage(QStringLiteral("Save Changes?"), IDYES);
+                host.ExpectMessage(refused);
+                close();
+                ASSERT_FALSE(dlg.IsEnded());
+                EXPECT_EQ(dlg.m_Sheet.GetActiveIndex(), kBonusTab);
+                EXPECT_EQ(dlg.m_BonusPage.FocusedId(), Bonus::kIdTo);
+                EXPECT_TRUE(doc.m_BonusRules.IsEmpty());
+
+                bonus.Type(Bonus::kIdTo, QStringLiteral("300"));
+                host.ExpectMessage(QStringLiteral("Save Changes?"), IDYES);
+                close();
+                EXPECT_TRUE(dlg.IsEnded());
+            });
+            ASSERT_EQ(doc.m_BonusRules.GetCount(), 1);
+            EXPECT_EQ(doc.m_BonusRules[0]->m_From, 250);
+            EXPECT_EQ(doc.m_BonusRules[0]->m_To, 300);
+        }
+}
+
 // With its last rule deleted the page shows no rule: the greyed fields keep none of the rule gone.
 TEST_F(BonusPointsPageTest, DeletingTheLastRuleLeavesNoneOfItsValuesShown) {
     AddRule(BonusRule::Series | BonusRule::Team, 180, 220, 4);
