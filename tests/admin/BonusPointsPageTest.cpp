@@ -9,7 +9,7 @@ namespace {
 using M = CDlg_Misc_Setup;
 using Bonus = CDlg_Handicap_Setup_PP8;
 
-constexpr int kBonusTab = 6;
+constexpr int kBonusTab = M::kBonusPointsTab;
 
 class BonusPointsPageTest : public SetupSheetTest {
 protected:
