@@ -211,33 +211,14 @@ void ResolveSlotPlayers(const League& league, const PlayerIndex& players, CFixtu
     }
 }
 
-// The fixtures after a load, the season's rounds and the current round.
-void ResolveFixturesAndCurrentRound(League& league) {
+// The fixtures after a load: their games, the position-round matches and, for a match bowled, its bowlers.
+void ResolveFixtures(League& league) {
     const PlayerIndex players(league.m_Players);
-    std::array<int, kCountedRounds> played{};
-    league.m_SeasonComplete = TRUE;
-    league.m_NumRounds = 0;
     for (CFixture* fixture : league.m_Fixtures) {
         fixture->m_GamesPerMatch = league.m_GamesPerMatch;
         if (fixture->m_TeamA == 0 && fixture->m_TeamB == 0) fixture->m_PositionRound = TRUE;
-        if (!fixture->m_PlayedA && !fixture->m_PlayedB) {
-            league.m_SeasonComplete = FALSE;
-        } else {
-            ResolveSlotPlayers(league, players, *fixture);
-            if (fixture->m_Round < kCountedRounds) ++played[fixture->m_Round];
-        }
-        league.m_NumRounds = std::max(league.m_NumRounds, fixture->m_Round);
+        if (fixture->m_PlayedA || fixture->m_PlayedB) ResolveSlotPlayers(league, players, *fixture);
     }
-
-    BYTE current = league.m_SeasonComplete ? league.m_NumRounds : 1;
-    for (int round = 1; round <= league.m_NumRounds; ++round) {
-        if (round >= kCountedRounds || played[round] < kPlayedMatchesOfABowledRound) {
-            current = static_cast<BYTE>(round - 1);
-            break;
-        }
-    }
-    if (league.m_SeasonComplete) current = league.m_NumRounds;
-    league.m_CurrentRound = current;
 }
 
 // When storing: the selected threshold travels as bit 15 of its entry.
@@ -301,6 +282,29 @@ void TakeNewLeagueValues(League& league) {
 }
 
 }  // namespace
+
+void WorkOutCurrentRound(League& league) {
+    std::array<int, kCountedRounds> played{};
+    league.m_SeasonComplete = TRUE;
+    league.m_NumRounds = 0;
+    for (const CFixture* fixture : league.m_Fixtures) {
+        if (!fixture->m_PlayedA && !fixture->m_PlayedB)
+            league.m_SeasonComplete = FALSE;
+        else if (fixture->m_Round < kCountedRounds)
+            ++played[fixture->m_Round];
+        league.m_NumRounds = std::max(league.m_NumRounds, fixture->m_Round);
+    }
+
+    BYTE current = league.m_SeasonComplete ? league.m_NumRounds : 1;
+    for (int round = 1; round <= league.m_NumRounds; ++round) {
+        if (round >= kCountedRounds || played[round] < kPlayedMatchesOfABowledRound) {
+            current = static_cast<BYTE>(round - 1);
+            break;
+        }
+    }
+    if (league.m_SeasonComplete) current = league.m_NumRounds;
+    league.m_CurrentRound = current;
+}
 
 void FillPyramidPoints(League& league) {
     const int teams = league.m_Teams.GetCount();
@@ -366,7 +370,8 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
         league.m_pCurrentReport = league.m_ReportForms.IsEmpty() ? nullptr : league.m_ReportForms.GetHead();
         for (std::size_t i = 0; i < league.m_AwardMinPct.size(); ++i)
             league.m_AwardMinFraction[i] = league.m_AwardMinPct[i] / 100.0;
-        ResolveFixturesAndCurrentRound(league);
+        ResolveFixtures(league);
+        WorkOutCurrentRound(league);
         league.m_HandicapCompetition = league.m_HandicapLeague;
     }
 
