@@ -274,6 +274,35 @@ void SayBytesLeft(const Archive& ar, QStringList& damage) {
                          : QStringLiteral("%1 bytes after the end of the league were not read.").arg(left));
 }
 
+// What the records of a class are called in a message.
+QString RecordsOfClass(const QByteArray& name) {
+    if (name == CTeam::kClassName) return QStringLiteral("teams");
+    if (name == CPlayer::kClassName) return QStringLiteral("bowlers");
+    if (name == CFixture::kClassName) return QStringLiteral("matches");
+    return QStringLiteral("records of class %1").arg(QLatin1String(name));
+}
+
+// Signs that the read went out of step: a text holding the marks the writer puts before a text, or a
+// class record the file holds where none was read (the writer writes each once, where the reader takes it).
+// A few bytes lost or added in a file that ends with its fixtures can read to its end that way, the officers'
+// names taking in the lists, and open as a league of no teams, bowlers or fixtures; so each is said.
+void SayReadOutOfStep(const Archive& ar, QStringList& damage) {
+    const int texts = ar.TextsHoldingMarks();
+    if (texts > 0)
+        damage << (texts == 1 ? QStringLiteral("A text of the file holds the marks that begin a text, so the file was "
+                                               "not read as it was written.")
+                              : QStringLiteral("%1 texts of the file hold the marks that begin a text, so the file "
+                                               "was not read as it was written.")
+                                    .arg(texts));
+    QStringList kinds;
+    for (const QByteArray& name : ar.ClassRecordsNotRead()) {
+        const QString kind = RecordsOfClass(name);
+        if (!kinds.contains(kind)) kinds << kind;
+    }
+    if (!kinds.isEmpty())
+        damage << QStringLiteral("The file holds %1 that were not read.").arg(kinds.join(QStringLiteral(" and ")));
+}
+
 // A league read from a file starts from the values a league new to the run has.
 void TakeNewLeagueValues(League& league) {
     league.TakeNewLeagueValues();
@@ -385,7 +414,10 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
 
     // The sections later versions added.
     SerializeLeagueTail(ar, league);
-    if (!storing) SayBytesLeft(ar, damage);
+    if (!storing) {
+        SayReadOutOfStep(ar, damage);
+        SayBytesLeft(ar, damage);
+    }
 
     // The rest reads nothing more from the file, so a file that fails to read never gets here. The
     // player database is linked only now for that reason: a damaged file must not change it. The
