@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QTest>
 
+#include "admin/CDlg_Junior_Categories.h"
+#include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Change_Date_Played.h"
 #include "gui/QtDialogHost.h"
 #include "support/HeadlessUiTest.h"
@@ -67,6 +69,30 @@ TEST_F(DateTimePickerKeys, EachPartTypedLandsWhereItIsTyped) {
         EXPECT_EQ(dlg.Item(D::kIdPicker).GetTime(), step.date) << picker->text().toStdString();
     }
     EXPECT_EQ(picker->text(), QStringLiteral("Sun 14-Apr-2024  08:45 AM"));
+}
+
+// A picker of a date alone (the juniors' qualifying date, kept at noon) takes its parts as typed too.
+TEST_F(DateTimePickerKeys, ADateAloneTakesEachPartAsTyped) {
+    using J = CDlg_Junior_Categories;
+    CQuorvelDoc doc;
+    doc.m_JuniorAgeDate = CTime(2024, 9, 1, 12, 0, 0);
+    J dlg;
+    dlg.m_League = &doc;
+    QtDialogHost qt(dlg, nullptr);
+    qt.Window()->show();
+    qt.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qt.Window()));
+    auto* picker = qobject_cast<QDateTimeEdit*>(qt.WidgetFor(dlg, J::kIdDate));
+    ASSERT_NE(picker, nullptr);
+    picker->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(picker->currentSection(), QDateTimeEdit::DaySection);
+    QTest::keyClicks(picker, QStringLiteral("15"));
+    qt.Flush();
+    EXPECT_EQ(picker->currentSection(), QDateTimeEdit::MonthSection);
+    QTest::keyClicks(picker, QStringLiteral("Oct2025"));
+    qt.Flush();
+    EXPECT_EQ(picker->text(), QStringLiteral("15-Oct-2025"));
+    EXPECT_EQ(dlg.Item(J::kIdDate).GetTime(), CTime(2025, 10, 15, 12, 0, 0));
 }
 
 }  // namespace
