@@ -29,7 +29,16 @@ TEST(DateTimePicker, ShowsTheTimeOfDayAndHandsAChangedTimeBack) {
     EXPECT_EQ(dlg.Item(D::kIdPicker).GetTime(), CTime(2023, 3, 14, 20, 15, 0));
 }
 
-class DateTimePickerKeys : public HeadlessUiTest {};
+class DateTimePickerKeys : public HeadlessUiTest {
+protected:
+    // The picker of the dialog shown in an active window, where the keys reach it; null when it is not.
+    static QDateTimeEdit* ShownPicker(QtDialogHost& qt, Dialog& dlg, int id) {
+        qt.Window()->show();
+        qt.Window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(qt.Window())) return nullptr;
+        return qobject_cast<QDateTimeEdit*>(qt.WidgetFor(dlg, id));
+    }
+};
 
 // A date typed part by part lands where it is typed: each part, once typed whole, hands the keys on to the
 // next, as a desktop date edit does, and a part the dialog took keeps the keys where they were. The
@@ -38,10 +47,7 @@ TEST_F(DateTimePickerKeys, EachPartTypedLandsWhereItIsTyped) {
     D dlg;
     dlg.m_DatePlayed = CTime(2023, 3, 7, 19, 30, 0);
     QtDialogHost qt(dlg, nullptr);
-    qt.Window()->show();
-    qt.Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(qt.Window()));
-    auto* picker = qobject_cast<QDateTimeEdit*>(qt.WidgetFor(dlg, D::kIdPicker));
+    QDateTimeEdit* picker = ShownPicker(qt, dlg, D::kIdPicker);
     ASSERT_NE(picker, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), picker);
     // Tab goes on from the weekday to the day, as in any date edit.
@@ -79,10 +85,7 @@ TEST_F(DateTimePickerKeys, ADateAloneTakesEachPartAsTyped) {
     J dlg;
     dlg.m_League = &doc;
     QtDialogHost qt(dlg, nullptr);
-    qt.Window()->show();
-    qt.Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(qt.Window()));
-    auto* picker = qobject_cast<QDateTimeEdit*>(qt.WidgetFor(dlg, J::kIdDate));
+    QDateTimeEdit* picker = ShownPicker(qt, dlg, J::kIdDate);
     ASSERT_NE(picker, nullptr);
     picker->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(picker->currentSection(), QDateTimeEdit::DaySection);
