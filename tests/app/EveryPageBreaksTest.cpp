@@ -257,10 +257,10 @@ QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const
     return faults;
 }
 
-// The big house league at 24 points in a typewriter face and in a plain one, every font of it: the fixtures of
-// the next round, the round's results, the rosters, the standings and the round's analysis each run over the
-// pages with no ink below the bottom limit or past the right edge, and every match, team and bowler printed
-// once over the pages.
+// The big house league at 24 points in a typewriter face and in a plain one, and at the typewriter's 20 bold
+// and 22, every font of it: the fixtures of the next round, the round's results, the rosters, the standings and
+// the round's analysis each run over the pages with no ink below the bottom limit or past the right edge, and
+// every match, team and bowler printed once over the pages.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesLongTablesStayOnThePaperAtTwentyFourPoints) {
     OpenHouseLeague();
     ASSERT_EQ(doc.m_CurrentRound, 49);
@@ -275,11 +275,22 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesLongTablesStayOnThePaperAtTwentyFourPoi
     static const QRegularExpression lane(QStringLiteral("^\\d+$"));
     static const QRegularExpression total(QStringLiteral("^\\d{4}\\*?$"));
     QStringList faults;
-    for (const char* face : {"Liberation Mono", "Liberation Sans"}) {
-        const QString at = QStringLiteral("%1 24").arg(QLatin1String(face));
+    struct Size {
+        const char* face;
+        int points;
+        bool bold;
+    };
+    for (const Size size : {Size{"Liberation Mono", 20, true}, Size{"Liberation Mono", 22, false},
+                            Size{"Liberation Mono", 24, false}, Size{"Liberation Sans", 24, false}}) {
+        const char* face = size.face;
+        const QString at = QStringLiteral("%1 %2%3")
+                               .arg(QLatin1String(face))
+                               .arg(size.points)
+                               .arg(size.bold ? QStringLiteral(" bold") : QString());
         SCOPED_TRACE(at.toStdString());
-        SetEveryFont(face, 24, false);
-        const QString prefix = QStringLiteral("house-24-") + QString::fromLatin1(face).section(u' ', 1);
+        SetEveryFont(face, size.points, size.bold);
+        const QString prefix =
+            QStringLiteral("house-%1-").arg(size.points) + QString::fromLatin1(face).section(u' ', 1);
 
         ShowAlone<CRepItem_FixWeek>(at + QStringLiteral(" fixtures"));
         faults << CheckEveryPage(at + QStringLiteral(" fixtures"), TextRule{}, prefix);
@@ -328,8 +339,12 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesLongTablesStayOnThePaperAtTwentyFourPoi
             faults << NotPrintedOnce(standings, EveryText(), teams);
         }
 
-        ShowAlone<CRepItem_Analysis1>(at + QStringLiteral(" analysis"),
-                                      [](CRepItem_Analysis1& analysis) { analysis.m_Columns = 2; });
+        ShowAlone<CRepItem_Analysis1>(at + QStringLiteral(" analysis"), [](CRepItem_Analysis1& analysis) {
+            analysis.m_Columns = 2;
+            // "Scratch League Statistics for Round 1 thru round 49", the longest title it prints.
+            analysis.m_CurrentRoundOnly = 0;
+            analysis.m_AllRoundsToCurrent = 1;
+        });
         faults << CheckEveryPage(at + QStringLiteral(" analysis"), TextRule{}, prefix);
     }
     EXPECT_TRUE(NoFaults(faults));
