@@ -223,8 +223,8 @@ void CRepItem_Analysis1::Draw(ReportDc& dc, const PrintInfo&) {
     int y = m_Y;
 
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    const QString title = TitleText();
-    DrawTextClipped(dc, kReportCentreLine - dc.GetTextExtent(title).width() / 2, y, title);
+    // A title wider than the margins gives way as any other line: condensed, then cut at its end.
+    DrawTitleCentred(dc, kReportCentreLine, y, TitleText(), kReportContentWidth);
     y += ReportLineStep(kTitlePercent, m_HeaderFont);
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);

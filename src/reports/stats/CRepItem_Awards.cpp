@@ -208,6 +208,7 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOu
         line->m_Shown = m_Shown;
         line->m_pAward = award;
         line->m_Font = m_DetailFont;
+        line->m_CaptionFont = m_HeaderFont;
         lines.push_back(line);
     }
     if (!layingOutFor) return;

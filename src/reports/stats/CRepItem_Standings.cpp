@@ -534,12 +534,18 @@ BYTE CRepItem_Standings::ShownBasis() const {
     return basis;
 }
 
+bool CRepItem_Standings::CarryCaptions(bool opensPage) {
+    *m_RowCarriesCaptions = opensPage && m_Generated;
+    return *m_RowCarriesCaptions;
+}
+
 int CRepItem_Standings::GetHeight(ReportDc&) {
     if (!m_Shown) return 0;
     const int step = LegacyLineStep(m_Shown, kRowStep);
     // A name on a line of its own takes two lines a team, and its caption one more.
     const int lines = m_SecondLine ? 2 : 1;
-    if (m_Generated) return RowHeight(step, lines, m_RowNewDivision != FALSE);
+    if (m_Generated)
+        return RowHeight(step, lines, m_RowNewDivision != FALSE) + (*m_RowCarriesCaptions ? lines * step : 0);
     if (m_RowsApart) return CaptionsHeight(step, lines);
     // Where the table was prepared: the height it was set out with where its rows keep to it, else as its
     // rows are drawn. Where it was not, room for every team and the gaps of the divisions.
@@ -617,7 +623,13 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
         TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), table.Handicap() ? 0 : kScratchShift,
                            m_StandingsKind == kPyramid, {}, m_Widest.get());
         const TableLines lines = setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE});
-        const int y = m_Y + (m_RowNewDivision ? LegacyLineStep(m_Shown, kRowStep) : 0);
+        const int step = LegacyLineStep(m_Shown, kRowStep);
+        int y = m_Y;
+        if (*m_RowCarriesCaptions) {
+            DrawLine(dc, m_Shown, setOut, lines, y, nullptr, [&](const Column& c) { return table.Caption(c); });
+            y += (m_SecondLine ? 2 : 1) * step;
+        }
+        if (m_RowNewDivision) y += step;
         DrawTeamLine(dc, *this, table, setOut, lines, y, m_RowPosition, *team);
         return;
     }
