@@ -6,6 +6,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
@@ -437,11 +438,8 @@ CRepItem_best::RowWay CRepItem_best::ChooseWay(ReportDc& layingOutFor, const Lea
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
     const std::array<RowWay, 3> offered = {RowWay::AsSet, RowWay::OneAcross, RowWay::NameALine};
     // A list set to one across offers no two.
-    const int first = m_TwoColumns ? 0 : 1;
-    const int count = static_cast<int>(offered.size()) - first;
-    const int taken =
-        FirstLayoutThatHoldsElseLast(count, [&](int k) { return NamesHold(dc, league, offered[first + k]); });
-    return offered[static_cast<std::size_t>(first + taken)];
+    const std::span<const RowWay> ways = std::span(offered).subspan(m_TwoColumns ? 0 : 1);
+    return FirstWayThatHolds(ways, [&](RowWay way) { return NamesHold(dc, league, way); });
 }
 
 bool CRepItem_best::NamesHold(ReportDc& dc, const League& league, RowWay way) const {
