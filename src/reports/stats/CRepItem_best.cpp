@@ -326,13 +326,20 @@ std::pair<QString, QString> CRepItem_best::TitleParts() const {
 std::vector<QString> CRepItem_best::TitleLines(ReportDc& dc) const {
     constexpr int kWidth = kReportRightEdge - kReportLeftEdge;
     const QString title = TitleText();
-    // The narrowest stretch is measured only for a title too wide as it is.
-    if (TextWidth(dc, title) <= kWidth || NarrowestWidth(dc, title) <= kWidth) return {title};
-    std::vector<QString> lines;
-    const auto [what, rounds] = TitleParts();
-    for (const QString& part : {what, rounds})
-        for (const QString& line : WordLines(dc, part, kWidth)) lines.push_back(line);
-    return lines;
+    // On one line, condensed at the most (the narrowest stretch measured only for a title too wide as it is);
+    // else what it lists and its rounds each word by word on lines of their own.
+    auto onOneLine = [&]() -> std::optional<std::vector<QString>> {
+        if (TextWidth(dc, title) > kWidth && NarrowestWidth(dc, title) > kWidth) return std::nullopt;
+        return std::vector<QString>{title};
+    };
+    auto partByPart = [&] {
+        std::vector<QString> lines;
+        const auto [what, rounds] = TitleParts();
+        for (const QString& part : {what, rounds})
+            for (const QString& line : WordLines(dc, part, kWidth)) lines.push_back(line);
+        return lines;
+    };
+    return FirstFormThatHolds(onOneLine, partByPart);
 }
 
 int CRepItem_best::GetHeight(ReportDc& dc) {
