@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -260,23 +261,29 @@ Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values
         }
         return *opponentsNeed;
     };
-    auto measuresAt = [&](int stretch) { return Measure(dc, captions, values, shape, stretch); };
+    // The table measured at each stretch a way is tried at, once each whatever the ways that ask.
+    std::map<int, Measures> measured;
+    auto measuresAt = [&](int stretch) -> const Measures& {
+        const auto [at, added] = measured.try_emplace(stretch);
+        if (added) at->second = Measure(dc, captions, values, shape, stretch);
+        return at->second;
+    };
     // The captions' clearance above the values, at full stretch whichever way the table takes.
-    const Measures atFull = measuresAt(kFontStretchNormal);
+    const Measures& atFull = measuresAt(kFontStretchNormal);
     const int clearance = atFull.captionHeight - atFull.valueLeading + 1;
     constexpr int kMostLines = 3;
     using Way = std::function<Laid(int stretch)>;
     // At their fixed places, at full stretch, where every caption and value stands apart there.
     const Way fixed = [&](int stretch) -> Laid {
         if (stretch != kFontStretchNormal) return {};
-        const Measures m = measuresAt(stretch);
+        const Measures& m = measuresAt(stretch);
         const Layout at = FixedLayout();
         return {at, StandsApart(at, shape, m.caption, m.captionBlank) && StandsApart(at, shape, m.value, m.valueBlank)};
     };
     // Packed on so many lines, the opponents given the room they need.
     auto packedOn = [&](int lines) -> Way {
         return [&, lines](int stretch) {
-            const Measures m = measuresAt(stretch);
+            const Measures& m = measuresAt(stretch);
             return Packed(lines, stretch, m, shape, need(m));
         };
     };
