@@ -11,7 +11,15 @@ src/displays, on each way out of that:
   its own);
 - a chooser called for what its test leaves behind, its result not taken;
 - a line's last form, the one that always prints, catching another that may not (`.value_or(...)` inside
-  it): that one is offered as a form of its own before it.
+  it): that one is offered as a form of its own before it;
+- a form chosen by an `if` of the item's own: one whose condition tests a fit (a measure compared with a room
+  or a width, a ...Holds or ...Fits test, or a flag set from one) and that returns a form or has an `else`,
+  or a `?:` on such a test or flag;
+- what a chooser handed back tested after the call, in the same block: an `if` that declares an optional,
+  calls has_value() or tests a fit.
+Tests inside a form (a function or lambda that gives an optional), a hold test (one that gives bool) and a
+loop wrapping words are where such tests belong, and the rules that fit one text choose no item's form: no
+`if` is looked for there. The record sheet's walk is the one named exception (EXCEPTIONS).
 The unit itself (reports/text/TableGivesWay.h and .cpp), which builds the choosers, is not checked.
 Usage: check_choosers.py <source folder>
 """
