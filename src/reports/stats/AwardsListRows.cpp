@@ -276,14 +276,27 @@ AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeagu
             tried.figureStretch = stretch;
             offered.push_back(tried);
         }
-    AwardsListLayout layout = FirstWayThatHolds(offered, [&](const AwardsListLayout& tried) {
-        return winnersHoldIn(tried.way) && PlaceAwardFigures(dc, m, tried.way, tried.figureStretch).has_value();
-    });
-    if (const std::optional<std::vector<int>> ends = PlaceAwardFigures(dc, m, layout.way, layout.figureStretch)) {
-        layout.dateRight = (*ends)[0];
-        layout.scoreRight = (*ends)[1];
-        layout.averageRight = (*ends)[2];
-    }
+    // A way laid out is its figures placed where they stand in it; the last, a name a line at the narrowest,
+    // always places them (packed inside the margin where nothing else does).
+    struct Placed {
+        AwardsListLayout layout;
+        bool figuresPlaced = false;
+    };
+    auto placedIn = [&](const AwardsListLayout& tried) {
+        Placed placed{tried};
+        const std::optional<std::vector<int>> ends = PlaceAwardFigures(dc, m, tried.way, tried.figureStretch);
+        placed.figuresPlaced = ends.has_value();
+        if (ends) {
+            placed.layout.dateRight = (*ends)[0];
+            placed.layout.scoreRight = (*ends)[1];
+            placed.layout.averageRight = (*ends)[2];
+        }
+        return placed;
+    };
+    AwardsListLayout layout =
+        FirstWayThatHolds(offered, placedIn, [&](const AwardsListLayout& tried, const Placed& placed) {
+            return placed.figuresPlaced && winnersHoldIn(tried.way);
+        }).layout;
     dc.SelectFont(m.detailFont);
     CondenseSelectedFont(dc, layout.figureStretch);
     layout.widestDate = TextWidth(dc, m.widest[0]);

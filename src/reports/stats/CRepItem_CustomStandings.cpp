@@ -291,25 +291,33 @@ QStringList CRepItem_CustomStandings::TitleLines(ReportDc& dc) const {
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
     const int width = kReportRightEdge - kReportLeftEdge;
     const QString title = TitleText();
-    if (NarrowestWidth(dc, title) <= width) return {title};
-    // The date the title ends with ("19 Nov 24") stays whole on one line.
-    static const QRegularExpression endingDate(QStringLiteral("\\d\\d [A-Za-z]{3} \\d\\d$"));
-    const QRegularExpressionMatch date = endingDate.match(title);
-    QStringList words = (date.hasMatch() ? title.left(date.capturedStart()) : title).split(u' ', Qt::SkipEmptyParts);
-    if (date.hasMatch()) words << date.captured();
-    QStringList lines;
-    QString line;
-    for (const QString& word : words) {
-        const QString longer = line.isEmpty() ? word : line + u' ' + word;
-        if (!line.isEmpty() && NarrowestWidth(dc, longer) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = longer;
+    // On one line where it keeps within the margins condensed at the most; else word by word over as many
+    // lines as it needs, the date it ends with ("19 Nov 24") whole on one line.
+    auto onOneLine = [&]() -> std::optional<QStringList> {
+        if (NarrowestWidth(dc, title) > width) return std::nullopt;
+        return QStringList{title};
+    };
+    auto inWordLines = [&] {
+        static const QRegularExpression endingDate(QStringLiteral("\\d\\d [A-Za-z]{3} \\d\\d$"));
+        const QRegularExpressionMatch date = endingDate.match(title);
+        QStringList words =
+            (date.hasMatch() ? title.left(date.capturedStart()) : title).split(u' ', Qt::SkipEmptyParts);
+        if (date.hasMatch()) words << date.captured();
+        QStringList lines;
+        QString line;
+        for (const QString& word : words) {
+            const QString longer = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && NarrowestWidth(dc, longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
         }
-    }
-    if (!line.isEmpty()) lines << line;
-    return lines;
+        if (!line.isEmpty()) lines << line;
+        return lines;
+    };
+    return FirstFormThatHolds(onOneLine, inWordLines);
 }
 
 bool CRepItem_CustomStandings::CarryCaptions(bool opensPage) {
