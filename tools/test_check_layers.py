@@ -33,7 +33,7 @@ class LayerCheck(unittest.TestCase):
             ("shown/ShownLeague.cpp", "displays/Pagination.h"),
             # The items and their helpers sit below the displays that lay them out.
             ("reports/lists/CRepItem_Treas2.cpp", "displays/Displays.h"),
-            ("reports/RepItemText.cpp", "displays/ReportHtmlExport.h"),
+            ("reports/text/TextFitting.cpp", "displays/ReportHtmlExport.h"),
         ]
         for source, include in cases:
             with self.subTest(source=source, include=include):
