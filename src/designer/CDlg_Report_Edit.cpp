@@ -7,7 +7,7 @@
 #include "reports/LayoutItemClasses.h"
 #include "reports/RepItemKind.h"
 #include "reports/SexFilter.h"
-#include "reports/choosers/ReportChoosers.h"
+#include "reports/fontcolour/FontColourDialogs.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"

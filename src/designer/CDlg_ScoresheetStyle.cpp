@@ -2,7 +2,7 @@
 
 #include "league/LeagueFile.h"
 #include "platform/DataExchange.h"
-#include "reports/choosers/ReportChoosers.h"
+#include "reports/fontcolour/FontColourDialogs.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "shown/ShownLeague.h"
 

@@ -87,7 +87,7 @@
 #include "reports/CRepForm.h"
 #include "reports/CRepItem_Notes.h"
 #include "reports/CRepItem_SubHeading.h"
-#include "reports/choosers/CDlg_GetColour.h"
+#include "reports/fontcolour/CDlg_GetColour.h"
 #include "reports/lists/CRepItem_Date.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_Floaters.h"
