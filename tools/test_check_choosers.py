@@ -49,7 +49,7 @@ class ChooserCheck(unittest.TestCase):
     def test_displays_headers_and_the_recap_sheet_are_checked_too(self):
         body = "const auto held = FirstLayoutThatHolds(2, holds);\nreturn held ? *held : 1;"
         for path in ["src/displays/JuniorReports.cpp", "src/reports/lists/Layout.h",
-                     "src/reports/lists/scoresheet/ScoreSheetLayout.cpp"]:
+                     "src/reports/lists/recapsheet/RecapSheetLayout.cpp"]:
             with self.subTest(path):
                 code, out = run_on({path: item(body)})
                 self.assertEqual(code, 1)

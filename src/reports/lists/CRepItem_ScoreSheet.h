@@ -84,7 +84,7 @@ protected:
     virtual int RunOnHeight() const;
 
 private:
-    // The sheet's layout, worked out when it is measured and walked when it is drawn (ScoreSheetParts.h).
+    // The sheet's layout, worked out when it is measured and walked when it is drawn (RecapSheetParts.h).
     struct Measures;
     struct Layout;
     class LayingOut;

@@ -4,8 +4,8 @@
 
 #include "league/CFixture.h"
 #include "platform/ReportDc.h"
-#include "reports/lists/scoresheet/ScoreSheetParts.h"
-#include "reports/lists/scoresheet/ScoreSheetText.h"
+#include "reports/lists/recapsheet/RecapSheetParts.h"
+#include "reports/lists/recapsheet/RecapSheetText.h"
 #include "reports/text/TextFitting.h"
 
 using namespace RecapSheet;

@@ -1,9 +1,9 @@
 #pragma once
 
 // The recap sheet's layout as one value and the work of laying it out, as its parts fill them in: worked
-// out when the sheet is measured (ScoreSheetLayout.cpp, which calls its heading in ScoreSheetHeading.cpp,
-// its grid's columns and bowler lines in ScoreSheetGrid.cpp and its totals in ScoreSheetTotals.cpp; they
-// place their texts through ScoreSheetText.h) and only walked when it is drawn (ScoreSheetDraw.cpp).
+// out when the sheet is measured (RecapSheetLayout.cpp, which calls its heading in RecapSheetHeading.cpp,
+// its grid's columns and bowler lines in RecapSheetGrid.cpp and its totals in RecapSheetTotals.cpp; they
+// place their texts through RecapSheetText.h) and only walked when it is drawn (RecapSheetDraw.cpp).
 // Positions are twips from the sheet's left edge of the page and, down the sheet, from the top of the row a
 // text stands in.
 
@@ -16,12 +16,12 @@
 #include "reports/CRepItem.h"
 #include "reports/ReportFontUse.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
-#include "reports/lists/scoresheet/ScoreSheetText.h"
+#include "reports/lists/recapsheet/RecapSheetText.h"
 
 class CPlayer;
 class CTeam;
 
-// The recap sheet's own: its measures in twips (here) and the helpers that place its texts (ScoreSheetText.h).
+// The recap sheet's own: its measures in twips (here) and the helpers that place its texts (RecapSheetText.h).
 namespace RecapSheet {
 
 constexpr int kThickPen = 18;

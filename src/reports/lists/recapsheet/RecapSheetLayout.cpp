@@ -1,6 +1,6 @@
 // The recap (score) sheet laid out, once, when the sheet is measured: which layout it takes and how it gives
-// way to fit a page. Its heading, its grid and its totals are laid out in ScoreSheetHeading.cpp,
-// ScoreSheetGrid.cpp and ScoreSheetTotals.cpp.
+// way to fit a page. Its heading, its grid and its totals are laid out in RecapSheetHeading.cpp,
+// RecapSheetGrid.cpp and RecapSheetTotals.cpp.
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -15,8 +15,8 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/MatchLanes.h"
-#include "reports/lists/scoresheet/ScoreSheetParts.h"
-#include "reports/lists/scoresheet/ScoreSheetText.h"
+#include "reports/lists/recapsheet/RecapSheetParts.h"
+#include "reports/lists/recapsheet/RecapSheetText.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TeamNames.h"
 #include "reports/text/TextFitting.h"
