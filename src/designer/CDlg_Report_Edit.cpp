@@ -8,7 +8,7 @@
 #include "reports/RepItemKind.h"
 #include "reports/SexFilter.h"
 #include "reports/fontcolour/FontColourDialogs.h"
-#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"

@@ -10,7 +10,7 @@
 #include "app/FontPlaces.h"
 #include "league/FontSlot.h"
 #include "reports/CRepItem_SubHeading.h"
-#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 
 // Tables that run over pages at large fonts, in a league of fifty teams: each breaks where its rows, drawn
 // in their own fonts, would pass the bottom limit, and carries them on to the next page; no ink stands

@@ -25,7 +25,7 @@
 #include "platform/SplashHook.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
-#include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
 #include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

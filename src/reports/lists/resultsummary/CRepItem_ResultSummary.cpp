@@ -1,4 +1,4 @@
-#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 
 #include <QRect>
 #include <algorithm>

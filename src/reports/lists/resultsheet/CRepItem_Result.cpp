@@ -1,4 +1,4 @@
-#include "reports/lists/CRepItem_Result.h"
+#include "reports/lists/resultsheet/CRepItem_Result.h"
 
 #include <QRect>
 #include <algorithm>

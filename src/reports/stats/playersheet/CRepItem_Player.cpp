@@ -1,4 +1,4 @@
-#include "reports/stats/CRepItem_Player.h"
+#include "reports/stats/playersheet/CRepItem_Player.h"
 
 #include <QPoint>
 #include <algorithm>
