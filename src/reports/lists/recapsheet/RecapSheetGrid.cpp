@@ -56,6 +56,13 @@ int CRepItem_ScoreSheet::LayingOut::FigureColumnWidth(int base, const QString& c
     return std::max(base, need);
 }
 
+void CRepItem_ScoreSheet::LayingOut::Columns() {
+    if (m_Layout.sideBySide)
+        SideBySideColumns();
+    else
+        StackedColumns();
+}
+
 // Side by side each half has a name cell, its handicap cell (as wide as its caption and figures need, at
 // least the grid's, the name giving way), then the games and the series.
 void CRepItem_ScoreSheet::LayingOut::SideBySideColumns() {

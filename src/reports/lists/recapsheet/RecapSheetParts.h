@@ -185,12 +185,8 @@ public:
     LayingOut(CRepItem_ScoreSheet& sheet, ReportDc& dc, Layout& layout)
         : m_Sheet(sheet), m_Dc(dc), m_Layout(layout), m_Shown(*sheet.m_Shown) {}
 
-    void Columns() {
-        if (m_Layout.sideBySide)
-            SideBySideColumns();
-        else
-            StackedColumns();
-    }
+    // The grid's columns and their widths, side by side or stacked as the layout is.
+    void Columns();
     static std::vector<Layout::TotalRow> TotalRows(const ShownLeague& shown, bool stacked);
     bool SideBySideHolds();
     bool StackedHolds();
