@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "league/CTeam.h"
@@ -147,6 +148,19 @@ TEST(TableGivesWayTest, ATableTakesItsFirstLayoutThatHoldsElseItsLast) {
                   c.taken);
         EXPECT_EQ(std::count(asked.begin(), asked.end(), 2), 0);
     }
+}
+
+// A table that offers no way has no last way to print: a table the item makes as it runs, found empty, stops
+// with a logic error where the chooser once took the way before its beginning (an array offering none does
+// not compile). Neither chooser asks or lays out anything first.
+TEST(TableGivesWayTest, ATableOfferingNoWayIsRefused) {
+    const std::vector<int> none;
+    int asked = 0;
+    EXPECT_THROW(FirstWayThatHolds(none, [&](int) { return ++asked > 0; }), std::logic_error);
+    EXPECT_THROW(FirstWayThatHolds(
+                     none, [&](int way) { return ++asked + way; }, [&](int, int) { return ++asked > 0; }),
+                 std::logic_error);
+    EXPECT_EQ(asked, 0);
 }
 
 TEST(TableGivesWayTest, ASlotHoldsATeamsToldApartFormOnlyWithItsRoom) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -153,11 +154,30 @@ auto FirstStretchThatHoldsElse(Holds&& holds, AtStretch&& atStretch, MostGiving&
     return mostGiving();
 }
 
+namespace table_gives_way_steps {
+
+// A table of ways offers one at least: its last, the most giving, is the way that always prints, and there is
+// no other answer to give. A table whose size the compiler knows (an array) is refused at compile time where
+// it is empty; one made as the item runs (a vector) stops the drawing with a logic error, rather than take
+// the way before its beginning.
+template <typename Ways>
+void RequireAWay(const Ways& ways) {
+    if constexpr (requires { std::tuple_size<Ways>::value; })
+        static_assert(std::tuple_size<Ways>::value > 0, "a table of ways offers one at least: the last always prints");
+    else if constexpr (requires { Ways::extent; })
+        static_assert(Ways::extent != 0, "a table of ways offers one at least: the last always prints");
+    if (std::begin(ways) == std::end(ways))
+        throw std::logic_error("a table of ways offers one at least: the last always prints");
+}
+
+}  // namespace table_gives_way_steps
+
 // The way a table takes of those it offers in `ways`, a table of data in the order it would rather print
 // them: the first for which `holds(way)` says every name and figure keeps its form, else the last, the most
 // giving, which the table prints whether it holds or not.
 template <typename Ways, typename Holds>
 auto FirstWayThatHolds(const Ways& ways, Holds&& holds) {
+    table_gives_way_steps::RequireAWay(ways);
     auto way = std::begin(ways);
     const auto last = std::prev(std::end(ways));
     while (way != last && !holds(*way)) ++way;
@@ -170,6 +190,7 @@ auto FirstWayThatHolds(const Ways& ways, Holds&& holds) {
 // last only where it is taken, and the way taken is the layout given: nothing is laid out again after it.
 template <typename Ways, typename LayOut, typename Holds>
 auto FirstWayThatHolds(const Ways& ways, LayOut&& layOut, Holds&& holds) {
+    table_gives_way_steps::RequireAWay(ways);
     auto way = std::begin(ways);
     const auto last = std::prev(std::end(ways));
     for (; way != last; ++way) {
