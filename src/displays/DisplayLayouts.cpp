@@ -19,6 +19,7 @@
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/PrintInfo.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_AllPlayer.h"

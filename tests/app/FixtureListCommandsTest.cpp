@@ -18,6 +18,7 @@
 #include "league/CFreeWeek.h"
 #include "platform/DialogDriver.h"
 #include "reports/CRepItem_Title.h"
+#include "reports/RepItemKind.h"
 #include "reports/lists/CRepItem_FixTeam.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"

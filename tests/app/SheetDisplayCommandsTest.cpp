@@ -15,6 +15,7 @@
 #include "league/FontSlot.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/lists/CRepItem_Captains.h"
 #include "reports/lists/CRepItem_TeamDets.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"

@@ -20,6 +20,7 @@
 #include "reports/CRepItem_Title.h"
 #include "reports/CRepItem_line.h"
 #include "reports/PrintInfo.h"
+#include "reports/RepItemKind.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_AllPlayer.h"

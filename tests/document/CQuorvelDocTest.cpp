@@ -26,6 +26,7 @@
 #include "platform/UserFolders.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
+#include "reports/RepItemKind.h"
 #include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
 #include "shown/DisplayMode.h"
 #include "support/EveryDisplay.h"

@@ -25,6 +25,7 @@
 #include "platform/SplashHook.h"
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
+#include "reports/RepItemKind.h"
 #include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
 #include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"

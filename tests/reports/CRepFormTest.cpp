@@ -14,6 +14,7 @@
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/CRepItem_line.h"
 #include "reports/LayoutItemClasses.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportLayoutFile.h"
 #include "reports/lists/CRepItem_Date.h"
 #include "reports/lists/CRepItem_FixWeek.h"

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "reports/RepItemKind.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_ScoreSheet::CRepItem_ScoreSheet() : CRepItem(RepItemKind::ScoreSheet) {}
 
 namespace {
 

@@ -23,7 +23,7 @@ public:
     static constexpr BYTE kMaxSheetsPerPage = 4;
 
     // Without a document and without the note and player table; reading makes them when they are missing.
-    CRepItem_ScoreSheet() : CRepItem(RepItemKind::ScoreSheet) {}
+    CRepItem_ScoreSheet();
     // A sheet of the document: lines for the league's players per team, the note and the player table of
     // the two teams, each with the document's default fonts.
     explicit CRepItem_ScoreSheet(ShownLeague* shown);

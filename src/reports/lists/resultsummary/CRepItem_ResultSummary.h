@@ -16,7 +16,7 @@ class CRepItem_ResultSummary : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_ResultSummary";
 
-    CRepItem_ResultSummary() : CRepItem(RepItemKind::ResultSummary) {}
+    CRepItem_ResultSummary();
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
