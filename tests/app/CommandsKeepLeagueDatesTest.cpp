@@ -138,59 +138,25 @@ protected:
         return FileBytes(Path(name));
     }
     QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    // Each command that dates rounds, run on the league written, which is saved and opened again after it.
+    void EveryCommandSavesAsItOpensAgain(int year);
 };
-
-QString Refusal(const char* date) {
-    return QStringLiteral(
-               "A round would be dated %1, before 1 January 1900, the first date a league can keep.  Nothing was "
-               "changed.")
-        .arg(QLatin1String(date));
-}
-
-// Rounds an earlier build's picker dated in January to March 1752, which the reader takes: every command that
-// would date a round before 1900 says so, as it does past 9999, and the league saves to the bytes it saved to
-// before. They used to date their rounds in 1752 without a word.
-TEST_F(CommandsOnASavedLeague, OnALeagueOf1752EveryCommandThatWouldDateARoundThereIsRefused) {
-    ASSERT_NO_FATAL_FAILURE(Write(CTime(1752, 1, 7, 19, 30, 0), false));
-    const Command commands[] = {
-        {"Extend Season", ID_FIXTURES_EXTEND_SEASON,
-         [](HeadlessHost& host) { host.ExpectMessage(Refusal("Fri 17 Mar 1752")); }},
-        {"Add Free Date", ID_FIXTURES_AMEND_DATES,
-         [](HeadlessHost& host) {
-             AddFreeDate(host, 0);
-             host.ExpectMessage(Refusal("Fri 14 Jan 1752"));
-         }},
-        {"Increase Size", ID_FIXTURES_INCREASE_SIZE,
-         [](HeadlessHost& host) {
-             ExpandFromRoundFour(host);
-             host.ExpectMessage(Refusal("Fri 28 Jan 1752"));
-         }},
-        {"Decrease Size", ID_FIXTURES_DECREASE_SIZE,
-         [](HeadlessHost& host) {
-             ContractFromRoundFour(host);
-             host.ExpectMessage(Refusal("Fri 28 Jan 1752"));
-         }},
-    };
-    for (const Command& command : commands) {
-        SCOPED_TRACE(command.name);
-        ASSERT_NO_FATAL_FAILURE(Open());
-        const QByteArray before = Saved("before.tpb");
-        command.answers(host);
-        ASSERT_TRUE(router.Dispatch(command.id));
-        ExpectHostScriptDone(host);
-        const QByteArray after = Saved("after.tpb");
-        EXPECT_EQ(after, before) << FirstDifference(after, before);
-        EXPECT_EQ(doc.m_NumRounds, 10);
-        EXPECT_EQ(doc.m_NumTeams, 6);
-    }
-}
 
 // A league saved after each command that dates rounds or changes the league's size is the league saved after
 // it is opened again, byte for byte. The matches those commands dated kept the date played of their old date,
 // or none, where the reader gives a match without results its due date; and Increase Size left the pyramid
-// points of the old number of teams, which the reader fills for the new.
+// points of the old number of teams, which the reader fills for the new. The same on a league an earlier
+// build's picker dated in 1760: the commands date its rounds on from its own dates, nearer 1900 than its first
+// (they were refused, as though its rounds were dated before 1900 by them).
 TEST_F(CommandsOnASavedLeague, ALeagueSavedAfterACommandIsTheLeagueSavedAfterOpeningItAgain) {
-    ASSERT_NO_FATAL_FAILURE(Write(CTime(2025, 1, 7, 19, 30, 0), true));
+    for (const int year : {2025, 1760}) {
+        SCOPED_TRACE(year);
+        ASSERT_NO_FATAL_FAILURE(Write(CTime(year, 1, 7, 19, 30, 0), true));
+        ASSERT_NO_FATAL_FAILURE(EveryCommandSavesAsItOpensAgain(year));
+    }
+}
+
+void CommandsOnASavedLeague::EveryCommandSavesAsItOpensAgain(int year) {
     const Command commands[] = {
         {"Extend Season", ID_FIXTURES_EXTEND_SEASON,
          [](HeadlessHost& host) { host.ExpectMessage(QStringLiteral("Extend the season by 5 Rounds?"), IDYES); }},
@@ -247,6 +213,11 @@ TEST_F(CommandsOnASavedLeague, ALeagueSavedAfterACommandIsTheLeagueSavedAfterOpe
         ASSERT_TRUE(back.OnSaveDocument(Path("again.tpb"))) << back.GetLastError().toStdString();
         const QByteArray again = FileBytes(Path("again.tpb"));
         EXPECT_EQ(again, saved) << FirstDifference(again, saved);
+        // Every round dated in the league's own years, none before its first night.
+        for (const CFixture* fixture : back.m_Fixtures) {
+            EXPECT_GE(fixture->m_DateDue, CTime(year, 1, 7, 0, 0, 0)) << fixture->m_Round;
+            EXPECT_LE(fixture->m_DateDue.GetYear(), year + 1) << fixture->m_Round;
+        }
     }
 }
 

@@ -126,16 +126,13 @@ void DrawCondensed(ReportDc& dc, const AwardsListLayout& layout, Draw&& draw) {
 }
 
 // An award with its date after it on the line, the date whole at the figures' stretch and the award fitted
-// to the room before it.
+// to the room before the column's widest date, one cut for the whole column.
 void DrawAwardThenDate(ReportDc& dc, int y, const AwardsListLayout& layout, const QString& award, const QString& date) {
-    if (layout.figureStretch >= kFontStretchNormal) {
-        DrawNameBeforeFigure(dc, AwardX(layout.way), y, award, layout.dateRight, date);
-        return;
-    }
-    int dateX = layout.dateRight;
-    DrawCondensed(dc, layout, [&] { dateX -= TextWidth(dc, date); });
-    DrawNameBeforeFigure(dc, AwardX(layout.way), y, award, dateX, QString());
-    DrawCondensed(dc, layout, [&] { TextOutUnlessEmpty(dc, dateX, y, date); });
+    int dateWidth = 0;
+    DrawCondensed(dc, layout, [&] { dateWidth = TextWidth(dc, date); });
+    DrawNameBeforeFigure(dc, AwardX(layout.way), y, award, layout.dateRight - std::max(dateWidth, layout.widestDate),
+                         QString());
+    DrawCondensed(dc, layout, [&] { TextOutUnlessEmpty(dc, layout.dateRight - dateWidth, y, date); });
 }
 
 // The first word of a text, which an award cut to its room keeps at least.
@@ -281,6 +278,9 @@ AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeagu
         layout.scoreRight = (*ends)[1];
         layout.averageRight = (*ends)[2];
     }
+    dc.SelectFont(m.detailFont);
+    CondenseSelectedFont(dc, layout.figureStretch);
+    layout.widestDate = TextWidth(dc, m.widest[0]);
     return layout;
 }
 

@@ -496,6 +496,24 @@ int RowHeight(int step, int lines, bool newDivision) {
     return step * (lines + (newDivision ? 1 : 0));
 }
 
+// The height the table was set out with: a line for every team, two for the title and captions, a line a
+// division (one at the least), less a margin. Room to spare below the last row, which the items after the
+// table have always stood by.
+int SetOutHeight(const ShownLeague& shown, int step, int lines) {
+    const int divisionRows = shown.m_DivisionBase >= 1 ? shown.m_DivisionBase : 1;
+    const int rows = lines * shown.m_NumTeams + lines - 1;
+    return step * (rows + kTitleAndCaptionRows + divisionRows) - kHeightMargin;
+}
+
+// A table whose rows are drawn at the step it was set out with, a line a team, and fit the height it was set
+// out with keeps that height; none where its rows give way (a taller step, a name on a line of its own) or
+// take more than it.
+std::optional<int> HeightAsSetOut(const ShownLeague& shown, int step, int lines, int drawn) {
+    const int setOut = SetOutHeight(shown, step, lines);
+    const bool kept = step == kRowStep && lines == 1 && drawn >= setOut;
+    return kept ? std::optional<int>(setOut) : std::nullopt;
+}
+
 const CFontData& SlotFont(const ShownLeague& shown, int slot, const CFontData& fallback) {
     const CFontData* font = shown.m_pFontSlots[static_cast<std::size_t>(slot)].get();
     return font ? *font : fallback;
@@ -526,13 +544,13 @@ int CRepItem_Standings::GetHeight(ReportDc&) {
     const int lines = m_SecondLine ? 2 : 1;
     if (m_Generated) return RowHeight(step, lines, m_RowNewDivision != FALSE);
     if (m_RowsApart) return CaptionsHeight(step, lines);
-    // Where the table was prepared, as its rows are drawn; else room for every team and the gaps of the
-    // divisions.
-    if (const std::optional<int>& rowLines = m_RowLines; rowLines)
-        return CaptionsHeight(step, lines) + step * *rowLines;
-    const int divisionRows = m_Shown->m_DivisionBase >= 1 ? m_Shown->m_DivisionBase : 1;
-    const int rows = lines * m_Shown->m_NumTeams + lines - 1;
-    return step * (rows + kTitleAndCaptionRows + divisionRows) - kHeightMargin;
+    // Where the table was prepared: the height it was set out with where its rows keep to it, else as its
+    // rows are drawn. Where it was not, room for every team and the gaps of the divisions.
+    if (const std::optional<int>& rowLines = m_RowLines; rowLines) {
+        const int drawn = CaptionsHeight(step, lines) + step * *rowLines;
+        return FirstFormThatHolds([&] { return HeightAsSetOut(*m_Shown, step, lines, drawn); }, [&] { return drawn; });
+    }
+    return SetOutHeight(*m_Shown, step, lines);
 }
 
 void CRepItem_Standings::Edit() {

@@ -514,8 +514,14 @@ private:
 
 void SummaryLayOut::TitleAndAverages() {
     SummaryRun& run = Runs(SummaryFont::Header);
-    // The title keeps within the margins, condensed where it must be.
-    const CRepItem::FittedText title = CRepItem::FitText(m_Dc, m_Content.title, kTeamBEnd - kTeamX);
+    // The title keeps within the margins, condensed where it must be; where it cannot stand whole, its time
+    // is left out whole, then its date, before what is left is cut.
+    const int titleSlot = kTeamBEnd - kTeamX;
+    std::vector<QString> titles{m_Content.title};
+    titles.insert(titles.end(), m_Content.shorterTitles.begin(), m_Content.shorterTitles.end());
+    const CRepItem::FittedText title = FirstWayThatHolds(
+        titles, [&](const QString& form) { return CRepItem::FitText(m_Dc, form, titleSlot); },
+        [](const QString& form, const CRepItem::FittedText& fitted) { return fitted.text == form; });
     run.texts.push_back({kReportCentreLine - title.width / 2, 0, title, nullptr, SummaryPart::Title});
     const int y = RowsY() + static_cast<int>(m_Content.rows.size()) * m_Layout.matchStep +
                   (m_Content.rows.empty() ? 0 : m_Layout.lastMatchBelow);
