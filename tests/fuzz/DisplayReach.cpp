@@ -6,8 +6,8 @@
 // a card's details moved below its telephone numbers, the points report's two teams fitted side by side, the measured
 // widths kept started again, a player sheet's round table packed one, two and three lines a row and condensed, the
 // general and recap fonts above 12 points, a recap sheet's shorter total texts, names on rows of their own
-// and grid split over pages, a tall face's step, a right-to-left name in italics) no seed drew: a seed set
-// that leaves a kind out never lets the fuzzer start from it.
+// and grid split over pages, the recap grid in each of its ways, a tall face's step, a right-to-left name in
+// italics) no seed drew: a seed set that leaves a kind out never lets the fuzzer start from it.
 //     display_fuzz_reach <seed folders or files>...
 #include <QImage>
 #include <QPoint>
@@ -96,6 +96,12 @@ const std::string kRecapNamesOwnRows = "a recap sheet's bowler names on rows of 
 const std::string kRecapGridSplit = "a recap grid split over more than two pages";
 const std::string kTallFaceStep = "a player table stepped by a tall face's whole cell";
 const std::string kItalicRightToLeft = "a right-to-left name in an italic face";
+
+// Each way a recap sheet's grid may print (CRepItem_ScoreSheet::GridWayCount, in the order it gives way).
+std::string RecapGridWay(int way) {
+    return "a recap grid laid out in its way " + std::to_string(way) + " (" +
+           CRepItem_ScoreSheet::GridWayName(way).toStdString() + ")";
+}
 
 constexpr int kTwipsPerPoint = 20;
 constexpr int kLargestUsualPoints = 12;
@@ -192,6 +198,7 @@ void NoteRoundTable(const RecordingDc& dc) {
 // on takes.
 void NoteRecapSheet(const CQuorvelDoc& doc, const CRepItem_ScoreSheet& sheet, const RecordingDc& dc) {
     if (sheet.RunOnPages() > 1) g_Reached.insert(kRecapGridSplit);
+    if (const int way = sheet.GridWayTaken(); way >= 0) g_Reached.insert(RecapGridWay(way));
     std::map<int, int> textsOnRow;
     for (const RecordedCall& call : dc.Calls())
         if (!call.text.trimmed().isEmpty() && !call.points.empty()) ++textsOnRow[call.points.front().y()];
@@ -318,6 +325,7 @@ int main(int argc, char** argv) {
           kRoundTableCondensed, kGeneralFontLarge,   kRecapFontLarge,     kRecapTotalsShorter, kRecapNamesOwnRows,
           kRecapGridSplit,      kTallFaceStep,       kItalicRightToLeft})
         wanted.insert(form);
+    for (int way = 0; way < CRepItem_ScoreSheet::GridWayCount(); ++way) wanted.insert(RecapGridWay(way));
     for (const std::string& kind : g_Reached) {
         std::printf("reached: %s", kind.c_str());
         for (const int height : g_Heights[kind]) std::printf(" %d", height);

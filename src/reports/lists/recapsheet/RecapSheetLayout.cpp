@@ -46,6 +46,8 @@ struct GridWay {
     int narrowedEighths;
     bool totalsGiveWay;
     bool namesOwnRows;
+
+    bool operator==(const GridWay&) const = default;
 };
 constexpr int kEighths = 8;
 
@@ -85,6 +87,25 @@ constexpr std::array<GridWay, 22> kGridWays = {{
 }};
 
 }  // namespace
+
+int CRepItem_ScoreSheet::GridWayCount() {
+    return static_cast<int>(kGridWays.size());
+}
+
+QString CRepItem_ScoreSheet::GridWayName(int way) {
+    if (way < 0 || way >= GridWayCount()) return QString();
+    const GridWay& grid = kGridWays[static_cast<std::size_t>(way)];
+    if (grid.sideBySide) return QStringLiteral("side by side");
+    QString name = QStringLiteral("stacked");
+    if (grid.narrowedEighths != 0) name += QStringLiteral(", unheaded columns narrowed %1/8").arg(grid.narrowedEighths);
+    if (grid.totalsGiveWay) name += QStringLiteral(", totals' shorter texts");
+    if (grid.namesOwnRows) name += QStringLiteral(", names on rows of their own");
+    return name;
+}
+
+int CRepItem_ScoreSheet::GridWayTaken() const {
+    return m_LastGridWay;
+}
 
 CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure(bool sideBySide) const {
     Measures m;
@@ -298,6 +319,8 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
         return way.sideBySide ? work.SideBySideHolds() : work.StackedHolds();
     });
     columnsIn(taken);
+    layout.gridWay = static_cast<int>(std::find(kGridWays.begin(), kGridWays.end(), taken) - kGridWays.begin());
+    m_LastGridWay = layout.grid ? layout.gridWay : -1;
     layout.rows = LayingOut::TotalRows(*m_Shown, !layout.sideBySide);
     if (layout.grid) work.Grid();
     if (m_PrintLanes) work.OfficerLanes();

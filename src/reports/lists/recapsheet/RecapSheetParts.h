@@ -130,6 +130,8 @@ struct CRepItem_ScoreSheet::Layout {
     // Stacked, where a bowler's told-apart name does not stand beside his average even in the narrowest
     // columns, every bowler's name takes a row of its own across the sheet above the line of his figures.
     bool namesOwnRows = false;
+    // The grid's way, by its place among those it may take (kGridWays, RecapSheetLayout.cpp).
+    int gridWay = 0;
     std::vector<int> columns;
     bool headingCellsApart = false;  // the heading rules the handicap cell off from the name's
     bool lineCellsApart = false;     // the bowler lines do
