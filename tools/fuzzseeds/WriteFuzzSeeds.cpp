@@ -262,6 +262,34 @@ void AddSummariesWithMatchHigh(CQuorvelDoc& doc) {
     doc.m_ReportForms.AddTail(std::move(form));
 }
 
+// A league of 30 teams (15 matches a round) whose one layout holds three results summaries at 24 points:
+// more rows than a page holds, so a summary breaks and is carried on on the next page.
+QByteArray SummariesPastAPageBytes() {
+    constexpr int kTeams = 30;
+    constexpr int kPoints = 24;
+    SampleLeagueShape shape = HostLeagueShape();
+    shape.teams = kTeams;
+    CQuorvelDoc doc;
+    UseEmptyPlayerDatabase(doc);
+    BuildSampleLeague(doc, shape);
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Summaries past a page");
+    for (int k = 0; k < 3; ++k) {
+        auto* summary = form->m_Items.Emplace<CRepItem_ResultSummary>();
+        summary->m_Shown = &doc;
+        summary->ApplyDefaultFonts();
+        summary->m_HandicapPoints = k % 2 == 0;
+        summary->m_ScratchPoints = k % 2 != 0;
+        for (CFontData* font :
+             {&summary->m_HeaderFont, &summary->m_DetailFont, &summary->m_WinFont, &summary->m_LoseFont})
+            SetPoints(*font, kPoints);
+    }
+    doc.m_ReportForms.AddTail(std::move(form));
+    Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
+
 // The recap sheets one team above the other, the names filled in and the player table below, `perPage`
 // to a page (0: packed by height).
 void StackRecapSheets(CQuorvelDoc& doc, BYTE perPage) {
@@ -496,6 +524,7 @@ void WriteDisplaySeeds(const QString& folder) {
                   static_cast<char>(display) + controls);
     WriteSeed(folder, QStringLiteral("summary_match_high.tpb"),
               layouts + HostLeagueBytesWith(AddSummariesWithMatchHigh));
+    WriteSeed(folder, QStringLiteral("summary_past_a_page.tpb"), layouts + SummariesPastAPageBytes());
     for (const BYTE perPage : {BYTE{2}, BYTE{0}})
         WriteSeed(folder, QStringLiteral("recap_stacked_%1.tpb").arg(perPage),
                   static_cast<char>(kRecapSheetsChoice) +

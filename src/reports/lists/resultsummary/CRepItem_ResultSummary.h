@@ -34,6 +34,9 @@ public:
     // the column headings, and the averages follow the last match.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
 
+    // Whether this is a part a page break carried the table on in, from a match after the first.
+    bool CarriesTableOn() const { return m_Matches->first > 0; }
+
     // Whether the summary shows handicap figures: asked for, or all a league without scratch has, or
     // implied by counting the pyramid handicap points. The stored choice stays as the user made it.
     bool ShowsHandicap() const;
