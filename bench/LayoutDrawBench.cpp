@@ -11,7 +11,7 @@
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
-#include "reports/stats/CRepItem_Player.h"
+#include "reports/stats/playersheet/CRepItem_Player.h"
 #include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/RenderedPage.h"

@@ -35,7 +35,7 @@ FOLDERS = ("reports", "displays")
 UNIT = {"reports/text/TableGivesWay.h", "reports/text/TableGivesWay.cpp"}
 # The rules that fit one text (cut, condense, wrap a name or a title) are not items choosing a form: a choice
 # of theirs by `if` is not looked for there.
-TEXT_RULES = ("reports/text/", "reports/RepItemText.cpp", "reports/ReportFontUse.cpp")
+TEXT_RULES = ("reports/text/", "reports/ReportFontUse.cpp")
 OPTIONAL_CHOOSERS = ("FirstLayoutThatHolds", "FirstStretchThatHolds", "FirstLayoutAtWidestStretch",
                      "WidestStretchThatHolds")
 CHOOSERS = OPTIONAL_CHOOSERS + ("FirstFormThatHolds", "FirstWayThatHolds", "AtWidestStretch", "ChooseTableWay")

@@ -117,14 +117,14 @@ class ChooserCheck(unittest.TestCase):
 
     def test_the_rules_that_fit_one_text_are_not_looked_at_for_ifs(self):
         body = "if (NarrowestWidth(dc, title) <= width) return {title};\nreturn WordLines(dc, title, width);"
-        for path in ["src/reports/text/TextFitting.cpp", "src/reports/RepItemText.cpp"]:
+        for path in ["src/reports/text/TextFitting.cpp", "src/reports/ReportFontUse.cpp"]:
             with self.subTest(path):
                 self.assertEqual(run_on({path: item(body)}), (0, ""))
 
     def test_displays_headers_and_the_recap_sheet_are_checked_too(self):
         body = "const auto held = FirstLayoutThatHolds(2, holds);\nreturn held ? *held : 1;"
         for path in ["src/displays/JuniorReports.cpp", "src/reports/lists/Layout.h",
-                     "src/reports/lists/scoresheet/ScoreSheetLayout.cpp"]:
+                     "src/reports/lists/recapsheet/RecapSheetLayout.cpp"]:
             with self.subTest(path):
                 code, out = run_on({path: item(body)})
                 self.assertEqual(code, 1)

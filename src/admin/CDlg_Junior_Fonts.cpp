@@ -3,7 +3,7 @@
 #include <array>
 
 #include "league/CJuniorReport.h"
-#include "reports/choosers/ReportChoosers.h"
+#include "reports/fontcolour/FontColourDialogs.h"
 
 namespace {
 

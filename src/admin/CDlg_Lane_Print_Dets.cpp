@@ -5,7 +5,7 @@
 #include "league/FontSlot.h"
 #include "league/LeagueSettings.h"
 #include "platform/DataExchange.h"
-#include "reports/choosers/ReportChoosers.h"
+#include "reports/fontcolour/FontColourDialogs.h"
 
 CDlg_Lane_Print_Dets::CDlg_Lane_Print_Dets(LeagueSettings* league) : Dialog(PrintTemplate()), m_League(league) {
     OnClicked(kIdTitleFont, [this] { ChooseFont(FontSlot::FixturesTitle); });

@@ -2,7 +2,7 @@
 
 #include "league/LeagueRecords.h"
 #include "platform/DataExchange.h"
-#include "reports/choosers/ReportChoosers.h"
+#include "reports/fontcolour/FontColourDialogs.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "document/PickerLists.h"
 #include "league/CFixture.h"
 #include "league/CTeam.h"
-#include "reports/lists/CRepItem_Result.h"
+#include "reports/lists/resultsheet/CRepItem_Result.h"
 #include "shown/DisplayMode.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "reports/lists/CRepItem_Captains.h"
 #include "reports/lists/CRepItem_TeamDets.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
-#include "reports/stats/CRepItem_Player.h"
+#include "reports/stats/playersheet/CRepItem_Player.h"
 #include "shown/DisplayMode.h"
 
 namespace {

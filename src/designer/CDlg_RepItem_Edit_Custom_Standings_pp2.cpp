@@ -1,7 +1,7 @@
 #include "designer/CDlg_RepItem_Edit_Custom_Standings_pp2.h"
 
 #include "league/NameTables.h"
-#include "reports/choosers/ReportChoosers.h"
+#include "reports/fontcolour/FontColourDialogs.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 
 CDlg_RepItem_Edit_Custom_Standings_pp2::CDlg_RepItem_Edit_Custom_Standings_pp2()

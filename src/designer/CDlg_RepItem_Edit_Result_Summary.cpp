@@ -2,7 +2,7 @@
 
 #include "designer/ItemEditChoices.h"
 #include "platform/DataExchange.h"
-#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 
 namespace {
 

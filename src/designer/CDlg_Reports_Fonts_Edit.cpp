@@ -4,7 +4,7 @@
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
 #include "reports/CRepForm.h"
-#include "reports/choosers/ReportChoosers.h"
+#include "reports/fontcolour/FontColourDialogs.h"
 #include "shown/ShownLeague.h"
 
 CDlg_Reports_Fonts_Edit::CDlg_Reports_Fonts_Edit() : Dialog(FontsTemplate()) {

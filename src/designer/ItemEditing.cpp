@@ -1,7 +1,7 @@
 #include "designer/ItemEditing.h"
 
 #include "league/CFontData.h"
-#include "reports/choosers/ReportChoosers.h"
+#include "reports/fontcolour/FontColourDialogs.h"
 #include "shown/ShownLeague.h"
 
 void ReportFontButton::Attach(Dialog& dialog, int buttonId, int descriptionId, std::function<CFontData&()> font) {

@@ -4,9 +4,18 @@
 
 #include "reports/CRepItem_Heading.h"
 #include "reports/PrintInfo.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/BowlerNames.h"
 #include "shown/ShownLeague.h"
+
+bool IsPageHeading(const CRepItem* item) {
+    return item->m_Kind == static_cast<BYTE>(RepItemKind::PageHeading);
+}
+
+bool IsNewPage(const CRepItem* item) {
+    return item->m_Kind == static_cast<BYTE>(RepItemKind::NewPage);
+}
 
 int AddPageHeading(ShownLeague& shown, ObjectList<CRepItem>& items, int& index, int page, int x, int y, ReportDc& dc,
                    WORD titleTeam) {

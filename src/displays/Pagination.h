@@ -12,13 +12,8 @@ struct PrintInfo;
 
 // Pieces the display lay-outs share.
 
-inline bool IsPageHeading(const CRepItem* item) {
-    return item->m_Kind == static_cast<BYTE>(RepItemKind::PageHeading);
-}
-
-inline bool IsNewPage(const CRepItem* item) {
-    return item->m_Kind == static_cast<BYTE>(RepItemKind::NewPage);
-}
+bool IsPageHeading(const CRepItem* item);
+bool IsNewPage(const CRepItem* item);
 
 inline void PlaceItem(CRepItem* item, int x, int y, int page) {
     item->m_X = x;

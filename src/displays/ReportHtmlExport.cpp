@@ -12,6 +12,7 @@
 #include "reports/CRepItem.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 

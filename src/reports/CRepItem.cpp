@@ -5,6 +5,7 @@
 
 #include "league/CFontData.h"
 #include "platform/UiHost.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportGeometry.h"
 #include "shown/ShownLeague.h"
 

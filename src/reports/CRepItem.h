@@ -8,7 +8,6 @@
 
 #include "platform/Archive.h"
 #include "platform/Types.h"
-#include "reports/RepItemKind.h"
 
 class CFontData;
 class ShownLeague;
@@ -22,6 +21,10 @@ class ObjectList;
 
 // reports/ holds the report items, the layout and the drawing helpers; shown/ holds the state they read
 // (what is shown, of which league); displays/ lays the items of each display out on pages and draws them.
+
+// The kinds are listed in reports/RepItemKind.h, which only the sources that name one include: a new kind
+// rebuilds those, not every file that includes an item.
+enum class RepItemKind : BYTE;
 
 // The base of every report item: what kind it is, where it stands on which page, and the operations
 // every item answers. An item lives in one list (a layout or a display list), which owns it.

@@ -7,12 +7,15 @@
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Title.h"
 #include "reports/PrintInfo.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TeamNames.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Heading::CRepItem_Heading() : CRepItem(RepItemKind::PageHeading) {}
 
 namespace {
 

@@ -17,7 +17,7 @@ class CRepItem_Heading : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_Heading";
 
-    CRepItem_Heading() : CRepItem(RepItemKind::PageHeading) {}
+    CRepItem_Heading();
 
     const char* GetClassName() const override { return kClassName; }
     QString GetName() const override { return QStringLiteral("League Heading"); }

@@ -5,10 +5,13 @@
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Notes::CRepItem_Notes() : CRepItem(RepItemKind::Notes) {}
 
 namespace {
 

@@ -12,7 +12,7 @@ class CRepItem_Notes : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_Notes";
 
-    CRepItem_Notes() : CRepItem(RepItemKind::Notes) {}
+    CRepItem_Notes();
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;

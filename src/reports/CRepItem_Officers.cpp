@@ -9,6 +9,7 @@
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/FieldDirection.h"
@@ -16,6 +17,8 @@
 #include "reports/text/TextBoundaries.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Officers::CRepItem_Officers() : CRepItem(RepItemKind::Officers) {}
 
 namespace {
 

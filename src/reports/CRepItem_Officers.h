@@ -12,7 +12,7 @@ class CRepItem_Officers : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_Officers";
 
-    CRepItem_Officers() : CRepItem(RepItemKind::Officers) {}
+    CRepItem_Officers();
 
     const char* GetClassName() const override { return kClassName; }
     QString GetName() const override { return QStringLiteral("League Officers"); }

@@ -10,7 +10,7 @@ class CRepItem_Page : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_Page";
 
-    CRepItem_Page() : CRepItem(RepItemKind::NewPage) {}
+    CRepItem_Page();
 
     const char* GetClassName() const override { return kClassName; }
     QString GetName() const override { return QStringLiteral("New Page"); }

@@ -4,10 +4,13 @@
 #include "league/RecordVersion.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_SubHeading::CRepItem_SubHeading() : CRepItem(RepItemKind::SubHeading) {}
 
 namespace {
 

@@ -11,7 +11,7 @@ public:
     static constexpr const char* kClassName = "CRepItem_SubHeading";
     static constexpr WORD kDefaultSpace = 5;
 
-    CRepItem_SubHeading() : CRepItem(RepItemKind::SubHeading) {}
+    CRepItem_SubHeading();
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;

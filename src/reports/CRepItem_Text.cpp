@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/BowlerNames.h"
 #include "reports/text/TextFitting.h"
+
+CRepItem_Text::CRepItem_Text() : CRepItem(RepItemKind::Text), m_pFont(std::make_unique<CFontData>()) {}
 
 namespace {
 

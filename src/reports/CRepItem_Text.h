@@ -13,7 +13,7 @@ class CRepItem_Text : public CRepItem {
 public:
     static constexpr int kDefaultAnchorX = 720;
 
-    CRepItem_Text() : CRepItem(RepItemKind::Text), m_pFont(std::make_unique<CFontData>()) {}
+    CRepItem_Text();
 
     // One line of its font, or nothing while the item takes no room.
     int GetHeight(ReportDc& dc) override;

@@ -9,7 +9,7 @@
 // where it is used and never stored.
 class CRepItem_Title : public CRepItem {
 public:
-    CRepItem_Title() : CRepItem(RepItemKind::Title) {}
+    CRepItem_Title();
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

@@ -2,8 +2,11 @@
 
 #include "platform/ReportDc.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+
+CRepItem_line::CRepItem_line() : CRepItem(RepItemKind::Line) {}
 
 namespace {
 

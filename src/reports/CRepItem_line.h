@@ -11,7 +11,7 @@ public:
     static constexpr BYTE kDefaultWidthPercent = 75;
     static constexpr WORD kDefaultSpace = 5;
 
-    CRepItem_line() : CRepItem(RepItemKind::Line) {}
+    CRepItem_line();
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;

@@ -11,7 +11,7 @@
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
-#include "reports/stats/CRepItem_Player.h"
+#include "reports/stats/playersheet/CRepItem_Player.h"
 #include "shown/DisplayMode.h"
 #include "support/LeagueBuilder.h"
 #include "support/ViewCommandTest.h"

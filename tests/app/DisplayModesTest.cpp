@@ -31,7 +31,7 @@
 #include "reports/CRepForm.h"
 #include "reports/DrawnTexts.h"
 #include "reports/LayoutItemClasses.h"
-#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_Standings.h"

@@ -13,7 +13,7 @@
 #include "league/FontSlot.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/lists/CRepItem_FixWeek.h"
-#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"

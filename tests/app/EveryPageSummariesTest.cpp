@@ -6,7 +6,7 @@
 #include "app/EveryPageFixture.h"
 #include "league/CTeam.h"
 #include "reports/CRepForm.h"
-#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 
 // The results summaries of leagues of other shapes at every size the font chooser offers a table.
 namespace {

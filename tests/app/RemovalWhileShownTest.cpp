@@ -34,7 +34,7 @@
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
-#include "reports/stats/CRepItem_Player.h"
+#include "reports/stats/playersheet/CRepItem_Player.h"
 #include "shown/DisplayMode.h"
 #include "support/CountingWindow.h"
 #include "support/EveryDisplay.h"

@@ -28,7 +28,7 @@
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Title.h"
-#include "reports/lists/CRepItem_Result.h"
+#include "reports/lists/resultsheet/CRepItem_Result.h"
 #include "shown/DisplayMode.h"
 #include "support/LeagueBuilder.h"
 #include "support/ViewCommandTest.h"

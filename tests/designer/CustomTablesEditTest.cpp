@@ -7,7 +7,7 @@
 #include "document/CQuorvelDoc.h"
 #include "league/FontSlot.h"
 #include "platform/DialogDriver.h"
-#include "reports/choosers/CDlg_GetColour.h"
+#include "reports/fontcolour/CDlg_GetColour.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "support/HeadlessUiTest.h"

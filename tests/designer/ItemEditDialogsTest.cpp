@@ -26,7 +26,7 @@
 #include "reports/lists/CRepItem_Date.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_LateGames.h"
-#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_Awards.h"

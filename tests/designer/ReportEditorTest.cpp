@@ -7,6 +7,7 @@
 #include "league/CAwards.h"
 #include "platform/DialogDriver.h"
 #include "reports/CRepItem_SubHeading.h"
+#include "reports/RepItemKind.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"

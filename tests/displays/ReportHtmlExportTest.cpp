@@ -14,6 +14,7 @@
 #include "reports/CRepItem.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "shown/DisplayMode.h"

@@ -11,9 +11,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DisplayChoices.h"
 #include "DisplayDrawn.h"
@@ -22,6 +26,7 @@
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
+#include "app/DisplayCases.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayerDatabase.h"
 #include "league/LeagueModes.h"
@@ -86,40 +91,71 @@ void EveryColumn(HeadlessHost& host) {
     });
 }
 
-// Every display the menus offer, with what a person answers on the way; the choice after them is every
-// report layout of the league in turn.
-constexpr Display kDisplays[] = {
-    {ID_VIEW_STANDINGS, {}},
-    {ID_VIEW_LEAGUE_DETAILS, {}},
+// What the target answers on the way to the displays of the tests' table (DisplayCases) that ask anything:
+// every row of a picker, where the tests pick given rows of their own leagues and a fuzzed league may have any
+// number. A display of that table that asks and is missing here, or a command here the table has not, stops
+// the run naming it.
+constexpr Display kAnswers[] = {
     {ID_VIEW_PLAYER_LIST, {Ok}},
-    {ID_VIEW_ACCOUNTS, {}},
     {ID_VIEW_TREASURER, {Ok}},
     {ID_PLAYER_DISPLAY, {PickEvery}},
     {ID_PLAYER_DISPLAY_BY_TEAM, {PickEvery}},
     {ID_TEAM_SHORT_DETAILS, {PickEvery}},
     {ID_TEAM_FULL_DETAILS, {PickEvery}},
-    {ID_TEAM_CAPTAINS_LIST, {}},
     {ID_FIXTURES_BY_ROUND, {Ok}},
     {ID_FIXTURES_BY_TEAM, {Ok, PickEvery}},
     {ID_RESULTS_BY_ROUND, {Ok}},
     {ID_RESULTS_BY_TEAM, {PickEvery, PickEvery}},
-    {ID_VENUES_DISPLAY_DETAILS, {}},
-    {ID_VENUES_STATS, {}},
-    {ID_VENUES_DISPLAY_REPORT, {}},
-    {ID_VENUES_AVERAGES, {}},
-    {ID_JUNIORS_ALL, {}},
-    {ID_JUNIORS_STATS, {}},
     {ID_FIXTURES_RECAP_SHEETS, {Ok, Ok, NoOverride}},
+};
+
+// The target's own choices after the tests' displays.
+constexpr Display kExtraDisplays[] = {
     {ID_VIEW_PLAYER_LIST, {EveryColumn}},
     // The matches whose points were adjusted, a line each: with none, a message and the report.
     {ID_POINTS_REPORT, {}},
 };
-static_assert(std::size(kDisplays) + 1 == kDisplayChoices);
-static_assert(kDisplays[kPlayerListChoice].command == ID_VIEW_PLAYER_LIST);
-static_assert(kDisplays[kPlayerSheetChoice].command == ID_PLAYER_DISPLAY);
-static_assert(kDisplays[kRecapSheetsChoice].command == ID_FIXTURES_RECAP_SHEETS);
-static_assert(kDisplays[kPlayerListEveryColumnChoice].command == ID_VIEW_PLAYER_LIST);
-static_assert(kDisplays[kPointsReportChoice].command == ID_POINTS_REPORT);
+
+[[noreturn]] void TableFault(const std::string& fault) {
+    std::fprintf(stderr, "display_fuzz: %s\n", fault.c_str());
+    std::abort();
+}
+
+// Every display the menus offer (the tests' table, in its order), with what the target answers on the way,
+// then its own; the choice after them is every report layout of the league in turn. The seeds' first bytes
+// index this table: a display added before the last of the tests' table moves the choices after it, and the
+// seeds are to be written again (quorvel_fuzz_seeds).
+const std::vector<Display>& Displays() {
+    static const std::vector<Display> displays = [] {
+        std::vector<Display> all;
+        for (const DisplayCase& display : DisplayCases()) {
+            const auto* own = std::find_if(std::begin(kAnswers), std::end(kAnswers),
+                                           [&](const Display& answers) { return answers.command == display.command; });
+            if (own == std::end(kAnswers) && display.answers)
+                TableFault("the display \"" + std::string(display.name) + "\" asks on the way and has no answers here");
+            all.push_back({display.command, own != std::end(kAnswers) ? own->answers : std::array<Answer, 3>{}});
+        }
+        for (const Display& answers : kAnswers)
+            if (std::none_of(DisplayCases().begin(), DisplayCases().end(),
+                             [&](const DisplayCase& display) { return display.command == answers.command; }))
+                TableFault("answers for command " + std::to_string(answers.command) + ", which no display gives");
+        all.insert(all.end(), std::begin(kExtraDisplays), std::end(kExtraDisplays));
+        // The choices the seeds of particular forms are written behind.
+        const std::pair<int, int> choices[] = {{kPlayerListChoice, ID_VIEW_PLAYER_LIST},
+                                               {kPlayerSheetChoice, ID_PLAYER_DISPLAY},
+                                               {kRecapSheetsChoice, ID_FIXTURES_RECAP_SHEETS},
+                                               {kPlayerListEveryColumnChoice, ID_VIEW_PLAYER_LIST},
+                                               {kPointsReportChoice, ID_POINTS_REPORT}};
+        if (static_cast<int>(all.size()) + 1 != kDisplayChoices)
+            TableFault(std::to_string(all.size() + 1) + " choices where the seeds are written for " +
+                       std::to_string(kDisplayChoices) + " (DisplayChoices.h)");
+        for (const auto& [choice, command] : choices)
+            if (all[static_cast<std::size_t>(choice)].command != command)
+                TableFault("choice " + std::to_string(choice) + " is no longer the display its seeds were written for");
+        return all;
+    }();
+    return displays;
+}
 
 CQuorvelDoc& Doc() {
     static CQuorvelDoc doc;
@@ -214,10 +250,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     view.OnInitialUpdate();
 
     const std::size_t choice = data[0] % kDisplayChoices;
-    if (choice < std::size(kDisplays)) {
-        for (Answer answer : kDisplays[choice].answers)
+    if (choice < Displays().size()) {
+        for (Answer answer : Displays()[choice].answers)
             if (answer) answer(host);
-        router.Dispatch(kDisplays[choice].command);
+        router.Dispatch(Displays()[choice].command);
         DrawEveryPage(view);
     } else {
         for (CRepForm* form : doc.m_ReportForms) {

@@ -1,13 +1,13 @@
 // Replays the display seeds through the display target, as the fuzzer runs them, and fails naming every
 // kind of layout item that no seed drew a text of, or none at 8, 16 or 24 points, every high-score table
-// that drew no venue, and each form of its own (a summary's match high, a stacked recap sheet, a recap sheet's player
-// table with its headings on a line of their own, a player card's labelled values, a name holding a direction control,
-// a bowler's and a team's name cut in its middle, the floating substitutes two a line, the player cards one a line and
-// a card's details moved below its telephone numbers, the points report's two teams fitted side by side, the measured
-// widths kept started again, a player sheet's round table packed one, two and three lines a row and condensed, the
-// general and recap fonts above 12 points, a recap sheet's shorter total texts, names on rows of their own
-// and grid split over pages, a tall face's step, a right-to-left name in italics) no seed drew: a seed set
-// that leaves a kind out never lets the fuzzer start from it.
+// that drew no venue, and each form of its own (a summary's match high and its part carried on past a page, a stacked
+// recap sheet, a recap sheet's player table with its headings on a line of their own, a player card's labelled values,
+// a name holding a direction control, a bowler's and a team's name cut in its middle, the floating substitutes two a
+// line, the player cards one a line and a card's details moved below its telephone numbers, the points report's two
+// teams fitted side by side, the measured widths kept started again, a player sheet's round table packed one, two and
+// three lines a row and condensed, the general and recap fonts above 12 points, a recap sheet's shorter total texts,
+// names on rows of their own and grid split over pages, the recap grid in each of its ways, a tall face's step, a
+// right-to-left name in italics) no seed drew: a seed set that leaves a kind out never lets the fuzzer start from it.
 //     display_fuzz_reach <seed folders or files>...
 #include <QImage>
 #include <QPoint>
@@ -38,14 +38,14 @@
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_Fiddles.h"
 #include "reports/lists/CRepItem_Floaters.h"
-#include "reports/lists/CRepItem_ResultSummary.h"
-#include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_HiTeam.h"
-#include "reports/stats/CRepItem_Player.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/playersheet/CRepItem_Player.h"
 #include "reports/stats/playersheet/PlayerRoundTable.h"
 #include "reports/text/BowlerNames.h"
 #include "reports/text/FieldDirection.h"
@@ -74,6 +74,7 @@ std::string LegacyStandings(int kind) {
 
 // The forms of the displays that only some leagues and choices draw.
 const std::string kSummaryMatchHigh = "a results summary with its match high";
+const std::string kSummaryCarriedOn = "a results summary carried on past a page break";
 const std::string kStackedRecap = "a recap sheet stacked";
 const std::string kRecapTableHeadings = "a recap sheet's player table with its headings on a line of their own";
 const std::string kLabelledValues = "a player card's labelled values";
@@ -96,6 +97,12 @@ const std::string kRecapNamesOwnRows = "a recap sheet's bowler names on rows of 
 const std::string kRecapGridSplit = "a recap grid split over more than two pages";
 const std::string kTallFaceStep = "a player table stepped by a tall face's whole cell";
 const std::string kItalicRightToLeft = "a right-to-left name in an italic face";
+
+// Each way a recap sheet's grid may print (CRepItem_ScoreSheet::GridWayCount, in the order it gives way).
+std::string RecapGridWay(int way) {
+    return "a recap grid laid out in its way " + std::to_string(way) + " (" +
+           CRepItem_ScoreSheet::GridWayName(way).toStdString() + ")";
+}
 
 constexpr int kTwipsPerPoint = 20;
 constexpr int kLargestUsualPoints = 12;
@@ -139,6 +146,8 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const QStringList& 
     if (const auto* summary = dynamic_cast<const CRepItem_ResultSummary*>(&item);
         summary && summary->m_WithMatchHigh && drawn.contains(QStringLiteral("Match High")))
         g_Reached.insert(kSummaryMatchHigh);
+    if (const auto* summary = dynamic_cast<const CRepItem_ResultSummary*>(&item); summary && summary->CarriesTableOn())
+        g_Reached.insert(kSummaryCarriedOn);
     if (const auto* sheet = dynamic_cast<const CRepItem_ScoreSheet*>(&item); sheet && !sheet->m_SideBySide)
         g_Reached.insert(kStackedRecap);
     if (const auto* sheet = dynamic_cast<const CRepItem_ScoreSheet*>(&item);
@@ -192,6 +201,7 @@ void NoteRoundTable(const RecordingDc& dc) {
 // on takes.
 void NoteRecapSheet(const CQuorvelDoc& doc, const CRepItem_ScoreSheet& sheet, const RecordingDc& dc) {
     if (sheet.RunOnPages() > 1) g_Reached.insert(kRecapGridSplit);
+    if (const int way = sheet.GridWayTaken(); way >= 0) g_Reached.insert(RecapGridWay(way));
     std::map<int, int> textsOnRow;
     for (const RecordedCall& call : dc.Calls())
         if (!call.text.trimmed().isEmpty() && !call.points.empty()) ++textsOnRow[call.points.front().y()];
@@ -312,12 +322,13 @@ int main(int argc, char** argv) {
     wanted.insert(HiAwards());
     for (const int kind : {0, 1, 2}) wanted.insert(LegacyStandings(kind));
     for (const std::string& form :
-         {kSummaryMatchHigh,    kStackedRecap,       kRecapTableHeadings, kLabelledValues,     kDirectionControl,
-          kBowlerMiddleCut,     kTeamMiddleCut,      kFloatersTwoALine,   kCardsOneAcross,     kCardColumnDropped,
-          kTeamsSideBySide,     kWidthsStartedAgain, kRoundTableLines[0], kRoundTableLines[1], kRoundTableLines[2],
-          kRoundTableCondensed, kGeneralFontLarge,   kRecapFontLarge,     kRecapTotalsShorter, kRecapNamesOwnRows,
-          kRecapGridSplit,      kTallFaceStep,       kItalicRightToLeft})
+         {kSummaryMatchHigh,   kSummaryCarriedOn,    kStackedRecap,       kRecapTableHeadings, kLabelledValues,
+          kDirectionControl,   kBowlerMiddleCut,     kTeamMiddleCut,      kFloatersTwoALine,   kCardsOneAcross,
+          kCardColumnDropped,  kTeamsSideBySide,     kWidthsStartedAgain, kRoundTableLines[0], kRoundTableLines[1],
+          kRoundTableLines[2], kRoundTableCondensed, kGeneralFontLarge,   kRecapFontLarge,     kRecapTotalsShorter,
+          kRecapNamesOwnRows,  kRecapGridSplit,      kTallFaceStep,       kItalicRightToLeft})
         wanted.insert(form);
+    for (int way = 0; way < CRepItem_ScoreSheet::GridWayCount(); ++way) wanted.insert(RecapGridWay(way));
     for (const std::string& kind : g_Reached) {
         std::printf("reached: %s", kind.c_str());
         for (const int height : g_Heights[kind]) std::printf(" %d", height);

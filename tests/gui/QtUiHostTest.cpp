@@ -29,7 +29,7 @@
 #include "platform/Dialog.h"
 #include "platform/FileName.h"
 #include "platform/StandardColours.h"
-#include "reports/choosers/ReportChoosers.h"
+#include "reports/fontcolour/FontColourDialogs.h"
 #include "support/ByteNamedFiles.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

@@ -12,7 +12,7 @@
 #include "league/CTeam.h"
 #include "league/League.h"
 #include "platform/StandardColours.h"
-#include "reports/choosers/CDlg_GetColour.h"
+#include "reports/fontcolour/CDlg_GetColour.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 #include "support/RenderedPage.h"

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <limits>
@@ -282,28 +283,34 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
 
 // A file holding every value the program keeps, broken by one slip: each value is kept, and the next start
 // reads it from the new file. The salvage once looked for six names of its own, and the folder each kind of
-// file keeps (leagues, PDFs, layouts, HTML, CSV) was lost with the file.
+// file keeps (leagues, PDFs, layouts, HTML, CSV) was lost with the file. The values are the program's own list
+// (kRegValueNames): a value added there with no test value here fails, named, rather than go untested.
 TEST_F(SettingsTest, ADamagedFileKeepsEveryValueTheProgramHolds) {
-    const struct {
-        const QString& name;
+    struct TestValue {
         QString text;  // a string value
         DWORD number;  // a number, where the text is empty
-    } values[] = {
-        {kRegDatabasePath, QStringLiteral("/srv/league"), 0},
-        {kRegZoomPercentage, QString(), 120},
-        {kRegSourceRevision, QStringLiteral("r1234"), 0},
-        {kRegRandomScoreGenerator, QString(), 1},
-        {kRegLeagueFolder, QStringLiteral("/home/sec/leagues"), 0},
-        {kRegPdfFolder, QStringLiteral("/home/sec/printed"), 0},
-        {kRegLayoutFolder, QStringLiteral("/home/sec/layouts"), 0},
-        {kRegHtmlFolder, QStringLiteral("/home/sec/site"), 0},
-        {kRegCsvFolder, QStringLiteral("/home/sec/sheets"), 0},
-        {kRegLastFolder, QStringLiteral("/home/sec"), 0},
-        {kRegWindowPlacement, QStringLiteral("AdnQywADAAA="), 0},
     };
+    const QMap<QString, TestValue> testValues = {
+        {kRegDatabasePath, {QStringLiteral("/srv/league"), 0}},
+        {kRegZoomPercentage, {QString(), 120}},
+        {kRegSourceRevision, {QStringLiteral("r1234"), 0}},
+        {kRegRandomScoreGenerator, {QString(), 1}},
+        {kRegLeagueFolder, {QStringLiteral("/home/sec/leagues"), 0}},
+        {kRegPdfFolder, {QStringLiteral("/home/sec/printed"), 0}},
+        {kRegLayoutFolder, {QStringLiteral("/home/sec/layouts"), 0}},
+        {kRegHtmlFolder, {QStringLiteral("/home/sec/site"), 0}},
+        {kRegCsvFolder, {QStringLiteral("/home/sec/sheets"), 0}},
+        {kRegLastFolder, {QStringLiteral("/home/sec"), 0}},
+        {kRegWindowPlacement, {QStringLiteral("AdnQywADAAA="), 0}},
+    };
+    for (const QString& name : kRegValueNames)
+        if (!testValues.contains(name))
+            ADD_FAILURE() << "the program keeps \"" << name.toStdString()
+                          << "\" (kRegValueNames) but this test has no value to write for it";
     QByteArray json = R"({"SOFTWARE":{"Brindlecote":{"Quorvel2":{)";
-    for (const auto& value : values) {
-        json += '"' + value.name.toUtf8() + "\":";
+    for (const QString& name : kRegValueNames) {
+        const TestValue value = testValues.value(name, {QStringLiteral("/kept"), 0});
+        json += '"' + name.toUtf8() + "\":";
         json += value.text.isEmpty() ? QByteArray::number(value.number) : '"' + value.text.toUtf8() + '"';
         json += ',';
     }
@@ -312,15 +319,16 @@ TEST_F(SettingsTest, ADamagedFileKeepsEveryValueTheProgramHolds) {
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start == 0 ? "the start that finds the file damaged" : "the next start");
         ReloadSettings();
-        for (const auto& value : values) {
-            SCOPED_TRACE(value.name.toStdString());
+        for (const QString& name : kRegValueNames) {
+            SCOPED_TRACE(name.toStdString());
+            const TestValue value = testValues.value(name, {QStringLiteral("/kept"), 0});
             if (value.text.isEmpty()) {
                 DWORD number = 0;
-                EXPECT_EQ(RegGetDword(kRegistryKey, value.name, number, 7), 1);
+                EXPECT_EQ(RegGetDword(kRegistryKey, name, number, 7), 1);
                 EXPECT_EQ(number, value.number);
             } else {
                 QString text;
-                EXPECT_EQ(RegGetString(kRegistryKey, value.name, text, QStringLiteral("/default")), 1);
+                EXPECT_EQ(RegGetString(kRegistryKey, name, text, QStringLiteral("/default")), 1);
                 EXPECT_EQ(text.toStdString(), value.text.toStdString());
             }
         }

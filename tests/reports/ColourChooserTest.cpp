@@ -4,8 +4,8 @@
 
 #include "platform/DialogDriver.h"
 #include "platform/StandardColours.h"
-#include "reports/choosers/CDlg_GetColour.h"
-#include "reports/choosers/ReportChoosers.h"
+#include "reports/fontcolour/CDlg_GetColour.h"
+#include "reports/fontcolour/FontColourDialogs.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "league/VenueHighList.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
+#include "reports/RepItemKind.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_Treas1.h"

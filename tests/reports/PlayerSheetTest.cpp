@@ -14,7 +14,7 @@
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
 #include "reports/ReportGeometry.h"
-#include "reports/stats/CRepItem_Player.h"
+#include "reports/stats/playersheet/CRepItem_Player.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

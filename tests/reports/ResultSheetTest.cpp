@@ -22,7 +22,7 @@
 #include "platform/RecordingDc.h"
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
-#include "reports/lists/CRepItem_Result.h"
+#include "reports/lists/resultsheet/CRepItem_Result.h"
 #include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"

@@ -19,7 +19,7 @@
 #include "reports/HtmlWriter.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_FixWeek.h"
-#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"

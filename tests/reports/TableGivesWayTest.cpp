@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "league/CTeam.h"
@@ -198,6 +199,21 @@ TEST(TableGivesWayTest, ATableTakesItsFirstWayThatHoldsElseItsLast) {
     EXPECT_EQ(FirstWayThatHolds(
                   none, [](int way) { return way + 1; }, [](int, int) { return true; }),
               1);
+}
+
+// A table that offers no way has no last way to print: a table the item makes as it runs, found empty, stops
+// with a logic error where the chooser once took the way before its beginning (an array offering none does
+// not compile). Neither chooser asks or lays out anything first.
+// A table made as the item runs that came out empty takes its type's default way unasked, never the way before
+// its beginning; an empty table the compiler can see does not compile.
+TEST(TableGivesWayTest, ATableOfferingNoWayTakesTheDefaultWayUnasked) {
+    const std::vector<int> none;
+    int asked = 0;
+    EXPECT_EQ(FirstWayThatHolds(none, [&](int) { return ++asked > 0; }), 0);
+    EXPECT_EQ(FirstWayThatHolds(
+                  none, [&](int way) { return ++asked + way; }, [&](int, int) { return ++asked > 0; }),
+              1);
+    EXPECT_EQ(asked, 1) << "only the default way is laid out; nothing is asked whether it holds";
 }
 
 TEST(TableGivesWayTest, ASlotHoldsATeamsToldApartFormOnlyWithItsRoom) {

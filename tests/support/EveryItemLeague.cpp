@@ -13,7 +13,7 @@
 #include "league/FixtureSlotFlags.h"
 #include "reports/CRepForm.h"
 #include "reports/LayoutItemClasses.h"
-#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_Awards.h"

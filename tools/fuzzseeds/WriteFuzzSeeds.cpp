@@ -15,8 +15,8 @@
 // side by side), and with its floating substitutes two a line; and the host league with the general fonts
 // large enough to pack the player sheets' round tables one, two and three lines a row, condensed, its recap
 // sheets stacked at 24 points long enough to split over pages (the total rows' shorter texts, every name
-// on a row of its own), its player table in a face tall for its size, and every report font italic with
-// the names right to left.
+// on a row of its own) and at the sizes at which their grid takes each of its ways, its player table in a
+// face tall for its size, and every report font italic with the names right to left.
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -47,8 +47,8 @@
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportLayoutFile.h"
 #include "reports/lists/CRepItem_Floaters.h"
-#include "reports/lists/CRepItem_ResultSummary.h"
-#include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "sample/SampleLeague.h"
@@ -271,6 +271,34 @@ void AddSummariesWithMatchHigh(CQuorvelDoc& doc) {
     doc.m_ReportForms.AddTail(std::move(form));
 }
 
+// A league of 30 teams (15 matches a round) whose one layout holds three results summaries at 24 points:
+// more rows than a page holds, so a summary breaks and is carried on on the next page.
+QByteArray SummariesPastAPageBytes() {
+    constexpr int kTeams = 30;
+    constexpr int kPoints = 24;
+    SampleLeagueShape shape = HostLeagueShape();
+    shape.teams = kTeams;
+    CQuorvelDoc doc;
+    UseEmptyPlayerDatabase(doc);
+    BuildSampleLeague(doc, shape);
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Summaries past a page");
+    for (int k = 0; k < 3; ++k) {
+        auto* summary = form->m_Items.Emplace<CRepItem_ResultSummary>();
+        summary->m_Shown = &doc;
+        summary->ApplyDefaultFonts();
+        summary->m_HandicapPoints = k % 2 == 0;
+        summary->m_ScratchPoints = k % 2 != 0;
+        for (CFontData* font :
+             {&summary->m_HeaderFont, &summary->m_DetailFont, &summary->m_WinFont, &summary->m_LoseFont})
+            SetPoints(*font, kPoints);
+    }
+    doc.m_ReportForms.AddTail(std::move(form));
+    Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
+
 // The recap sheets one team above the other, the names filled in and the player table below, `perPage`
 // to a page (0: packed by height).
 void StackRecapSheets(CQuorvelDoc& doc, BYTE perPage) {
@@ -400,21 +428,66 @@ void SetGeneralFonts(CQuorvelDoc& doc, int points) {
     }
 }
 
-// The recap sheets stacked at the style's fonts of 24 points, with more bowler lines than a page holds: the
-// total rows in their shorter texts, each bowler's name on a row of its own and the grid split over pages.
-void LongRecapSheetsAt24Points(CQuorvelDoc& doc) {
-    // Bowlers of one surname whose forenames differ only at their end, told apart by long forms.
+// Bowlers of one surname whose forenames differ only at their end, told apart by long forms.
+void GiveOneSurname(CQuorvelDoc& doc) {
     int p = 0;
     for (CPlayer* player : doc.m_Players) {
         player->m_Forename = QStringLiteral("Alexandr") + QChar(u'a' + p++ % 26);
         player->m_Surname = QStringLiteral("Featherstonehaugh-Cholmondeley");
         player->MakeFullName();
     }
+}
+
+// The recap sheets stacked at the style's fonts of 24 points, with more bowler lines than a page holds: the
+// total rows in their shorter texts, each bowler's name on a row of its own and the grid split over pages.
+void LongRecapSheetsAt24Points(CQuorvelDoc& doc) {
+    GiveOneSurname(doc);
     StackRecapSheets(doc, 0);
     CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
     style.m_PlayerLines = kRecapPlayerLines;
     SetPoints(style.m_HeaderFont, 24);
     SetPoints(style.m_NameFont, 24);
+}
+
+// The names a recap sheet's bowlers have: the host league's, those that differ only at their end
+// (GiveNamesThatDifferAtTheirEnd), or one surname (GiveOneSurname).
+enum class RecapNames { Host, DifferAtTheirEnd, OneSurname };
+
+// A recap sheet style, with the names filled in, at which the grid takes one of its ways
+// (CRepItem_ScoreSheet::GridWayCount; display_fuzz_reach requires each): the games a match, side by side as
+// the style asks or stacked, the bowlers' names and the header and name fonts' points. Found by laying the
+// host league's recap sheets out over a sweep of sizes and games; where the grid gives way otherwise, the
+// sizes are to be found again so.
+struct RecapGridSeed {
+    int way;
+    int games;
+    bool sideBySide;
+    RecapNames names;
+    int headerPoints;
+    int namePoints;
+};
+constexpr RecapGridSeed kRecapGridSeeds[] = {
+    {0, 1, true, RecapNames::Host, 6, 6},           {1, 2, false, RecapNames::Host, 32, 8},
+    {2, 2, false, RecapNames::Host, 40, 6},         {3, 4, false, RecapNames::Host, 32, 10},
+    {4, 3, false, RecapNames::Host, 36, 9},         {5, 3, false, RecapNames::Host, 40, 6},
+    {6, 4, false, RecapNames::Host, 36, 12},        {7, 3, false, RecapNames::Host, 40, 11},
+    {8, 1, false, RecapNames::Host, 12, 32},        {9, 2, false, RecapNames::Host, 24, 30},
+    {10, 1, true, RecapNames::Host, 6, 38},         {11, 1, true, RecapNames::Host, 6, 40},
+    {12, 1, true, RecapNames::Host, 28, 40},        {13, 1, true, RecapNames::Host, 30, 40},
+    {14, 4, false, RecapNames::Host, 32, 21},       {15, 2, false, RecapNames::OneSurname, 36, 17},
+    {16, 2, false, RecapNames::OneSurname, 36, 19}, {17, 2, false, RecapNames::OneSurname, 36, 21},
+    {18, 4, false, RecapNames::OneSurname, 36, 15}, {19, 3, false, RecapNames::DifferAtTheirEnd, 40, 15},
+    {20, 4, false, RecapNames::Host, 40, 16},       {21, 3, false, RecapNames::Host, 44, 13},
+};
+
+void RecapSheetsForGridWay(CQuorvelDoc& doc, const RecapGridSeed& seed) {
+    if (seed.names == RecapNames::DifferAtTheirEnd) GiveNamesThatDifferAtTheirEnd(doc);
+    if (seed.names == RecapNames::OneSurname) GiveOneSurname(doc);
+    CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
+    style.m_SideBySide = seed.sideBySide ? 1 : 0;
+    style.m_FillInNames = TRUE;
+    SetPoints(style.m_HeaderFont, seed.headerPoints);
+    SetPoints(style.m_NameFont, seed.namePoints);
 }
 
 // The default layout's player table in a bold typewriter face, whose cell is tall for its size.
@@ -460,6 +533,7 @@ void WriteDisplaySeeds(const QString& folder) {
                   static_cast<char>(display) + controls);
     WriteSeed(folder, QStringLiteral("summary_match_high.tpb"),
               layouts + HostLeagueBytesWith(AddSummariesWithMatchHigh));
+    WriteSeed(folder, QStringLiteral("summary_past_a_page.tpb"), layouts + SummariesPastAPageBytes());
     for (const BYTE perPage : {BYTE{2}, BYTE{0}})
         WriteSeed(folder, QStringLiteral("recap_stacked_%1.tpb").arg(perPage),
                   static_cast<char>(kRecapSheetsChoice) +
@@ -499,6 +573,11 @@ void WriteDisplaySeeds(const QString& folder) {
                       HostLeagueBytesWith([size = points](CQuorvelDoc& doc) { SetGeneralFonts(doc, size); }, games));
     WriteSeed(folder, QStringLiteral("recap_long_24pt.tpb"),
               static_cast<char>(kRecapSheetsChoice) + HostLeagueBytesWith(LongRecapSheetsAt24Points, kMostGames));
+    // The recap sheets at sizes at which the grid takes each of its ways.
+    for (const RecapGridSeed& seed : kRecapGridSeeds)
+        WriteSeed(folder, QStringLiteral("recap_grid_way_%1.tpb").arg(seed.way, 2, 10, QLatin1Char('0')),
+                  static_cast<char>(kRecapSheetsChoice) +
+                      HostLeagueBytesWith([&seed](CQuorvelDoc& doc) { RecapSheetsForGridWay(doc, seed); }, seed.games));
     WriteSeed(folder, QStringLiteral("tall_face.tpb"), layouts + HostLeagueBytesWith(TallFacePlayerTable));
     WriteSeed(folder, QStringLiteral("italic_right_to_left.tpb"),
               static_cast<char>(kPlayerListChoice) + HostLeagueBytesWith(ItalicRightToLeft));

@@ -4,9 +4,12 @@
 
 #include "league/CAccountItemType.h"
 #include "league/Money.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_AccItem::CRepItem_AccItem() : AccountsRowItem(RepItemKind::AccItem, FontSlot::GeneralDetail) {}
 
 namespace {
 

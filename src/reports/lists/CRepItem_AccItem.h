@@ -12,7 +12,7 @@ class CRepItem_AccItem : public AccountsRowItem {
 public:
     static constexpr WORD kTypeTotalRound = 999;
 
-    CRepItem_AccItem() : AccountsRowItem(RepItemKind::AccItem, FontSlot::GeneralDetail) {}
+    CRepItem_AccItem();
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

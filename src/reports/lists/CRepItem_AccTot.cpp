@@ -7,10 +7,13 @@
 
 #include "league/Money.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TextFitting.h"
+
+CRepItem_AccTot::CRepItem_AccTot() : AccountsRowItem(RepItemKind::AccTot, FontSlot::GeneralDetail) {}
 
 namespace {
 

@@ -9,7 +9,7 @@
 // those of the statement when it was built; sums of a season are kept wide.
 class CRepItem_AccTot : public AccountsRowItem {
 public:
-    CRepItem_AccTot() : AccountsRowItem(RepItemKind::AccTot, FontSlot::GeneralDetail) {}
+    CRepItem_AccTot();
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

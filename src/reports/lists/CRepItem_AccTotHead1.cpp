@@ -1,6 +1,9 @@
 #include "reports/lists/CRepItem_AccTotHead1.h"
 
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
+
+CRepItem_AccTotHead1::CRepItem_AccTotHead1() : AccountsRowItem(RepItemKind::AccTotHead1, FontSlot::GeneralHeader) {}
 
 namespace {
 

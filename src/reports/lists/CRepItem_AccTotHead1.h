@@ -6,7 +6,7 @@
 // The column captions above each round's postings in the accounts statement.
 class CRepItem_AccTotHead1 : public AccountsRowItem {
 public:
-    CRepItem_AccTotHead1() : AccountsRowItem(RepItemKind::AccTotHead1, FontSlot::GeneralHeader) {}
+    CRepItem_AccTotHead1();
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

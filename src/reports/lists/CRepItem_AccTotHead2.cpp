@@ -1,6 +1,9 @@
 #include "reports/lists/CRepItem_AccTotHead2.h"
 
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
+
+CRepItem_AccTotHead2::CRepItem_AccTotHead2() : AccountsRowItem(RepItemKind::AccTotHead2, FontSlot::GeneralHeader) {}
 
 namespace {
 

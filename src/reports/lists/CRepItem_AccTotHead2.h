@@ -6,7 +6,7 @@
 // The captions above the accounts statement's totals by item type.
 class CRepItem_AccTotHead2 : public AccountsRowItem {
 public:
-    CRepItem_AccTotHead2() : AccountsRowItem(RepItemKind::AccTotHead2, FontSlot::GeneralHeader) {}
+    CRepItem_AccTotHead2();
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

@@ -10,11 +10,14 @@
 #include "league/CPlayer.h"
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/text/BowlerNames.h"
 #include "reports/text/FieldDirection.h"
 #include "reports/text/TableGivesWay.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_AllPlayer::CRepItem_AllPlayer() : CRepItem(RepItemKind::Player) {}
 
 namespace {
 

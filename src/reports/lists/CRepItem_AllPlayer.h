@@ -13,7 +13,7 @@ class CPlayer;
 // them. Never stored, edited or written as HTML.
 class CRepItem_AllPlayer : public CRepItem {
 public:
-    CRepItem_AllPlayer() : CRepItem(RepItemKind::Player) {}
+    CRepItem_AllPlayer();
     // Every setting and the players; the copy keeps its own document and position.
     void CopyFrom(const CRepItem_AllPlayer& other) { CopySettings(*this, other); }
 

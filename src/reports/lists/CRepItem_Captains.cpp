@@ -7,6 +7,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/BowlerNames.h"
@@ -14,6 +15,8 @@
 #include "reports/text/TeamNames.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Captains::CRepItem_Captains() : CRepItem(RepItemKind::Captains) {}
 
 namespace {
 

@@ -16,7 +16,7 @@ class CRepItem_Captains : public CRepItem {
 public:
     static constexpr int kColumns = 3;
 
-    CRepItem_Captains() : CRepItem(RepItemKind::Captains) {}
+    CRepItem_Captains();
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

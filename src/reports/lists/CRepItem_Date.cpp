@@ -7,9 +7,12 @@
 #include "platform/CTime.h"
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Date::CRepItem_Date() : CRepItem(RepItemKind::Date) {}
 
 namespace {
 

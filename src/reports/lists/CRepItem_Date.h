@@ -17,7 +17,7 @@ class CRepItem_Date : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_Date";
 
-    CRepItem_Date() : CRepItem(RepItemKind::Date) {}
+    CRepItem_Date();
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;

@@ -6,11 +6,14 @@
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/TeamNames.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Fiddles::CRepItem_Fiddles() : CRepItem(RepItemKind::Officers) {}
 
 namespace {
 

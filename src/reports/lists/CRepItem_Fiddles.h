@@ -15,7 +15,7 @@ class CTeam;
 class CRepItem_Fiddles : public CRepItem {
 public:
     // The kind byte the report has always given it, shared with the league officers item.
-    CRepItem_Fiddles() : CRepItem(RepItemKind::Officers) {}
+    CRepItem_Fiddles();
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

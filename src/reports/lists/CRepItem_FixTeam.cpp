@@ -8,6 +8,7 @@
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/MatchLanes.h"
@@ -16,6 +17,8 @@
 #include "reports/text/TeamNames.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_FixTeam::CRepItem_FixTeam() : CRepItem(RepItemKind::FixTeam) {}
 
 namespace {
 

@@ -16,7 +16,7 @@ class CRepItem_FixTeam : public CRepItem {
 public:
     static constexpr WORD kNoParticularTeam = 999;
 
-    CRepItem_FixTeam() : CRepItem(RepItemKind::FixTeam) {}
+    CRepItem_FixTeam();
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

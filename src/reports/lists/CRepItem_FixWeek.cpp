@@ -15,6 +15,7 @@
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/LayoutRounds.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/MatchLanes.h"
@@ -23,6 +24,9 @@
 #include "reports/text/TeamNames.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_FixWeek::CRepItem_FixWeek() : CRepItem(RepItemKind::FixWeek) {}
+CRepItem_FreeWeek::CRepItem_FreeWeek() : CRepItem(RepItemKind::FixWeek) {}
 
 namespace {
 

@@ -21,7 +21,7 @@ public:
     static constexpr const char* kClassName = "CRepItem_FixWeek";
     static constexpr BYTE kStoredMarker = 1;
 
-    CRepItem_FixWeek() : CRepItem(RepItemKind::FixWeek) {}
+    CRepItem_FixWeek();
 
     const char* GetClassName() const override { return kClassName; }
     // The record has no kind byte: it starts with the marker byte.
@@ -114,7 +114,7 @@ private:
 // the reason. Made by the fixture-list commands only, never stored.
 class CRepItem_FreeWeek : public CRepItem {
 public:
-    CRepItem_FreeWeek() : CRepItem(RepItemKind::FixWeek) {}
+    CRepItem_FreeWeek();
 
     QString GetName() const override { return QStringLiteral("Next Round's Fixtures"); }
     int GetHeight(ReportDc& dc) override;

@@ -17,11 +17,14 @@
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/BowlerNames.h"
 #include "reports/text/TableGivesWay.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Floaters::CRepItem_Floaters() : CRepItem(RepItemKind::Floaters) {}
 
 namespace {
 

@@ -10,7 +10,7 @@ class CRepItem_Floaters : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_Floaters";
 
-    CRepItem_Floaters() : CRepItem(RepItemKind::Floaters) {}
+    CRepItem_Floaters();
 
     const char* GetClassName() const override { return kClassName; }
     // The record has no kind byte; in old files it may hold nothing at all.

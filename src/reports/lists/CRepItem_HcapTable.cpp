@@ -6,11 +6,15 @@
 
 #include "league/HcpSettings.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_HcapTable::CRepItem_HcapTable(BYTE category)
+    : LeagueDetailsItem(RepItemKind::HcapTable), m_Category(category) {}
 
 namespace {
 

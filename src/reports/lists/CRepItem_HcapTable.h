@@ -15,7 +15,7 @@ public:
     static constexpr BYTE kFemale = 2;
     static constexpr BYTE kJunior = 1;
 
-    explicit CRepItem_HcapTable(BYTE category) : LeagueDetailsItem(RepItemKind::HcapTable), m_Category(category) {}
+    explicit CRepItem_HcapTable(BYTE category);
 
     QString GetName() const override { return QStringLiteral("Handicap Table"); }
     int GetHeight(ReportDc& dc) override;

@@ -12,11 +12,14 @@
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Heading.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/TeamPageFont.h"
 #include "reports/text/BowlerNames.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_TeamDets::CRepItem_TeamDets() : CRepItem(RepItemKind::TeamDets) {}
 
 namespace {
 

@@ -9,7 +9,7 @@ class CTeam;
 // list display, which puts one to three on a page; never stored, edited or written as HTML.
 class CRepItem_TeamDets : public CRepItem {
 public:
-    CRepItem_TeamDets() : CRepItem(RepItemKind::TeamDets) {}
+    CRepItem_TeamDets();
 
     // The slot the item list gives it: a page less the top margin, shared by the items of a page.
     int GetHeight(ReportDc& dc) override;

@@ -11,6 +11,7 @@
 #include "league/LeagueModes.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Heading.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"
@@ -18,6 +19,8 @@
 #include "reports/text/TeamNames.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_TeamGraphic::CRepItem_TeamGraphic() : CRepItem(RepItemKind::TeamGraphic) {}
 
 namespace {
 

@@ -20,7 +20,7 @@ public:
         CTime date;
     };
 
-    CRepItem_TeamGraphic() : CRepItem(RepItemKind::TeamGraphic) {}
+    CRepItem_TeamGraphic();
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

@@ -3,8 +3,11 @@
 #include "league/CPaymentItem.h"
 #include "league/FontSlot.h"
 #include "league/Money.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Treas1::CRepItem_Treas1(WORD round) : TreasurerItem(RepItemKind::Treas1, round) {}
 
 namespace {
 

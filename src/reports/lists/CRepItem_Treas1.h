@@ -6,7 +6,7 @@
 // made of.
 class CRepItem_Treas1 : public TreasurerItem {
 public:
-    explicit CRepItem_Treas1(WORD round = 0) : TreasurerItem(RepItemKind::Treas1, round) {}
+    explicit CRepItem_Treas1(WORD round = 0);
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

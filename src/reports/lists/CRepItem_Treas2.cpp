@@ -11,11 +11,15 @@
 #include "league/Money.h"
 #include "league/PlayerStatus.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/text/BowlerNames.h"
 #include "reports/text/FieldDirection.h"
 #include "reports/text/TeamNames.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Treas2::CRepItem_Treas2(WORD round, CFixture* fixture, BOOL listPlayers)
+    : TreasurerItem(RepItemKind::Treas2, round), m_ListPlayers(listPlayers), m_pFixture(fixture) {}
 
 namespace {
 

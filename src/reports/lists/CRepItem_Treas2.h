@@ -13,8 +13,7 @@ class ShownLeague;
 // drawn are recorded for the right-click menu.
 class CRepItem_Treas2 : public TreasurerItem {
 public:
-    explicit CRepItem_Treas2(WORD round = 0, CFixture* fixture = nullptr, BOOL listPlayers = FALSE)
-        : TreasurerItem(RepItemKind::Treas2, round), m_ListPlayers(listPlayers), m_pFixture(fixture) {}
+    explicit CRepItem_Treas2(WORD round = 0, CFixture* fixture = nullptr, BOOL listPlayers = FALSE);
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

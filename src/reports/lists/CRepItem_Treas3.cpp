@@ -5,8 +5,11 @@
 #include "league/FontSlot.h"
 #include "league/Money.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Treas3::CRepItem_Treas3(WORD round) : TreasurerItem(RepItemKind::Treas3, round) {}
 
 namespace {
 

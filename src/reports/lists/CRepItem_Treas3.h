@@ -6,7 +6,7 @@
 // the bowlers of the teams still playing owe for it, and blanks for what was collected.
 class CRepItem_Treas3 : public TreasurerItem {
 public:
-    explicit CRepItem_Treas3(WORD round = 0) : TreasurerItem(RepItemKind::Treas3, round) {}
+    explicit CRepItem_Treas3(WORD round = 0);
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

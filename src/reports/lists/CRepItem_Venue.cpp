@@ -5,8 +5,12 @@
 
 #include "league/CVenue.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/text/TextFitting.h"
+
+CRepItem_Venue::CRepItem_Venue() : LeagueDetailsItem(RepItemKind::Venue) {}
+CRepItem_Venue::CRepItem_Venue(CVenue* venue) : LeagueDetailsItem(RepItemKind::Venue), m_pVenue(venue) {}
 
 namespace {
 

@@ -11,8 +11,8 @@ class CVenue;
 // header font, the rest in the general detail font.
 class CRepItem_Venue : public LeagueDetailsItem {
 public:
-    CRepItem_Venue() : LeagueDetailsItem(RepItemKind::Venue) {}
-    explicit CRepItem_Venue(CVenue* venue) : LeagueDetailsItem(RepItemKind::Venue), m_pVenue(venue) {}
+    CRepItem_Venue();
+    explicit CRepItem_Venue(CVenue* venue);
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

@@ -12,6 +12,7 @@
 #include "league/CVenue.h"
 #include "league/VenueHighList.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/BowlerNames.h"
@@ -20,6 +21,8 @@
 #include "reports/text/TeamNames.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Venue_Hi_Stats::CRepItem_Venue_Hi_Stats() : CRepItem(RepItemKind::VenueHiStats) {}
 
 namespace {
 

@@ -21,7 +21,7 @@ public:
     // The tables hold ten entries; a block lists that many when the league's count is 0 or more.
     static constexpr int kMaxRows = 10;
 
-    CRepItem_Venue_Hi_Stats() : CRepItem(RepItemKind::VenueHiStats) {}
+    CRepItem_Venue_Hi_Stats();
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

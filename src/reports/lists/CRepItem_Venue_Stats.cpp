@@ -7,11 +7,16 @@
 #include "league/CVenue.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Venue_Stats::CRepItem_Venue_Stats() : LeagueDetailsItem(RepItemKind::VenueStats) {}
+CRepItem_Venue_Stats::CRepItem_Venue_Stats(CVenue* venue)
+    : LeagueDetailsItem(RepItemKind::VenueStats), m_pVenue(venue) {}
 
 namespace {
 

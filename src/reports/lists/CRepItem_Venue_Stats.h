@@ -14,8 +14,8 @@ class CRepItem_Venue_Stats : public LeagueDetailsItem {
 public:
     static constexpr int kBands = 8;
 
-    CRepItem_Venue_Stats() : LeagueDetailsItem(RepItemKind::VenueStats) {}
-    explicit CRepItem_Venue_Stats(CVenue* venue) : LeagueDetailsItem(RepItemKind::VenueStats), m_pVenue(venue) {}
+    CRepItem_Venue_Stats();
+    explicit CRepItem_Venue_Stats(CVenue* venue);
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;

@@ -8,12 +8,15 @@
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/CLeagueStats.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Analysis1::CRepItem_Analysis1() : CRepItem(RepItemKind::Analysis) {}
 
 namespace {
 

@@ -25,7 +25,7 @@ public:
         WORD last = 0;
     };
 
-    CRepItem_Analysis1() : CRepItem(RepItemKind::Analysis) {}
+    CRepItem_Analysis1();
 
     const char* GetClassName() const override { return kClassName; }
     // The record has no kind byte.

@@ -7,10 +7,13 @@
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/ColumnCell.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_AvgBusters::CRepItem_AvgBusters() : CRepItem(RepItemKind::AvgBusters) {}
 
 namespace {
 

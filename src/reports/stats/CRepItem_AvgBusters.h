@@ -13,7 +13,7 @@ public:
     static constexpr const char* kClassName = "CRepItem_AvgBusters";
     static constexpr BYTE kDefaultNumberToList = 3;
 
-    CRepItem_AvgBusters() : CRepItem(RepItemKind::AvgBusters) {}
+    CRepItem_AvgBusters();
 
     const char* GetClassName() const override { return kClassName; }
     // The record has no kind byte. The count byte holds seven bits: writing limits the item's count to

@@ -15,6 +15,7 @@
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportLabels.h"
@@ -28,6 +29,8 @@
 #include "reports/text/TextFitting.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Awards::CRepItem_Awards() : CRepItem(RepItemKind::Awards) {}
 
 namespace {
 

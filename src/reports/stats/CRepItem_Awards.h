@@ -22,7 +22,7 @@ public:
     static constexpr std::size_t kColumnCount = 4;
     static constexpr WORD kDefaultNumberToList = 3;
 
-    CRepItem_Awards() : CRepItem(RepItemKind::Awards) {}
+    CRepItem_Awards();
 
     const char* GetClassName() const override { return kClassName; }
     // The first round shares its word with the resignation flag: writing keeps its low 15 bits, in the

@@ -13,6 +13,7 @@
 #include "platform/ReportDc.h"
 #include "platform/ReportFont.h"
 #include "reports/HtmlContent.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/stats/RankedColumns.h"
@@ -20,6 +21,8 @@
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_CustomPlayerStats::CRepItem_CustomPlayerStats() : CRepItem(RepItemKind::CustomPlayerStats) {}
 
 namespace {
 

@@ -31,7 +31,7 @@ public:
     static constexpr BYTE kMaxColumnsAcross = 2;
     static constexpr int kMaxRowEntries = 3;
 
-    CRepItem_CustomPlayerStats() : CRepItem(RepItemKind::CustomPlayerStats) {}
+    CRepItem_CustomPlayerStats();
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;

@@ -16,6 +16,7 @@
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/HtmlContent.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportLabels.h"
@@ -25,6 +26,8 @@
 #include "reports/text/TextFitting.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_CustomStandings::CRepItem_CustomStandings() : CRepItem(RepItemKind::CustomStandings) {}
 
 namespace {
 

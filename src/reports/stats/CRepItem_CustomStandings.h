@@ -26,7 +26,7 @@ public:
     static constexpr const char* kClassName = "CRepItem_CustomStandings";
     static constexpr WORD kBasisMask = 0x000F;
 
-    CRepItem_CustomStandings() : CRepItem(RepItemKind::CustomStandings) {}
+    CRepItem_CustomStandings();
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;

@@ -11,11 +11,15 @@
 #include "league/FontSlot.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportLabels.h"
 #include "reports/ReportPoints.h"
 #include "reports/SexFilter.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_HiPlayers::CRepItem_HiPlayers()
+    : HighScoreTableItem(RepItemKind::HiPlayers, kVersionFonts, kMaxNumberToList) {}
 
 namespace {
 

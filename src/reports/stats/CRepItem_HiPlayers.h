@@ -29,7 +29,7 @@ public:
         Game4 = 10,
     };
 
-    CRepItem_HiPlayers() : HighScoreTableItem(RepItemKind::HiPlayers, kVersionFonts, kMaxNumberToList) {}
+    CRepItem_HiPlayers();
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override { SerializeTable(ar); }

@@ -7,9 +7,12 @@
 #include "league/FontSlot.h"
 #include "platform/FixedDecimals.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportLabels.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_HiTeam::CRepItem_HiTeam() : HighScoreTableItem(RepItemKind::HiTeam, kVersionFonts, kMaxNumberToList) {}
 
 namespace {
 

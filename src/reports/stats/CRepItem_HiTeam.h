@@ -16,7 +16,7 @@ public:
     // HiTeamStat, read from a column's statistic by its low two bits.
     enum Stat : BYTE { Game = 0, Series = 1, Average = 2, PinFall = 3 };
 
-    CRepItem_HiTeam() : HighScoreTableItem(RepItemKind::HiTeam, kVersionFonts, kMaxNumberToList) {}
+    CRepItem_HiTeam();
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override { SerializeTable(ar); }

@@ -9,8 +9,12 @@
 #include "league/CTeam.h"
 #include "league/FontSlot.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportLabels.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_HiWeek::CRepItem_HiWeek()
+    : HighScoreTableItem(RepItemKind::HiWeek, kVersionFonts, kMaxNumberToList, kHeadingPercent) {}
 
 namespace {
 

@@ -14,7 +14,7 @@ public:
     // The rows of the tables the recent scores are collected into.
     static constexpr BYTE kMaxNumberToList = 16;
 
-    CRepItem_HiWeek() : HighScoreTableItem(RepItemKind::HiWeek, kVersionFonts, kMaxNumberToList, kHeadingPercent) {}
+    CRepItem_HiWeek();
 
     const char* GetClassName() const override { return kClassName; }
     // Writing keeps only the low four bits of each sex filter, in the item as well.

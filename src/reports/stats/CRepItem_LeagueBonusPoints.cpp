@@ -2,10 +2,13 @@
 
 #include "league/CBonusPts.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_LeagueBonusPoints::CRepItem_LeagueBonusPoints() : LeagueDetailsItem(RepItemKind::LeagueBonusPoints) {}
 
 int CRepItem_LeagueBonusPoints::GetHeight(ReportDc& dc) {
     EnsureDetailFont(dc);

@@ -8,7 +8,7 @@
 // display.
 class CRepItem_LeagueBonusPoints : public LeagueDetailsItem {
 public:
-    CRepItem_LeagueBonusPoints() : LeagueDetailsItem(RepItemKind::LeagueBonusPoints) {}
+    CRepItem_LeagueBonusPoints();
 
     QString GetName() const override { return QStringLiteral("Bonus Points"); }
     // The title and one line per rule, and one line more.

@@ -6,12 +6,16 @@
 
 #include "evaluation/MatchPoints.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ReportPoints.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_LeaguePoints::CRepItem_LeaguePoints(Competition competition)
+    : LeagueDetailsItem(RepItemKind::LeaguePoints), m_Competition(competition) {}
 
 namespace {
 

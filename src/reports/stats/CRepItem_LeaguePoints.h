@@ -9,8 +9,7 @@
 // points per game and per series, and the most a side can win in a match.
 class CRepItem_LeaguePoints : public LeagueDetailsItem {
 public:
-    explicit CRepItem_LeaguePoints(Competition competition)
-        : LeagueDetailsItem(RepItemKind::LeaguePoints), m_Competition(competition) {}
+    explicit CRepItem_LeaguePoints(Competition competition);
 
     QString GetName() const override { return QStringLiteral("League Points"); }
     // Seven, five or three detail lines as the competition awards individual points, team points, both

@@ -21,6 +21,7 @@
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/SexFilter.h"
@@ -33,6 +34,8 @@
 #include "reports/text/TextFitting.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_PlayerStats::CRepItem_PlayerStats() : CRepItem(RepItemKind::PlayerStats) {}
 
 namespace {
 

@@ -23,7 +23,7 @@ public:
     static constexpr const char* kClassName = "CRepItem_PlayerStats";
     static constexpr int kMaxRowEntries = 3;
 
-    CRepItem_PlayerStats() : CRepItem(RepItemKind::PlayerStats) {}
+    CRepItem_PlayerStats();
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;

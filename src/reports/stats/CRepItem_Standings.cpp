@@ -19,6 +19,7 @@
 #include "reports/CRepItem_Heading.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/SplitSeason.h"
@@ -29,6 +30,8 @@
 #include "reports/text/TextFitting.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Standings::CRepItem_Standings() : CRepItem(RepItemKind::Standings) {}
 
 namespace {
 

@@ -20,7 +20,7 @@ public:
     static constexpr BYTE kPyramid = 1;
     static constexpr BYTE kWonLost = 2;
 
-    CRepItem_Standings() : CRepItem(RepItemKind::Standings) {}
+    CRepItem_Standings();
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;

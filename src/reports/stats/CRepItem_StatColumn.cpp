@@ -6,10 +6,13 @@
 #include "league/CPlayer.h"
 #include "platform/ReportDc.h"
 #include "platform/ReportFont.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/stats/ColumnCell.h"
 #include "reports/text/BowlerNameForms.h"
 #include "reports/text/TeamNames.h"
+
+CRepItem_StatColumn::CRepItem_StatColumn(WORD width) : CRepItem(RepItemKind::Unspecified), m_Width(width) {}
 
 namespace {
 

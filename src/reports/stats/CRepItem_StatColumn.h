@@ -111,7 +111,7 @@ public:
     static int SlotEndBefore(ReportDc& dc, const CRepItem_StatColumn& cell, int next);
 
 protected:
-    explicit CRepItem_StatColumn(WORD width) : CRepItem(RepItemKind::Unspecified), m_Width(width) {}
+    explicit CRepItem_StatColumn(WORD width);
     CRepItem_StatColumn(BYTE stat, const QString& heading, BYTE align, WORD width);
 
     // Draws the text at (m_X, m_Y) in m_Font within `width` twips, a centred text from `centredLeft`

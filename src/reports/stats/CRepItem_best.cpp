@@ -17,6 +17,7 @@
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/SexFilter.h"
@@ -27,6 +28,8 @@
 #include "reports/text/TeamNames.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_best::CRepItem_best() : CRepItem(RepItemKind::Best) {}
 
 namespace {
 

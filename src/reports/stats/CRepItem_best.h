@@ -37,7 +37,7 @@ public:
         CTime date;
     };
 
-    CRepItem_best() : CRepItem(RepItemKind::Best) {}
+    CRepItem_best();
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;

@@ -119,12 +119,16 @@ auto FirstFormThatHolds(Forms&&... forms) {
 
 namespace table_gives_way_steps {
 
-// A table offers at least its most giving way: one that offers none (a table of ways built at run time that
-// came out empty) takes the way its type makes by default rather than reading before the table's start.
+// A table of ways offers one at least: its last, the most giving, is the way that always prints. A table whose
+// size the compiler knows (an array, a fixed span) is refused at compile time where it is empty; one made as
+// the item runs (a vector) that came out empty takes the way its type makes by default, unasked, rather than
+// read before the table's beginning.
 template <typename Ways>
-constexpr void OffersAWay() {
+constexpr void RequireAWay() {
     if constexpr (requires { std::tuple_size<Ways>::value; })
-        static_assert(std::tuple_size<Ways>::value >= 1, "a table offers at least its most giving way");
+        static_assert(std::tuple_size<Ways>::value > 0, "a table of ways offers one at least: the last always prints");
+    else if constexpr (requires { Ways::extent; })
+        static_assert(Ways::extent != 0, "a table of ways offers one at least: the last always prints");
 }
 
 }  // namespace table_gives_way_steps
@@ -135,7 +139,7 @@ constexpr void OffersAWay() {
 // handed back.
 template <typename Ways, typename Holds>
 auto FirstWayThatHolds(const Ways& ways, Holds&& holds) {
-    table_gives_way_steps::OffersAWay<Ways>();
+    table_gives_way_steps::RequireAWay<Ways>();
     using Way = std::decay_t<decltype(*std::begin(ways))>;
     auto way = std::begin(ways);
     if (way == std::end(ways)) return Way{};
@@ -150,7 +154,7 @@ auto FirstWayThatHolds(const Ways& ways, Holds&& holds) {
 // last only where it is taken, and the way taken is the layout given: nothing is laid out again after it.
 template <typename Ways, typename LayOut, typename Holds>
 auto FirstWayThatHolds(const Ways& ways, LayOut&& layOut, Holds&& holds) {
-    table_gives_way_steps::OffersAWay<Ways>();
+    table_gives_way_steps::RequireAWay<Ways>();
     using Way = std::decay_t<decltype(*std::begin(ways))>;
     auto way = std::begin(ways);
     if (way == std::end(ways)) return layOut(Way{});

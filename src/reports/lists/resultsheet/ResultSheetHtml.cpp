@@ -1,7 +1,7 @@
 #include "reports/lists/resultsheet/ResultSheetHtml.h"
 
 #include "league/CTeam.h"
-#include "reports/lists/CRepItem_Result.h"
+#include "reports/lists/resultsheet/CRepItem_Result.h"
 #include "shown/ShownLeague.h"
 
 namespace ResultSheet {

@@ -8,7 +8,7 @@
 #include "league/FixtureCounting.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
-#include "reports/lists/CRepItem_Result.h"
+#include "reports/lists/resultsheet/CRepItem_Result.h"
 #include "reports/text/TableGivesWay.h"
 #include "shown/ShownLeague.h"
 

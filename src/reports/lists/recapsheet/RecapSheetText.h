@@ -2,7 +2,7 @@
 
 // The recap sheet's texts: what it prints of its match (the lanes, each bowler line's name, handicap and
 // average, the next round's opponents, the match as printed) and the small helpers that place a text on a
-// line. The sheet's parts (ScoreSheetHeading.cpp, ScoreSheetGrid.cpp, ScoreSheetTotals.cpp) and its layout
+// line. The sheet's parts (RecapSheetHeading.cpp, RecapSheetGrid.cpp, RecapSheetTotals.cpp) and its layout
 // call them; they call neither.
 
 #include <QString>

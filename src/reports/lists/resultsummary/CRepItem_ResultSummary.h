@@ -16,7 +16,7 @@ class CRepItem_ResultSummary : public CRepItem {
 public:
     static constexpr const char* kClassName = "CRepItem_ResultSummary";
 
-    CRepItem_ResultSummary() : CRepItem(RepItemKind::ResultSummary) {}
+    CRepItem_ResultSummary();
 
     const char* GetClassName() const override { return kClassName; }
     void Serialize(Archive& ar) override;
@@ -33,6 +33,9 @@ public:
     // Breaks the table between two matches, where the next would pass the room: the part carried on repeats
     // the column headings, and the averages follow the last match.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
+
+    // Whether this is a part a page break carried the table on in, from a match after the first.
+    bool CarriesTableOn() const { return m_Matches->first > 0; }
 
     // Whether the summary shows handicap figures: asked for, or all a league without scratch has, or
     // implied by counting the pyramid handicap points. The stored choice stays as the user made it.

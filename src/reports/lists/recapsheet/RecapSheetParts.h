@@ -1,9 +1,9 @@
 #pragma once
 
 // The recap sheet's layout as one value and the work of laying it out, as its parts fill them in: worked
-// out when the sheet is measured (ScoreSheetLayout.cpp, which calls its heading in ScoreSheetHeading.cpp,
-// its grid's columns and bowler lines in ScoreSheetGrid.cpp and its totals in ScoreSheetTotals.cpp; they
-// place their texts through ScoreSheetText.h) and only walked when it is drawn (ScoreSheetDraw.cpp).
+// out when the sheet is measured (RecapSheetLayout.cpp, which calls its heading in RecapSheetHeading.cpp,
+// its grid's columns and bowler lines in RecapSheetGrid.cpp and its totals in RecapSheetTotals.cpp; they
+// place their texts through RecapSheetText.h) and only walked when it is drawn (RecapSheetDraw.cpp).
 // Positions are twips from the sheet's left edge of the page and, down the sheet, from the top of the row a
 // text stands in.
 
@@ -15,13 +15,13 @@
 
 #include "reports/CRepItem.h"
 #include "reports/ReportFontUse.h"
-#include "reports/lists/CRepItem_ScoreSheet.h"
-#include "reports/lists/scoresheet/ScoreSheetText.h"
+#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/recapsheet/RecapSheetText.h"
 
 class CPlayer;
 class CTeam;
 
-// The recap sheet's own: its measures in twips (here) and the helpers that place its texts (ScoreSheetText.h).
+// The recap sheet's own: its measures in twips (here) and the helpers that place its texts (RecapSheetText.h).
 namespace RecapSheet {
 
 constexpr int kThickPen = 18;
@@ -130,6 +130,8 @@ struct CRepItem_ScoreSheet::Layout {
     // Stacked, where a bowler's told-apart name does not stand beside his average even in the narrowest
     // columns, every bowler's name takes a row of its own across the sheet above the line of his figures.
     bool namesOwnRows = false;
+    // The grid's way, by its place among those it may take (kGridWays, RecapSheetLayout.cpp).
+    int gridWay = 0;
     std::vector<int> columns;
     bool headingCellsApart = false;  // the heading rules the handicap cell off from the name's
     bool lineCellsApart = false;     // the bowler lines do
@@ -185,12 +187,8 @@ public:
     LayingOut(CRepItem_ScoreSheet& sheet, ReportDc& dc, Layout& layout)
         : m_Sheet(sheet), m_Dc(dc), m_Layout(layout), m_Shown(*sheet.m_Shown) {}
 
-    void Columns() {
-        if (m_Layout.sideBySide)
-            SideBySideColumns();
-        else
-            StackedColumns();
-    }
+    // The grid's columns and their widths, side by side or stacked as the layout is.
+    void Columns();
     static std::vector<Layout::TotalRow> TotalRows(const ShownLeague& shown, bool stacked);
     bool SideBySideHolds();
     bool StackedHolds();

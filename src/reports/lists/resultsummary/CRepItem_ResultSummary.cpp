@@ -1,4 +1,4 @@
-#include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 
 #include <QRect>
 #include <algorithm>
@@ -16,9 +16,12 @@
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/LayoutRounds.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/lists/MatchLanes.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_ResultSummary::CRepItem_ResultSummary() : CRepItem(RepItemKind::ResultSummary) {}
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The recap sheet's texts: what it prints of its match and the helpers its parts place a text with. They
 // call nothing of the sheet's layout or its parts.
-#include "reports/lists/scoresheet/ScoreSheetText.h"
+#include "reports/lists/recapsheet/RecapSheetText.h"
 
 #include <algorithm>
 #include <memory>
@@ -11,8 +11,8 @@
 #include "league/Competition.h"
 #include "league/PlayerAverage.h"
 #include "platform/ReportDc.h"
-#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/MatchLanes.h"
+#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
 #include "shown/ShownLeague.h"
 
 namespace RecapSheet {

@@ -1,4 +1,4 @@
-#include "reports/lists/CRepItem_Result.h"
+#include "reports/lists/resultsheet/CRepItem_Result.h"
 
 #include <QRect>
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "platform/ReportDc.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/lists/resultsheet/ResultSheetHtml.h"
 #include "reports/lists/resultsheet/ResultSheetLayout.h"

@@ -1,11 +1,11 @@
-#include "reports/choosers/ReportChoosers.h"
+#include "reports/fontcolour/FontColourDialogs.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "league/CFontData.h"
 #include "platform/UiHost.h"
-#include "reports/choosers/CDlg_GetColour.h"
+#include "reports/fontcolour/CDlg_GetColour.h"
 #include "reports/text/TextBoundaries.h"
 
 namespace {

@@ -30,7 +30,7 @@ public:
         int side = kMissed;
     };
 
-    CRepItem_Player() : CRepItem(RepItemKind::Player) {}
+    CRepItem_Player();
 
     // A whole page; takes the sheet's fonts from the league's general fonts the first time.
     int GetHeight(ReportDc& dc) override;

@@ -1,3 +1,5 @@
+#include "reports/text/TextFitting.h"
+
 #include <QString>
 #include <algorithm>
 #include <limits>
@@ -10,7 +12,6 @@
 #include "reports/text/FieldDirection.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TextBoundaries.h"
-#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 int TextWidth(ReportDc& dc, const QString& text) {

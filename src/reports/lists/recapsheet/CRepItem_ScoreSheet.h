@@ -23,7 +23,7 @@ public:
     static constexpr BYTE kMaxSheetsPerPage = 4;
 
     // Without a document and without the note and player table; reading makes them when they are missing.
-    CRepItem_ScoreSheet() : CRepItem(RepItemKind::ScoreSheet) {}
+    CRepItem_ScoreSheet();
     // A sheet of the document: lines for the league's players per team, the note and the player table of
     // the two teams, each with the document's default fonts.
     explicit CRepItem_ScoreSheet(ShownLeague* shown);
@@ -71,6 +71,14 @@ public:
     // grid longer than two pages, one for each piece after the first; 0 where the sheet keeps to one page.
     int RunOnPages() const { return m_RunOnPages; }
 
+    // The ways the grid may print, in the order it gives way: side by side, then stacked with its unheaded
+    // columns narrowed, the total rows' shorter texts and the names on rows of their own; a way's name as a
+    // test reports it; and the way the sheet as last laid out took, by its place among them (-1 where it
+    // has no grid).
+    static int GridWayCount();
+    static QString GridWayName(int way);
+    int GridWayTaken() const;
+
     // The first and second lane of the sheet's match, as "%d" or "?" where the lane table has none.
     QString FirstLaneText() const;
     QString SecondLaneText() const;
@@ -84,7 +92,7 @@ protected:
     virtual int RunOnHeight() const;
 
 private:
-    // The sheet's layout, worked out when it is measured and walked when it is drawn (ScoreSheetParts.h).
+    // The sheet's layout, worked out when it is measured and walked when it is drawn (RecapSheetParts.h).
     struct Measures;
     struct Layout;
     class LayingOut;
@@ -133,8 +141,9 @@ private:
     std::unique_ptr<CFixture> m_PrefilledMatch;  // PrintedMatch's copy, made afresh for every layout
     // The layout of the last measuring, for the drawing after it.
     KeptLayout<Layout> m_Layout;
-    int m_RunOnPage = 0;   // as the display placed it; not stored
-    int m_RunOnPages = 0;  // likewise
+    int m_RunOnPage = 0;     // as the display placed it; not stored
+    int m_RunOnPages = 0;    // likewise
+    int m_LastGridWay = -1;  // the grid's way as last laid out (GridWayTaken); not stored
 
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();

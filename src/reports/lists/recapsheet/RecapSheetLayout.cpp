@@ -1,6 +1,6 @@
 // The recap (score) sheet laid out, once, when the sheet is measured: which layout it takes and how it gives
-// way to fit a page. Its heading, its grid and its totals are laid out in ScoreSheetHeading.cpp,
-// ScoreSheetGrid.cpp and ScoreSheetTotals.cpp.
+// way to fit a page. Its heading, its grid and its totals are laid out in RecapSheetHeading.cpp,
+// RecapSheetGrid.cpp and RecapSheetTotals.cpp.
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -15,8 +15,8 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/MatchLanes.h"
-#include "reports/lists/scoresheet/ScoreSheetParts.h"
-#include "reports/lists/scoresheet/ScoreSheetText.h"
+#include "reports/lists/recapsheet/RecapSheetParts.h"
+#include "reports/lists/recapsheet/RecapSheetText.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TeamNames.h"
 #include "reports/text/TextFitting.h"
@@ -46,6 +46,8 @@ struct GridWay {
     int narrowedEighths;
     bool totalsGiveWay;
     bool namesOwnRows;
+
+    bool operator==(const GridWay&) const = default;
 };
 constexpr int kEighths = 8;
 
@@ -85,6 +87,25 @@ constexpr std::array<GridWay, 22> kGridWays = {{
 }};
 
 }  // namespace
+
+int CRepItem_ScoreSheet::GridWayCount() {
+    return static_cast<int>(kGridWays.size());
+}
+
+QString CRepItem_ScoreSheet::GridWayName(int way) {
+    if (way < 0 || way >= GridWayCount()) return QString();
+    const GridWay& grid = kGridWays[static_cast<std::size_t>(way)];
+    if (grid.sideBySide) return QStringLiteral("side by side");
+    QString name = QStringLiteral("stacked");
+    if (grid.narrowedEighths != 0) name += QStringLiteral(", unheaded columns narrowed %1/8").arg(grid.narrowedEighths);
+    if (grid.totalsGiveWay) name += QStringLiteral(", totals' shorter texts");
+    if (grid.namesOwnRows) name += QStringLiteral(", names on rows of their own");
+    return name;
+}
+
+int CRepItem_ScoreSheet::GridWayTaken() const {
+    return m_LastGridWay;
+}
 
 CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure(bool sideBySide) const {
     Measures m;
@@ -298,6 +319,8 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
         return way.sideBySide ? work.SideBySideHolds() : work.StackedHolds();
     });
     columnsIn(taken);
+    layout.gridWay = static_cast<int>(std::find(kGridWays.begin(), kGridWays.end(), taken) - kGridWays.begin());
+    m_LastGridWay = layout.grid ? layout.gridWay : -1;
     layout.rows = LayingOut::TotalRows(*m_Shown, !layout.sideBySide);
     if (layout.grid) work.Grid();
     if (m_PrintLanes) work.OfficerLanes();

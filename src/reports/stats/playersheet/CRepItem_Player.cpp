@@ -1,4 +1,4 @@
-#include "reports/stats/CRepItem_Player.h"
+#include "reports/stats/playersheet/CRepItem_Player.h"
 
 #include <QPoint>
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "platform/FixedDecimals.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
+#include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/ScoreGraph.h"
@@ -27,6 +28,8 @@
 #include "reports/text/TeamNames.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_Player::CRepItem_Player() : CRepItem(RepItemKind::Player) {}
 
 namespace {
 

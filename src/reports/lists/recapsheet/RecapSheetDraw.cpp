@@ -11,8 +11,8 @@
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/lists/CRepItem_ScoreSheet.h"
-#include "reports/lists/scoresheet/ScoreSheetParts.h"
+#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/recapsheet/RecapSheetParts.h"
 #include "reports/text/BowlerNameForms.h"
 #include "shown/ShownLeague.h"
 

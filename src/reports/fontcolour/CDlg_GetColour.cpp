@@ -1,4 +1,4 @@
-#include "reports/choosers/CDlg_GetColour.h"
+#include "reports/fontcolour/CDlg_GetColour.h"
 
 #include "league/NameTables.h"
 

@@ -4,8 +4,8 @@
 
 #include "league/CFixture.h"
 #include "platform/ReportDc.h"
-#include "reports/lists/scoresheet/ScoreSheetParts.h"
-#include "reports/lists/scoresheet/ScoreSheetText.h"
+#include "reports/lists/recapsheet/RecapSheetParts.h"
+#include "reports/lists/recapsheet/RecapSheetText.h"
 #include "reports/text/TextFitting.h"
 
 using namespace RecapSheet;
@@ -54,6 +54,13 @@ int CRepItem_ScoreSheet::LayingOut::FigureColumnWidth(int base, const QString& c
                 need = std::max(need, m_Dc.GetTextExtent(figure(side, line)).width() + 2 * m.pN);
     }
     return std::max(base, need);
+}
+
+void CRepItem_ScoreSheet::LayingOut::Columns() {
+    if (m_Layout.sideBySide)
+        SideBySideColumns();
+    else
+        StackedColumns();
 }
 
 // Side by side each half has a name cell, its handicap cell (as wide as its caption and figures need, at

@@ -1,8 +1,11 @@
-#include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
 
 #include <algorithm>
 
+#include "reports/RepItemKind.h"
 #include "shown/ShownLeague.h"
+
+CRepItem_ScoreSheet::CRepItem_ScoreSheet() : CRepItem(RepItemKind::ScoreSheet) {}
 
 namespace {
 
