@@ -4,7 +4,9 @@
 # Runs `apt-get update` only when something has to be installed.
 set -euo pipefail
 
-packages=(cmake ninja-build ccache clang-14 g++ python3 qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fonts-noto-mono fonts-wqy-microhei fonts-vlgothic fonts-droid-fallback fonts-freefont-ttf)
+packages=(cmake ninja-build ccache clang-14 g++ python3 qt6-base-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk fonts-noto-mono fonts-wqy-microhei fonts-vlgothic fonts-droid-fallback fonts-freefont-ttf)
+# libfontconfig-dev: the report context asks the machine's own font matching (fontconfig, which Qt reads the
+# installed faces from) which face draws a letter a font lacks.
 # fonts-dejavu-extra brings the oblique DejaVu faces, which have no Arabic, as an ordinary desktop has them:
 # with them, Arabic in an italic face finds no italic face to fall back to, the case the report context
 # must draw all the same.
