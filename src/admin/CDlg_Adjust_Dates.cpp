@@ -140,7 +140,7 @@ void CDlg_Adjust_Dates::SetTimes(int hour, int minute) {
 }
 
 bool CDlg_Adjust_Dates::Kept(const CTime& to) {
-    const QString why = RoundDateRefusal(to);
+    const QString why = RoundDateRefusal(*m_League, to);
     if (why.isEmpty()) return true;
     MessageBox(why, MB_OK | MB_ICONEXCLAMATION);
     return false;

@@ -41,7 +41,11 @@ void CDlg_Misc_Setup::Close(int result) {
     // A bonus rule typed but never committed is not dropped unasked; one refused keeps the sheet open on
     // its page, to be put right or dropped.
     if (!m_BonusPage.SettlePendingEdit()) {
+        // The page, made active, shows its rule afresh, which puts each field's caret before its text: the
+        // refused field is gone to again once the page shows, its text selected for typing anew.
+        const int refused = m_BonusPage.FocusedId();
         m_Sheet.SetActivePage(kBonusPointsTab);
+        if (refused != 0) m_BonusPage.GoToField(refused);
         return;
     }
     // A league of no competition evaluates nothing: every figure would be wrong. As a new league does,

@@ -110,6 +110,8 @@ bool CDlg_Misc_Setup_PP4::OnKillActive() {
         if (!m_ChangedThisVisit[static_cast<std::size_t>(r)]) continue;
         if (robot.m_Mode == CRobot::FlatScore && robot.m_Average > robot.m_FlatGross) {
             MessageBox(kFlatScoreMessage, MB_OK);
+            // The gross value the message speaks of, ready to be typed again.
+            GoToField(kIdSecond[r]);
             return false;
         }
     }

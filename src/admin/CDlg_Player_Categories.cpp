@@ -43,6 +43,7 @@ CDlg_Player_Categories::CDlg_Player_Categories() : Dialog(CategoriesTemplate()) 
     OnClicked(kIdUseCurrent, [this] { SetCheck(kIdUseEntering, !GetCheck(kIdUseCurrent)); });
     OnClicked(kIdRemove, [this] { RemoveCategories(); });
     OnClicked(kIdSet, [this] { SetCategories(); });
+    for (const int id : {kIdStartA, kIdStartB}) OnChanged(id, [this, id] { m_LastTypedStart = id; });
 }
 
 void CDlg_Player_Categories::OnInitDialog() {
@@ -78,6 +79,7 @@ void CDlg_Player_Categories::SetCategories() {
     if (!UpdateData(true)) return;
     if (m_StartCategoryA < m_StartCategoryB) {
         MessageBox(QStringLiteral("Category 'B' is higher than Category 'A'"), MB_OK);
+        GoToField(m_LastTypedStart);
         return;
     }
     const Competition own = OwnCompetition(*m_League);

@@ -39,4 +39,8 @@ private:
     void ShowCounts();
     void RemoveCategories();
     void SetCategories();
+
+    // The start typed last: where "Category 'B' is higher than Category 'A'" sends the person to put it
+    // right. Before either is typed, the start the message names.
+    int m_LastTypedStart = kIdStartB;
 };

@@ -236,6 +236,7 @@ void CDlg_Player_Edit_PP1::WritePin() {
             MessageBox(QStringLiteral("That PIN is in use by %1").arg(other->m_FullName), MB_OK);
             m_Pin = p.m_Pin;
             SetItemInt(kIdPin, m_Pin);
+            GoToField(kIdPin);
             return;
         }
         p.m_Pin = typed;

@@ -97,6 +97,13 @@ void CDlg_Squad_Delay_Times::OnSquadChange() {
 void CDlg_Squad_Delay_Times::OnOK() {
     if (!ReadDelay()) {
         MessageBox(QStringLiteral("Enter an integer."), MB_OK | MB_ICONEXCLAMATION);
+        for (int id : {kIdDays, kIdHours, kIdMinutes}) {
+            bool isNumber = false;
+            Item(id).GetInt(&isNumber);
+            if (isNumber) continue;
+            GoToField(id);
+            break;
+        }
         return;
     }
     m_Delays[m_CurrentSquad] = m_CurrentDelay;
@@ -105,6 +112,10 @@ void CDlg_Squad_Delay_Times::OnOK() {
             if (m_Delays[k] <= m_Delays[k - 1]) {
                 MessageBox(QStringLiteral("Squad delays MUST be in ascending date/time order"),
                            MB_OK | MB_ICONEXCLAMATION);
+                // The squad out of order is shown, its delay ready to be typed again.
+                Item(kIdSquads).SetCurSel(k - 1);
+                LoadDelay(k);
+                GoToField(kIdDays);
                 return;
             }
         }

@@ -40,10 +40,10 @@ const DisplayPair kPairs[] = {
 };
 
 // The page heading of a display whose lay-out names no font of its own is the league's, as the League
-// Details names and labels take it: the heading font of its first report layout, the one the league opens
-// on, whichever layout was shown last.
+// Details names and labels take it: the heading font of its current report layout, the one the secretary
+// chose last (Reports > Select, Add, Save As, Import, or the league's opening), whatever was drawn before.
 void UseLeagueHeadingFont(ShownLeague& shown) {
-    shown.m_HeadingFont = shown.m_ReportForms.IsEmpty() ? CFontData() : shown.m_ReportForms.GetHead()->m_HeadingFont;
+    shown.m_HeadingFont = shown.m_pCurrentReport ? shown.m_pCurrentReport->m_HeadingFont : CFontData();
 }
 
 const DisplayPair* FindPair(DisplayMode mode) {

@@ -380,6 +380,12 @@ bool AnyResults(const CQuorvelDoc& doc) {
     return false;
 }
 
+// The matches a side has bowled.
+int BowledMatches(const CQuorvelDoc& doc) {
+    return static_cast<int>(std::count_if(doc.m_Fixtures.begin(), doc.m_Fixtures.end(),
+                                          [](const CFixture* f) { return f->m_PlayedA || f->m_PlayedB; }));
+}
+
 void OnEditSchedule(CQuorvelView& view) {
     CQuorvelDoc& doc = view.GetDocument();
     if (AnyResults(doc)) {
@@ -392,9 +398,14 @@ void OnEditSchedule(CQuorvelView& view) {
             if (MessageBox(QString::fromLatin1(warning), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
                 return;
     }
+    const int bowledBefore = BowledMatches(doc);
     CDlg_Edit_Schedule dlg;
     dlg.m_League = &doc;
     dlg.DoModal();
+    // A round rearranged lost its results: the current round is then the one the league opens at, as a save
+    // and an open would make it, so that the figures shown are the ones the league shows once opened again.
+    // A league whose matches all stay bowled keeps the round the secretary chose.
+    if (BowledMatches(doc) != bowledBefore) WorkOutCurrentRound(doc);
     // The matches are rearranged as the user works, so Cancel keeps them too.
     FinishCommand(view, LeagueChange::StoredData | LeagueChange::Figures);
 }

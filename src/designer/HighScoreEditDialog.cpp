@@ -156,6 +156,7 @@ void HighScoreEditDialog::OnRowsKillFocus() {
     if (rows > kMaxPrevRoundRows) {
         MessageBox(QStringLiteral("%1 %2").arg(QStringLiteral("Maximum")).arg(kMaxPrevRoundRows), MB_OK);
         SetItemText(kIdRows, QString::number(m_RowsBefore));
+        GoToField(kIdRows);
         return;
     }
     if (rows >= 0) m_RowsBefore = static_cast<unsigned>(rows);

@@ -22,6 +22,7 @@
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
+#include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_HcapTable.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
@@ -181,6 +182,7 @@ int LayoutFixtures(ShownLeague& shown, ReportDc& dc) {
     int pages = 0;
     for (int i = 0; i < items.GetCount(); ++i) {
         CRepItem* item = items[i];
+        if (auto* round = dynamic_cast<CRepItem_FixWeek*>(item)) round->ShowWholeRound();
         int height = item->GetHeight(dc);
         if (y + height < kReportBottomLimit) {
             ++pages;
@@ -194,6 +196,15 @@ int LayoutFixtures(ShownLeague& shown, ReportDc& dc) {
                 title->m_Text = QStringLiteral("Fixtures by Round");
                 PlaceItem(title.get(), kReportLeftEdge, y, pages);
                 y += items.InsertAt(i++, std::move(title))->GetHeight(dc);
+            }
+            // A round's list taller than the page keeps on it the lines that stand above the bottom limit and
+            // carries the rest on in an item of its own, placed next, on the page after.
+            if (y + height < kReportBottomLimit) {
+                if (std::unique_ptr<CRepItem> rest = item->BreakOff(dc, kReportBottomLimit - y)) {
+                    rest->m_Shown = &shown;
+                    items.InsertAt(i + 1, std::move(rest));
+                    height = item->GetHeight(dc);
+                }
             }
         }
         PlaceItem(item, kReportLeftEdge, y, pages);

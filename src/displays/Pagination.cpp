@@ -37,6 +37,7 @@ int PaginateStacked(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& d
         item->m_Shown = &shown;
         if (paging.prepare) paging.prepare(*item);
         item->m_Page = page;
+        item->CarryCaptions(false);
         int height = item->GetHeight(dc);
         int needed = height;
         if (paging.keepWithFirstRow && !item->m_Generated && i + 1 < items.GetCount() && items[i + 1]->m_Generated) {
@@ -57,10 +58,13 @@ int PaginateStacked(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& d
         // Nothing is gained by leaving the first page before its heading for an item too tall for it.
         const bool pageStarted = y != top;
         const bool headingFirst = !pageStarted && paging.headings && !IsNewPage(item);
-        if (y + needed < bottom && !headingFirst && !(pageStarted && breaksAt(y))) {
+        const bool breaksHere = pageStarted && !item->BreaksOnlyTallerThanAPage();
+        if (y + needed < bottom && !headingFirst && !(breaksHere && breaksAt(y))) {
             y = top;
             ++page;
             if (IsNewPage(item)) height = 0;
+            // A table's row that opens the page its table runs on to stands under the table's captions again.
+            if (item->m_Generated && item->CarryCaptions(true)) height = item->GetHeight(dc);
         }
         if (paging.headings && y == top && !IsPageHeading(item) && !IsNewPage(item))
             y += AddPageHeading(shown, items, i, page, left, y, dc, paging.titleTeam);

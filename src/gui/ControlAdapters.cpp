@@ -316,9 +316,13 @@ public:
               const Host&) const override {
         if (!(changes & ControlChange::kValue)) return;
         auto* date = static_cast<QDateTimeEdit*>(widget);
-        date->setDisplayFormat(QtDateFormat(state.dateFormat));
-        date->setDateTime(QDateTime(QDate(state.time.GetYear(), state.time.GetMonth(), state.time.GetDay()),
-                                    QTime(state.time.GetHour(), state.time.GetMinute(), state.time.GetSecond())));
+        // Only what differs is set: the editor set again to the format or the value it shows starts over on
+        // its first part, so each change typed would send the next key back to the weekday.
+        const QString format = QtDateFormat(state.dateFormat);
+        if (date->displayFormat() != format) date->setDisplayFormat(format);
+        const QDateTime value(QDate(state.time.GetYear(), state.time.GetMonth(), state.time.GetDay()),
+                              QTime(state.time.GetHour(), state.time.GetMinute(), state.time.GetSecond()));
+        if (date->dateTime() != value) date->setDateTime(value);
     }
 
     void Connect(QWidget* widget, const Link& link) const override {

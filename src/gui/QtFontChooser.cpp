@@ -78,6 +78,27 @@ QString StyleFor(const QString& family, int weight, bool italic) {
     return nearest;
 }
 
+// Qt's font dialog, embedded in the chooser as a plain widget. It ends itself on Return in its family or
+// style list, and on Escape, as a dialog of its own would: hidden, it left the chooser an empty window of
+// a colour and two buttons. Whatever would end it ends the chooser instead, as the chooser's own OK or
+// Cancel, so the chooser stays whole whatever key is pressed in it.
+class EmbeddedFontDialog : public QFontDialog {
+public:
+    explicit EmbeddedFontDialog(QDialog* chooser) : QFontDialog(chooser), m_Chooser(chooser) {}
+
+protected:
+    void done(int result) override {
+        if (result == QDialog::Accepted) {
+            m_Chooser->accept();
+        } else {
+            m_Chooser->reject();
+        }
+    }
+
+private:
+    QDialog* m_Chooser;
+};
+
 }  // namespace
 
 QString StandardColourName(int index) {
@@ -88,7 +109,7 @@ QString StandardColourName(int index) {
 }
 
 QtFontChooser::QtFontChooser(const FontChoice& preset, QWidget* parent)
-    : QDialog(parent), m_Fonts(new QFontDialog(this)), m_Colours(new QComboBox(this)), m_Preset(preset) {
+    : QDialog(parent), m_Fonts(new EmbeddedFontDialog(this)), m_Colours(new QComboBox(this)), m_Preset(preset) {
     setWindowTitle(QStringLiteral("Font"));
     // Qt's font dialog, embedded as a plain widget; this dialog's buttons close both.
     m_Fonts->setWindowFlags(Qt::Widget);
@@ -147,8 +168,8 @@ QtFontChooser::QtFontChooser(const FontChoice& preset, QWidget* parent)
     for (qsizetype i = 0; i < std::min<qsizetype>(lists.size(), 2); ++i) {
         connect(lists[i]->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { KeepTypedSize(); });
     }
-    // The embedded dialog has no buttons of its own, so it would swallow Return and hide itself on Escape;
-    // both belong to this dialog's buttons.
+    // The embedded dialog has no buttons of its own, so Return in its size box or size list, which it
+    // leaves to its parent, would be swallowed there: it is this dialog's OK.
     m_Fonts->installEventFilter(this);
 
     for (size_t i = 0; i < kStandardColours.size(); ++i) {
@@ -252,10 +273,6 @@ bool QtFontChooser::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             accept();
-            return true;
-        }
-        if (key->matches(QKeySequence::Cancel)) {
-            reject();
             return true;
         }
     }

@@ -211,33 +211,14 @@ void ResolveSlotPlayers(const League& league, const PlayerIndex& players, CFixtu
     }
 }
 
-// The fixtures after a load, the season's rounds and the current round.
-void ResolveFixturesAndCurrentRound(League& league) {
+// The fixtures after a load: their games, the position-round matches and, for a match bowled, its bowlers.
+void ResolveFixtures(League& league) {
     const PlayerIndex players(league.m_Players);
-    std::array<int, kCountedRounds> played{};
-    league.m_SeasonComplete = TRUE;
-    league.m_NumRounds = 0;
     for (CFixture* fixture : league.m_Fixtures) {
         fixture->m_GamesPerMatch = league.m_GamesPerMatch;
         if (fixture->m_TeamA == 0 && fixture->m_TeamB == 0) fixture->m_PositionRound = TRUE;
-        if (!fixture->m_PlayedA && !fixture->m_PlayedB) {
-            league.m_SeasonComplete = FALSE;
-        } else {
-            ResolveSlotPlayers(league, players, *fixture);
-            if (fixture->m_Round < kCountedRounds) ++played[fixture->m_Round];
-        }
-        league.m_NumRounds = std::max(league.m_NumRounds, fixture->m_Round);
+        if (fixture->m_PlayedA || fixture->m_PlayedB) ResolveSlotPlayers(league, players, *fixture);
     }
-
-    BYTE current = league.m_SeasonComplete ? league.m_NumRounds : 1;
-    for (int round = 1; round <= league.m_NumRounds; ++round) {
-        if (round >= kCountedRounds || played[round] < kPlayedMatchesOfABowledRound) {
-            current = static_cast<BYTE>(round - 1);
-            break;
-        }
-    }
-    if (league.m_SeasonComplete) current = league.m_NumRounds;
-    league.m_CurrentRound = current;
 }
 
 // When storing: the selected threshold travels as bit 15 of its entry.
@@ -293,6 +274,35 @@ void SayBytesLeft(const Archive& ar, QStringList& damage) {
                          : QStringLiteral("%1 bytes after the end of the league were not read.").arg(left));
 }
 
+// What the records of a class are called in a message.
+QString RecordsOfClass(const QByteArray& name) {
+    if (name == CTeam::kClassName) return QStringLiteral("teams");
+    if (name == CPlayer::kClassName) return QStringLiteral("bowlers");
+    if (name == CFixture::kClassName) return QStringLiteral("matches");
+    return QStringLiteral("records of class %1").arg(QLatin1String(name));
+}
+
+// Signs that the read went out of step: a text holding the marks the writer puts before a text, or a
+// class record the file holds where none was read (the writer writes each once, where the reader takes it).
+// A few bytes lost or added in a file that ends with its fixtures can read to its end that way, the officers'
+// names taking in the lists, and open as a league of no teams, bowlers or fixtures; so each is said.
+void SayReadOutOfStep(const Archive& ar, QStringList& damage) {
+    const int texts = ar.TextsHoldingMarks();
+    if (texts > 0)
+        damage << (texts == 1 ? QStringLiteral("A text of the file holds the marks that begin a text, so the file was "
+                                               "not read as it was written.")
+                              : QStringLiteral("%1 texts of the file hold the marks that begin a text, so the file "
+                                               "was not read as it was written.")
+                                    .arg(texts));
+    QStringList kinds;
+    for (const QByteArray& name : ar.ClassRecordsNotRead()) {
+        const QString kind = RecordsOfClass(name);
+        if (!kinds.contains(kind)) kinds << kind;
+    }
+    if (!kinds.isEmpty())
+        damage << QStringLiteral("The file holds %1 that were not read.").arg(kinds.join(QStringLiteral(" and ")));
+}
+
 // A league read from a file starts from the values a league new to the run has.
 void TakeNewLeagueValues(League& league) {
     league.TakeNewLeagueValues();
@@ -301,6 +311,29 @@ void TakeNewLeagueValues(League& league) {
 }
 
 }  // namespace
+
+void WorkOutCurrentRound(League& league) {
+    std::array<int, kCountedRounds> played{};
+    league.m_SeasonComplete = TRUE;
+    league.m_NumRounds = 0;
+    for (const CFixture* fixture : league.m_Fixtures) {
+        if (!fixture->m_PlayedA && !fixture->m_PlayedB)
+            league.m_SeasonComplete = FALSE;
+        else if (fixture->m_Round < kCountedRounds)
+            ++played[fixture->m_Round];
+        league.m_NumRounds = std::max(league.m_NumRounds, fixture->m_Round);
+    }
+
+    BYTE current = league.m_SeasonComplete ? league.m_NumRounds : 1;
+    for (int round = 1; round <= league.m_NumRounds; ++round) {
+        if (round >= kCountedRounds || played[round] < kPlayedMatchesOfABowledRound) {
+            current = static_cast<BYTE>(round - 1);
+            break;
+        }
+    }
+    if (league.m_SeasonComplete) current = league.m_NumRounds;
+    league.m_CurrentRound = current;
+}
 
 void FillPyramidPoints(League& league) {
     const int teams = league.m_Teams.GetCount();
@@ -366,7 +399,8 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
         league.m_pCurrentReport = league.m_ReportForms.IsEmpty() ? nullptr : league.m_ReportForms.GetHead();
         for (std::size_t i = 0; i < league.m_AwardMinPct.size(); ++i)
             league.m_AwardMinFraction[i] = league.m_AwardMinPct[i] / 100.0;
-        ResolveFixturesAndCurrentRound(league);
+        ResolveFixtures(league);
+        WorkOutCurrentRound(league);
         league.m_HandicapCompetition = league.m_HandicapLeague;
     }
 
@@ -380,7 +414,10 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks) 
 
     // The sections later versions added.
     SerializeLeagueTail(ar, league);
-    if (!storing) SayBytesLeft(ar, damage);
+    if (!storing) {
+        SayReadOutOfStep(ar, damage);
+        SayBytesLeft(ar, damage);
+    }
 
     // The rest reads nothing more from the file, so a file that fails to read never gets here. The
     // player database is linked only now for that reason: a damaged file must not change it. The

@@ -77,6 +77,10 @@ void SerializeLeague(Archive& ar, League& league, const LeagueLoadHooks& hooks =
 // replaced by one that gives the first place as many points as there are teams, the second one fewer, and
 // so on. The reader does so to every league it reads, so a command that adds teams does so too.
 void FillPyramidPoints(League& league);
+// Works out from the matches bowled the season's last round, whether every match is bowled, and the current
+// round: the last round of a season bowled whole, else the round before the first with fewer than two matches
+// bowled (0 when that is round 1, which the evaluation takes as 1). The reader does so to every league it reads.
+void WorkOutCurrentRound(League& league);
 // The file's sections (LeagueHeader.cpp, LeagueTail.cpp).
 void StoreLeagueHeader(Archive& ar, League& league);
 void LoadLeagueHeader(Archive& ar, League& league);

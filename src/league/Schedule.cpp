@@ -188,28 +188,57 @@ CTime LastNightOfExtension(const League& league, int first, int last, const CTim
     return start + CTimeSpan(nights * kDaysBetweenNights * kSecondsPerDay);
 }
 
-}  // namespace
-
-QString RoundDateRefusal(const CTime& to) {
-    const bool late = to > LastPickedTime();
-    const bool early = to < FirstPickedTime();
-    if (!late && !early) return {};
-    return QStringLiteral("A round would be dated %1, %2 %3, the %4 date a league can keep.  Nothing was changed.")
-        .arg(to.Format(QStringLiteral("%a %d %b %Y")), late ? QStringLiteral("after") : QStringLiteral("before"),
-             (late ? LastPickedTime() : FirstPickedTime()).Format(QStringLiteral("%#d %B %Y")),
-             late ? QStringLiteral("last") : QStringLiteral("first"));
+QString RoundDay(const CTime& date) {
+    return date.Format(QStringLiteral("%a %d %b %Y"));
 }
 
-namespace {
+QString FirstOrLastDay(const CTime& date) {
+    return date.Format(QStringLiteral("%#d %B %Y"));
+}
+
+// Why a round cannot be dated `to` where a league keeps its rounds from `first` on (the first picked day, or
+// an earlier round date the league already holds) to the last picked day; empty where it can.
+QString RefusalFrom(const CTime& first, const CTime& to) {
+    if (to > LastPickedTime())
+        return QStringLiteral(
+                   "A round would be dated %1, after %2, the last date a league can keep.  Nothing was "
+                   "changed.")
+            .arg(RoundDay(to), FirstOrLastDay(LastPickedTime()));
+    if (to >= first) return {};
+    if (first < FirstPickedTime())
+        return QStringLiteral(
+                   "A round would be dated %1, before %2, the league's first date: a league dated before "
+                   "%3 keeps no round earlier than its first.  Nothing was changed.")
+            .arg(RoundDay(to), RoundDay(first), FirstOrLastDay(FirstPickedTime()));
+    return QStringLiteral(
+               "A round would be dated %1, before %2, the first date a league can keep.  Nothing was "
+               "changed.")
+        .arg(RoundDay(to), FirstOrLastDay(FirstPickedTime()));
+}
+
+// The first moment a round of the league may be dated: the first picked day, or the league's earliest round
+// date where an earlier build's picker dated it before that day. The reader kept that date, so it keeps
+// every date from it on; a command may date rounds there, no further out of the picked years than the league
+// already is.
+CTime FirstKeptTime(const League& league) {
+    CTime first = FirstPickedTime();
+    for (const CFixture* fixture : league.m_Fixtures) first = std::min(first, fixture->m_DateDue);
+    for (const CFreeWeek* night : league.m_RoundDates) first = std::min(first, night->m_Date);
+    return first;
+}
 
 // For nights that run on from the first to the last: a date past the years a league keeps is the last
 // night's, one before them the first's, and either says why the nights cannot be dated.
-QString NightsRefusal(const CTime& firstNight, const CTime& lastNight) {
-    if (lastNight > LastPickedTime()) return RoundDateRefusal(lastNight);
-    return RoundDateRefusal(firstNight);
+QString NightsRefusal(const CTime& keptFrom, const CTime& firstNight, const CTime& lastNight) {
+    if (lastNight > LastPickedTime()) return RefusalFrom(keptFrom, lastNight);
+    return RefusalFrom(keptFrom, firstNight);
 }
 
 }  // namespace
+
+QString RoundDateRefusal(const League& league, const CTime& to) {
+    return RefusalFrom(FirstKeptTime(league), to);
+}
 
 QString ScheduleDateRefusal(const ScheduleChoice& choice) {
     const int rounds = std::clamp(choice.rounds, 0, kMaxRounds);
@@ -217,7 +246,7 @@ QString ScheduleDateRefusal(const ScheduleChoice& choice) {
     const int perNight = std::clamp(choice.roundsPerDate, 1, 255);
     const int frequency = std::clamp(choice.frequency, 0, static_cast<int>(kRoundIntervalDays.size()) - 1);
     const std::int64_t nights = (rounds - 1) / perNight;
-    return NightsRefusal(choice.start,
+    return NightsRefusal(FirstPickedTime(), choice.start,
                          choice.start + CTimeSpan(nights * kRoundIntervalDays[frequency] * kSecondsPerDay));
 }
 
@@ -225,7 +254,7 @@ QString ExtensionDateRefusal(const League& league, int first, int last, const CT
     first = std::max(first, 1);
     last = std::min(last, kMaxRounds);
     if (last < first) return {};
-    return NightsRefusal(start, LastNightOfExtension(league, first, last, start));
+    return NightsRefusal(FirstKeptTime(league), start, LastNightOfExtension(league, first, last, start));
 }
 
 void ExtendSchedule(League& league, int first, int last, int positionRounds, const CTime* start) {

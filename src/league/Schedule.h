@@ -29,14 +29,16 @@ void BuildSchedule(League& league, const ScheduleChoice& choice);
 void ExtendSchedule(League& league, int first, int last, int positionRounds, const CTime* start);
 // Appends `rounds` rounds from round first on, reading the pairing table from its beginning.
 void ExtendScheduleRestart(League& league, int first, int rounds, int unused, const CTime* start);
-// Why a round cannot be dated `to` (moved there, or made there), in words for the user: the date is outside
-// the years the date pickers keep to, which the league reader takes its dates from. Empty when it can. It
-// holds on every league, one whose rounds an earlier build dated outside them (back to 1752) among them: a
-// command that moves or makes round dates asks this of each before it changes any, so it either keeps every
-// date it makes in those years or changes nothing. The later rounds and squads of a night are timed past
+// Why a round of the league cannot be dated `to` (moved there, or made there), in words for the user; empty
+// when it can. A league keeps its round dates in the years the date pickers keep to (1900 to 9999), which the
+// league reader takes: a date past the last picked day is refused on every league, and a date before the
+// first on every league but one whose rounds an earlier build dated before it (back to 1752), which the
+// reader keeps: that league takes dates from its earliest round date on, no further out than it already is.
+// A command that moves or makes round dates asks this of each before it changes any, so it either keeps
+// every date it makes to that or changes nothing. The later rounds and squads of a night are timed past
 // their round's date by at most kFurthestMatchPastItsRound, which the reader takes too.
-QString RoundDateRefusal(const CTime& to);
-// The same for the nights BuildSchedule would date for the season chosen.
+QString RoundDateRefusal(const League& league, const CTime& to);
+// The same for the nights BuildSchedule would date for the season chosen, of a league that holds no dates yet.
 QString ScheduleDateRefusal(const ScheduleChoice& choice);
 // The same for the round dates ExtendSchedule (or ExtendScheduleRestart) would make for rounds first
 // to last from start.

@@ -3,9 +3,11 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "platform/PickedYears.h"
 
@@ -81,6 +83,28 @@ Archive::NestingGuard::NestingGuard(Archive& ar) : m_Ar(ar) {
 
 bool Archive::RestIsZeros() const {
     return std::all_of(m_In + m_Pos, m_In + m_InSize, [](char byte) { return byte == 0; });
+}
+
+QList<QByteArray> Archive::ClassRecordsNotRead() const {
+    // The new-class tag and the schema, then the name's length and the name as the reader takes it.
+    static const QByteArray kRecordStart = QByteArray("\xFF\xFF\x01\x00", 4);
+    constexpr qsizetype kLengthSize = sizeof(WORD);
+    QList<QByteArray> notRead;
+    for (qsizetype at = m_Bytes.indexOf(kRecordStart); at >= 0 && at < m_InSize;
+         at = m_Bytes.indexOf(kRecordStart, at + 1)) {
+        const qsizetype nameAt = at + kRecordStart.size() + kLengthSize;
+        if (nameAt > m_InSize) break;
+        const WORD length = LoadLittle<WORD>(m_In + nameAt - kLengthSize);
+        if (length == 0 || length > m_InSize - nameAt) continue;
+        // A name as the program's record classes have them: C and a word of letters, digits and underscores.
+        // Numbers that happen to start like a class record are not taken for one.
+        const QByteArray name(m_In + nameAt, length);
+        const auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+        if (length < 2 || name[0] != 'C' || !std::all_of(name.begin(), name.end(), wordChar)) continue;
+        if (std::find(m_ClassRecordsAt.begin(), m_ClassRecordsAt.end(), at) == m_ClassRecordsAt.end())
+            notRead.push_back(name);
+    }
+    return notRead;
 }
 
 void Archive::SetVersion(BYTE version) {
@@ -189,6 +213,9 @@ Archive& Archive::operator>>(QString& v) {
         throw ArchiveError("The file holds a text longer than the rest of the file.");
     const char* in = m_In + m_Pos;
     m_Pos += static_cast<qsizetype>(bytes);
+    static constexpr std::string_view kMarks("\xFF\xFE\xFF", 3);
+    if (std::string_view(in, static_cast<std::size_t>(bytes)).find(kMarks) != std::string_view::npos)
+        ++m_TextsHoldingMarks;
     QString s(static_cast<qsizetype>(n), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(s.data());
     if (wide) {
@@ -314,6 +341,7 @@ QByteArray Archive::ReadClassTag() {
     if (tag == kNullTag) return {};
 
     if (tag == kNewClassTag) {
+        m_ClassRecordsAt.push_back(m_Pos - qsizetype(sizeof tag));
         WORD schema = 0;
         WORD length = 0;
         *this >> schema >> length;

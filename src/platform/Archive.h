@@ -108,6 +108,13 @@ public:
     bool AtEnd() const { return Remaining() == 0; }
     // Whether every byte left to read is zero (a file a failed disk left as a run of zeros).
     bool RestIsZeros() const;
+    // Signs that a read went out of step, for a reader whose file ends where its last list does and so has
+    // nothing after it to show one (loading). The texts read that hold the marks the writer puts before a
+    // text: the writer never writes them inside one, so a text holding them took in the fields after it.
+    int TextsHoldingMarks() const { return m_TextsHoldingMarks; }
+    // The names of the class records the file holds where none was read, in file order: the writer writes
+    // each class record once, where the reader takes it, so one read as something else was read out of step.
+    QList<QByteArray> ClassRecordsNotRead() const;
 
     // Primitives, MFC style: `ar << value` when storing, `ar >> value` when loading. The integers are
     // inline: a league file is mostly small integers, one at a time.
@@ -238,6 +245,8 @@ private:
     std::uint32_t m_NextIndex = 1;
     std::map<QByteArray, std::uint32_t> m_StoredClasses;  // storing: name -> index
     std::map<std::uint32_t, QByteArray> m_LoadedClasses;  // loading: index -> name; other indexes are objects
+    std::vector<qsizetype> m_ClassRecordsAt;              // loading: where each class record read starts
+    int m_TextsHoldingMarks = 0;
     int m_Depth = 0;
 };
 

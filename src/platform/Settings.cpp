@@ -221,27 +221,31 @@ QString KeptCopyPath(const QString& settings, int index) {
 }
 
 // What a file the reader refuses still shows of the program's own values: the names kept, in the order
-// looked for, and for each name the file gives differing values, which one was kept.
+// looked for, and for each name the file gives differing values, which one was kept; and the names the
+// file shows with no value that reads, which start with their defaults.
 struct Salvaged {
     SettingsMap values;
     QStringList names;
     QStringList choices;
+    QStringList lost;
 };
 
 // The program's own values that a file the reader refuses still shows: each value name of the key with a
 // string or a whole number after its colon, as the file was written, ahead of a comma, a brace, the next
-// name or the end. A slip of a hand edit (a trailing comma, a lost quote elsewhere) should not cost the
-// user the database folder, and so the player database. A name found more than once (the program's group
-// and a group of the user's own, say) keeps its value when every copy that reads gives the same; where
-// they differ the first in the file is kept, as it is the one the reader comes to first, and the choice
-// is said.
+// name, the end of its line or the end of the file. A slip of a hand edit (a trailing comma, a lost quote
+// elsewhere, a stray character on the line after the last value) should not cost the user the database
+// folder, and so the player database. A name found more than once (the program's group and a group of the
+// user's own, say) keeps its value when every copy that reads gives the same; where they differ the first
+// in the file is kept, as it is the one the reader comes to first, and the choice is said. A name the file
+// shows with no value that reads so (a number run into the damage on its own line) is lost, and said.
 Salvaged SalvageValues(const QByteArray& bytes) {
     const QString text = QString::fromUtf8(bytes);
     Salvaged salvaged;
     for (const QString& name : kRegValueNames) {
+        const QString quoted = QRegularExpression::escape(name);
         const QRegularExpression pair(
-            QStringLiteral(R"re("%1"\s*:\s*("(?:[^"\\\x00-\x1f]|\\.)*"|\d+)(?=\s*(?:[,}"]|$)))re")
-                .arg(QRegularExpression::escape(name)));
+            QStringLiteral(R"re("%1"\s*:\s*("(?:[^"\\\x00-\x1f]|\\.)*"|\d+)(?=[ \t]*[\r\n]|\s*(?:[,}"]|$)))re")
+                .arg(quoted));
         std::optional<QVariant> kept;
         QString keptToken;
         int copies = 0;
@@ -268,7 +272,11 @@ Salvaged SalvageValues(const QByteArray& bytes) {
                 differ = true;
             }
         }
-        if (!kept) continue;
+        if (!kept) {
+            if (text.contains(QRegularExpression(QStringLiteral(R"re("%1"\s*:)re").arg(quoted))))
+                salvaged.lost.push_back(name);
+            continue;
+        }
         salvaged.values.insert(SettingsPath(kRegistryKey, name), *kept);
         salvaged.names.push_back(name);
         if (differ)
@@ -307,9 +315,15 @@ bool KeepCopy(const QString& path, const QByteArray& bytes, QString* kept, QStri
     }
 }
 
-// Says what became of a file the reader refused, and then which copy of each value it names differently more
-// than once was taken.
+// Says what became of a file the reader refused, then the values it names without one that reads, and then
+// which copy of each value it names differently more than once was taken.
 void TellKept(QString told, const Salvaged& salvaged) {
+    if (salvaged.lost.size() == 1)
+        told +=
+            QStringLiteral(" The value of %1 could not be read, and starts with its default.").arg(salvaged.lost[0]);
+    else if (!salvaged.lost.isEmpty())
+        told += QStringLiteral(" The values of %1 could not be read, and start with their defaults.")
+                    .arg(salvaged.lost.join(QStringLiteral(", ")));
     for (const QString& choice : salvaged.choices) told += u' ' + choice;
     TellOnce(told);
 }
@@ -322,9 +336,10 @@ bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString&
     QString error;
     if (KeepCopy(path, bytes, &kept, &error)) {
         if (salvaged.names.isEmpty()) {
-            TellOnce(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
+            TellKept(QStringLiteral("The settings file %1 could not be read (%2). It has been kept as %3, and "
                                     "Quorvel starts with its default settings.")
-                         .arg(Shown(path), reason, Shown(kept)));
+                         .arg(Shown(path), reason, Shown(kept)),
+                     salvaged);
         } else {
             QString told = QStringLiteral(
                                "The settings file %1 could not be read (%2). It has been kept as %3, and "
@@ -338,9 +353,10 @@ bool KeepUnreadable(const QString& path, const QByteArray& bytes, const QString&
     // The run still takes what the file shows, for itself alone: a file that cannot be kept aside is not
     // written over, but a slip still does not move this run's bowlers to the default database.
     if (salvaged.names.isEmpty()) {
-        TellOnce(QStringLiteral("The settings file %1 could not be read (%2), nor kept aside (%3). Quorvel "
+        TellKept(QStringLiteral("The settings file %1 could not be read (%2), nor kept aside (%3). Quorvel "
                                 "starts with its default settings and leaves the file as it is.")
-                     .arg(Shown(path), reason, error));
+                     .arg(Shown(path), reason, error),
+                 salvaged);
     } else {
         QString told = QStringLiteral(
                            "The settings file %1 could not be read (%2), nor kept aside (%3). Quorvel keeps the "

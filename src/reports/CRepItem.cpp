@@ -118,6 +118,14 @@ std::unique_ptr<CRepItem> CRepItem::BreakOff(ReportDc&, int) {
     return nullptr;
 }
 
+bool CRepItem::BreaksOnlyTallerThanAPage() const {
+    return false;
+}
+
+bool CRepItem::CarryCaptions(bool) {
+    return false;
+}
+
 bool CRepItem::CopyDefaultFont(const ShownLeague* shown, CFontData& font, int slot) {
     if (!shown || slot < 0 || slot >= LeagueSettings::kFontSlotCount) return false;
     const CFontData* source = shown->m_pFontSlots[static_cast<std::size_t>(slot)].get();

@@ -28,7 +28,7 @@ class ObjectList;
 //
 // The virtual operations keep the order the items have always had: class name, destructor, Serialize,
 // CopyBase, GetName, GetHeight, WriteHTML, Draw, Edit, ApplyDefaultFonts, Prepare, TakeLayoutRound,
-// BreakOff.
+// BreakOff, BreaksOnlyTallerThanAPage, CarryCaptions.
 class CRepItem : public Serializable {
 public:
     static constexpr const char* kClassName = "CRepItem";
@@ -73,6 +73,15 @@ public:
     // not break there: it fits, it is no such table, or not even its first row fits. The stacked lay-out
     // asks it of an item that would pass the bottom limit; a table of generated rows breaks between them.
     virtual std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room);
+    // Whether a table that breaks (BreakOff) moves to the next page whole where that page holds it, as an
+    // item always did, and breaks only where it is taller than a page; else it breaks at any page's foot.
+    virtual bool BreaksOnlyTallerThanAPage() const;
+    // For a row of a table whose rows run on over pages, each a generated item after the table's own:
+    // whether the row opens a page the table runs on to, and so draws the table's column captions above
+    // itself, its height counting them, so that no page shows the rows under nothing. The stacked lay-out
+    // tells every item it places, `opensPage` set only for a row a page break moved to the top of the next
+    // page. Returns whether the row carries captions there: most kinds have none to carry.
+    virtual bool CarryCaptions(bool opensPage);
 
     // The name of a kind as the kind table gives it: "Standings" to "Average Busters" for kinds 2 to 22,
     // "Unknown" for every other kind.

@@ -8,6 +8,7 @@
 #include "reports/CRepItem.h"
 #include "reports/ReportGeometry.h"
 #include "reports/text/FieldDirection.h"
+#include "reports/text/TableGivesWay.h"
 #include "reports/text/TextBoundaries.h"
 #include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
@@ -396,6 +397,33 @@ std::pair<CRepItem::FittedText, CRepItem::FittedText> FitSideBySide(ReportDc& dc
                                                                     const QString& second, int room) {
     const auto [firstSlot, secondSlot] = SideBySideSlots(dc, first, second, room);
     return {CRepItem::FitText(dc, first, firstSlot), CRepItem::FitText(dc, second, secondSlot)};
+}
+
+std::pair<CRepItem::FittedText, CRepItem::FittedText> FitTextBeforeItsCaption(ReportDc& dc, const QString& text,
+                                                                              const QString& caption, int room,
+                                                                              int gap) {
+    using Fitted = std::pair<CRepItem::FittedText, CRepItem::FittedText>;
+    const int shared = room - gap;
+    auto captionAlone = [&]() -> std::optional<Fitted> {
+        if (!text.isEmpty()) return std::nullopt;
+        return Fitted{CRepItem::FittedText{text, dc.Font().stretch, 0}, CRepItem::FitText(dc, caption, room)};
+    };
+    auto bothWhole = [&]() -> std::optional<Fitted> {
+        const int textWidth = dc.GetTextExtent(text).width();
+        const int captionWidth = dc.GetTextExtent(caption).width();
+        if (textWidth + captionWidth > shared) return std::nullopt;
+        return Fitted{CRepItem::FittedText{text, dc.Font().stretch, textWidth},
+                      CRepItem::FittedText{caption, dc.Font().stretch, captionWidth}};
+    };
+    auto narrowedAlike = [&]() -> std::optional<Fitted> {
+        if (NarrowestWidth(dc, text) + NarrowestWidth(dc, caption) > shared) return std::nullopt;
+        return FitSideBySide(dc, text, caption, shared);
+    };
+    auto textGivesWay = [&] {
+        const int captionSlot = std::min(shared, NarrowestWidth(dc, caption));
+        return Fitted{CRepItem::FitText(dc, text, shared - captionSlot), CRepItem::FitText(dc, caption, captionSlot)};
+    };
+    return FirstFormThatHolds(captionAlone, bothWhole, narrowedAlike, textGivesWay);
 }
 
 int EmWidth(const ReportDc& dc) {

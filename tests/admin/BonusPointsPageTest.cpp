@@ -186,7 +186,8 @@ TEST_F(BonusPointsPageTest, ARangeFromAboveItsEndIsRefusedWithTheRange) {
 }
 
 // A rule refused as the sheet closes, whichever way and from whichever page, keeps the sheet open on the
-// bonus page with the refused field focused: the rule the secretary said Yes to is put right, not lost.
+// bonus page with the refused field focused and its text selected: the rule the secretary said Yes to is
+// put right, not lost.
 TEST_F(BonusPointsPageTest, ARuleRefusedAsTheSheetClosesKeepsItOpenOnTheRule) {
     const QString refused = QStringLiteral("Enter an integer between 250 and 65535.");
     for (const bool ok : {true, false})
@@ -206,6 +207,10 @@ TEST_F(BonusPointsPageTest, ARuleRefusedAsTheSheetClosesKeepsItOpenOnTheRule) {
                 ASSERT_FALSE(dlg.IsEnded());
                 EXPECT_EQ(dlg.m_Sheet.GetActiveIndex(), kBonusTab);
                 EXPECT_EQ(dlg.m_BonusPage.FocusedId(), Bonus::kIdTo);
+                const int length = static_cast<int>(dlg.m_BonusPage.ItemText(Bonus::kIdTo).size());
+                EXPECT_GT(length, 0);
+                EXPECT_EQ(dlg.m_BonusPage.Item(Bonus::kIdTo).GetEditSel(), std::make_pair(0, length))
+                    << "what is typed next replaces the refused value";
                 EXPECT_TRUE(doc.m_BonusRules.IsEmpty());
 
                 bonus.Type(Bonus::kIdTo, QStringLiteral("300"));

@@ -181,7 +181,12 @@ TEST(SquadDelayTimes, LaterSquadsMustStartLater) {
             squad.Type(S::kIdMinutes, QString::number(c.squad3Minutes % 60));
             if (!c.accepted) host.ExpectMessage(QStringLiteral("Squad delays MUST be in ascending date/time order"));
             squad.Click(IDOK);
-            if (!c.accepted) squad.PressEscape();
+            if (c.accepted) return;
+            // Squad #3 shown, its delay's days selected: what is typed next replaces them.
+            EXPECT_EQ(s.Item(S::kIdSquads).GetCurSel(), 1);
+            EXPECT_EQ(s.FocusedId(), S::kIdDays);
+            EXPECT_EQ(s.Item(S::kIdDays).GetEditSel(), std::make_pair(0, 1));
+            squad.PressEscape();
         });
         EXPECT_EQ(dlg.DoModal(), c.accepted ? IDOK : IDCANCEL) << c.squad3Minutes;
         if (c.accepted) {
@@ -189,6 +194,24 @@ TEST(SquadDelayTimes, LaterSquadsMustStartLater) {
             EXPECT_EQ(dlg.m_Delays[2], 240);
         }
     }
+    ExpectHostScriptDone(host);
+
+    // A part of the delay that is no number is refused where it stands, its text selected.
+    S dlg;
+    dlg.m_Squads = 2;
+    host.ExpectDialog<S>([&](S& s) {
+        DialogDriver squad(s);
+        squad.Type(S::kIdHours, QStringLiteral("2"));
+        squad.Type(S::kIdMinutes, QStringLiteral("x5"));
+        host.ExpectMessage(QStringLiteral("Enter an integer."));
+        squad.Click(IDOK);
+        EXPECT_EQ(s.FocusedId(), S::kIdMinutes);
+        EXPECT_EQ(s.Item(S::kIdMinutes).GetEditSel(), std::make_pair(0, 2));
+        squad.Type(S::kIdMinutes, QStringLiteral("5"));
+        squad.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_Delays[1], 125);
     ExpectHostScriptDone(host);
 }
 

@@ -211,6 +211,9 @@ TEST_F(MiscSetupTest, AFlatRobotChangedBelowItsScratchScoreKeepsTheTabUntilMende
         EXPECT_EQ(doc.m_pRobot[0]->m_FlatGross, 100u);
         host.ExpectMessage(Robots::kFlatScoreMessage);
         EXPECT_FALSE(user.SelectTab(kGeneral));
+        // Back in the gross value refused, its text selected: what is typed next replaces it.
+        EXPECT_EQ(page.FocusedId(), Robots::kIdSecond[0]);
+        EXPECT_EQ(page.Item(Robots::kIdSecond[0]).GetEditSel(), std::make_pair(0, 3));
         robots.Type(Robots::kIdSecond[0], QStringLiteral("150"));
         // Rule #2 made another kind and back again is a rule changed here, still below its scratch.
         robots.Select(Robots::kIdKind[1], CRobot::OpposingAvgPercent);

@@ -49,14 +49,34 @@ TEST_F(PlayerCategoriesTest, EnteringAveragesGiveAAndBAndCAndNoAverageNone) {
     });
 }
 
-TEST_F(PlayerCategoriesTest, AStartOfABelowBChangesNothing) {
-    RunWith(175, 125, [&](D&, DialogDriver& user) {
-        user.Type(D::kIdStartA, QStringLiteral("100"));
-        host.ExpectMessage(QStringLiteral("Category 'B' is higher than Category 'A'"));
-        user.Click(D::kIdSet);
-        EXPECT_EQ(Categories(5), (std::vector<int>{2, 2, 2, 2, 2}));
-        user.Click(IDOK);
-    });
+// A start of A below B changes nothing, and sends the person back to the start typed last (the start of B,
+// which the message names, when neither was typed) with its text selected, so what is typed replaces it.
+TEST_F(PlayerCategoriesTest, AStartOfABelowBChangesNothingAndSelectsTheStartTyped) {
+    struct Case {
+        int startA;
+        int startB;
+        int typedId;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {175, 125, D::kIdStartA, "100"},
+        {175, 125, D::kIdStartB, "200"},
+        {100, 125, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        RunWith(c.startA, c.startB, [&](D& dlg, DialogDriver& user) {
+            if (c.typedId) user.Type(c.typedId, QString::fromLatin1(c.typed));
+            host.ExpectMessage(QStringLiteral("Category 'B' is higher than Category 'A'"));
+            user.Click(D::kIdSet);
+            EXPECT_EQ(Categories(5), (std::vector<int>{2, 2, 2, 2, 2}));
+            const int field = c.typedId ? c.typedId : D::kIdStartB;
+            EXPECT_EQ(dlg.FocusedId(), field);
+            EXPECT_EQ(dlg.Item(field).GetEditSel(), std::make_pair(0, static_cast<int>(dlg.ItemText(field).size())));
+            user.Type(field, QStringLiteral("150"));
+            user.Click(IDOK);
+        });
+    }
 }
 
 TEST_F(PlayerCategoriesTest, CurrentAveragesCategoriseEveryoneAndRemoveClearsThem) {

@@ -93,9 +93,12 @@ TEST_F(PlayerEditTest, APinInUseIsRefusedNamingItsBowlerAndZeroKeepsTheOldOne) {
     Edit(player, [&](E& dlg, DialogDriver& user, DialogDriver& page) {
         page.Type(P1::kIdPin, QStringLiteral("222"));
         host.ExpectMessage(QStringLiteral("That PIN is in use by Forename6 Surname6"));
-        page.Focus(P1::kIdForename);
+        EXPECT_FALSE(page.Focus(P1::kIdForename));
         EXPECT_EQ(player.m_Pin, 111);
         EXPECT_EQ(dlg.m_Page1.ItemText(P1::kIdPin), QStringLiteral("111"));
+        // Back in the PIN, its text selected: what is typed next replaces it.
+        EXPECT_EQ(dlg.m_Page1.FocusedId(), P1::kIdPin);
+        EXPECT_EQ(dlg.m_Page1.Item(P1::kIdPin).GetEditSel(), std::make_pair(0, 3));
         page.Type(P1::kIdPin, QStringLiteral("0"));
         page.Focus(P1::kIdForename);
         EXPECT_EQ(player.m_Pin, 111);

@@ -162,14 +162,21 @@ TEST_F(AdjustDatesTest, NightsResetPastTheLastDayALeagueKeepsAreRefusedAndStayWh
 }
 
 // A free date added at one week and deleted at four in a season of January 1900 would move the nights after
-// it back into 1899, and repeated, as far back as it was done: refused, every night where it was.
-TEST_F(AdjustDatesTest, NightsMovedBeforeTheFirstDayALeagueKeepsAreRefusedAndStayWhereTheyWere) {
-    Make(10, 1, CTime(1900, 1, 2, 18, 0, 0));
+// it back into 1899, and repeated, as far back as it was done: refused, every night where it was. A season an
+// earlier build dated in January 1760 takes the free date (it was refused as a date before 1900), and refuses
+// the nights moved back before its own first night, further out of the years a league keeps than the league
+// is. Each season on a league of its own.
+class FreeDateBackTest : public AdjustDatesTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FreeDateBackTest, NightsMovedBeforeTheFirstDayALeagueKeepsAreRefusedAndStayWhereTheyWere) {
+    const bool old = GetParam() == 1760;
+    Make(10, 1, old ? CTime(1760, 1, 1, 18, 0, 0) : CTime(1900, 1, 2, 18, 0, 0));
     Expect([&](AD& d, DialogDriver& user) {
         user.Select(AD::kIdList, 1);
         user.Click(AD::kIdAddFree);
         const QStringList added = Rows(d);
-        EXPECT_EQ(added[1], QStringLiteral("Free Date - Tue 09 Jan 1900"));
+        EXPECT_EQ(added[1],
+                  old ? QStringLiteral("Free Date - Tue 08 Jan 1760") : QStringLiteral("Free Date - Tue 09 Jan 1900"));
         user.Select(AD::kIdInterval, kEveryFourWeeks);
         user.Select(AD::kIdList, 1);
         user.Click(AD::kIdDelFree);
@@ -182,10 +189,17 @@ TEST_F(AdjustDatesTest, NightsMovedBeforeTheFirstDayALeagueKeepsAreRefusedAndSta
         user.PressEnter();
     });
     host.ExpectMessage(
-        QStringLiteral("A round would be dated Tue 19 Dec 1899, before 1 January 1900, the first date a league can "
-                       "keep.  Nothing was changed."));
-    Run();
+        old ? QStringLiteral("A round would be dated Tue 18 Dec 1759, before Tue 01 Jan 1760, the league's first date: "
+                             "a league dated before 1 January 1900 keeps no round earlier than its first.  Nothing was "
+                             "changed.")
+            : QStringLiteral("A round would be dated Tue 19 Dec 1899, before 1 January 1900, the first date a league "
+                             "can keep.  Nothing was changed."));
+    EXPECT_EQ(Run(), IDOK);
+    // The free date kept, the nights after it a week on.
+    EXPECT_EQ(doc.m_RoundDates.GetAt(2)->m_Date, old ? CTime(1760, 1, 15, 18, 0, 0) : CTime(1900, 1, 16, 18, 0, 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seasons, FreeDateBackTest, testing::Values(1900, 1760));
 
 TEST_F(AdjustDatesTest, APositionRoundAtTenMovesTheLaterRoundsOn) {
     Make(22, 1);

@@ -15,7 +15,10 @@
 #include "admin/CDlg_New_Schedule_Rule.h"
 #include "admin/CDlg_Squad_Delay_Times.h"
 #include "app/CommandIds.h"
+#include "app/DisplayServices.h"
 #include "document/CDlg_Select_From_Database.h"
+#include "league/CFixture.h"
+#include "league/CTeam.h"
 #include "league/Schedule.h"
 #include "platform/DialogDriver.h"
 #include "support/LeagueBuilder.h"
@@ -39,6 +42,13 @@ std::string FirstDifference(const QByteArray& a, const QByteArray& b) {
     while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
     return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first difference at byte " +
            std::to_string(at);
+}
+
+// The team games a league's standings count, in both competitions.
+int TeamGamesCounted(const CQuorvelDoc& doc) {
+    int games = 0;
+    for (const CTeam* team : doc.m_Teams) games += team->m_GamesH + team->m_GamesS;
+    return games;
 }
 
 // One command as the secretary runs it: its id, and the answers the dialogs and questions it brings get.
@@ -85,9 +95,9 @@ void AddFreeDate(HeadlessHost& host, int entry) {
     });
 }
 
-// League Schedule Edit on round 1, bowled: its six teams paired again from the last of the pool on, so that
+// League Schedule Edit on a bowled round: its six teams paired again from the last of the pool on, so that
 // every match changes and its results are erased.
-void PairRoundOneAgain(HeadlessHost& host) {
+void PairRoundAgain(HeadlessHost& host, int round) {
     using Edit = CDlg_Edit_Schedule;
     // The command's three warnings, each answered Yes.
     for (const char* warning :
@@ -97,8 +107,9 @@ void PairRoundOneAgain(HeadlessHost& host) {
           "YES",
           "If you fully accept responsibility for what\n\nyou are about to do, then click YES"})
         host.ExpectMessage(QString::fromLatin1(warning), IDYES);
-    host.ExpectDialog<Edit>([&host](Edit& dlg) {
+    host.ExpectDialog<Edit>([&host, round](Edit& dlg) {
         DialogDriver user(dlg);
+        user.Select(Edit::kIdRounds, round - 1);
         user.Click(Edit::kIdEdit);
         for (int placed = 0; placed < 5; ++placed) {
             user.Select(Edit::kIdPool, dlg.Item(Edit::kIdPool).GetCount() - 1);
@@ -109,11 +120,13 @@ void PairRoundOneAgain(HeadlessHost& host) {
     });
 }
 
-// Six teams of two over ten weekly rounds from `start`, rounds 1 to 3 bowled (round 1 two days late), written by the
-// program and opened again into the view's document.
+// Six teams of two over ten weekly rounds from `start`, a scratch league with rounds 1 to 3 bowled (round 1 two days
+// late), written by the program and opened again into the view's document. The commands work the league out as the
+// program does, so that what they leave is what the program would save.
 class CommandsOnASavedLeague : public ViewCommandTest {
 protected:
-    CommandsOnASavedLeague() : ViewCommandTest(NoLeague{}) {}
+    CommandsOnASavedLeague() : ViewCommandTest(NoLeague{}) { view.SetServices(&real); }
+    ~CommandsOnASavedLeague() override { view.SetServices(nullptr); }
 
     void Write(const CTime& start, bool pyramid) {
         CQuorvelDoc writer;
@@ -122,6 +135,23 @@ protected:
         BuildSchedule(writer, {10, kWeekly, start, 1});
         for (BYTE round = 1; round <= 3; ++round)
             for (BYTE match = 1; match <= 3; ++match) league.Played(round, match);
+        // Each match bowled by both teams' bowlers, so that the standings count what each round holds.
+        writer.m_ScratchLeague = TRUE;
+        int pins = 120;
+        for (CFixture* fixture : writer.m_Fixtures) {
+            if (!fixture->m_PlayedA) continue;
+            for (const auto& [side, number] :
+                 {std::pair{CFixture::kSideA, fixture->m_TeamA}, {CFixture::kSideB, fixture->m_TeamB}}) {
+                const CTeam* team = writer.FindTeam(number);
+                for (int position = 0; position < 2; ++position) {
+                    CPlayer* player = writer.FindPlayer(team->m_Members[position]);
+                    side == CFixture::kSideA ? fixture->SetPlayerA(position, player)
+                                             : fixture->SetPlayerB(position, player);
+                    for (int game = 0; game < writer.m_GamesPerMatch; ++game)
+                        fixture->m_Score[game][side][position] = static_cast<WORD>(pins++ % 120 + 100);
+                }
+            }
+        }
         // Round 1 was bowled two days after its date.
         for (CFixture* fixture : writer.m_Fixtures)
             if (fixture->m_Round == 1) fixture->m_DatePlayed = fixture->m_DateDue + CTimeSpan(2 * 24 * 60 * 60);
@@ -138,59 +168,27 @@ protected:
         return FileBytes(Path(name));
     }
     QString Path(const char* name) const { return dir.filePath(QLatin1String(name)); }
+    // Each command that dates rounds, run on the league written, which is saved and opened again after it.
+    void EveryCommandSavesAsItOpensAgain(int year);
+
+    DisplayServices real;
 };
-
-QString Refusal(const char* date) {
-    return QStringLiteral(
-               "A round would be dated %1, before 1 January 1900, the first date a league can keep.  Nothing was "
-               "changed.")
-        .arg(QLatin1String(date));
-}
-
-// Rounds an earlier build's picker dated in January to March 1752, which the reader takes: every command that
-// would date a round before 1900 says so, as it does past 9999, and the league saves to the bytes it saved to
-// before. They used to date their rounds in 1752 without a word.
-TEST_F(CommandsOnASavedLeague, OnALeagueOf1752EveryCommandThatWouldDateARoundThereIsRefused) {
-    ASSERT_NO_FATAL_FAILURE(Write(CTime(1752, 1, 7, 19, 30, 0), false));
-    const Command commands[] = {
-        {"Extend Season", ID_FIXTURES_EXTEND_SEASON,
-         [](HeadlessHost& host) { host.ExpectMessage(Refusal("Fri 17 Mar 1752")); }},
-        {"Add Free Date", ID_FIXTURES_AMEND_DATES,
-         [](HeadlessHost& host) {
-             AddFreeDate(host, 0);
-             host.ExpectMessage(Refusal("Fri 14 Jan 1752"));
-         }},
-        {"Increase Size", ID_FIXTURES_INCREASE_SIZE,
-         [](HeadlessHost& host) {
-             ExpandFromRoundFour(host);
-             host.ExpectMessage(Refusal("Fri 28 Jan 1752"));
-         }},
-        {"Decrease Size", ID_FIXTURES_DECREASE_SIZE,
-         [](HeadlessHost& host) {
-             ContractFromRoundFour(host);
-             host.ExpectMessage(Refusal("Fri 28 Jan 1752"));
-         }},
-    };
-    for (const Command& command : commands) {
-        SCOPED_TRACE(command.name);
-        ASSERT_NO_FATAL_FAILURE(Open());
-        const QByteArray before = Saved("before.tpb");
-        command.answers(host);
-        ASSERT_TRUE(router.Dispatch(command.id));
-        ExpectHostScriptDone(host);
-        const QByteArray after = Saved("after.tpb");
-        EXPECT_EQ(after, before) << FirstDifference(after, before);
-        EXPECT_EQ(doc.m_NumRounds, 10);
-        EXPECT_EQ(doc.m_NumTeams, 6);
-    }
-}
 
 // A league saved after each command that dates rounds or changes the league's size is the league saved after
 // it is opened again, byte for byte. The matches those commands dated kept the date played of their old date,
 // or none, where the reader gives a match without results its due date; and Increase Size left the pyramid
-// points of the old number of teams, which the reader fills for the new.
+// points of the old number of teams, which the reader fills for the new. The same on a league an earlier
+// build's picker dated in 1760: the commands date its rounds on from its own dates, nearer 1900 than its first
+// (they were refused, as though its rounds were dated before 1900 by them).
 TEST_F(CommandsOnASavedLeague, ALeagueSavedAfterACommandIsTheLeagueSavedAfterOpeningItAgain) {
-    ASSERT_NO_FATAL_FAILURE(Write(CTime(2025, 1, 7, 19, 30, 0), true));
+    for (const int year : {2025, 1760}) {
+        SCOPED_TRACE(year);
+        ASSERT_NO_FATAL_FAILURE(Write(CTime(year, 1, 7, 19, 30, 0), true));
+        ASSERT_NO_FATAL_FAILURE(EveryCommandSavesAsItOpensAgain(year));
+    }
+}
+
+void CommandsOnASavedLeague::EveryCommandSavesAsItOpensAgain(int year) {
     const Command commands[] = {
         {"Extend Season", ID_FIXTURES_EXTEND_SEASON,
          [](HeadlessHost& host) { host.ExpectMessage(QStringLiteral("Extend the season by 5 Rounds?"), IDYES); }},
@@ -214,7 +212,13 @@ TEST_F(CommandsOnASavedLeague, ALeagueSavedAfterACommandIsTheLeagueSavedAfterOpe
              host.ExpectMessage(QStringLiteral("Team 'Team_07' only has 0 of 2 players."), IDCANCEL);
          }},
         {"Decrease Size", ID_FIXTURES_DECREASE_SIZE, ContractFromRoundFour},
-        {"League Schedule Edit of a bowled round", ID_FIXTURES_EDIT_SCHEDULE, PairRoundOneAgain},
+        {"League Schedule Edit of round 1, bowled", ID_FIXTURES_EDIT_SCHEDULE,
+         [](HeadlessHost& host) { PairRoundAgain(host, 1); }},
+        // The round before the first with fewer than two matches bowled is the round the league opens at: the
+        // command used to leave the current round at 3, its standings counting rounds 1 and 3, where the league
+        // saved and opened again counts round 1 alone and saves to other bytes.
+        {"League Schedule Edit of round 2, bowled", ID_FIXTURES_EDIT_SCHEDULE,
+         [](HeadlessHost& host) { PairRoundAgain(host, 2); }},
         // Two lane pairs: the third match is a second squad, delayed.
         {"Lane Allocation in split sessions", ID_FIXTURES_LANE_ALLOCATION,
          [](HeadlessHost& host) {
@@ -244,9 +248,17 @@ TEST_F(CommandsOnASavedLeague, ALeagueSavedAfterACommandIsTheLeagueSavedAfterOpe
         CQuorvelDoc back;
         ASSERT_TRUE(back.OnOpenDocument(Path("changed.tpb"))) << back.GetLastError().toStdString();
         EXPECT_FALSE(back.OpenedDamaged());
+        // The round the league is worked out to, and the team games its standings count.
+        EXPECT_EQ(back.m_CurrentRound, doc.m_CurrentRound);
+        EXPECT_EQ(TeamGamesCounted(back), TeamGamesCounted(doc));
         ASSERT_TRUE(back.OnSaveDocument(Path("again.tpb"))) << back.GetLastError().toStdString();
         const QByteArray again = FileBytes(Path("again.tpb"));
         EXPECT_EQ(again, saved) << FirstDifference(again, saved);
+        // Every round dated in the league's own years, none before its first night.
+        for (const CFixture* fixture : back.m_Fixtures) {
+            EXPECT_GE(fixture->m_DateDue, CTime(year, 1, 7, 0, 0, 0)) << fixture->m_Round;
+            EXPECT_LE(fixture->m_DateDue.GetYear(), year + 1) << fixture->m_Round;
+        }
     }
 }
 

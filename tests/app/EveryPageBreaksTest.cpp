@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,7 +12,12 @@
 #include "app/FontPlaces.h"
 #include "league/FontSlot.h"
 #include "reports/CRepItem_SubHeading.h"
+#include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_ResultSummary.h"
+#include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
+#include "reports/stats/CRepItem_Standings.h"
+#include "sample/SampleLeague.h"
 
 // Tables that run over pages at large fonts, in a league of fifty teams: each breaks where its rows, drawn
 // in their own fonts, would pass the bottom limit, and carries them on to the next page; no ink stands
@@ -58,6 +65,48 @@ protected:
             if (form->m_Name == QLatin1String(name)) return form;
         ADD_FAILURE() << "no layout " << name;
         return nullptr;
+    }
+
+    // A big house league: fifty teams of five named after their pubs, four games, 98 rounds of which 49 are
+    // bowled, and 53 bowlers on no team (303 in all), written to its file and read back.
+    void OpenHouseLeague() {
+        const QString path = folder.filePath(QStringLiteral("HouseLeague.tpb"));
+        {
+            CQuorvelDoc writer;
+            writer.OnNewDocument();
+            BuildSampleLeague(writer, SampleLeagueShape{50, 5, 4, 98, 49, 20240903u, 53});
+            GivePubTeamNames(writer);
+            ASSERT_TRUE(writer.OnSaveDocument(path)) << writer.GetLastError().toStdString();
+        }
+        ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.GetLastError().toStdString();
+        Evaluate(doc);
+        ASSERT_TRUE(doc.IsLeagueReady());
+        view.OnInitialUpdate();
+    }
+
+    // A layout of the one item given, made current and shown.
+    template <typename T>
+    T* ShowAlone(const QString& name, const std::function<void(T&)>& set = {}) {
+        auto form = std::make_unique<CRepForm>();
+        form->m_Name = name;
+        auto* item = form->m_Items.Emplace<T>();
+        item->m_Shown = &doc;
+        if (set) set(*item);
+        item->ApplyDefaultFonts();
+        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        return item;
+    }
+
+    // Every font of the league, and every layout's heading, in one face and size, as "Set All Hddr Fonts" and
+    // "Set All Dets Fonts" set them.
+    void SetEveryFont(const char* face, int points, bool bold) {
+        for (int slot = 0; slot < FontSlot::kCount; ++slot) {
+            CFontData& font = *doc.m_pFontSlots[static_cast<std::size_t>(slot)];
+            font.m_FaceName = QString::fromLatin1(face);
+            SetPoints(font, points);
+            font.m_Bold = bold ? 1 : 0;
+        }
     }
 
     // Every text of every page of the layout shown, in page order.
@@ -171,6 +220,213 @@ TEST_F(EveryPageBreaksTest, AFiftyTeamStandingsLayoutEndsEachPageAboveTheLimitAt
     QStringList faults =
         CheckEveryPage(QStringLiteral("standings 12 pt bold"), TextRule{}, QStringLiteral("fifty-teams"));
     faults << TitlesLeftAlone(*form);
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// How many of the texts given read as each of the names given: a text whose "…" stands for any letters it
+// took and whose shortened word's "." for the rest of that word, a mark of the item (" (c)", a leading "*")
+// left out. A text that could be several of the names counts for none of them.
+QHash<QString, int> TimesPrinted(const QStringList& texts, const QStringList& names) {
+    QHash<QString, int> printed;
+    for (QString text : texts) {
+        text = text.trimmed();
+        if (text.endsWith(QStringLiteral(" (c)"))) text.chop(4);
+        if (text.startsWith(u'*')) text.remove(0, 1);
+        QString pattern;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const bool shortened = text[i] == u'.' && i > 0 && text[i - 1].isLetter();
+            pattern +=
+                text[i] == u'\u2026' || shortened ? QStringLiteral(".*") : QRegularExpression::escape(text.mid(i, 1));
+        }
+        const QRegularExpression readAs(QRegularExpression::anchoredPattern(pattern));
+        QStringList matched;
+        for (const QString& name : names)
+            if (readAs.match(name).hasMatch()) matched << name;
+        if (matched.size() == 1) ++printed[matched.front()];
+    }
+    return printed;
+}
+
+// Each of the names that the texts do not print exactly once.
+QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const QStringList& names) {
+    const QHash<QString, int> printed = TimesPrinted(texts, names);
+    QStringList faults;
+    for (const QString& name : names)
+        if (printed.value(name) != 1)
+            faults << QStringLiteral("%1: \"%2\" printed %3 times").arg(table, name).arg(printed.value(name));
+    return faults;
+}
+
+// The big house league at 24 points in a typewriter face and in a plain one, and at the typewriter's 20 bold
+// and 22, every font of it: the fixtures of the next round, the round's results, the rosters, the standings and
+// the round's analysis each run over the pages with no ink below the bottom limit or past the right edge, and
+// every match, team and bowler printed once over the pages.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesLongTablesStayOnThePaperAtTwentyFourPoints) {
+    OpenHouseLeague();
+    ASSERT_EQ(doc.m_CurrentRound, 49);
+    QStringList teams;
+    for (const CTeam* team : doc.m_Teams) teams << team->m_Name;
+    QStringList rostered;
+    for (const CTeam* team : doc.m_Teams)
+        for (const WORD member : team->m_Members)
+            if (const CPlayer* player = doc.FindPlayer(member)) rostered << player->m_FullName;
+    ASSERT_EQ(teams.size(), 50);
+    ASSERT_EQ(rostered.size(), 250);
+    static const QRegularExpression lane(QStringLiteral("^\\d+$"));
+    static const QRegularExpression total(QStringLiteral("^\\d{4}\\*?$"));
+    QStringList faults;
+    struct Size {
+        const char* face;
+        int points;
+        bool bold;
+    };
+    for (const Size size : {Size{"Liberation Mono", 20, true}, Size{"Liberation Mono", 22, false},
+                            Size{"Liberation Mono", 24, false}, Size{"Liberation Sans", 24, false}}) {
+        const char* face = size.face;
+        const QString at = QStringLiteral("%1 %2%3")
+                               .arg(QLatin1String(face))
+                               .arg(size.points)
+                               .arg(size.bold ? QStringLiteral(" bold") : QString());
+        SCOPED_TRACE(at.toStdString());
+        SetEveryFont(face, size.points, size.bold);
+        const QString prefix =
+            QStringLiteral("house-%1-").arg(size.points) + QString::fromLatin1(face).section(u' ', 1);
+
+        ShowAlone<CRepItem_FixWeek>(at + QStringLiteral(" fixtures"));
+        faults << CheckEveryPage(at + QStringLiteral(" fixtures"), TextRule{}, prefix);
+        QStringList texts = EveryText();
+        // Both lanes of every match of the round after the last bowled, once each.
+        const int matches = doc.m_FixturesPerRound[doc.m_CurrentRound + 1];
+        ASSERT_EQ(matches, 25);
+        if (texts.filter(lane).size() != 2 * matches)
+            faults << at + QStringLiteral(" fixtures: %1 lanes printed of %2 matches")
+                               .arg(texts.filter(lane).size())
+                               .arg(matches);
+
+        ShowAlone<CRepItem_ResultSummary>(at + QStringLiteral(" results"), [](CRepItem_ResultSummary& summary) {
+            summary.m_HandicapPoints = TRUE;
+            summary.m_WithMatchHigh = TRUE;
+        });
+        faults << CheckEveryPage(at + QStringLiteral(" results"), TextRule{}, prefix);
+        texts = EveryText();
+        const int played = doc.m_MatchesPerRound[doc.m_CurrentRound];
+        if (texts.filter(total).size() != 2 * played)
+            faults << at + QStringLiteral(" results: %1 totals printed of %2 matches")
+                               .arg(texts.filter(total).size())
+                               .arg(played);
+
+        // The rosters and the standings of either competition.
+        for (const BYTE scratch : {0, 1}) {
+            const QString rosters =
+                at + (scratch ? QStringLiteral(" scratch") : QStringLiteral(" handicap")) + QStringLiteral(" rosters");
+            ShowAlone<CRepItem_CustomPlayerStats>(rosters, [scratch](CRepItem_CustomPlayerStats& players) {
+                players.m_Basis = scratch;
+                players.m_ListByTeam = 1;
+                players.m_DefaultsPending = TRUE;
+                players.SetDefaultColumns();
+            });
+            faults << CheckEveryPage(rosters, TextRule{}, prefix);
+            faults << NotPrintedOnce(rosters, EveryText(), rostered);
+
+            const QString standings = at + (scratch ? QStringLiteral(" scratch") : QStringLiteral(" handicap")) +
+                                      QStringLiteral(" standings");
+            ShowAlone<CRepItem_CustomStandings>(standings, [scratch](CRepItem_CustomStandings& table) {
+                table.m_Basis = static_cast<WORD>(scratch ? StandingsBasis::Scratch : StandingsBasis::Handicap);
+                table.m_DefaultsPending = TRUE;
+                table.SetDefaultColumns();
+            });
+            faults << CheckEveryPage(standings, TextRule{}, prefix);
+            faults << NotPrintedOnce(standings, EveryText(), teams);
+        }
+
+        ShowAlone<CRepItem_Analysis1>(at + QStringLiteral(" analysis"), [](CRepItem_Analysis1& analysis) {
+            analysis.m_Columns = 2;
+            // "Scratch League Statistics for Round 1 thru round 49", the longest title it prints.
+            analysis.m_CurrentRoundOnly = 0;
+            analysis.m_AllRoundsToCurrent = 1;
+        });
+        faults << CheckEveryPage(at + QStringLiteral(" analysis"), TextRule{}, prefix);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// A table of the league in a layout of its own, and captions of its that head every page it prints on.
+struct CaptionedTable {
+    const char* name;
+    std::function<void(CRepForm&, ShownLeague&)> add;
+    QStringList captions;
+};
+
+// The standings, the averages and the rosters of the big house league at 8 points, 12 points bold and 16
+// points: every page a table runs on to starts with its column captions again.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesCarryTheirCaptionsOnToEveryPage) {
+    OpenHouseLeague();
+    auto custom = [](BYTE byTeam) {
+        return [byTeam](CRepForm& form, ShownLeague& shown) {
+            auto* players = form.m_Items.Emplace<CRepItem_CustomPlayerStats>();
+            players->m_Shown = &shown;
+            players->m_ListByTeam = byTeam;
+            players->m_DefaultsPending = TRUE;
+            players->SetDefaultColumns();
+            players->ApplyDefaultFonts();
+        };
+    };
+    const QStringList kPlayerCaptions = {QStringLiteral("Name"), QStringLiteral("Avg"), QStringLiteral("Hss")};
+    const std::vector<CaptionedTable> tables = {
+        {"custom standings",
+         [](CRepForm& form, ShownLeague& shown) {
+             auto* standings = form.m_Items.Emplace<CRepItem_CustomStandings>();
+             standings->m_Shown = &shown;
+             standings->m_DefaultsPending = TRUE;
+             standings->SetDefaultColumns();
+             standings->ApplyDefaultFonts();
+         },
+         {QStringLiteral("Pos"), QStringLiteral("Name"), QStringLiteral("Won"), QStringLiteral("Hss")}},
+        {"standings",
+         [](CRepForm& form, ShownLeague& shown) { form.m_Items.Emplace<CRepItem_Standings>()->m_Shown = &shown; },
+         {QStringLiteral("Pos"), QStringLiteral("Team")}},
+        {"averages", custom(0), kPlayerCaptions},
+        {"legacy averages",
+         [](CRepForm& form, ShownLeague& shown) {
+             auto* players = form.m_Items.Emplace<CRepItem_PlayerStats>();
+             players->m_Shown = &shown;
+             players->m_SexFilter = 3;
+         },
+         {QStringLiteral("Name"), QStringLiteral("Pins")}},
+        // A team's name heads the names of its bowlers.
+        {"rosters", custom(1), {QStringLiteral("Avg"), QStringLiteral("Hss")}},
+    };
+    struct Size {
+        int points;
+        bool bold;
+    };
+    QStringList faults;
+    for (const Size size : {Size{8, false}, Size{12, true}, Size{16, false}}) {
+        SetEveryFont("Liberation Sans", size.points, size.bold);
+        for (const CaptionedTable& table : tables) {
+            const QString name =
+                QStringLiteral("%1 %2%3").arg(QLatin1String(table.name)).arg(size.points).arg(size.bold ? " bold" : "");
+            SCOPED_TRACE(name.toStdString());
+            auto form = std::make_unique<CRepForm>();
+            form->m_Name = name;
+            table.add(*form, doc);
+            doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+            view.ShowDisplay(DisplayMode::CurrentReport);
+            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-captions"));
+            // Fifty teams' rows run over a page at 16 points, and so do 303 bowlers' at any size.
+            if (view.m_PageCount < 2 &&
+                (size.points == 16 || QString::fromLatin1(table.name).contains(QLatin1String("averages"))))
+                faults << name + QStringLiteral(": the table fits one page");
+            const QStringList& captions = table.captions;
+            for (int page = 2; page <= view.m_PageCount; ++page) {
+                QStringList texts;
+                for (const PaintedText& text : PageTexts(page)) texts << text.text;
+                for (const QString& caption : captions)
+                    if (!texts.contains(caption))
+                        faults << name + QStringLiteral(", page %1: no caption \"%2\"").arg(page).arg(caption);
+            }
+        }
+    }
     EXPECT_TRUE(NoFaults(faults));
 }
 

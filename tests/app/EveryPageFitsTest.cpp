@@ -139,8 +139,9 @@ protected:
     }
 };
 
-// A display of the menus looks as its own settings say after two layouts of other heading fonts were shown:
-// the league's page heading and the League Details' officers take no font from the layout shown last.
+// A display of the menus looks as its own settings say after two layouts of other heading fonts were shown
+// and the league's own current layout chosen again: the league's page heading and the League Details'
+// officers take no font from the layout drawn last, only from the layout that is current.
 TEST_F(EveryPageFitsTest, EveryDisplayAfterTwoLayoutsOfOtherHeadingFontsDrawsAsAlone) {
     OpenSample(false);
     for (const auto& [face, points, italic] :
@@ -181,9 +182,9 @@ TEST_F(EveryPageFitsTest, EveryDisplayAfterTwoLayoutsOfOtherHeadingFontsDrawsAsA
             view.ShowDisplay(DisplayMode::CurrentReport);
             everyPage();
         }
+        doc.m_pCurrentReport = own;
         show(display);
         const QStringList after = everyPage();
-        doc.m_pCurrentReport = own;
         for (qsizetype i = 0; i < std::max(alone.size(), after.size()); ++i) {
             const QString a = i < alone.size() ? alone[i] : QStringLiteral("(nothing)");
             const QString b = i < after.size() ? after[i] : QStringLiteral("(nothing)");

@@ -164,3 +164,56 @@ TEST_F(EveryPagePlayerSheetsTest, EveryRowPrintsOnceInOrderAtEveryGeneralFont) {
 }
 
 }  // namespace
+
+namespace {
+
+// The general detail font large, bold and in a face whose cell is tall for its size, with the general header
+// small: the rows, spaced by the detail font as it is drawn, and the captions and name line by the header.
+// Every page as posted, its last row's letters above the bottom limit (they were spaced by a plain line of
+// the size set, which such a face's letters pass).
+TEST_F(EveryPagePlayerSheetsTest, ALargeDetailFontBesideASmallHeaderKeepsEveryRowAboveTheLimit) {
+    OpenBenchLeague(BenchLeagueShape{8, 4, 4, 30});
+    struct Pair {
+        const char* detailFace;
+        int detailPoints;
+        const char* headerFace;
+        int headerPoints;
+    };
+    // Faces whose cell is tall for their size (its letters reach lower than a plain line of the size), each
+    // beside a header that puts a row's end near the bottom limit: their last rows inked below it.
+    const Pair pairs[] = {{"P052", 19, "IPAMincho", 8},
+                          {"URW Bookman", 18, "IPAMincho", 11},
+                          {"URW Bookman", 23, "IPAMincho", 6},
+                          {"C059", 24, "IPAMincho", 6}};
+    TextRule rule = PostedRuleTellingNamesApart();
+    QStringList faults;
+    for (const Pair& pair : pairs) {
+        CFontData& detail = *doc.m_pFontSlots[FontSlot::GeneralDetail];
+        CFontData& header = *doc.m_pFontSlots[FontSlot::GeneralHeader];
+        const CFontData keptDetail = detail;
+        const CFontData keptHeader = header;
+        SetFace(detail, pair.detailFace);
+        SetPoints(detail, pair.detailPoints);
+        detail.m_Bold = 1;
+        SetFace(header, pair.headerFace);
+        SetPoints(header, pair.headerPoints);
+        const QString name = QStringLiteral("detail %1 %2 bold, header %3 %4")
+                                 .arg(QLatin1String(pair.detailFace))
+                                 .arg(pair.detailPoints)
+                                 .arg(QLatin1String(pair.headerFace))
+                                 .arg(pair.headerPoints);
+        int pages = 0;
+        ShowEveryDisplay(PlayerSheets, [&](const QString& display, const CRepForm*) {
+            pages += view.m_PageCount;
+            for (const QString& fault : CheckEveryPage(display, rule, name))
+                faults << name + QStringLiteral(": ") + fault;
+        });
+        // Both displays, every sheet carried over more than one page.
+        EXPECT_GT(pages, 4) << name.toStdString();
+        detail = keptDetail;
+        header = keptHeader;
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+}  // namespace

@@ -226,8 +226,11 @@ TEST_F(ItemEditDialogsTest, PrevRoundTeamColumnsKeepTheirFiltersGreyedAndRowsAre
         user.Click(Hi::kIdTeam + 2);
         EXPECT_TRUE(d.IsItemEnabled(Hi::ColumnId(Hi::kIdSex, 2)));
         user.Type(Hi::kIdRows, QStringLiteral("15"));
-        user.Focus(Hi::kIdApplyFonts);
+        EXPECT_FALSE(user.Focus(Hi::kIdApplyFonts));
         EXPECT_EQ(d.ItemText(Hi::kIdRows), QStringLiteral("5"));
+        // Back in the count, its text selected: what is typed next replaces it.
+        EXPECT_EQ(d.FocusedId(), Hi::kIdRows);
+        EXPECT_EQ(d.Item(Hi::kIdRows).GetEditSel(), std::make_pair(0, 1));
         user.Type(Hi::kIdRows, QStringLiteral("12"));
         user.PressEnter();
     });

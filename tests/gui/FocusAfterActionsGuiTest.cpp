@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTabBar>
@@ -13,15 +14,18 @@
 #include <memory>
 
 #include "DialogRegistry.h"
+#include "ModalScript.h"
 #include "admin/ArrearsDialog.h"
 #include "admin/CDlg_Accounts_Admin.h"
 #include "admin/CDlg_Awards.h"
 #include "admin/CDlg_Handicap_Setup_PP8.h"
 #include "admin/CDlg_Junior_Category_Edit.h"
 #include "admin/CDlg_Misc_Setup.h"
+#include "admin/CDlg_Player_Categories.h"
 #include "document/CQuorvelDoc.h"
 #include "entry/CDlg_Get_Score5_Blinds.h"
 #include "gui/QtDialogHost.h"
+#include "gui/QtUiHost.h"
 #include "league/CAccountItemType.h"
 #include "league/CPlayer.h"
 #include "support/HeadlessUiTest.h"
@@ -204,6 +208,101 @@ TEST_F(FocusAfterActionsGui, TheBonusRuleKindShowsItsFocusAfterAdd) {
     qtHost.Flush();
     ASSERT_EQ(QApplication::focusWidget(), kind);
     EXPECT_TRUE(DrawsFocusFrame(kind));
+}
+
+// Closing Miscellaneous Setup from another page with a bonus range it refuses, the messages shown and
+// answered as windows of their own, comes back to the high end focused with its text selected, so "300"
+// typed then is the high end, not "3000".
+TEST(FocusAfterActionsWithMessages, ABonusRangeRefusedOnClosingComesBackSelected) {
+    using Bonus = CDlg_Handicap_Setup_PP8;
+    QtUiHost messages;
+    ScopedUiHost installed(messages);
+    DialogFixture fixture;
+    std::unique_ptr<Dialog> made = MakeDialog(fixture, QStringLiteral("CDlg_Misc_Setup"));
+    ASSERT_NE(made, nullptr);
+    auto& dlg = static_cast<CDlg_Misc_Setup&>(*made);
+    fixture.Doc().m_BonusRules.RemoveAll();
+    QtDialogHost qtHost(dlg, nullptr);
+    qtHost.Window()->show();
+    qtHost.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qtHost.Window()));
+    ClickTab(qtHost, CDlg_Misc_Setup::kBonusPointsTab);
+    auto* add = qobject_cast<QPushButton*>(qtHost.WidgetFor(dlg.m_BonusPage, Bonus::kIdAdd));
+    auto* from = qobject_cast<QLineEdit*>(qtHost.WidgetFor(dlg.m_BonusPage, Bonus::kIdFrom));
+    auto* to = qobject_cast<QLineEdit*>(qtHost.WidgetFor(dlg.m_BonusPage, Bonus::kIdTo));
+    ASSERT_TRUE(add && from && to);
+    QTest::mouseClick(add, Qt::LeftButton);
+    qtHost.Flush();
+    QTest::mouseClick(from, Qt::LeftButton);
+    from->selectAll();
+    QTest::keyClicks(from, QStringLiteral("250"));
+    qtHost.Flush();
+    ClickTab(qtHost, CDlg_Misc_Setup::kSplitSeasonTab);
+
+    // Return on each message, as a person answers it: Yes to "Save Changes?", OK to the refusal.
+    QStringList shown;
+    auto answer = [&](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(message, nullptr);
+        shown << message->text();
+        QTest::keyClick(message, Qt::Key_Return);
+    };
+    {
+        ModalScript script({answer, answer});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(script.Done());
+    }
+    // The window the messages covered is active again, as the window manager makes it.
+    qtHost.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(qtHost.Window()));
+    qtHost.Flush();
+    EXPECT_EQ(shown, QStringList({"Save Changes?", "Enter an integer between 250 and 65535."}));
+    ASSERT_FALSE(dlg.IsEnded());
+    EXPECT_EQ(QApplication::focusWidget(), to);
+    EXPECT_FALSE(to->text().isEmpty());
+    EXPECT_EQ(to->selectedText(), to->text());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("300"));
+    EXPECT_EQ(to->text(), QStringLiteral("300"));
+
+    {
+        ModalScript script({answer});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(script.Done());
+    }
+    qtHost.Flush();
+    EXPECT_TRUE(dlg.IsEnded());
+    ASSERT_EQ(fixture.Doc().m_BonusRules.GetCount(), 1);
+    EXPECT_EQ(fixture.Doc().m_BonusRules[0]->m_From, 250);
+    EXPECT_EQ(fixture.Doc().m_BonusRules[0]->m_To, 300);
+}
+
+// "Category 'B' is higher than Category 'A'" sends the person back to the start typed, its text selected,
+// not to the "Set Categories" button pressed.
+TEST_F(FocusAfterActionsGui, StartsOfCategoriesRefusedComeBackSelected) {
+    using D = CDlg_Player_Categories;
+    DialogFixture fixture;
+    D dlg;
+    dlg.m_League = &fixture.Doc();
+    dlg.m_StartCategoryA = 175;
+    dlg.m_StartCategoryB = 125;
+    QtDialogHost qtHost(dlg, nullptr);
+    Show(qtHost);
+    auto* startA = qobject_cast<QLineEdit*>(qtHost.WidgetFor(dlg, D::kIdStartA));
+    auto* set = qobject_cast<QPushButton*>(qtHost.WidgetFor(dlg, D::kIdSet));
+    ASSERT_TRUE(startA && set);
+    QTest::mouseClick(startA, Qt::LeftButton);
+    startA->selectAll();
+    QTest::keyClicks(startA, QStringLiteral("100"));
+    qtHost.Flush();
+    ASSERT_EQ(dlg.ItemText(D::kIdStartA), QStringLiteral("100"));
+
+    host.ExpectMessage(QStringLiteral("Category 'B' is higher than Category 'A'"));
+    QTest::mouseClick(set, Qt::LeftButton);
+    qtHost.Flush();
+    EXPECT_EQ(QApplication::focusWidget(), startA);
+    EXPECT_EQ(startA->selectedText(), QStringLiteral("100"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("180"));
+    EXPECT_EQ(startA->text(), QStringLiteral("180"));
 }
 
 // "Blind Games" opens on its first box with the frame shown, so Space ticks the box the person sees.

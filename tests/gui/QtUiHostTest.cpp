@@ -423,6 +423,80 @@ TEST(QtFontChooserTest, AFacePickedKeepsTheChosenStyleOrItsNearest) {
 
 namespace {
 
+// Clicks the row of the chooser's list (0 family, 1 style, 2 size) that reads `text`, as the mouse does;
+// false when no row reads so.
+bool ClickRow(QtFontChooser& chooser, int list, const QString& text) {
+    QListView* view = chooser.FontDialog()->findChildren<QListView*>().value(list);
+    if (!view) return false;
+    const QModelIndexList found =
+        view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchFixedString);
+    if (found.isEmpty()) return false;
+    view->scrollTo(found.front());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(found.front()).center());
+    return view->currentIndex() == found.front();
+}
+
+}  // namespace
+
+// Return in any list of the chooser is its OK, as in the size box: the choice is stored and the chooser
+// closes whole. Escape in any list cancels it whole. Qt's own dialog took Return in the family and style
+// lists as its own OK and hid itself, leaving an empty "Font" window of a colour and two buttons.
+TEST(QtFontChooserTest, ReturnInAnyListIsOkForTheWholeChooser) {
+    struct Case {
+        const char* where;
+        int list;
+        const char* row;
+        Qt::Key key;
+        bool chosen;
+        const char* face;
+        bool bold;
+        bool italic;
+        int points;
+    };
+    const Case cases[] = {
+        {"style", 1, "Italic", Qt::Key_Return, true, "Liberation Sans", false, true, 11},
+        {"family", 0, "Liberation Serif", Qt::Key_Return, true, "Liberation Serif", false, false, 11},
+        {"size", 2, "14", Qt::Key_Return, true, "Liberation Sans", false, false, 14},
+        {"style", 1, "Bold", Qt::Key_Enter, true, "Liberation Sans", true, false, 11},
+        {"style", 1, "Italic", Qt::Key_Escape, false, "Liberation Sans", false, false, 11},
+        {"family", 0, "Liberation Serif", Qt::Key_Escape, false, "Liberation Sans", false, false, 11},
+    };
+    QtUiHost host;
+    ScopedUiHost installed(host);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << " in the " << c.where << " list, key " << c.key);
+        CFontData font;
+        font.m_FaceName = QStringLiteral("Liberation Sans");
+        font.m_PointSize = 11;
+        font.m_Height = -220;
+        bool clicked = false;
+        bool leftOpen = false;
+        bool fontsShown = true;
+        WhenModalShows([&](QWidget* modal) {
+            auto* chooser = dynamic_cast<QtFontChooser*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            clicked = ClickRow(*chooser, c.list, QString::fromLatin1(c.row));
+            QListView* view = chooser->FontDialog()->findChildren<QListView*>().value(c.list);
+            if (clicked) QTest::keyClick(view, c.key);
+            // A chooser the key left open is closed here, so that the case fails rather than hang.
+            leftOpen = chooser->isVisible();
+            fontsShown = chooser->FontDialog()->isVisibleTo(chooser);
+            if (leftOpen) chooser->reject();
+        });
+        const bool chosen = ChooseReportFont(font);
+        ASSERT_TRUE(clicked);
+        EXPECT_FALSE(leftOpen) << "the key did not close the chooser";
+        EXPECT_TRUE(fontsShown) << "the chooser lost its lists";
+        EXPECT_EQ(chosen, c.chosen);
+        EXPECT_EQ(font.m_FaceName, QString::fromLatin1(c.face));
+        EXPECT_EQ(font.m_Italic != 0, c.italic);
+        EXPECT_EQ(font.m_Bold != 0, c.bold);
+        EXPECT_EQ(font.m_PointSize, c.points);
+    }
+}
+
+namespace {
+
 std::string Described(const FontChoice& font) {
     return QStringLiteral("%1 %2/10 pt (screen %3) weight %4%5%6%7 colour %8")
         .arg(font.face)

@@ -250,6 +250,47 @@ TEST(EmptyEntriesTest, EachListSaysItsEmptyEntriesInEveryVersion) {
     }
 }
 
+// A few bytes put into an old league, which ends with its fixtures: a text read long takes in the fields
+// after it, and the lists counted from the zeros left read as empty, so the file reads to its end as a league
+// of fewer teams, bowlers or fixtures. Each is refused or says so; they used to open smaller without a word
+// (two bytes after the version byte of a version 0 file opened a league of no teams, bowlers or fixtures, its
+// officers' names holding the rest of the file). The sound league of each version says nothing.
+TEST(InsertedBytesTest, AnOldLeagueReadOutOfStepIsRefusedOrSaysSo) {
+    for (int version = 0; version <= 6; ++version) {
+        League league;
+        Archive ar(LeagueFileBytes(HalfBowledLeague(), static_cast<std::uint8_t>(version)));
+        EXPECT_TRUE(ReadSaying(ar, league).isEmpty()) << version;
+        EXPECT_EQ(league.m_Fixtures.GetCount(), 2) << version;
+    }
+    int said = 0;
+    for (const ByteInsertion& insertion : InsertionsReadOutOfStep()) {
+        SCOPED_TRACE("version " + std::to_string(insertion.version) + ", " + insertion.bytes.toHex(' ').toStdString() +
+                     " at " + std::to_string(insertion.at));
+        League league;
+        Archive ar(WithInsertion(insertion));
+        QStringList damage;
+        try {
+            damage = ReadSaying(ar, league);
+        } catch (const ArchiveError&) {
+            continue;
+        }
+        ++said;
+        EXPECT_FALSE(damage.isEmpty()) << league.m_Teams.GetCount() << " teams, " << league.m_Players.GetCount()
+                                       << " bowlers, " << league.m_Fixtures.GetCount() << " fixtures";
+    }
+    EXPECT_GT(said, 0) << "each insertion was refused: the table shows nothing of what a read says";
+
+    // The first: every list of the league lost, and both signs said.
+    League league;
+    Archive ar(WithInsertion(InsertionsReadOutOfStep().front()));
+    const QStringList damage = ReadSaying(ar, league);
+    EXPECT_EQ(league.m_Teams.GetCount() + league.m_Players.GetCount() + league.m_Fixtures.GetCount(), 0);
+    EXPECT_TRUE(damage.contains(QStringLiteral("The file holds teams and bowlers and matches that were not read.")))
+        << damage.join(u'\n').toStdString();
+    EXPECT_TRUE(damage.join(u' ').contains(QStringLiteral("the marks that begin a text")))
+        << damage.join(u'\n').toStdString();
+}
+
 // ---- Every bit of a small league flipped ----
 
 struct Counts {
@@ -271,12 +312,7 @@ enum class Outcome { Refused, ReadWhole, DamageSaid };
 // read out of step. One bit in a bowler's name length, or in another length before it, used to open a
 // version 0 file as a league of fewer bowlers and no fixtures, without a word.
 TEST(EveryBitFlipTest, EachFlipIsReadWholeRefusedOrSaid) {
-    LeagueFields small = GoldenLeague();
-    FixtureFields& unbowled = small.fixtures[1];
-    unbowled.scores = {};
-    unbowled.handicaps = {};
-    unbowled.playedA = unbowled.playedB = 0;
-    unbowled.flags = 0;
+    const LeagueFields small = HalfBowledLeague();
     for (const int version : {0, 3, 6, 30, 82}) {
         SCOPED_TRACE(version);
         const QByteArray sound = LeagueFileBytes(small, static_cast<std::uint8_t>(version));

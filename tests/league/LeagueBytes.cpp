@@ -442,6 +442,56 @@ LeagueFields GoldenLeague() {
     return league;
 }
 
+LeagueFields HalfBowledLeague() {
+    LeagueFields league = GoldenLeague();
+    FixtureFields& unbowled = league.fixtures[1];
+    unbowled.scores = {};
+    unbowled.handicaps = {};
+    unbowled.playedA = unbowled.playedB = 0;
+    unbowled.flags = 0;
+    return league;
+}
+
+const std::vector<ByteInsertion>& InsertionsReadOutOfStep() {
+    static const std::vector<ByteInsertion> insertions = {
+        {0, 4, QByteArray("\xCF\x6E", 2)},
+        {1, 4, QByteArray("\xD2\x01\x2F\x3F\xA1\x62\x42\x2C", 8)},
+        {1, 38, QByteArray("\xFA\xE6\xC5\x1D\x7A\x4D", 6)},
+        {1, 128, QByteArray("\xE8\x1F\xDB\xCF\x5D", 5)},
+        {0, 820, QByteArray("\xD6\xFE\x3A\x58\x7F\x33\x96", 7)},
+        {0, 823, QByteArray("\x28\xCB\x30\xE6", 4)},
+        {0, 824, QByteArray("\x11\x30\xED\x99", 4)},
+        {0, 892, QByteArray("\x84\x3F", 2)},
+        {0, 912, QByteArray("\x0E\x49\x78\xF8\xE8\x81", 6)},
+        {0, 914, QByteArray("\x70\xF7\xA2\x93\xF4", 5)},
+        {0, 920, QByteArray("\x5C\x93\xCD\xF3\xBB\x09\x31\x87", 8)},
+        {0, 923, QByteArray("\xED\x39", 2)},
+        {1, 824, QByteArray("\x61\x31\x94\x9E\x9B", 5)},
+        {1, 825, QByteArray("\x2D", 1)},
+        {1, 825, QByteArray("\x31\xC1\x7E\x5C\xC2", 5)},
+        {1, 912, QByteArray("\x5F\xF2\x29\xFA\x53\x0D\x9C\x06", 8)},
+        {2, 960, QByteArray("\x66\xF9\x53\xD9\x2E\x39\x05", 7)},
+        {2, 964, QByteArray("\x0F\xF1\xBD\x0C", 4)},
+        {3, 868, QByteArray("\x53\xA0\x43\x32\x5B\x0A", 6)},
+        {3, 956, QByteArray("\x92\xFE\xC6\x56\xB8\x24\xC6", 7)},
+        {3, 956, QByteArray("\xE1\x2D\x4F\x5A\xE3\xF9\x61", 7)},
+        {4, 946, QByteArray("\x82\x05\xFC\x1D", 4)},
+        {4, 954, QByteArray("\xA5\x1A\xAD\x8E\x70\x63\xF8\x25", 8)},
+        {4, 961, QByteArray("\xF4\x93", 2)},
+        {5, 867, QByteArray("\x72\x5F\x19\x3C\x33\x19\x5A", 7)},
+        {5, 946, QByteArray("\x83\xFA\x02\xF4\x45\x50", 6)},
+        {5, 957, QByteArray("\xEB\xB9\xD0\xE6\x23\xC0", 6)},
+        {6, 1033, QByteArray("\xF3", 1)},
+        // Three bytes inside the treasurer's name of version 3, as first reported of another league of this shape.
+        {3, 82, QByteArray("\x54\xC4\x59", 3)},
+    };
+    return insertions;
+}
+
+QByteArray WithInsertion(const ByteInsertion& insertion) {
+    return LeagueFileBytes(HalfBowledLeague(), insertion.version).insert(insertion.at, insertion.bytes);
+}
+
 std::uint32_t GoldenPlayerId(const QString& surname, const QString& forename) {
     return CPlayerDatabase::NameId(surname + QLatin1Char(' ') + forename);
 }

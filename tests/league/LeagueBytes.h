@@ -290,5 +290,22 @@ QByteArray LeagueFileBytes(const LeagueFields& league, std::uint8_t version);
 // report layout and one venue. Player ids are the ids the player database gives their names.
 LeagueFields GoldenLeague();
 
+// The golden league with its second round not bowled yet: an old version's file of it ends in zeros.
+LeagueFields HalfBowledLeague();
+
+// A few bytes put into the half-bowled league's file of an old version, which ends with its fixtures.
+struct ByteInsertion {
+    std::uint8_t version;
+    qsizetype at;
+    QByteArray bytes;
+};
+// Insertions that read to the file's end as a league of fewer teams, bowlers or fixtures, and used to say
+// nothing: a text took in the fields after it, and a list counted from what was left read as empty. Found
+// among random insertions of 1 to 8 bytes; the first empties the whole league. The fuzz seeds of the league
+// reader hold each.
+const std::vector<ByteInsertion>& InsertionsReadOutOfStep();
+// The half-bowled league's file of the insertion's version with its bytes put in.
+QByteArray WithInsertion(const ByteInsertion& insertion);
+
 // The player database id of a bowler with these names.
 std::uint32_t GoldenPlayerId(const QString& surname, const QString& forename);

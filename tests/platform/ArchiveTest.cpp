@@ -388,6 +388,40 @@ TEST(ArchiveTest, ObjectListsReadBackFromHandWrittenBytes) {
     EXPECT_EQ(dynamic_cast<TestLane*>(second[2])->m_Value, 6);
 }
 
+// The signs of a read out of step: a class record the file holds where none was read, and a text that holds
+// the marks that begin a text. A sound stream shows neither, nor do numbers that only start like a record.
+TEST(ArchiveTest, ClassRecordsNotReadAndTextsHoldingMarksAreCounted) {
+    {
+        Archive in(TwoListsGolden());
+        ObjectList<TestRecord> lists[2];
+        for (auto& list : lists) in.SerializeList(list, kPinsAndLanes);
+        EXPECT_TRUE(in.ClassRecordsNotRead().isEmpty());
+        EXPECT_EQ(in.TextsHoldingMarks(), 0);
+    }
+    {
+        // Read as numbers: a word 0xFFFF, 1, a length, then one letter, or a name no class has.
+        Archive in(Hex("FF FF 01 00 01 00 43") + Hex("FF FF 01 00 03 00") + "x12");
+        WORD word = 0;
+        BYTE byte = 0;
+        for (int i = 0; i < 3; ++i) in >> word;
+        in >> byte;
+        for (int i = 0; i < 3; ++i) in >> word;
+        for (int i = 0; i < 3; ++i) in >> byte;
+        EXPECT_TRUE(in.AtEnd());
+        EXPECT_TRUE(in.ClassRecordsNotRead().isEmpty());
+    }
+    {
+        // A one-byte text that took in a class record and the marks of the wide text after it.
+        const QByteArray swallowed = ClassRecord("CTestPin") + Hex("07 00 FF FE FF 01") + Utf16Le(QStringLiteral("A"));
+        Archive in(QByteArray(1, char(swallowed.size())) + swallowed);
+        QString text;
+        in >> text;
+        EXPECT_TRUE(in.AtEnd());
+        EXPECT_EQ(in.ClassRecordsNotRead(), QList<QByteArray>{QByteArray("CTestPin")});
+        EXPECT_EQ(in.TextsHoldingMarks(), 1);
+    }
+}
+
 TEST(ArchiveTest, ClassIndexesFromTheEscapeOnAreWrittenInTheBigForm) {
     // CTestLane is class 1 and its lanes take 2 .. 0x7FFC, so CTestPin is class 0x7FFD (its pin
     // 0x7FFE) and CTestBall class 0x7FFF (its ball 0x8000). A word tag for 0x7FFF would read as a

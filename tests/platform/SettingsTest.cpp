@@ -181,6 +181,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
         QString database;
         const char* keptValues;
         const char* choice = nullptr;
+        const char* lost = nullptr;  // the values the file names without one that reads
     } cases[] = {
         {"a trailing comma", values + ",}}}}\n", "object is missing after a comma at byte", 120, database,
          "Database path, Zoom Percentage, Last Folder"},
@@ -208,9 +209,24 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
          R"({"Database path":"/srv/le)"
          "\n"
          R"(ague","Zoom Percentage":)",
-         "at byte", noZoom, noDatabase, nullptr},
+         "at byte", noZoom, noDatabase, nullptr, nullptr,
+         "The values of Database path, Zoom Percentage could not be "
+         "read, and start with their defaults."},
         {"a number of another kind", R"({"Zoom Percentage":12.5,"Last Folder":"/a",})",
-         "object is missing after a comma at byte", noZoom, noDatabase, "Last Folder"},
+         "object is missing after a comma at byte", noZoom, noDatabase, "Last Folder", nullptr,
+         "The value of Zoom Percentage could not be read, and starts with its default."},
+        // The file as the program writes it, a stray character on the line after its last value: the value
+        // ends with its line. It used to be lost without a word, the message listing the rest as all there was.
+        {"a stray character on the line after the last value",
+         "{\n    \"SOFTWARE\": {\n        \"Brindlecote\": {\n            \"Quorvel2\": {\n"
+         "                \"Database path\": \"/srv/league \\\"data\\\"\",\n"
+         "                \"Zoom Percentage\": 125\n0\n            }\n        }\n    }\n}\n",
+         "at byte", 125, database, "Database path, Zoom Percentage"},
+        // On the value's own line the stray character may be part of the number: it is lost, and said.
+        {"a stray character on the line of the last value",
+         "{\"Database path\": \"/srv/league \\\"data\\\"\",\n\"Zoom Percentage\": 125 0\n}\n", "at byte", noZoom,
+         database, "Database path", nullptr,
+         "The value of Zoom Percentage could not be read, and starts with its default."},
     };
     const QByteArray older = "an older unreadable copy";
     for (const auto& c : cases) {
@@ -246,6 +262,9 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
                 << notices[0].toStdString();
         EXPECT_EQ(notices[0].contains(QStringLiteral("different values")), c.choice != nullptr)
             << notices[0].toStdString();
+        EXPECT_EQ(notices[0].contains(QStringLiteral("could not be read, and start")), c.lost != nullptr)
+            << notices[0].toStdString();
+        if (c.lost) EXPECT_TRUE(notices[0].contains(QLatin1String(c.lost))) << notices[0].toStdString();
         if (c.choice) {
             EXPECT_TRUE(notices[0].endsWith(QStringLiteral(" ") + QLatin1String(c.choice))) << notices[0].toStdString();
         }

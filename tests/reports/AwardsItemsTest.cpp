@@ -134,6 +134,18 @@ protected:
             y += height;
         }
     }
+    // The list prepared on the recording context, each line drawn below the last from -1000 down.
+    void PrepareAndDraw() {
+        rows.RemoveAll();
+        awards.Prepare(shown, rows, &dc);
+        dc.Clear();
+        int y = -1000;
+        for (CRepItem* row : rows) {
+            row->m_Y = y;
+            y += row->GetHeight(dc);
+            row->Draw(dc, PrintInfo{1, 1});
+        }
+    }
     // The awards listed, each as "player/score/round" (the highest-only list lists the work list's copies).
     QStringList Listed() {
         rows.RemoveAll();
@@ -267,6 +279,23 @@ TEST_F(AwardsItemsTest, ListLinesWriteTablesOfTheirOwnWithLeagueTextEscaped) {
 // winner and the award where they cannot; a winner who cannot be told apart beside his award takes a line
 // of his own. No caption or figure runs into another or past the margin, every figure, award and winner is
 // drawn whole, and each line below the captions stands a whole line apart.
+// An award too long for its room beside the dates is cut once for the column, before the widest date of the
+// list, whatever the width of its own: a row whose match has gone, its date empty, cuts it as the others do.
+// It was cut after each row's own date, the same award three ways down the list.
+TEST_F(AwardsItemsTest, AnAwardTooLongIsCutAlikeOnEveryRow) {
+    shown.m_AwardDefinitions[0]->m_Description = QStringLiteral("Series 650 and over in every game of a night");
+    CAwardData* gone = Issue({1, 3, 6, 240, 1, 150, 1});
+    gone->m_MatchNumber = 7;
+    PrepareAndDraw();
+    QStringList cuts;
+    for (const QString& placed : PlacedTexts(dc))
+        if (placed.contains(QStringLiteral(" Series 650"))) cuts << placed.section(u' ', 1);
+    // Ann's three, Cy's, and Cy's of the match that has gone.
+    ASSERT_EQ(cuts.size(), 5);
+    EXPECT_TRUE(cuts.front().endsWith(u'\u2026')) << cuts.front().toStdString();
+    EXPECT_EQ(cuts.count(cuts.front()), 5) << cuts.join(QStringLiteral(" | ")).toStdString();
+}
+
 TEST_F(AwardsItemsTest, TheListGivesWayAtLargeFontsAndNothingOverprints) {
     using Way = AwardsListLayout::Way;
     struct Case {
@@ -306,22 +335,13 @@ TEST_F(AwardsItemsTest, TheListGivesWayAtLargeFontsAndNothingOverprints) {
             font->m_ScreenHeight = 0;
             font->m_TextHeight = 0;
         }
-        rows.RemoveAll();
-        awards.Prepare(shown, rows, &dc);
+        PrepareAndDraw();
         ASSERT_EQ(rows.GetCount(), 10);
         const AwardsListLayout& layout = static_cast<CRepItem_AwardsHeading*>(rows[1])->m_Layout;
         EXPECT_EQ(layout.way, c.way);
         EXPECT_EQ(layout.figureStretch, c.stretch);
         EXPECT_EQ((std::vector<int>{layout.dateRight, layout.scoreRight, layout.averageRight}),
                   (std::vector<int>{c.ends[0], c.ends[1], c.ends[2]}));
-
-        dc.Clear();
-        int y = -1000;
-        for (CRepItem* row : rows) {
-            row->m_Y = y;
-            y += row->GetHeight(dc);
-            row->Draw(dc, PrintInfo{1, 1});
-        }
         EXPECT_EQ(Overprints(dc), QStringList());
         for (const QString& text : figures) EXPECT_NE(WhereDrawn(dc, text), QPoint(-1, -1)) << text.toStdString();
         for (const QString& text : texts) EXPECT_NE(WhereDrawn(dc, text), QPoint(-1, -1)) << text.toStdString();

@@ -751,10 +751,17 @@ TEST_F(LegacyPlayerStatsTest, AnOldLayoutFileIsImportedAndDrawn) {
     for (const CRepItem* item : shown.m_pCurrentReport->m_Items)
         if (item->m_Kind == 2) standings.push_back(item);
     ASSERT_EQ(standings.size(), 3u);
-    // Each table takes the 2520 twips it draws in: its title and captions down to its first row (600) and
-    // its eight rows of 240.
-    EXPECT_EQ(standings[0]->m_Y - standings[1]->m_Y, 2520);
-    EXPECT_EQ(standings[1]->m_Y - standings[2]->m_Y, 2520);
+    // Each table keeps the height it was set out with, 72 + 240 x (8 + 2 + 1), its rows fitting it at the
+    // default fonts: a blank row and some below the last team of one table before the title of the next.
+    EXPECT_EQ(standings[0]->m_Y - standings[1]->m_Y, 2712);
+    EXPECT_EQ(standings[1]->m_Y - standings[2]->m_Y, 2712);
+    for (std::size_t k = 0; k + 1 < standings.size(); ++k) {
+        int lastRow = 0;
+        for (const DrawnText& d : texts)
+            if (d.text.startsWith("Team ") && d.at.y() <= standings[k]->m_Y - 600 && d.at.y() > standings[k + 1]->m_Y)
+                lastRow = std::min(lastRow, d.at.y());
+        EXPECT_EQ(lastRow - standings[k + 1]->m_Y, 240 + 192) << k;
+    }
     for (const char* title : {"Handicap Standings - Round 5 / 30", "Pyramid Handicap Standings - Round 5 / 30",
                               "Combined Standings - Round 5 / 30"})
         EXPECT_NE(Find(texts, title), nullptr) << title;

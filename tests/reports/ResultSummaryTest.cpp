@@ -381,6 +381,32 @@ TEST_F(ResultSummaryTest, FiguresStandOnTheirNamesBaselineWhateverTheNamesSize) 
             }
 }
 
+// A title too wide for the margins at its size keeps its date and time whole, or leaves the time out whole,
+// then the date too, before anything of it is cut: it used to be cut in the middle of its time. On the
+// recording context a character is half as wide as the font is high.
+TEST_F(ResultSummaryTest, ATitleTooWideLeavesItsTimeOutWholeThenItsDate) {
+    struct Case {
+        int height;
+        const char* title;
+    };
+    const Case cases[] = {
+        {-400, "Scr Results Summary for Round 1. 03 Apr 25 19:30."},
+        {-600, "Scr Results Summary for Round 1. 03 Apr 25."},
+        {-800, "Scr Results Summary for Round 1."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        summary.m_HeaderFont.m_Height = static_cast<std::int16_t>(c.height);
+        summary.m_HeaderFont.m_TextHeight = 0;
+        RecordingDc drawn(true);
+        summary.GetHeight(drawn);
+        summary.Draw(drawn, PrintInfo{});
+        const QStringList titles = PlacedTexts(drawn).filter(QStringLiteral(" Scr Results Summary"));
+        ASSERT_EQ(titles.size(), 1);
+        EXPECT_EQ(titles.front().section(u' ', 1), QLatin1String(c.title));
+    }
+}
+
 // A loser's font in a typewriter face whose cell is much taller than its size, the last match lost: the
 // averages below the table, and the next item below them, keep clear of its cells in every form the table
 // takes.

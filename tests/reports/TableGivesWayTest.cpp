@@ -15,68 +15,104 @@
 
 namespace {
 
-// A table whose layout k holds its names from stretch least[k] down (what holds at a stretch holds at any
-// narrower one); no entry: never. The table is laid out in the way taken at the stretch taken; the most giving
-// way (layout -1 here) where none holds.
+// A table whose way k holds its names from stretch least[k] down (what holds at a stretch holds at any
+// narrower one); no entry: never. Each way is laid out at the widest stretch at which it holds
+// (AtWidestStretch); the table takes the first way that holds so, else its last, the most giving (way -1
+// here, at the narrowest), which is not asked.
+struct WayAtStretch {
+    int way = -1;
+    int stretch = 0;
+    bool holds = true;
+};
+
 struct Case {
     const char* what;
     std::vector<std::optional<int>> least;
-    LayoutAtStretch taken;
+    WayAtStretch taken;
 };
 
-TEST(TableGivesWayTest, FiguresCondenseBeforeTheTableTakesAMoreGivingLayout) {
+TEST(TableGivesWayTest, FiguresCondenseBeforeTheTableTakesAMoreGivingWay) {
     constexpr int kFull = 100;
     constexpr int kNarrowest = 75;
     const std::vector<Case> cases = {
-        {"the first layout at full width", {100, 100}, {0, 100}},
-        {"the first layout condensed as far as it needs", {90, 100}, {0, 90}},
-        {"the first layout at the narrowest", {75, 100}, {0, 75}},
-        {"the next layout where the first never holds", {std::nullopt, 100}, {1, 100}},
-        {"the next layout, condensed too", {std::nullopt, 80}, {1, 80}},
+        {"the first way at full width", {100, 100}, {0, 100}},
+        {"the first way condensed as far as it needs", {90, 100}, {0, 90}},
+        {"the first way at the narrowest", {75, 100}, {0, 75}},
+        {"the next way where the first never holds", {std::nullopt, 100}, {1, 100}},
+        {"the next way, condensed too", {std::nullopt, 80}, {1, 80}},
         {"not past the narrowest", {70, std::nullopt, 100}, {2, 100}},
-        {"the most giving way where no layout holds", {70, std::nullopt}, {-1, kNarrowest}},
+        {"the most giving way where no way holds", {70, std::nullopt}, {-1, kNarrowest}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::pair<int, int>> asked;
-        const LayoutAtStretch taken = FirstLaidOutAtWidestStretch(
-            static_cast<int>(c.least.size()), kFull, kNarrowest,
-            [&](int layout, int stretch) -> std::optional<LayoutAtStretch> {
-                asked.emplace_back(layout, stretch);
-                const std::optional<int>& least = c.least[static_cast<std::size_t>(layout)];
-                if (!least || stretch > *least) return std::nullopt;
-                return LayoutAtStretch{layout, stretch};
-            },
-            [&] {
-                return LayoutAtStretch{-1, kNarrowest};
-            });
-        EXPECT_EQ(taken.layout, c.taken.layout);
+        std::vector<int> ways;
+        for (std::size_t k = 0; k < c.least.size(); ++k) ways.push_back(static_cast<int>(k));
+        ways.push_back(-1);
+        std::vector<int> asked;
+        auto holdsAt = [&](int way, int stretch) {
+            asked.push_back(stretch);
+            if (way < 0) return stretch <= kNarrowest;
+            const std::optional<int>& least = c.least[static_cast<std::size_t>(way)];
+            return least && stretch <= *least;
+        };
+        auto laidOut = [&](int way) {
+            const int stretch = AtWidestStretch(kFull, kNarrowest, [&](int tried) { return holdsAt(way, tried); });
+            return WayAtStretch{way, stretch, holdsAt(way, stretch)};
+        };
+        const WayAtStretch taken =
+            FirstWayThatHolds(ways, laidOut, [](int, const WayAtStretch& laid) { return laid.holds; });
+        EXPECT_EQ(taken.way, c.taken.way);
         EXPECT_EQ(taken.stretch, c.taken.stretch);
         // No stretch below the narrowest or above full width is ever asked about.
-        for (const auto& [layout, stretch] : asked) {
+        for (const int stretch : asked) {
             EXPECT_GE(stretch, kNarrowest);
             EXPECT_LE(stretch, kFull);
         }
     }
 }
 
-// Figures condensed one step at a time take the first stretch that holds, down to the narrowest; where none
-// does, the line takes its most giving form.
-TEST(TableGivesWayTest, FiguresTakeTheFirstStretchThatHoldsElseTheMostGivingForm) {
+// The widest stretch is an answer, not what the last test left behind: halving ends on whichever stretch it
+// tried last, held or not, and the table is laid out at the stretch handed back. A way that laid itself out
+// as it was tested would be left at the last stretch tried.
+TEST(TableGivesWayTest, TheWidestStretchIsHandedBackNotLeftBehind) {
     struct StretchCase {
         int least;  // the widest stretch that holds, and every narrower one
-        int laid;   // -1: the most giving form
+        int widest;
+    };
+    const StretchCase cases[] = {{100, 100}, {99, 99}, {90, 90}, {88, 88}, {76, 76}, {75, 75}, {70, 75}};
+    bool endedOnAnother = false;
+    for (const StretchCase& c : cases) {
+        SCOPED_TRACE(c.least);
+        int lastTried = 0;
+        const int widest = AtWidestStretch(100, 75, [&](int stretch) {
+            lastTried = stretch;
+            return stretch <= c.least;
+        });
+        EXPECT_EQ(widest, c.widest);
+        endedOnAnother = endedOnAnother || lastTried != widest;
+    }
+    EXPECT_TRUE(endedOnAnother);
+}
+
+// Figures condensed one step at a time are ways of their own: each stretch from full width down to the
+// narrowest in turn, the first that holds taken, else the table's most giving way after them.
+TEST(TableGivesWayTest, FiguresTakeTheFirstStretchThatHoldsElseTheMostGivingWay) {
+    const std::vector<int> stretches = AtEachStretch([](int stretch) { return stretch; });
+    EXPECT_EQ(stretches, (std::vector<int>{100, 95, 90, 85, 80, 75}));
+    struct StretchCase {
+        int least;  // the widest stretch that holds, and every narrower one
+        int laid;   // -1: the most giving way
     };
     const StretchCase cases[] = {{100, 100}, {92, 90}, {80, 80}, {75, 75}, {70, -1}};
     for (const StretchCase& c : cases) {
         SCOPED_TRACE(c.least);
+        std::vector<int> ways = stretches;
+        ways.push_back(-1);
         std::vector<int> asked;
-        const int laid = FirstStretchThatHoldsElse(
-            [&](int stretch) {
-                asked.push_back(stretch);
-                return stretch <= c.least;
-            },
-            [](int stretch) { return stretch; }, [] { return -1; });
+        const int laid = FirstWayThatHolds(ways, [&](int stretch) {
+            asked.push_back(stretch);
+            return stretch <= c.least;
+        });
         EXPECT_EQ(laid, c.laid);
         // Asked no further than the stretch taken, nor below the narrowest.
         EXPECT_EQ(asked.back(), std::max(c.laid, CRepItem::kNarrowestStretch));
@@ -121,32 +157,47 @@ TEST(TableGivesWayTest, ALineTakesItsFirstFormThatHoldsElseItsLast) {
     }
 }
 
-// A table takes the first of its layouts that holds, else its last, which prints whether it holds or not and
-// is not asked.
-TEST(TableGivesWayTest, ATableTakesItsFirstLayoutThatHoldsElseItsLast) {
+// A table takes the first of its ways that holds, else its last, which prints whether it holds or not and is
+// not asked. What it hands back is the way taken, or the table laid out in it: a way offered after it, or the
+// tests asked of the others, leave it as it is.
+TEST(TableGivesWayTest, ATableTakesItsFirstWayThatHoldsElseItsLast) {
     struct TableCase {
-        int holdingFrom;  // the first layout that holds, and every one after it
+        int holdingFrom;  // the first way that holds, and every one after it
         int taken;
     };
     const TableCase cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}};
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.holdingFrom);
         std::vector<int> asked;
-        const int taken = FirstLayoutThatHoldsElseLast(3, [&](int layout) {
-            asked.push_back(layout);
-            return layout >= c.holdingFrom;
-        });
-        EXPECT_EQ(taken, c.taken);
-        // The same ways offered as a table of data.
+        auto holds = [&](int way) {
+            asked.push_back(way);
+            return way >= c.holdingFrom;
+        };
         const std::array<int, 3> ways = {0, 1, 2};
-        EXPECT_EQ(FirstWayThatHolds(ways,
-                                    [&](int way) {
-                                        asked.push_back(way);
-                                        return way >= c.holdingFrom;
-                                    }),
-                  c.taken);
+        EXPECT_EQ(FirstWayThatHolds(ways, holds), c.taken);
         EXPECT_EQ(std::count(asked.begin(), asked.end(), 2), 0);
+        // Laid out as it is tried, the table is handed back laid out in the way taken, each way laid out once.
+        std::vector<int> laidOut;
+        auto layOut = [&](int way) {
+            laidOut.push_back(way);
+            return QString::number(way);
+        };
+        auto holdsLaid = [&](int way, const QString&) { return holds(way); };
+        EXPECT_EQ(FirstWayThatHolds(ways, layOut, holdsLaid), QString::number(c.taken));
+        EXPECT_EQ(std::count(laidOut.begin(), laidOut.end(), c.taken), 1);
+        // A way after the one taken changes nothing where one before it holds.
+        if (c.holdingFrom < 2) {
+            const std::array<int, 4> more = {0, 1, 2, 3};
+            EXPECT_EQ(FirstWayThatHolds(more, holds), c.taken);
+            EXPECT_EQ(FirstWayThatHolds(more, layOut, holdsLaid), QString::number(c.taken));
+        }
     }
+    // A table built at run time that offers no way takes the way its type makes, reading nothing before it.
+    const std::vector<int> none;
+    EXPECT_EQ(FirstWayThatHolds(none, [](int) { return true; }), 0);
+    EXPECT_EQ(FirstWayThatHolds(
+                  none, [](int way) { return way + 1; }, [](int, int) { return true; }),
+              1);
 }
 
 TEST(TableGivesWayTest, ASlotHoldsATeamsToldApartFormOnlyWithItsRoom) {

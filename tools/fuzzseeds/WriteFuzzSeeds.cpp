@@ -1,7 +1,8 @@
 // Writes the seeds of the fuzz targets into a folder of seed folders:
 //   build/tools/quorvel_fuzz_seeds tests/fuzz/seeds
 // league/: the golden league files of every format version the reader takes, from the same hand-written
-// bytes the file tests check, not from our own writer, and the newest of them with its head wiped. layout/
+// bytes the file tests check, not from our own writer, the newest of them with its head wiped, and old ones
+// with a few bytes put in that read out of step. layout/
 // and playerdb/: files the program writes itself, beside the small league the targets use as their host.
 // settings/: the settings file a first start writes, and files holding every kind of value. display/: the
 // host league and the newest golden league behind a first byte for each display, and the host league with
@@ -77,6 +78,14 @@ void WriteLeagueSeeds(const QString& folder) {
     QByteArray wiped = LeagueFileBytes(GoldenLeague(), 82);
     wiped.replace(0, kWipedHead, QByteArray(kWipedHead, '\0'));
     WriteSeed(folder, QStringLiteral("wiped_head_v82.tpb"), wiped);
+    // Old leagues with a few bytes put in, which used to read to their end as smaller leagues without a word.
+    for (const ByteInsertion& insertion : InsertionsReadOutOfStep())
+        WriteSeed(folder,
+                  QStringLiteral("inserted_v%1_at%2_%3.tpb")
+                      .arg(insertion.version)
+                      .arg(insertion.at)
+                      .arg(QString::fromLatin1(insertion.bytes.toHex())),
+                  WithInsertion(insertion));
 }
 
 // The host league's own layouts, its default one, and one with an item of every class a layout holds.

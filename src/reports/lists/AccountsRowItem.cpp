@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "league/FontSlot.h"
 #include "league/Money.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "reports/text/TableGivesWay.h"
 #include "reports/text/TextFitting.h"
 
 namespace {
@@ -44,14 +46,21 @@ void AccountsRowItem::DrawAt(ReportDc& dc, int x, int y, const QString& text, CO
 int AccountsRowItem::DrawExpensesHeading(ReportDc& dc, int y, int incomeRight, int expensesRight, bool draw) const {
     const QString expenses = QStringLiteral("Expenses");
     const int room = expensesRight - incomeRight - TextWidth(dc, QStringLiteral(" "));
-    const bool sideBySide = NarrowestWidth(dc, expenses) <= room;
-    if (draw) {
-        if (sideBySide)
-            DrawAt(dc, expensesRight, y, expenses, m_Font.m_Colour, true, room);
-        else
-            DrawAt(dc, expensesRight, y + RowHeight(), expenses, m_Font.m_Colour, true);
-    }
-    return sideBySide ? 1 : 2;
+    // The heading's lines, where it stands and the room it is fitted to (0: drawn whole).
+    struct Heading {
+        int lines = 1;
+        int y = 0;
+        int room = 0;
+    };
+    // Beside the income's heading where it keeps its narrowest form there; else on the line below, whole.
+    auto beside = [&]() -> std::optional<Heading> {
+        if (NarrowestWidth(dc, expenses) > room) return std::nullopt;
+        return Heading{1, y, room};
+    };
+    auto below = [&] { return Heading{2, y + RowHeight(), 0}; };
+    const Heading heading = FirstFormThatHolds(beside, below);
+    if (draw) DrawAt(dc, expensesRight, heading.y, expenses, m_Font.m_Colour, true, heading.room);
+    return heading.lines;
 }
 
 int AccountsRowItem::IncomeRight(ReportDc& dc, int stored, int expensesRight) const {

@@ -203,12 +203,10 @@ bool CRepItem_AllPlayer::CardHolds(ReportDc& dc, const CPlayer& player, Way way)
 CRepItem_AllPlayer::Way CRepItem_AllPlayer::ChooseWay(ReportDc& layingOutFor,
                                                       const std::vector<CPlayer*>& players) const {
     LayoutMeasuring measuring(layingOutFor, *m_Shown);
-    const int taken = FirstLayoutThatHoldsElseLast(static_cast<int>(kWays.size()), [&](int k) {
-        return std::all_of(players.begin(), players.end(), [&](const CPlayer* player) {
-            return CardHolds(measuring.Dc(), *player, kWays[static_cast<std::size_t>(k)]);
-        });
+    return FirstWayThatHolds(kWays, [&](const Way& way) {
+        return std::all_of(players.begin(), players.end(),
+                           [&](const CPlayer* player) { return CardHolds(measuring.Dc(), *player, way); });
     });
-    return kWays[static_cast<std::size_t>(taken)];
 }
 
 int CRepItem_AllPlayer::GetHeight(ReportDc& dc) {

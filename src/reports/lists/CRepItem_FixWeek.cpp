@@ -45,7 +45,26 @@ void CRepItem_FixWeek::ApplyDefaultFonts() {
 }
 
 void CRepItem_FixWeek::TakeLayoutRound(LayoutRounds& rounds) {
+    if (m_Generated) return;
+    ShowWholeRound();
     m_Round = rounds.NextFixtures();
+}
+
+std::unique_ptr<CRepItem> CRepItem_FixWeek::BreakOff(ReportDc& dc, int room) {
+    if (m_Round == 0 || !m_Shown) return nullptr;
+    GetHeight(dc);
+    const RoundLayout* layout = m_Layout.Kept();
+    if (!layout || layout->round == 0) return nullptr;
+    const std::optional<int> fits = RowsThatFit(*m_Lines, m_Lines->end.value_or(LineCount(*layout)), room,
+                                                [&](int first, int end) { return PartHeight(*layout, first, end); });
+    if (!fits) return nullptr;
+    auto rest = std::make_unique<CRepItem_FixWeek>();
+    rest->CopyFrom(*this);
+    rest->CopyBase(*this);
+    rest->m_Generated = TRUE;
+    *rest->m_Lines = RowRange{*fits, m_Lines->end};
+    m_Lines->end = *fits;
+    return rest;
 }
 
 void CRepItem_FixWeek::CopyFrom(const CRepItem_FixWeek& other) {
@@ -387,20 +406,27 @@ QString CRepItem_FixWeek::HeadingText(const CFixture& first) const {
     return text;
 }
 
+int CRepItem_FixWeek::LineCount(const RoundLayout& layout) const {
+    for (const CFixture* fixture : m_Shown->m_Fixtures) {
+        if (fixture->m_Round != m_Round) continue;
+        if (fixture->m_TeamA == 0 || fixture->m_TeamB == 0) return 0;
+        break;
+    }
+    const int across = layout.round != 0 ? layout.across : Columns(*m_Shown);
+    return (m_Shown->m_FixturesPerRound[m_Round] + across - 1) / across;
+}
+
+int CRepItem_FixWeek::PartHeight(const RoundLayout& layout, int first, int end) const {
+    const int heading = ReportLineStep(kRowPercent, m_HeaderFont) * (layout.venueBelow ? 2 : 1);
+    return heading + (end - first) * ReportLineStep(kRowPercent, m_DetailFont);
+}
+
 int CRepItem_FixWeek::GetHeight(ReportDc& dc) {
     if (m_Round == 0 || !m_Shown) return 0;
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
     const RoundLayout& layout = m_Layout.Keep(LayOut(dc));
-    const int heading = ReportLineStep(kRowPercent, m_HeaderFont) * (layout.venueBelow ? 2 : 1);
-    for (const CFixture* fixture : m_Shown->m_Fixtures) {
-        if (fixture->m_Round != m_Round) continue;
-        if (fixture->m_TeamA == 0 || fixture->m_TeamB == 0) return heading;
-        break;
-    }
-    const int across = layout.round != 0 ? layout.across : Columns(*m_Shown);
-    const int lines = (m_Shown->m_FixturesPerRound[m_Round] + across - 1) / across;
-    return heading + lines * ReportLineStep(kRowPercent, m_DetailFont);
+    return PartHeight(layout, m_Lines->first, m_Lines->end.value_or(LineCount(layout)));
 }
 
 void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
@@ -419,8 +445,12 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     // Hit rectangles are a row of text high, as the view tests them against the drawn page.
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
+    // A part of a list a page broke draws its own lines, its first on the line below the heading.
+    const int first = m_Lines->first;
+    const int end = m_Lines->end.value_or(static_cast<int>(layout.matches.size()));
     for (const PlacedMatch& match : layout.matches) {
-        const int y = top + match.line * line;
+        if (match.line < first || match.line >= end) continue;
+        const int y = top + (match.line - first) * line;
         const int c = match.centre;
         const int endA = c - layout.nameGap;
         const int startB = c + layout.nameGap;
@@ -439,7 +469,8 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_FixWeek::WriteHTML(HtmlWriter& html) {
-    if (m_Round == 0 || !m_Shown) return;
+    // The list is written whole by the item that starts it, whichever parts the pages broke it into.
+    if (m_Round == 0 || !m_Shown || m_Generated) return;
     ShownLeague& shown = *m_Shown;
     const int columns = Columns(shown);
     int byes = 0;

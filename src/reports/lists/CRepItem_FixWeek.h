@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/CTime.h"
 #include "reports/CRepItem.h"
 #include "reports/KeptLayout.h"
+#include "reports/RowBreak.h"
+#include "reports/WorkedOut.h"
 
 class CFixture;
 
@@ -30,8 +33,17 @@ public:
     void WriteHTML(HtmlWriter& html) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
     void ApplyDefaultFonts() override;
-    // Shows the next round of fixtures the lay-out has.
+    // Shows the next round of fixtures the lay-out has, all its matches until a page breaks the list; a part
+    // that carries the list on keeps the round of the list.
     void TakeLayoutRound(LayoutRounds& rounds) override;
+    // Breaks the list between two lines of matches, where the next would pass the room: the part carried on
+    // repeats the round's heading above its matches.
+    std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
+    // A round's list that a page holds moves to the next page whole, as it always has.
+    bool BreaksOnlyTallerThanAPage() const override { return true; }
+    // Draws the round's matches whole again: a display that lays its lists out afresh (the fixture list)
+    // calls it before it places them, as a report's lay-out does through TakeLayoutRound.
+    void ShowWholeRound() { *m_Lines = RowRange{}; }
 
     // Kind, page, spare byte, round, both fonts and both omit flags.
     void CopyFrom(const CRepItem_FixWeek& other);
@@ -85,6 +97,14 @@ private:
                        RoundLayout& layout) const;
     void ShareNameRooms(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, int columnGap,
                         const RoundLayout& layout) const;
+
+    // The lines of matches this item draws where a page breaks the list: from the first up to the end (none:
+    // the last).
+    WorkedOut<RowRange> m_Lines;
+    // The lines of matches of the round as the measure counts them.
+    int LineCount(const RoundLayout& layout) const;
+    // The height of the lines [first, end) under the round's heading.
+    int PartHeight(const RoundLayout& layout, int first, int end) const;
 
     // The list the last measure worked out, for the drawing after it.
     KeptLayout<RoundLayout> m_Layout;

@@ -266,12 +266,12 @@ private:
     // the room.
     Layout<9> Below() const {
         const std::array<int, 2> shifts = {0, m_RightShift};
-        const int way = FirstLayoutThatHoldsElseLast(2, [&](int k) {
+        const int shift = FirstWayThatHolds(shifts, [&](int tried) {
             if (m_RightShift == 0) return true;
-            const int room = RoomBeforeFigures(m_Dc, m_Layout.columns, m_Rows, -shifts[k]);
+            const int room = RoomBeforeFigures(m_Dc, m_Layout.columns, m_Rows, -tried);
             return NamesHold(m_Dc, m_Shown, m_Subs, m_Rows, room);
         });
-        Layout<9> layout = WithFiguresShifted(shifts[static_cast<std::size_t>(way)]);
+        Layout<9> layout = WithFiguresShifted(shift);
         layout.phonesBelow = true;
         return layout;
     }

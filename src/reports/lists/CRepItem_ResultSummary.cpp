@@ -193,19 +193,20 @@ std::vector<SummaryRow> CRepItem_ResultSummary::Rows() const {
     return rows;
 }
 
-QString CRepItem_ResultSummary::TitleText(bool matchHigh) const {
-    QString text = QStringLiteral("%1 %2 %3 %4.")
-                       .arg(ShowsHandicap() ? QStringLiteral("Hcp") : QStringLiteral("Scr"),
-                            QStringLiteral("Results Summary"), QStringLiteral("for Round"))
-                       .arg(ShownRound());
-    text += matchHigh ? QStringLiteral("  ") : QStringLiteral(" ");
+std::vector<QString> CRepItem_ResultSummary::TitleForms(bool matchHigh) const {
+    const QString heading = QStringLiteral("%1 %2 %3 %4.")
+                                .arg(ShowsHandicap() ? QStringLiteral("Hcp") : QStringLiteral("Scr"),
+                                     QStringLiteral("Results Summary"), QStringLiteral("for Round"))
+                                .arg(ShownRound());
+    const QString blank = matchHigh ? QStringLiteral("  ") : QStringLiteral(" ");
     // A round without any fixture has no date to give.
     for (const CFixture* fixture : m_Shown->m_Fixtures) {
         if (fixture->m_Round != ShownRound()) continue;
-        text += fixture->m_DateDue.Format(QStringLiteral("%d %b %y %H:%M."));
-        break;
+        const CTime& due = fixture->m_DateDue;
+        return {heading + blank + due.Format(QStringLiteral("%d %b %y %H:%M.")),
+                heading + blank + due.Format(QStringLiteral("%d %b %y.")), heading};
     }
-    return text;
+    return {heading + blank};
 }
 
 QString CRepItem_ResultSummary::AveragesText(bool league, bool html, bool matchHigh) const {
@@ -232,7 +233,9 @@ SummaryContent CRepItem_ResultSummary::Content() const {
     content.games = LeagueGames(*m_Shown);
     content.hcp = ShowsHandicap();
     content.matchHigh = m_WithMatchHigh != FALSE;
-    content.title = TitleText(content.matchHigh);
+    std::vector<QString> titles = TitleForms(content.matchHigh);
+    content.title = titles.front();
+    content.shorterTitles.assign(titles.begin() + 1, titles.end());
     content.leagueAverage = AveragesText(true, false, content.matchHigh);
     content.roundAverage = AveragesText(false, false, content.matchHigh);
     content.rows = Rows();
@@ -289,7 +292,8 @@ void EmptyCells(HtmlWriter& html, int count) {
 
 void CRepItem_ResultSummary::WriteHtmlBasic(HtmlWriter& html) {
     const int games = LeagueGames(*m_Shown);
-    WriteHtmlDivCentre(html, m_HeaderFont, TitleText(false).section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'));
+    WriteHtmlDivCentre(html, m_HeaderFont,
+                       TitleForms(false).front().section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'));
     html.Markup(kSummaryTable);
     html.Markup(u"<TR>\n");
     for (int s = 0; s < CFixture::kSides; ++s) {
@@ -327,7 +331,7 @@ void CRepItem_ResultSummary::WriteHtmlBasic(HtmlWriter& html) {
 
 void CRepItem_ResultSummary::WriteHtmlWithMatchHigh(HtmlWriter& html) {
     const bool hcp = ShowsHandicap();
-    WriteHtmlDivCentre(html, m_HeaderFont, TitleText(true).section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'));
+    WriteHtmlDivCentre(html, m_HeaderFont, TitleForms(true).front().section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'));
     html.Markup(kSummaryTable);
     html.Markup(u"<TR>\n");
     for (const char* caption : {"Team", "Tot", "Pts", "Team", "Tot", "Pts"})

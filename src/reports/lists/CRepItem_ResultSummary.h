@@ -76,7 +76,8 @@ private:
 
     // The matches of the round without a BYE team, each with what both layouts show of it.
     std::vector<SummaryRow> Rows() const;
-    QString TitleText(bool matchHigh) const;
+    // The title, then its shorter forms: its time left out, then its date.
+    std::vector<QString> TitleForms(bool matchHigh) const;
     QString AveragesText(bool league, bool html, bool matchHigh) const;
     // What the layout lays out: the fonts, texts and rows of the round shown.
     SummaryContent Content() const;

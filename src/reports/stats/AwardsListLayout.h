@@ -30,6 +30,9 @@ struct AwardsListLayout {
     int dateRight = kSetDateRight;
     int scoreRight = kSetScoreRight;
     int averageRight = kSetAverageRight;
+    // The widest date of the list at the figures' stretch: the award beside the dates keeps left of it, so
+    // that every award of the column is cut alike, whatever the width of its own date. 0 where not measured.
+    int widestDate = 0;
 
     int Lines() const { return way == Way::OneLine ? 1 : 2; }
 };

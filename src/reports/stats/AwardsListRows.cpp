@@ -41,8 +41,14 @@ int CRepItem_AwardsHeading::GetHeight(ReportDc& dc) {
     return (m_IsTitle ? 1 : m_Layout.Lines()) * AwardsLineHeight(dc, m_Font);
 }
 
+bool CRepItem_AwardsDetail::CarryCaptions(bool opensPage) {
+    *m_CarriesCaptions = opensPage && m_pAward;
+    return *m_CarriesCaptions;
+}
+
 int CRepItem_AwardsDetail::GetHeight(ReportDc& dc) {
-    return m_Layout.Lines() * AwardsLineHeight(dc, m_Font);
+    const int captions = *m_CarriesCaptions ? m_Layout.Lines() * AwardsLineHeight(dc, m_CaptionFont) : 0;
+    return m_Layout.Lines() * AwardsLineHeight(dc, m_Font) + captions;
 }
 
 namespace {
@@ -126,16 +132,13 @@ void DrawCondensed(ReportDc& dc, const AwardsListLayout& layout, Draw&& draw) {
 }
 
 // An award with its date after it on the line, the date whole at the figures' stretch and the award fitted
-// to the room before it.
+// to the room before the column's widest date, one cut for the whole column.
 void DrawAwardThenDate(ReportDc& dc, int y, const AwardsListLayout& layout, const QString& award, const QString& date) {
-    if (layout.figureStretch >= kFontStretchNormal) {
-        DrawNameBeforeFigure(dc, AwardX(layout.way), y, award, layout.dateRight, date);
-        return;
-    }
-    int dateX = layout.dateRight;
-    DrawCondensed(dc, layout, [&] { dateX -= TextWidth(dc, date); });
-    DrawNameBeforeFigure(dc, AwardX(layout.way), y, award, dateX, QString());
-    DrawCondensed(dc, layout, [&] { TextOutUnlessEmpty(dc, dateX, y, date); });
+    int dateWidth = 0;
+    DrawCondensed(dc, layout, [&] { dateWidth = TextWidth(dc, date); });
+    DrawNameBeforeFigure(dc, AwardX(layout.way), y, award, layout.dateRight - std::max(dateWidth, layout.widestDate),
+                         QString());
+    DrawCondensed(dc, layout, [&] { TextOutUnlessEmpty(dc, layout.dateRight - dateWidth, y, date); });
 }
 
 // The first word of a text, which an award cut to its room keeps at least.
@@ -273,14 +276,30 @@ AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeagu
             tried.figureStretch = stretch;
             offered.push_back(tried);
         }
-    AwardsListLayout layout = FirstWayThatHolds(offered, [&](const AwardsListLayout& tried) {
-        return winnersHoldIn(tried.way) && PlaceAwardFigures(dc, m, tried.way, tried.figureStretch).has_value();
-    });
-    if (const std::optional<std::vector<int>> ends = PlaceAwardFigures(dc, m, layout.way, layout.figureStretch)) {
-        layout.dateRight = (*ends)[0];
-        layout.scoreRight = (*ends)[1];
-        layout.averageRight = (*ends)[2];
-    }
+    // A way laid out is its figures placed where they stand in it; the last, a name a line at the narrowest,
+    // always places them (packed inside the margin where nothing else does).
+    struct Placed {
+        AwardsListLayout layout;
+        bool figuresPlaced = false;
+    };
+    auto placedIn = [&](const AwardsListLayout& tried) {
+        Placed placed{tried};
+        const std::optional<std::vector<int>> ends = PlaceAwardFigures(dc, m, tried.way, tried.figureStretch);
+        placed.figuresPlaced = ends.has_value();
+        if (ends) {
+            placed.layout.dateRight = (*ends)[0];
+            placed.layout.scoreRight = (*ends)[1];
+            placed.layout.averageRight = (*ends)[2];
+        }
+        return placed;
+    };
+    AwardsListLayout layout =
+        FirstWayThatHolds(offered, placedIn, [&](const AwardsListLayout& tried, const Placed& placed) {
+            return placed.figuresPlaced && winnersHoldIn(tried.way);
+        }).layout;
+    dc.SelectFont(m.detailFont);
+    CondenseSelectedFont(dc, layout.figureStretch);
+    layout.widestDate = TextWidth(dc, m.widest[0]);
     return layout;
 }
 
@@ -289,6 +308,18 @@ namespace {
 // An empty HTML cell still holds a blank.
 QString OrBlank(const QString& text) {
     return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+// The list's column captions from y, in the font selected, a line of `step` apart where they take two.
+void DrawCaptions(ReportDc& dc, const AwardsListLayout& layout, int y, int step) {
+    const int figuresY = FiguresY(layout, y, step);
+    CRepItem::DrawTextClipped(dc, kNameX, y, QStringLiteral("Name"));
+    CRepItem::DrawTextClipped(dc, AwardX(layout.way), AwardY(layout, y, step), QStringLiteral("Award"));
+    DrawCondensed(dc, layout, [&] {
+        CRepItem::DrawTextRightAligned(dc, layout.dateRight, figuresY, QStringLiteral("Date"));
+        CRepItem::DrawTextRightAligned(dc, layout.scoreRight, figuresY, QStringLiteral("Score"));
+        CRepItem::DrawTextRightAligned(dc, layout.averageRight, figuresY, QStringLiteral("Avg"));
+    });
 }
 
 }  // namespace
@@ -300,15 +331,7 @@ void CRepItem_AwardsHeading::Draw(ReportDc& dc, const PrintInfo&) {
         DrawTitleCentred(dc, kReportCentreLine, m_Y, m_Text, kReportRightEdge - kReportLeftEdge);
         return;
     }
-    const int step = ReportLineStep(kLinePercent, m_Font);
-    const int figuresY = FiguresY(m_Layout, m_Y, step);
-    DrawTextClipped(dc, kNameX, m_Y, QStringLiteral("Name"));
-    DrawTextClipped(dc, AwardX(m_Layout.way), AwardY(m_Layout, m_Y, step), QStringLiteral("Award"));
-    DrawCondensed(dc, m_Layout, [&] {
-        DrawTextRightAligned(dc, m_Layout.dateRight, figuresY, QStringLiteral("Date"));
-        DrawTextRightAligned(dc, m_Layout.scoreRight, figuresY, QStringLiteral("Score"));
-        DrawTextRightAligned(dc, m_Layout.averageRight, figuresY, QStringLiteral("Avg"));
-    });
+    DrawCaptions(dc, m_Layout, m_Y, ReportLineStep(kLinePercent, m_Font));
 }
 
 void CRepItem_AwardsHeading::WriteHTML(HtmlWriter& html) {
@@ -332,18 +355,25 @@ void CRepItem_AwardsHeading::WriteHTML(HtmlWriter& html) {
 void CRepItem_AwardsDetail::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_pAward) return;
     KeepFontAndColour keep(dc);
+    int y = m_Y;
+    if (*m_CarriesCaptions) {
+        SelectLineFont(dc, m_CaptionFont);
+        const int captionStep = ReportLineStep(kLinePercent, m_CaptionFont);
+        DrawCaptions(dc, m_Layout, y, captionStep);
+        y += m_Layout.Lines() * captionStep;
+    }
     SelectLineFont(dc, m_Font);
     const AwardLine line = DescribeAward(m_Shown, *m_pAward);
     const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
     const int step = ReportLineStep(kLinePercent, m_Font);
-    const int figuresY = FiguresY(m_Layout, m_Y, step);
-    DrawBowlerName(dc, kNameX, m_Y, m_Shown ? m_Shown->FindPlayer(m_pAward->m_PlayerNumber) : nullptr, line.winner,
+    const int figuresY = FiguresY(m_Layout, y, step);
+    DrawBowlerName(dc, kNameX, y, m_Shown ? m_Shown->FindPlayer(m_pAward->m_PlayerNumber) : nullptr, line.winner,
                    NameSlot(m_Layout, blank));
     if (m_Layout.way == Way::FiguresBelow) {
-        DrawTextClipped(dc, kAwardX, m_Y, line.award, kReportRightEdge - kAwardX);
+        DrawTextClipped(dc, kAwardX, y, line.award, kReportRightEdge - kAwardX);
         DrawCondensed(dc, m_Layout, [&] { DrawTextRightAligned(dc, m_Layout.dateRight, figuresY, line.date); });
     } else {
-        DrawAwardThenDate(dc, AwardY(m_Layout, m_Y, step), m_Layout, line.award, line.date);
+        DrawAwardThenDate(dc, AwardY(m_Layout, y, step), m_Layout, line.award, line.date);
     }
     DrawCondensed(dc, m_Layout, [&] {
         DrawTextRightAligned(dc, m_Layout.scoreRight, figuresY, line.score);

@@ -181,24 +181,24 @@ CRepItem_Analysis1::Lines CRepItem_Analysis1::LayOut(ReportDc& dc) const {
     };
     // The captions condensed as far as the widest needs; where not even the narrowest fit, the ones too wide go
     // on over further lines, their figure on the last.
-    auto condensedTo = [&](int stretch) {
-        dc.SelectFont(full);
-        Lines lines = laid;
-        lines.captionStretch = stretch;
-        return lines;
+    struct CaptionWay {
+        int stretch = kNarrowestStretch;
+        bool furtherLines = false;
     };
-    auto overFurtherLines = [&] {
+    std::vector<CaptionWay> ways = AtEachStretch([](int stretch) { return CaptionWay{stretch, false}; });
+    ways.push_back({kNarrowestStretch, true});
+    auto laidOutIn = [&](const CaptionWay& way) {
         dc.SelectFont(full);
         Lines lines = laid;
-        lines.captionStretch = kNarrowestStretch;
-        for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+        lines.captionStretch = way.stretch;
+        for (std::size_t i = 0; way.furtherLines && i < lines.lines.size(); ++i) {
             Lines::Line& line = lines.lines[i];
             if (NarrowestWidth(dc, line.caption.front()) > slot(i))
                 line.caption = WordLines(dc, line.caption.front(), std::max(1, slot(i)));
         }
         return lines;
     };
-    return FirstStretchThatHoldsElse(captionsFit, condensedTo, overFurtherLines);
+    return laidOutIn(FirstWayThatHolds(ways, [&](const CaptionWay& way) { return captionsFit(way.stretch); }));
 }
 
 int CRepItem_Analysis1::GetHeight(ReportDc& dc) {
@@ -223,8 +223,8 @@ void CRepItem_Analysis1::Draw(ReportDc& dc, const PrintInfo&) {
     int y = m_Y;
 
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    const QString title = TitleText();
-    DrawTextClipped(dc, kReportCentreLine - dc.GetTextExtent(title).width() / 2, y, title);
+    // A title wider than the margins gives way as any other line: condensed, then cut at its end.
+    DrawTitleCentred(dc, kReportCentreLine, y, TitleText(), kReportContentWidth);
     y += ReportLineStep(kTitlePercent, m_HeaderFont);
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);

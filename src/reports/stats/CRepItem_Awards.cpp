@@ -122,9 +122,11 @@ void CRepItem_Awards::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, R
     *m_ColumnsAcross = 0;
     m_OnlyBlock = -1;
     if (m_IndividualStyle || m_Generated) return;
-    if (const int used = static_cast<int>(UsedColumns().size()); layingOutFor && used > 1)
-        *m_ColumnsAcross = ColumnsThatHoldNames(*layingOutFor, shown, FewerAcross(used),
-                                                [&](ReportDc& dc, int across) { return NamesHold(dc, across); });
+    if (const int used = static_cast<int>(UsedColumns().size()); layingOutFor && used > 1) {
+        LayoutMeasuring measuring(*layingOutFor, shown);
+        *m_ColumnsAcross =
+            FirstWayThatHolds(FewerAcross(used), [&](int across) { return NamesHold(measuring.Dc(), across); });
+    }
     SplitIntoBlocks(items);
 }
 
@@ -208,6 +210,7 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOu
         line->m_Shown = m_Shown;
         line->m_pAward = award;
         line->m_Font = m_DetailFont;
+        line->m_CaptionFont = m_HeaderFont;
         lines.push_back(line);
     }
     if (!layingOutFor) return;

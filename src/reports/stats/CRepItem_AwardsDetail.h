@@ -2,6 +2,7 @@
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
+#include "reports/WorkedOut.h"
 #include "reports/stats/AwardsListLayout.h"
 
 class CAwardData;
@@ -17,11 +18,17 @@ public:
     // Winner, award, date played, score and average; a table of its own in HTML.
     void WriteHTML(HtmlWriter& html) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
+    // A line that opens a page the list runs on to draws the list's captions above itself.
+    bool CarryCaptions(bool opensPage) override;
 
     // Not owned: an award of the league's lists, which do not change between a preparation and the
     // drawing that follows it; the next preparation makes the row again.
     CAwardData* m_pAward = nullptr;
-    CFontData m_Font;  // the awards item's detail font
+    CFontData m_Font;         // the awards item's detail font
+    CFontData m_CaptionFont;  // the awards item's header font, for the captions it carries on to a page
     // The list's, as its preparation chose it; as set where nothing was laid out.
     AwardsListLayout m_Layout;
+
+private:
+    WorkedOut<bool> m_CarriesCaptions;  // set by the lay-out
 };

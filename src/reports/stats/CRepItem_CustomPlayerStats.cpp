@@ -571,6 +571,11 @@ int CRepItem_CustomPlayerStats::HeadingStep() const {
                             FontLeading(m_DetailFont));
 }
 
+bool CRepItem_CustomPlayerStats::CarryCaptions(bool opensPage) {
+    *m_CarriesCaptions = opensPage && m_Generated && !m_ListByTeam;
+    return *m_CarriesCaptions;
+}
+
 int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
@@ -578,18 +583,44 @@ int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
     const int second = PartsOfLine(false) - 1;
     const int headingSecond = PartsOfLine(true) - 1;
     if (!m_ListByTeam) {
-        if (m_Generated) return (1 + second) * LineStep(m_DetailFont);
-        return HeadingStep() + headingSecond * LineStep(m_HeaderFont);
+        const int captions = HeadingStep() + headingSecond * LineStep(m_HeaderFont);
+        if (m_Generated) return (1 + second) * LineStep(m_DetailFont) + (*m_CarriesCaptions ? captions : 0);
+        return captions;
     }
     if (!m_Generated) return 0;
     const int members = MemberLines(MembersOfRow());
-    const int lines = (1 + second) * members + (m_TeamAverage ? 1 : 0);
-    int height = lines * LineStep(m_DetailFont) +
+    return TeamRowHeight(m_Members->first, m_Members->end.value_or(members), members);
+}
+
+int CRepItem_CustomPlayerStats::TeamRowHeight(int first, int end, int lines) const {
+    const int second = PartsOfLine(false) - 1;
+    const int headingSecond = PartsOfLine(true) - 1;
+    const bool last = end >= lines;
+    const int printed = (1 + second) * (end - first) + (m_TeamAverage && last ? 1 : 0);
+    int height = printed * LineStep(m_DetailFont) +
                  StepClearingCell(ReportLineStep(kTeamHeadingPercent, m_HeaderFont), m_HeaderFont.m_TextHeight,
                                   FontLeading(m_DetailFont)) +
                  headingSecond * LineStep(m_HeaderFont);
-    if (m_TeamGap != 0) height += kTwipsPerInch * m_TeamGap / -kHundredthsPerInch;
+    if (m_TeamGap != 0 && last) height += kTwipsPerInch * m_TeamGap / -kHundredthsPerInch;
     return height;
+}
+
+std::unique_ptr<CRepItem> CRepItem_CustomPlayerStats::BreakOff(ReportDc& dc, int room) {
+    if (!m_ListByTeam || !m_Generated || !m_Shown) return nullptr;
+    EnsureFontMeasured(dc, m_HeaderFont);
+    EnsureFontMeasured(dc, m_DetailFont);
+    const int lines = MemberLines(MembersOfRow());
+    const std::optional<int> fits = RowsThatFit(*m_Members, m_Members->end.value_or(lines), room,
+                                                [&](int first, int end) { return TeamRowHeight(first, end, lines); });
+    if (!fits) return nullptr;
+    auto rest = std::make_unique<CRepItem_CustomPlayerStats>();
+    rest->CopyFrom(*this);
+    rest->CopyBase(*this);
+    rest->m_Shown = m_Shown;
+    rest->m_Generated = TRUE;
+    *rest->m_Members = RowRange{*fits, m_Members->end};
+    m_Members->end = *fits;
+    return rest;
 }
 
 void CRepItem_CustomPlayerStats::PrepareColumn(CRepItem_PlayerItem& column, bool heading, const CFontData& font,
@@ -791,7 +822,13 @@ CRepItem_CustomPlayerStats::RowLayout CRepItem_CustomPlayerStats::LayOut(ReportD
     for (int k = 0; k < BlockCount(); ++k) slots[static_cast<std::size_t>(k)] = BlockSlots(dc, k, figures);
     m_CaptionStretch = CaptionStretch(dc, slots);
     if (!m_ListByTeam) {
-        PlaceLine(dc, PlayerListLine(), 0, slots, layout);
+        int y = 0;
+        if (m_Generated && *m_CarriesCaptions) {
+            Line captions;
+            captions.heading = true;
+            y = PlaceLine(dc, captions, y, slots, layout) + HeadingStep();
+        }
+        PlaceLine(dc, PlayerListLine(), y, slots, layout);
         return layout;
     }
 
@@ -805,11 +842,13 @@ CRepItem_CustomPlayerStats::RowLayout CRepItem_CustomPlayerStats::LayOut(ReportD
     line.heading = false;
     const RowMembers members = MembersOfRow();
     const int lines = MemberLines(members);
-    for (int m = 0; m < lines; ++m) {
+    // A part of a row a page broke places its own member lines under the heading line.
+    const int end = m_Members->end.value_or(lines);
+    for (int m = m_Members->first; m < end; ++m) {
         SetMembersOnLine(line, members, m);
         y = PlaceLine(dc, line, y, slots, layout) + LineStep(m_DetailFont);
     }
-    if (m_TeamAverage) LayOutTeamLines(dc, line, y, layout);
+    if (m_TeamAverage && end >= lines) LayOutTeamLines(dc, line, y, layout);
     return layout;
 }
 
@@ -877,6 +916,8 @@ void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
 }
 
 void CRepItem_CustomPlayerStats::WriteHTML(HtmlWriter& html) {
+    // A row a page broke is written whole by its first part.
+    if (m_Members->first > 0) return;
     if (!m_ListByTeam) {
         WriteLine(html, PlayerListLine());
         return;

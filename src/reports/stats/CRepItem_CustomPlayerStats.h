@@ -12,6 +12,8 @@
 #include "platform/ReportFont.h"
 #include "reports/CRepItem.h"
 #include "reports/Prepared.h"
+#include "reports/RowBreak.h"
+#include "reports/WorkedOut.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/ColumnList.h"
 #include "reports/stats/ReportTeamRef.h"
@@ -58,6 +60,14 @@ public:
     void ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor = nullptr);
     // The rows, as ExpandRows.
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
+    // A player list's line that opens a page the list runs on to draws the captions above its bowlers; a
+    // team list's rows carry their teams' captions anyway.
+    bool CarryCaptions(bool opensPage) override;
+    // A team list's row taller than a page (the floating substitutes of a large league at a large font)
+    // breaks between its member lines: the part carried on heads its bowlers with the teams and captions
+    // again, and the team lines follow the last bowlers. A row a page holds moves to it whole.
+    std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
+    bool BreaksOnlyTallerThanAPage() const override { return true; }
     // For a row drawn with the teams it is given rather than prepared with a report (a recap sheet's, its
     // match's two teams side by side): chooses on the context it is laid out for how its names keep the
     // forms that tell them apart, as a report's table does in its preparation, its teams staying side by
@@ -93,6 +103,12 @@ public:
     BYTE m_TeamAverageKind = 0;  // TeamAverageKind, 0 to 31
     CFontData m_HeaderFont;
     CFontData m_DetailFont;
+    // A player list's generated line that opens a page its list runs on to, with the captions above it; set by
+    // the lay-out, not stored.
+    WorkedOut<bool> m_CarriesCaptions;
+    // The member lines a team list's row draws where a page breaks it: from the first up to the end (none:
+    // the last); set by the lay-out, not stored.
+    WorkedOut<RowRange> m_Members;
     // Rows made by report preparation, and the recap sheet's teams; not stored. Teams and bowlers are
     // kept by number and looked up whenever the row is used (RowTeam, RowPlayer).
     int m_RowCount = 0;
@@ -201,6 +217,9 @@ private:
     RowMembers MembersOfRow() const;
     // The most bowlers among the row's teams: the member lines of a team-list row.
     static int MemberLines(const RowMembers& members);
+    // The height of a team list's row drawing member lines [first, end) of its `lines`: the heading line
+    // above them, and the team lines and the gap below the last.
+    int TeamRowHeight(int first, int end, int lines) const;
     // The bowlers of a player list, ranked and filtered, in list order.
     std::vector<CPlayer*> RankedPlayers() const;
     // A generated copy of this item with no teams or bowlers yet, appended to the list.

@@ -188,6 +188,7 @@ void CRepItem_CustomStandings::Prepare(ShownLeague&, ObjectList<CRepItem>& items
 void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     m_FigureStretch = 0;
     m_SecondLine = 0;
+    m_CloseUp = 0;
     m_FittedLine.reset();
     if (!m_Shown) return;
     ShownLeague& shown = *m_Shown;
@@ -290,40 +291,57 @@ QStringList CRepItem_CustomStandings::TitleLines(ReportDc& dc) const {
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
     const int width = kReportRightEdge - kReportLeftEdge;
     const QString title = TitleText();
-    if (NarrowestWidth(dc, title) <= width) return {title};
-    // The date the title ends with ("19 Nov 24") stays whole on one line.
-    static const QRegularExpression endingDate(QStringLiteral("\\d\\d [A-Za-z]{3} \\d\\d$"));
-    const QRegularExpressionMatch date = endingDate.match(title);
-    QStringList words = (date.hasMatch() ? title.left(date.capturedStart()) : title).split(u' ', Qt::SkipEmptyParts);
-    if (date.hasMatch()) words << date.captured();
-    QStringList lines;
-    QString line;
-    for (const QString& word : words) {
-        const QString longer = line.isEmpty() ? word : line + u' ' + word;
-        if (!line.isEmpty() && NarrowestWidth(dc, longer) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = longer;
+    // On one line where it keeps within the margins condensed at the most; else word by word over as many
+    // lines as it needs, the date it ends with ("19 Nov 24") whole on one line.
+    auto onOneLine = [&]() -> std::optional<QStringList> {
+        if (NarrowestWidth(dc, title) > width) return std::nullopt;
+        return QStringList{title};
+    };
+    auto inWordLines = [&] {
+        static const QRegularExpression endingDate(QStringLiteral("\\d\\d [A-Za-z]{3} \\d\\d$"));
+        const QRegularExpressionMatch date = endingDate.match(title);
+        QStringList words =
+            (date.hasMatch() ? title.left(date.capturedStart()) : title).split(u' ', Qt::SkipEmptyParts);
+        if (date.hasMatch()) words << date.captured();
+        QStringList lines;
+        QString line;
+        for (const QString& word : words) {
+            const QString longer = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && NarrowestWidth(dc, longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
         }
-    }
-    if (!line.isEmpty()) lines << line;
-    return lines;
+        if (!line.isEmpty()) lines << line;
+        return lines;
+    };
+    return FirstFormThatHolds(onOneLine, inWordLines);
+}
+
+bool CRepItem_CustomStandings::CarryCaptions(bool opensPage) {
+    *m_CarriesCaptions = opensPage && m_Generated;
+    return *m_CarriesCaptions;
+}
+
+int CRepItem_CustomStandings::CaptionsHeight() const {
+    const int second = LinesBelowName();
+    return ReportLineStep(kHeadingPercent, m_HeaderFont) + second * ReportLineStep(kRowPercent, m_HeaderFont);
 }
 
 int CRepItem_CustomStandings::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_DetailFont);
     EnsureFontMeasured(dc, m_HeaderFont);
-    const int second = m_SecondLine ? 1 : 0;
+    const int second = LinesBelowName();
     if (!m_Generated) {
         const QStringList& title = m_TitleLines.Keep(TitleLines(dc));
-        return static_cast<int>(title.size()) * ReportLineStep(kTitlePercent, m_HeaderFont) +
-               ReportLineStep(kHeadingPercent, m_HeaderFont) + second * ReportLineStep(kRowPercent, m_HeaderFont);
+        return static_cast<int>(title.size()) * ReportLineStep(kTitlePercent, m_HeaderFont) + CaptionsHeight();
     }
     const CTeam* team = RowTeam();
     if (!team || team->m_OmitFromStandings) return 0;
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
-    return (m_NewDivision ? 2 * line : line) + second * line;
+    return (m_NewDivision ? 2 * line : line) + second * line + (*m_CarriesCaptions ? CaptionsHeight() : 0);
 }
 
 void CRepItem_CustomStandings::PrepareColumn(CRepItem_CustomItem& column, CTeam* team, bool row) const {
@@ -357,14 +375,41 @@ std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomStandings::LineSlots(Repor
     std::optional<CRepItem_StatColumn::RoomForNames> room;
     if (m_FigureStretch != 0) room = CRepItem_StatColumn::RoomForNames{m_FigureStretch, kReportRightEdge};
     // Laid out from the left margin, where the lay-out places every row: a row placed elsewhere moves with it.
-    std::vector<CRepItem_StatColumn::Slot> slots = CRepItem_StatColumn::SideBySide(
-        m_Columns, kReportLeftEdge, [](const CRepItem_CustomItem& column) { return column.CellWidth(); });
+    // A line closed up gives its blank columns no room.
+    const bool closed = m_CloseUp != 0;
+    std::vector<CRepItem_StatColumn::Slot> slots =
+        CRepItem_StatColumn::SideBySide(m_Columns, kReportLeftEdge, [closed](const CRepItem_CustomItem& column) {
+            return closed && column.m_StatId == static_cast<BYTE>(TeamStatColumn::Space) ? 0 : column.CellWidth();
+        });
     CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont, room);
+    // Closed up further, the figures' line below the names starts at the left margin; further still, its
+    // second half takes a line of its own below it, from the left margin too.
+    auto startAtMargin = [&](std::size_t from) {
+        if (from >= slots.size()) return;
+        const int shift = slots[from].left - kReportLeftEdge;
+        for (std::size_t k = from; k < slots.size(); ++k) slots[k].left -= shift;
+    };
+    if (m_CloseUp >= 2) startAtMargin(static_cast<std::size_t>(SecondLineFrom()));
+    if (m_CloseUp >= 3) startAtMargin(static_cast<std::size_t>(ThirdLineFrom()));
     return slots;
 }
 
 bool CRepItem_CustomStandings::KeepsInLine(const std::vector<CRepItem_StatColumn::Slot>& slots) {
-    return slots.empty() || slots.back().left + slots.back().width <= kReportRightEdge;
+    return std::all_of(slots.begin(), slots.end(), [](const CRepItem_StatColumn::Slot& slot) {
+        return slot.left + slot.width <= kReportRightEdge;
+    });
+}
+
+int CRepItem_CustomStandings::ThirdLineFrom() const {
+    const int count = m_Columns.GetCount();
+    const int from = SecondLineFrom();
+    if (m_CloseUp < 3 || from >= count) return count;
+    return from + (count - from + 1) / 2;
+}
+
+int CRepItem_CustomStandings::LinesBelowName() const {
+    if (!m_SecondLine) return 0;
+    return ThirdLineFrom() < m_Columns.GetCount() ? 2 : 1;
 }
 
 int CRepItem_CustomStandings::SecondLineFrom() const {
@@ -381,12 +426,19 @@ void CRepItem_CustomStandings::SetSlotEnds(ReportDc& dc, std::vector<CRepItem_St
         CRepItem_StatColumn::SetSlotEnds(dc, slots, kReportRightEdge);
         return;
     }
-    CRepItem_StatColumn::SetSlotEnds(
-        dc, std::vector<CRepItem_StatColumn::Slot>(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(from)),
-        kReportRightEdge);
-    CRepItem_StatColumn::SetSlotEnds(
-        dc, std::vector<CRepItem_StatColumn::Slot>(slots.begin() + static_cast<std::ptrdiff_t>(from), slots.end()),
-        kReportRightEdge);
+    // Each printed line's texts run up to the next text on that line.
+    const auto third = static_cast<std::size_t>(ThirdLineFrom());
+    auto line = [&](std::size_t first, std::size_t end) {
+        if (first >= end) return;
+        CRepItem_StatColumn::SetSlotEnds(
+            dc,
+            std::vector<CRepItem_StatColumn::Slot>(slots.begin() + static_cast<std::ptrdiff_t>(first),
+                                                   slots.begin() + static_cast<std::ptrdiff_t>(end)),
+            kReportRightEdge);
+    };
+    line(0, from);
+    line(from, third);
+    line(third, slots.size());
 }
 
 std::vector<CRepItem_CustomStandings::NameToHold> CRepItem_CustomStandings::NamesToHold(
@@ -452,20 +504,38 @@ void CRepItem_CustomStandings::ChooseWay(ReportDc& dc, const std::vector<CTeam*>
         m_FigureStretch = static_cast<BYTE>(way.figureStretch);
         m_SecondLine = way.secondLine ? 1 : 0;
     };
+    auto keepsInLine = [&] {
+        for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, nullptr, true);
+        return KeepsInLine(LineSlots(measuring.Dc(), figures));
+    };
     // The names and the texts after them are the same whichever way the table takes.
     std::vector<NameToHold> names = NamesToHold(teams);
-    const TableWay way = ChooseTableWay(
-        1,
-        [&](const TableWay& tried) {
-            take(tried);
-            return NamesHold(measuring.Dc(), names, figures);
+    // The line as set out first; only where its way still passes the right edge, closed up a step at a time.
+    struct Closing {
+        BYTE closeUp = 0;
+        TableWay way;
+    };
+    const BYTE closings[] = {0, 1, 2, 3};
+    const Closing taken = FirstWayThatHolds(
+        closings,
+        [&](BYTE closeUp) {
+            m_CloseUp = closeUp;
+            const TableWay way = ChooseTableWay(
+                1,
+                [&](const TableWay& tried) {
+                    take(tried);
+                    return NamesHold(measuring.Dc(), names, figures);
+                },
+                [&](const TableWay& tried) {
+                    take(tried);
+                    return keepsInLine();
+                });
+            take(way);
+            return Closing{closeUp, way};
         },
-        [&](const TableWay& tried) {
-            take(tried);
-            for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, nullptr, true);
-            return KeepsInLine(LineSlots(measuring.Dc(), figures));
-        });
-    take(way);
+        [&](BYTE, const Closing&) { return keepsInLine(); });
+    m_CloseUp = taken.closeUp;
+    take(taken.way);
 }
 
 // The slots of a line as LineSlots fitted them and what they were fitted from: the context (known by its
@@ -488,6 +558,7 @@ struct CRepItem_CustomStandings::FittedLine {
         ReportFont detail;
         ReportTextMetrics detailMetrics;
         int figureStretch = 0;
+        int closeUp = 0;
         std::vector<Column> columns;
         bool operator==(const From&) const = default;
     };
@@ -508,6 +579,7 @@ std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomStandings::SharedLineSlots
     from.detail = dc.Font();
     from.detailMetrics = dc.GetTextMetrics();
     from.figureStretch = m_FigureStretch;
+    from.closeUp = m_CloseUp;
     for (const CRepItem_CustomItem* column : m_Columns)
         from.columns.push_back({column->CellWidth(), column->m_StatId, column->m_Heading});
     FittedLine& line = *m_FittedLine;
@@ -524,13 +596,12 @@ std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomStandings::SharedLineSlots
     return slots;
 }
 
-std::vector<CRepItem_StatColumn::Place> CRepItem_CustomStandings::LayOut(ReportDc& dc) {
-    CTeam* team = RowTeam();
+std::vector<CRepItem_StatColumn::Place> CRepItem_CustomStandings::LayOut(ReportDc& dc, CTeam* team, bool row) {
     KeepFontAndColour keep(dc);
     // A row drawn without the table's figures (one made by hand) measures its own.
     FigureShapes own;
     if (!m_Figures && team) AddFigures(own, team, m_Position);
-    for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, team, m_Generated);
+    for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, team, row);
     std::vector<CRepItem_StatColumn::Slot> slots = m_Figures ? SharedLineSlots(dc) : LineSlots(dc, own);
     SetSlotEnds(dc, slots);
     return CRepItem_StatColumn::PlacesOf(slots);
@@ -556,22 +627,32 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
         dc.SetTextColour(colour);
     }
     if (team && team->m_OmitFromStandings) return;
+    if (m_Generated && *m_CarriesCaptions) {
+        DrawColumns(dc, info, y, nullptr, false);
+        y += CaptionsHeight();
+    }
+    DrawColumns(dc, info, y, team, m_Generated);
+}
+
+void CRepItem_CustomStandings::DrawColumns(ReportDc& dc, const PrintInfo& info, int y, CTeam* team, bool row) {
     // Laid out as it is drawn: a report measures every row of every page but draws only the rows of the page
     // shown, and a row's height does not depend on where its cells stand.
-    const std::vector<CRepItem_StatColumn::Place> places = LayOut(dc);
+    const std::vector<CRepItem_StatColumn::Place> places = LayOut(dc, team, row);
     const int shift = m_Generated ? m_X - kReportLeftEdge : 0;
     // The figures of a name on a line of its own stand on the line below.
     const int secondFrom = SecondLineFrom();
-    const int secondLine = ReportLineStep(kRowPercent, m_Generated ? m_DetailFont : m_HeaderFont);
+    const int thirdFrom = ThirdLineFrom();
+    const int secondLine = ReportLineStep(kRowPercent, row ? m_DetailFont : m_HeaderFont);
     int k = 0;
     for (CRepItem_CustomItem* column : m_Columns) {
-        PrepareColumn(*column, team, m_Generated);
+        PrepareColumn(*column, team, row);
         const CRepItem_StatColumn::Place& place = places[static_cast<std::size_t>(k)];
         column->m_DrawnWidth = place.width;
         column->m_X = place.left + shift;
         column->m_SlotEnd = place.slotEnd + shift;
-        column->m_Y = y + (k++ >= secondFrom ? secondLine : 0);
-        if (m_NewDivision) column->m_Y += ReportLineStep(kRowPercent, column->m_Font);
+        column->m_Y = y + (k >= secondFrom ? secondLine : 0) + (k >= thirdFrom ? secondLine : 0);
+        ++k;
+        if (row && m_NewDivision) column->m_Y += ReportLineStep(kRowPercent, column->m_Font);
         if (column->m_StatId != static_cast<BYTE>(TeamStatColumn::Space)) column->Draw(dc, info);
     }
 }

@@ -11,6 +11,7 @@
 #include "reports/CRepItem.h"
 #include "reports/KeptLayout.h"
 #include "reports/Prepared.h"
+#include "reports/WorkedOut.h"
 #include "reports/stats/CRepItem_CustomItem.h"
 #include "reports/stats/ColumnList.h"
 #include "reports/stats/ReportTeamRef.h"
@@ -52,6 +53,8 @@ public:
     void ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor = nullptr);
     // The rows, as ExpandRows.
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
+    // A row that opens a page the table runs on to draws the column headings above its line.
+    bool CarryCaptions(bool opensPage) override;
     // The title line: which standings, after which round, on which date.
     QString TitleText() const;
     // The title as it prints on the context: one line where it fits the width, condensed if need be; else
@@ -82,6 +85,11 @@ public:
     // before it, the figures and their captions on the line below. Not stored.
     Prepared<BYTE> m_FigureStretch{0};
     Prepared<BYTE> m_SecondLine{0};
+    // Where even the names on lines of their own leave the figures' line past the right edge (a typewriter
+    // face at 24 pt), how far the line closes up: 0 as set out; 1 its blank columns give up their room; 2 the
+    // figures' line starts at the left margin too, under the position; 3 the second half of the figures takes
+    // a line of its own below the first, from the left margin. Not stored.
+    Prepared<BYTE> m_CloseUp{0};
     // Where the cells of a line stand with the table's figures fitted, shared by the rows of a preparation
     // with its figures: worked out by the first row drawn on a context and taken by the others. Not stored.
     struct FittedLine;
@@ -114,12 +122,22 @@ private:
     static bool KeepsInLine(const std::vector<CRepItem_StatColumn::Slot>& slots);
     // The first column a second line prints (the one after the first name); the count of columns on one line.
     int SecondLineFrom() const;
+    // The first column the third line prints where the figures' line is split; the count of columns when not.
+    int ThirdLineFrom() const;
+    // The printed lines of figures below a name on a line of its own: 0 with none, 1, or 2 where split.
+    int LinesBelowName() const;
     // The room a row's slots leave a text that starts at each cell, a line at a time.
     void SetSlotEnds(ReportDc& dc, std::vector<CRepItem_StatColumn::Slot>& slots) const;
     // Adds the figures each column shows for the team at a standings position.
     void AddFigures(FigureShapes& figures, CTeam* team, int position) const;
     // Where each column's cell of the line stands, worked out by Draw before it draws anything and then only
     // walked.
-    std::vector<CRepItem_StatColumn::Place> LayOut(ReportDc& dc);
+    std::vector<CRepItem_StatColumn::Place> LayOut(ReportDc& dc, CTeam* team, bool row);
+    // The height of the column headings' line (two where a name takes a line of its own).
+    int CaptionsHeight() const;
+    // Draws the headings' line (`row` false) or a team's (its figures on the line below where the table
+    // gives its names a line of their own) from y.
+    void DrawColumns(ReportDc& dc, const PrintInfo& info, int y, CTeam* team, bool row);
     KeptLayout<QStringList> m_TitleLines;  // the layout item's, worked out when measured; not stored
+    WorkedOut<bool> m_CarriesCaptions;     // a row's, set by the lay-out
 };

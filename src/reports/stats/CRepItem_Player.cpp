@@ -347,7 +347,11 @@ CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const
     Sheet sheet{dc, shown, *m_Player};
     sheet.dry = dry;
     sheet.headerStep = ReportLineStep(kLinePercent, m_HeaderFont);
-    sheet.detailStep = ReportLineStep(kLinePercent, m_DetailFont);
+    // A line of the detail font as it is drawn: a plain line of the font as set, or its cell as drawn where a
+    // face tall for its size reaches lower than that, so that a row's letters end above the next row and
+    // above the bottom limit its page breaks at.
+    SelectSheetFont(dc, m_DetailFont, m_DetailFont.m_Height + kDetailShrink);
+    sheet.detailStep = std::min(ReportLineStep(kLinePercent, m_DetailFont), -dc.GetTextMetrics().height);
     sheet.handicapColumns = shown.m_HandicapCompetition && !shown.m_TeamHandicap;
     sheet.players = std::clamp<int>(shown.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
     sheet.games = std::clamp<int>(shown.m_GamesPerMatch, 0, CFixture::kMaxGames);

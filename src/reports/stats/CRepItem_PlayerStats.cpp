@@ -268,11 +268,16 @@ int CRepItem_PlayerStats::LineStep() const {
     return LegacyLineStep(m_Shown, Columns() == kMaxRowEntries ? kThreeColumnLine : kTwoColumnLine);
 }
 
+bool CRepItem_PlayerStats::CarryCaptions(bool opensPage) {
+    *m_CarriesCaptions = opensPage && m_Generated && !m_ByTeam && m_RowCount > 0;
+    return *m_CarriesCaptions;
+}
+
 int CRepItem_PlayerStats::GetHeight(ReportDc&) {
     const int line = LineStep();
     // A name on a line of its own has its figures on the line below; a team's its captions.
     const int lines = m_Way->secondLine ? 2 : 1;
-    if (!m_ByTeam) return m_Generated && m_RowCount == 0 ? 0 : lines * line;
+    if (!m_ByTeam) return m_Generated && m_RowCount == 0 ? 0 : (*m_CarriesCaptions ? 2 : 1) * lines * line;
     if (!m_Generated || m_RowCount == 0) return 0;
     int longest = 0;
     for (int slot = 0; slot < Columns(); ++slot)
@@ -462,18 +467,22 @@ void CRepItem_PlayerStats::DrawBowlerRow(ReportDc& dc, const RowPen& pen, std::s
 
 void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
     const RowPen pen = StartRows(dc);
-    for (int c = 0; c < Columns(); ++c) {
-        const auto column = static_cast<std::size_t>(c);
-        if (!m_Generated) {
-            const ColumnX& x = pen.columns[column];
+    // The list's own item draws the captions, and so does a row under them again, its bowlers below them.
+    int y = m_Y;
+    if (!m_Generated || *m_CarriesCaptions) {
+        for (int c = 0; c < Columns(); ++c) {
+            const ColumnX& x = pen.columns[static_cast<std::size_t>(c)];
             DrawTextClipped(dc, x.name, m_Y, QStringLiteral("Name"));
             DrawCaptions(dc, x, m_Y + pen.figureLine, pen.handicapColumn);
-            continue;
         }
-        if (c >= m_RowCount) break;
+        y += pen.line + pen.figureLine;
+    }
+    if (!m_Generated) return;
+    for (int c = 0; c < Columns() && c < m_RowCount; ++c) {
+        const auto column = static_cast<std::size_t>(c);
         const WORD id = m_RowIds[column];
         CPlayer* player = id != 0 ? m_Shown->FindPlayer(id) : nullptr;
-        if (player) DrawBowlerRow(dc, pen, column, m_Y, *player, player->m_FullName);
+        if (player) DrawBowlerRow(dc, pen, column, y, *player, player->m_FullName);
     }
 }
 

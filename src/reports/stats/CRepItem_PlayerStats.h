@@ -10,6 +10,7 @@
 #include "platform/ReportFont.h"
 #include "reports/CRepItem.h"
 #include "reports/Prepared.h"
+#include "reports/WorkedOut.h"
 
 class CPlayer;
 class CTeam;
@@ -41,6 +42,9 @@ public:
     // Lists the item's teams or its bowlers in generated copies of itself after it, two or three
     // entries a row, then an empty row.
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
+    // A ranked list's row that opens a page the list runs on to draws the captions above its bowlers; a team
+    // row carries its teams' captions anyway.
+    bool CarryCaptions(bool opensPage) override;
 
     // How the table gives its names room at the font it is laid out in, chosen at preparation and carried
     // by its rows; not stored: so many across (0: as set), the figures' stretch (0: where the table set them
@@ -71,6 +75,9 @@ public:
     Prepared<Way> m_Way;
 
 private:
+    // A ranked list's generated row that opens a page, with the captions above it; set by the lay-out.
+    WorkedOut<bool> m_CarriesCaptions;
+
     // The widest text of each figure column over the table's bowlers: handicap (with its mark), average,
     // pins and games.
     using WidestFigures = std::array<QString, 4>;

@@ -493,6 +493,24 @@ int RowHeight(int step, int lines, bool newDivision) {
     return step * (lines + (newDivision ? 1 : 0));
 }
 
+// The height the table was set out with: a line for every team, two for the title and captions, a line a
+// division (one at the least), less a margin. Room to spare below the last row, which the items after the
+// table have always stood by.
+int SetOutHeight(const ShownLeague& shown, int step, int lines) {
+    const int divisionRows = shown.m_DivisionBase >= 1 ? shown.m_DivisionBase : 1;
+    const int rows = lines * shown.m_NumTeams + lines - 1;
+    return step * (rows + kTitleAndCaptionRows + divisionRows) - kHeightMargin;
+}
+
+// A table whose rows are drawn at the step it was set out with, a line a team, and fit the height it was set
+// out with keeps that height; none where its rows give way (a taller step, a name on a line of its own) or
+// take more than it.
+std::optional<int> HeightAsSetOut(const ShownLeague& shown, int step, int lines, int drawn) {
+    const int setOut = SetOutHeight(shown, step, lines);
+    const bool kept = step == kRowStep && lines == 1 && drawn >= setOut;
+    return kept ? std::optional<int>(setOut) : std::nullopt;
+}
+
 const CFontData& SlotFont(const ShownLeague& shown, int slot, const CFontData& fallback) {
     const CFontData* font = shown.m_pFontSlots[static_cast<std::size_t>(slot)].get();
     return font ? *font : fallback;
@@ -516,20 +534,26 @@ BYTE CRepItem_Standings::ShownBasis() const {
     return basis;
 }
 
+bool CRepItem_Standings::CarryCaptions(bool opensPage) {
+    *m_RowCarriesCaptions = opensPage && m_Generated;
+    return *m_RowCarriesCaptions;
+}
+
 int CRepItem_Standings::GetHeight(ReportDc&) {
     if (!m_Shown) return 0;
     const int step = LegacyLineStep(m_Shown, kRowStep);
     // A name on a line of its own takes two lines a team, and its caption one more.
     const int lines = m_SecondLine ? 2 : 1;
-    if (m_Generated) return RowHeight(step, lines, m_RowNewDivision != FALSE);
+    if (m_Generated)
+        return RowHeight(step, lines, m_RowNewDivision != FALSE) + (*m_RowCarriesCaptions ? lines * step : 0);
     if (m_RowsApart) return CaptionsHeight(step, lines);
-    // Where the table was prepared, as its rows are drawn; else room for every team and the gaps of the
-    // divisions.
-    if (const std::optional<int>& rowLines = m_RowLines; rowLines)
-        return CaptionsHeight(step, lines) + step * *rowLines;
-    const int divisionRows = m_Shown->m_DivisionBase >= 1 ? m_Shown->m_DivisionBase : 1;
-    const int rows = lines * m_Shown->m_NumTeams + lines - 1;
-    return step * (rows + kTitleAndCaptionRows + divisionRows) - kHeightMargin;
+    // Where the table was prepared: the height it was set out with where its rows keep to it, else as its
+    // rows are drawn. Where it was not, room for every team and the gaps of the divisions.
+    if (const std::optional<int>& rowLines = m_RowLines; rowLines) {
+        const int drawn = CaptionsHeight(step, lines) + step * *rowLines;
+        return FirstFormThatHolds([&] { return HeightAsSetOut(*m_Shown, step, lines, drawn); }, [&] { return drawn; });
+    }
+    return SetOutHeight(*m_Shown, step, lines);
 }
 
 void CRepItem_Standings::Edit() {
@@ -599,7 +623,13 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
         TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), table.Handicap() ? 0 : kScratchShift,
                            m_StandingsKind == kPyramid, {}, m_Widest.get());
         const TableLines lines = setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE});
-        const int y = m_Y + (m_RowNewDivision ? LegacyLineStep(m_Shown, kRowStep) : 0);
+        const int step = LegacyLineStep(m_Shown, kRowStep);
+        int y = m_Y;
+        if (*m_RowCarriesCaptions) {
+            DrawLine(dc, m_Shown, setOut, lines, y, nullptr, [&](const Column& c) { return table.Caption(c); });
+            y += (m_SecondLine ? 2 : 1) * step;
+        }
+        if (m_RowNewDivision) y += step;
         DrawTeamLine(dc, *this, table, setOut, lines, y, m_RowPosition, *team);
         return;
     }

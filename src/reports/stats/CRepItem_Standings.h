@@ -7,6 +7,7 @@
 
 #include "reports/CRepItem.h"
 #include "reports/Prepared.h"
+#include "reports/WorkedOut.h"
 
 class CTeam;
 
@@ -34,6 +35,8 @@ public:
     // too large for the names to keep their told-apart form beside the figures as the table was set out,
     // the figures condense, and then each name takes a line of its own.
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
+    // A row of a table continued over pages that opens a page draws the table's captions above its line.
+    bool CarryCaptions(bool opensPage) override;
 
     // Kind, page, spare byte and both settings.
     void CopyFrom(const CRepItem_Standings& other);
@@ -61,4 +64,6 @@ public:
     BOOL m_RowNewDivision = FALSE;  // a generated row: an empty row above it, where a division starts
     // The widest text of each column the table shows, measured at preparation, shared by its rows.
     std::shared_ptr<const std::vector<QString>> m_Widest;
+    // A generated row that opens a page, with the captions above it; set by the lay-out, not stored.
+    WorkedOut<bool> m_RowCarriesCaptions;
 };

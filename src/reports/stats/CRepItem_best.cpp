@@ -6,6 +6,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
@@ -325,13 +326,20 @@ std::pair<QString, QString> CRepItem_best::TitleParts() const {
 std::vector<QString> CRepItem_best::TitleLines(ReportDc& dc) const {
     constexpr int kWidth = kReportRightEdge - kReportLeftEdge;
     const QString title = TitleText();
-    // The narrowest stretch is measured only for a title too wide as it is.
-    if (TextWidth(dc, title) <= kWidth || NarrowestWidth(dc, title) <= kWidth) return {title};
-    std::vector<QString> lines;
-    const auto [what, rounds] = TitleParts();
-    for (const QString& part : {what, rounds})
-        for (const QString& line : WordLines(dc, part, kWidth)) lines.push_back(line);
-    return lines;
+    // On one line, condensed at the most (the narrowest stretch measured only for a title too wide as it is);
+    // else what it lists and its rounds each word by word on lines of their own.
+    auto onOneLine = [&]() -> std::optional<std::vector<QString>> {
+        if (TextWidth(dc, title) > kWidth && NarrowestWidth(dc, title) > kWidth) return std::nullopt;
+        return std::vector<QString>{title};
+    };
+    auto partByPart = [&] {
+        std::vector<QString> lines;
+        const auto [what, rounds] = TitleParts();
+        for (const QString& part : {what, rounds})
+            for (const QString& line : WordLines(dc, part, kWidth)) lines.push_back(line);
+        return lines;
+    };
+    return FirstFormThatHolds(onOneLine, partByPart);
 }
 
 int CRepItem_best::GetHeight(ReportDc& dc) {
@@ -437,11 +445,8 @@ CRepItem_best::RowWay CRepItem_best::ChooseWay(ReportDc& layingOutFor, const Lea
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
     const std::array<RowWay, 3> offered = {RowWay::AsSet, RowWay::OneAcross, RowWay::NameALine};
     // A list set to one across offers no two.
-    const int first = m_TwoColumns ? 0 : 1;
-    const int count = static_cast<int>(offered.size()) - first;
-    const int taken =
-        FirstLayoutThatHoldsElseLast(count, [&](int k) { return NamesHold(dc, league, offered[first + k]); });
-    return offered[static_cast<std::size_t>(first + taken)];
+    const std::span<const RowWay> ways = std::span(offered).subspan(m_TwoColumns ? 0 : 1);
+    return FirstWayThatHolds(ways, [&](RowWay way) { return NamesHold(dc, league, way); });
 }
 
 bool CRepItem_best::NamesHold(ReportDc& dc, const League& league, RowWay way) const {

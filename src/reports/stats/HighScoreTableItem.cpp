@@ -74,10 +74,11 @@ void HighScoreTableItem::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items
     // export has no context to measure on and prints the columns as set.
     *m_ColumnsAcross = 0;
     m_OnlyBlock = -1;
-    if (layingOutFor && CountShownColumns() > 1)
-        *m_ColumnsAcross =
-            ColumnsThatHoldNames(*layingOutFor, shown, FewerAcross(CountShownColumns()),
-                                 [&](ReportDc& dc, int across) { return NamesHold(dc, Blocks(across)); });
+    if (layingOutFor && CountShownColumns() > 1) {
+        LayoutMeasuring measuring(*layingOutFor, shown);
+        *m_ColumnsAcross = FirstWayThatHolds(FewerAcross(CountShownColumns()),
+                                             [&](int across) { return NamesHold(measuring.Dc(), Blocks(across)); });
+    }
     const std::size_t blocks = Blocks(ColumnsAcross()).size();
     if (m_Generated || blocks < 2) return;
     m_OnlyBlock = 0;
@@ -170,14 +171,13 @@ std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlaceBlocks(ReportD
     // Where they stand, moved aside, and where they stand again with such a heading on further lines, which
     // always prints.
     const std::array<const std::vector<int>*, 3> offered = {&lefts, &moved, &lefts};
-    const int taken = FirstLayoutThatHoldsElseLast(static_cast<int>(offered.size()), [&](int way) {
-        const std::vector<int>& at = *offered[static_cast<std::size_t>(way)];
-        if (at.front() < kReportLeftEdge) return false;
+    const std::vector<int>* taken = FirstWayThatHolds(offered, [&](const std::vector<int>* at) {
+        if (at->front() < kReportLeftEdge) return false;
         for (std::size_t k = 0; k < across; ++k)
-            if (need[k] > (k + 1 < across ? at[k + 1] - kSideBySideGap : kReportRightEdge) - at[k]) return false;
+            if (need[k] > (k + 1 < across ? (*at)[k + 1] - kSideBySideGap : kReportRightEdge) - (*at)[k]) return false;
         return true;
     });
-    lefts = std::vector<int>(*offered[static_cast<std::size_t>(taken)]);
+    lefts = std::vector<int>(*taken);
     for (const Columns& block : blocks) {
         Placing placing;
         placing.columns = block;

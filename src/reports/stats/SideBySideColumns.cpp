@@ -44,7 +44,7 @@ std::vector<BlockColumns> ColumnBlocks(const BlockColumns& shown, int across) {
 
 std::vector<int> FewerAcross(int shown) {
     std::vector<int> across;
-    for (int blocks = 1; blocks < shown; ++blocks)
+    for (int blocks = 1; blocks <= shown; ++blocks)
         if (const int a = (shown + blocks - 1) / blocks; across.empty() || across.back() != a) across.push_back(a);
     return across;
 }

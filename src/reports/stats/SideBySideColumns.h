@@ -22,8 +22,8 @@ std::vector<int> SideBySideLefts(std::size_t count);
 // The shown columns in blocks of `across`, in column order.
 std::vector<BlockColumns> ColumnBlocks(const BlockColumns& shown, int across);
 
-// How many across a table of `shown` columns may print before it prints one a line, the most first, in
-// blocks as even as the columns allow: four print two and two, three two and one.
+// How many across a table of `shown` columns may print, the most first, in blocks as even as the columns
+// allow (four print two and two, three two and one), down to one a line, its most giving way, last.
 std::vector<int> FewerAcross(int shown);
 
 // The left edges of the columns of a table of `shown` columns that prints `across` of them a line: where

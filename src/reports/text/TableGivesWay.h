@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <tuple>
@@ -85,31 +86,14 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 // The step, in per cent, by which a table's figures condense one stretch at a time.
 constexpr int kStretchStep = 5;
 
-// The unit's own step, from which it builds the choosers below that find a stretch by halving, once they have
-// tried the widest and the narrowest. Not for items: each takes a chooser below, which ends in a way that
-// always prints. No chooser of the unit may choose nothing (the ctest `choosers` fails on an item that tests
-// and catches a chooser's optional result).
-namespace table_gives_way_steps {
-
-// Where `holds(narrowest)` says the names hold and `holds(full)` says they do not: the widest stretch between
-// at which they hold, found by halving (what holds at a stretch holds at any narrower one). The last stretch
-// tried is the one returned, so an item that lays itself out as it tries is left laid out at it.
-template <typename Holds>
-int WidestStretchBetween(int full, int narrowest, Holds&& holds) {
-    int fits = narrowest;
-    int tooWide = full;
-    while (tooWide - fits > 1) {
-        const int middle = (fits + tooWide) / 2;
-        if (holds(middle))
-            fits = middle;
-        else
-            tooWide = middle;
-    }
-    holds(fits);
-    return fits;
-}
-
-}  // namespace table_gives_way_steps
+// How an item gives way, in two spellings and nothing else: a line's forms to FirstFormThatHolds, a table's
+// ways, as data, to FirstWayThatHolds; each takes the first that holds, else the last, the most giving, which
+// always prints, and hands back what it took. A test of whether a form or a way holds only answers: the line or
+// the table is laid out from what the call hands back, never from what a test left behind, so that a way
+// offered after the one taken, or the tests asked in another order, cannot move the page. The stretches a
+// table's figures may take are ways too: AtEachStretch makes them one step at a time, and AtWidestStretch
+// finds the widest of one way by halving. No chooser may choose nothing (the ctest `choosers` fails on an item
+// that tests what a chooser handed back, or that chooses between forms by an `if` of its own).
 
 // How a line gives way: the forms it may print in (a number below its label, a venue below its text, a
 // title's team on a line of its own, an officer a line) are offered in the order the item would rather print
@@ -133,35 +117,31 @@ auto FirstFormThatHolds(Forms&&... forms) {
     return Line(std::get<kLast>(offered)());
 }
 
-// The layout a table takes of the `count` it offers, in the order it offers them: the first in which
-// `holds(layout)` says every name keeps its form, else the last, the most giving, which the table prints
-// whether it holds or not.
-template <typename Holds>
-int FirstLayoutThatHoldsElseLast(int count, Holds&& holds) {
-    int layout = 0;
-    while (layout < count - 1 && !holds(layout)) ++layout;
-    return layout;
+namespace table_gives_way_steps {
+
+// A table offers at least its most giving way: one that offers none (a table of ways built at run time that
+// came out empty) takes the way its type makes by default rather than reading before the table's start.
+template <typename Ways>
+constexpr void OffersAWay() {
+    if constexpr (requires { std::tuple_size<Ways>::value; })
+        static_assert(std::tuple_size<Ways>::value >= 1, "a table offers at least its most giving way");
 }
 
-// A line laid out at the first stretch, one step at a time from full width down to the narrowest, at which
-// `holds(stretch)` says it fits: `atStretch(stretch)`; where none does, `mostGiving()`, its most giving form,
-// which always prints.
-template <typename Holds, typename AtStretch, typename MostGiving>
-auto FirstStretchThatHoldsElse(Holds&& holds, AtStretch&& atStretch, MostGiving&& mostGiving) {
-    for (int stretch = kFontStretchNormal; stretch >= CRepItem::kNarrowestStretch; stretch -= kStretchStep)
-        if (holds(stretch)) return atStretch(stretch);
-    return mostGiving();
-}
+}  // namespace table_gives_way_steps
 
 // The way a table takes of those it offers in `ways`, a table of data in the order it would rather print
 // them: the first for which `holds(way)` says every name and figure keeps its form, else the last, the most
-// giving, which the table prints whether it holds or not.
+// giving, which the table prints whether it holds or not and is not asked. The table is laid out from the way
+// handed back.
 template <typename Ways, typename Holds>
 auto FirstWayThatHolds(const Ways& ways, Holds&& holds) {
+    table_gives_way_steps::OffersAWay<Ways>();
+    using Way = std::decay_t<decltype(*std::begin(ways))>;
     auto way = std::begin(ways);
+    if (way == std::end(ways)) return Way{};
     const auto last = std::prev(std::end(ways));
     while (way != last && !holds(*way)) ++way;
-    return *way;
+    return Way(*way);
 }
 
 // The same for a table whose every way is laid out before it is known to hold: the table laid out in the first
@@ -170,7 +150,10 @@ auto FirstWayThatHolds(const Ways& ways, Holds&& holds) {
 // last only where it is taken, and the way taken is the layout given: nothing is laid out again after it.
 template <typename Ways, typename LayOut, typename Holds>
 auto FirstWayThatHolds(const Ways& ways, LayOut&& layOut, Holds&& holds) {
+    table_gives_way_steps::OffersAWay<Ways>();
+    using Way = std::decay_t<decltype(*std::begin(ways))>;
     auto way = std::begin(ways);
+    if (way == std::end(ways)) return layOut(Way{});
     const auto last = std::prev(std::end(ways));
     for (; way != last; ++way) {
         auto laid = layOut(*way);
@@ -179,73 +162,36 @@ auto FirstWayThatHolds(const Ways& ways, LayOut&& layOut, Holds&& holds) {
     return layOut(*last);
 }
 
-// The table laid out in the first of the `count` ways it offers, in the order it offers them, that holds at
-// some stretch of its figures from `full` down to `narrowest`, at the widest that does: `layOut(way, stretch)`
-// gives the table laid out so, or nothing where it does not hold, tried at full stretch first, then by halving
-// (what holds at a stretch holds at any narrower one). Where no way holds, the table is laid out in its most
-// giving way, `mostGiving()`, which always prints.
-template <typename LayOut, typename MostGiving>
-auto FirstLaidOutAtWidestStretch(int count, int full, int narrowest, LayOut&& layOut, MostGiving&& mostGiving) {
-    using Laid = std::decay_t<std::invoke_result_t<MostGiving>>;
-    static_assert(!IsOptional<Laid>::value, "the most giving way always prints: it gives the table laid out");
-    std::optional<Laid> laid;
-    for (int way = 0; way < count; ++way) {
-        auto holds = [&](int stretch) { return (laid = layOut(way, stretch)).has_value(); };
-        // The last stretch tried is the one that holds, and `laid` the table laid out at it.
-        if (holds(full)) return Laid(std::move(*laid));
-        if (holds(narrowest)) {
-            table_gives_way_steps::WidestStretchBetween(full, narrowest, holds);
-            return Laid(std::move(*laid));
-        }
+// The ways a table's figures may take one step at a time, from full width down to the narrowest a name is
+// condensed to, in that order: `atStretch(stretch)` for each, for a table of ways (the narrowest last, where
+// it is the most giving; a table that gives way further offers more ways after them).
+template <typename AtStretch>
+auto AtEachStretch(AtStretch&& atStretch) {
+    std::vector<std::decay_t<std::invoke_result_t<AtStretch, int>>> ways;
+    for (int stretch = kFontStretchNormal; stretch >= CRepItem::kNarrowestStretch; stretch -= kStretchStep)
+        ways.push_back(atStretch(stretch));
+    return ways;
+}
+
+// The widest stretch of a way's figures, from `full` down to `narrowest`, at which `holdsAt(stretch)` says it
+// holds: full where it holds there, else found by halving to the per cent (what holds at a stretch holds at
+// any narrower one); the narrowest where not even that holds. For a table that condenses its figures no
+// further than its names need: a way of it holds where it holds at full stretch or at the narrowest, and is
+// laid out at the stretch this gives. The test only answers: nothing is left laid out at the stretch found.
+template <typename HoldsAt>
+int AtWidestStretch(int full, int narrowest, HoldsAt&& holdsAt) {
+    if (holdsAt(full)) return full;
+    if (!holdsAt(narrowest)) return narrowest;
+    int fits = narrowest;
+    int tooWide = full;
+    while (tooWide - fits > 1) {
+        const int middle = (fits + tooWide) / 2;
+        if (holdsAt(middle))
+            fits = middle;
+        else
+            tooWide = middle;
     }
-    return Laid(mostGiving());
-}
-
-// For a table whose columns print in blocks of fewer where a line cannot hold its names: the first count
-// of columns a line, of those the item offers in `across` (as many as it shows, then fewer), at which
-// `holds(dc, count)` says every name keeps its form, measured on a context that measures as the one the
-// table is laid out for; one a line where none does.
-template <typename Holds>
-int ColumnsThatHoldNames(ReportDc& layingOutFor, const League& league, const std::vector<int>& across, Holds&& holds) {
-    LayoutMeasuring measuring(layingOutFor, league);
-    for (const int count : across)
-        if (holds(measuring.Dc(), count)) return count;
-    return 1;
-}
-
-// A layout an item offers and the stretch its figures take in it.
-struct LayoutAtStretch {
-    int layout = 0;
-    int stretch = 0;
-};
-
-// For a table whose figures condense as its names do before it takes a more giving layout (fewer across, a
-// second line): the first of `count` layouts, in the order the item offers them, in which
-// `holds(layout, stretch)` says the names hold with the figures at some stretch from `full` down to
-// `narrowest`; in it the figures at full stretch where that holds, else at the widest stretch that does.
-// Where no layout holds even at the narrowest, the last, the most giving, at the narrowest stretch.
-template <typename Holds>
-LayoutAtStretch FirstLayoutAtWidestStretchElseLast(int count, int full, int narrowest, Holds&& holds) {
-    for (int layout = 0; layout < count; ++layout) {
-        auto holdsAt = [&](int stretch) { return holds(layout, stretch); };
-        if (holdsAt(full)) return LayoutAtStretch{layout, full};
-        if (holdsAt(narrowest))
-            return LayoutAtStretch{layout, table_gives_way_steps::WidestStretchBetween(full, narrowest, holdsAt)};
-    }
-    return LayoutAtStretch{count - 1, narrowest};
-}
-
-// For a table that offers first the `keeping` layouts that keep the size the secretary chose (its names as
-// they stand, its figures at full stretch), then those that give way: the first of the keeping layouts that
-// holds at full stretch; only where none does, the first of the others at the widest stretch its figures
-// condense to (FirstLayoutAtWidestStretchElseLast). A table takes another line before anything of it shrinks.
-template <typename Holds>
-LayoutAtStretch FirstLayoutKeepingSizeElseWidest(int keeping, int count, int full, int narrowest, Holds&& holds) {
-    for (int layout = 0; layout < keeping; ++layout)
-        if (holds(layout, full)) return LayoutAtStretch{layout, full};
-    const LayoutAtStretch taken = FirstLayoutAtWidestStretchElseLast(
-        count - keeping, full, narrowest, [&](int k, int stretch) { return holds(k + keeping, stretch); });
-    return LayoutAtStretch{taken.layout + keeping, taken.stretch};
+    return fits;
 }
 
 // One way a table of one entry a line may print: so many entries across, its figures as wide as their
@@ -261,19 +207,15 @@ struct TableWay {
 // `fewest` (one, unless its entries must stand side by side, as a recap sheet's two teams do); that many
 // across with its figures condensed a step at a time; and where not even the narrowest figures leave the
 // names their told-apart room, each name on a line of its own, its figures on the line below condensed only
-// as far as they need to keep within the line (`figuresFit`). `holds(way)` says whether every name of the
-// table keeps its told-apart form that way.
+// as far as they need to keep within the line (`figuresFit`), at the narrowest where even that is too wide.
+// `holds(way)` says whether every name of the table keeps its told-apart form that way.
 template <typename Holds, typename FiguresFit>
 TableWay ChooseTableWay(int set, Holds&& holds, FiguresFit&& figuresFit, int fewest = 1) {
     fewest = std::clamp(fewest, 1, std::max(set, 1));
-    for (int across = set; across >= fewest; --across)
-        if (holds(TableWay{across, 0, false})) return TableWay{across, 0, false};
-    auto onOneLine = [&](int stretch) { return TableWay{fewest, stretch, false}; };
-    auto onTwoLines = [&](int stretch) { return TableWay{fewest, stretch, true}; };
-    auto namesOnLinesOfTheirOwn = [&] {
-        return FirstStretchThatHoldsElse([&](int stretch) { return figuresFit(onTwoLines(stretch)); }, onTwoLines,
-                                         [&] { return onTwoLines(CRepItem::kNarrowestStretch); });
-    };
-    return FirstStretchThatHoldsElse([&](int stretch) { return holds(onOneLine(stretch)); }, onOneLine,
-                                     namesOnLinesOfTheirOwn);
+    std::vector<TableWay> ways;
+    for (int across = set; across >= fewest; --across) ways.push_back(TableWay{across, 0, false});
+    for (const bool secondLine : {false, true})
+        for (const TableWay& way : AtEachStretch([&](int stretch) { return TableWay{fewest, stretch, secondLine}; }))
+            ways.push_back(way);
+    return FirstWayThatHolds(ways, [&](const TableWay& way) { return way.secondLine ? figuresFit(way) : holds(way); });
 }

@@ -63,6 +63,14 @@ std::pair<int, int> SideBySideSlots(ReportDc& dc, const QString& first, const QS
 std::pair<CRepItem::FittedText, CRepItem::FittedText> FitSideBySide(ReportDc& dc, const QString& first,
                                                                     const QString& second, int room);
 
+// A text and the caption after it that names its line (a total row's "Signed" before "Total Scr"), on one
+// line in `room`, `gap` apart, each in the first form that holds: the caption alone, narrowed if it must, where
+// there is no text; both whole where they fit; both narrowed alike (FitSideBySide) where they fit so; else the
+// caption in its narrowest form and the text giving way in what is left. The text first, the caption second.
+std::pair<CRepItem::FittedText, CRepItem::FittedText> FitTextBeforeItsCaption(ReportDc& dc, const QString& text,
+                                                                              const QString& caption, int room,
+                                                                              int gap);
+
 // The selected font's em: the least gap that keeps two columns of its texts clearly apart.
 int EmWidth(const ReportDc& dc);
 

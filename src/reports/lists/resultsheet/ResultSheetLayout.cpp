@@ -206,21 +206,25 @@ int CellWidening(const FigureWidths& widths, const ResultRows& rows) {
 
 ResultRows PlaceFigures(ReportDc& dc, const CRepItem_Result& item, ResultRows rows) {
     // The figures condensed as far as they need to fit the stored cells, else at the narrowest with the cells
-    // widened to hold them; the chooser gives the widening. The rows and widths are those of the stretch
-    // measured last, the one taken.
-    FigureWidths widths;
-    auto fitAt = [&](int stretch) {
-        rows.figureStretch = stretch;
-        widths = MeasureFigures(dc, item, rows);
-        return CellWidening(widths, rows) == 0;
+    // widened to hold them. Each stretch is measured once; the rows and widths are those of the stretch the
+    // chooser hands back.
+    struct Measured {
+        int stretch = CRepItem::kNarrowestStretch;
+        FigureWidths widths;
+        int widen = 0;
     };
-    auto widenedAtTheNarrowest = [&] {
-        rows.figureStretch = CRepItem::kNarrowestStretch;
-        widths = MeasureFigures(dc, item, rows);
-        return CellWidening(widths, rows);
+    auto measuredAt = [&](int stretch) {
+        ResultRows at = rows;
+        at.figureStretch = stretch;
+        Measured measured{stretch, MeasureFigures(dc, item, at)};
+        measured.widen = CellWidening(measured.widths, at);
+        return measured;
     };
-    rows.widen = FirstStretchThatHoldsElse(
-        fitAt, [](int) { return 0; }, widenedAtTheNarrowest);
+    const Measured taken = FirstWayThatHolds(AtEachStretch([](int stretch) { return stretch; }), measuredAt,
+                                             [](int, const Measured& measured) { return measured.widen == 0; });
+    rows.figureStretch = taken.stretch;
+    rows.widen = taken.widen;
+    const FigureWidths& widths = taken.widths;
     for (std::size_t g = 0; g < rows.gameEnd.size(); ++g) rows.gameEnd[g] = rows.Left(kGameEnd[g]);
     if (!rows.playerHandicaps) return rows;
     const int gap = widths.gap;

@@ -378,21 +378,32 @@ struct BasicMeasures {
     int narrowest = CRepItem::kNarrowestStretch;
 };
 
-// The layouts the basic table may take, as it would rather print them: first those that keep the size the
-// secretary chose, the names as they stand and the figures at full stretch, side by side and then a side a
-// line; then side by side with the names whole, then in their told-apart forms; a side a line, likewise; each
-// name on a line of its own.
-enum BasicCandidate : int {
-    kSideBySideAsTheyStand,
-    kSideALineAsTheyStand,
-    kKeepingSize,  // the count of the layouts above
-    kSideBySideWhole = kKeepingSize,
-    kSideBySideToldApart,
-    kSideALineWhole,
-    kSideALineToldApart,
-    kNameALine,
-    kBasicCandidates
+// A way the basic table may take: how it prints a match, what its teams' names keep in the room it gives them,
+// and whether it keeps the size the secretary chose (its figures at full stretch) or condenses its figures as
+// far as its names need. The stored columns keep the room of side B's heading before the margin too.
+struct BasicWay {
+    BasicForm form = BasicForm::SideBySide;
+    NameKeeps namesKeep = NameKeeps::ToldApart;
+    bool keepsSize = false;
+    bool storedColumns = false;
 };
+
+// The ways the basic table may take, as it would rather print them: the stored columns, pushed right only as
+// far as their figures and headings need, where every name keeps its told-apart form there; then those that
+// keep the size the secretary chose, the names as they stand and the figures at full stretch, side by side
+// and then a side a line; then side by side with the names whole, then in their told-apart forms; a side a
+// line, likewise; each name on a line of its own, which always prints. A match takes a second line, a side a
+// line, before its figures condense.
+constexpr std::array<BasicWay, 8> kBasicWays = {{
+    {BasicForm::SideBySide, NameKeeps::ToldApart, true, true},
+    {BasicForm::SideBySide, NameKeeps::AsTheyStand, true},
+    {BasicForm::Stacked, NameKeeps::AsTheyStand, true},
+    {BasicForm::SideBySide, NameKeeps::Whole, false},
+    {BasicForm::SideBySide, NameKeeps::ToldApart, false},
+    {BasicForm::Stacked, NameKeeps::Whole, false},
+    {BasicForm::Stacked, NameKeeps::ToldApart, false},
+    {BasicForm::SecondLine, NameKeeps::ToldApart, false},
+}};
 
 // What a match that shows no figures says in their place.
 QString NoteOf(const SummaryRow& match, bool hcp) {
@@ -494,7 +505,6 @@ private:
     void TitleAndAverages();
     BasicLine BasicLineFor();
     void Basic(const BasicLine& line);
-    BasicLine GivingWay(const BasicMeasures& measures, const NameNeeds& names);
     void BasicRow(const SummaryRow& match, const BasicLine& line, int y);
     void SideALineRows(const SummaryRow& match, const BasicLine& line, int y);
     HighMeasures MeasureHigh();
@@ -514,8 +524,14 @@ private:
 
 void SummaryLayOut::TitleAndAverages() {
     SummaryRun& run = Runs(SummaryFont::Header);
-    // The title keeps within the margins, condensed where it must be.
-    const CRepItem::FittedText title = CRepItem::FitText(m_Dc, m_Content.title, kTeamBEnd - kTeamX);
+    // The title keeps within the margins, condensed where it must be; where it cannot stand whole, its time
+    // is left out whole, then its date, before what is left is cut.
+    const int titleSlot = kTeamBEnd - kTeamX;
+    std::vector<QString> titles{m_Content.title};
+    titles.insert(titles.end(), m_Content.shorterTitles.begin(), m_Content.shorterTitles.end());
+    const CRepItem::FittedText title = FirstWayThatHolds(
+        titles, [&](const QString& form) { return CRepItem::FitText(m_Dc, form, titleSlot); },
+        [](const QString& form, const CRepItem::FittedText& fitted) { return fitted.text == form; });
     run.texts.push_back({kReportCentreLine - title.width / 2, 0, title, nullptr, SummaryPart::Title});
     const int y = RowsY() + static_cast<int>(m_Content.rows.size()) * m_Layout.matchStep +
                   (m_Content.rows.empty() ? 0 : m_Layout.lastMatchBelow);
@@ -531,138 +547,93 @@ void SummaryLayOut::TitleAndAverages() {
 
 BasicLine SummaryLayOut::BasicLineFor() {
     ReportDc& dc = m_Dc;
-    const BasicColumnTexts columns = BasicColumnsOf(m_Content, false);
-    BasicLine line;
-    line.headings = columns.headings;
-    const std::size_t count = line.headings.size();
-
-    UseFont(dc, *m_Content.header);
-    // Figures stand a word space apart; a name keeps the wider slot gap before its figures.
-    BasicMeasures measures;
-    measures.gap = dc.GetTextExtent(QStringLiteral(" ")).width();
-    measures.teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
-    // The two sides stand an em apart at the least, further than the figures of one side.
-    measures.sidesGap = EmWidth(dc);
-    std::vector<int> headingWhole;
-    for (const QString& heading : line.headings) headingWhole.push_back(dc.GetTextExtent(heading).width());
-    UseFont(dc, *m_Content.detail);
-    measures.gap = std::max(measures.gap, dc.GetTextExtent(QStringLiteral(" ")).width());
-    measures.sidesGap = std::max({measures.sidesGap, EmWidth(dc), measures.gap});
-    measures.fullStretch = dc.Font().stretch;
-    measures.narrowest = std::min(measures.fullStretch, CRepItem::kNarrowestStretch);
-
-    line.stretch = measures.fullStretch;
-    line.widths = WidestAt(dc, columns.figures, measures.fullStretch);
-    for (std::size_t i = 0; i < count; ++i) line.widths[i] = std::max(line.widths[i], headingWhole[i]);
-    line.ends =
-        PushedColumns(columns.storedEnds, line.widths, kTeamX + measures.teamHeading + measures.gap, measures.gap);
-    line.nameRoom = {line.ends.front() - line.widths.front() - kSlotGap - kTeamX,
-                     kTeamBEnd - line.ends.back() - kSlotGap};
-    // The stored columns stand where side B's heading keeps before the margin and every name keeps its
-    // told-apart form. Most lines hold their names whole there: the team rule measures the narrower forms
-    // only where not.
-    if (line.ends.back() <= kTeamBEnd - measures.teamHeading - measures.gap &&
-        NamesHold(dc, m_Content, NameKeeps::ToldApart, measures.teamHeading,
-                  [&](std::size_t side) { return line.nameRoom[side]; }))
-        return line;
-    return GivingWay(measures, NameNeedsOf(dc, m_Content, measures.teamHeading));
-}
-
-BasicLine SummaryLayOut::GivingWay(const BasicMeasures& m, const NameNeeds& names) {
-    ReportDc& dc = m_Dc;
     // The columns side by side, and a side's alone.
     const std::array<BasicColumnTexts, 2> sets{BasicColumnsOf(m_Content, false), BasicColumnsOf(m_Content, true)};
+    UseFont(dc, *m_Content.header);
+    // Figures stand a word space apart; a name keeps the wider slot gap before its figures.
+    BasicMeasures m;
+    m.gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    m.teamHeading = dc.GetTextExtent(QStringLiteral("Team")).width();
+    // The two sides stand an em apart at the least, further than the figures of one side.
+    m.sidesGap = EmWidth(dc);
     std::array<std::vector<int>, 2> headingWhole;
     std::array<std::vector<int>, 2> headingNarrowest;
-    UseFont(dc, *m_Content.header);
     for (std::size_t set = 0; set < 2; ++set)
         for (const QString& heading : sets[set].headings) {
             headingWhole[set].push_back(dc.GetTextExtent(heading).width());
             headingNarrowest[set].push_back(NarrowestWidth(dc, heading));
         }
     UseFont(dc, *m_Content.detail);
-    auto widthsAt = [&](std::size_t set, int stretch, bool wholeHeadings) {
-        std::vector<int> widths = WidestAt(dc, sets[set].figures, stretch);
-        for (std::size_t i = 0; i < widths.size(); ++i)
-            widths[i] = std::max(widths[i], wholeHeadings ? headingWhole[set][i] : headingNarrowest[set][i]);
-        return widths;
+    m.gap = std::max(m.gap, dc.GetTextExtent(QStringLiteral(" ")).width());
+    m.sidesGap = std::max({m.sidesGap, EmWidth(dc), m.gap});
+    m.fullStretch = dc.Font().stretch;
+    m.narrowest = std::min(m.fullStretch, CRepItem::kNarrowestStretch);
+    // The names' needs are measured only where a way after the stored columns is tried: most summaries hold
+    // their names whole there.
+    std::optional<NameNeeds> needs;
+    auto needOf = [&](NameKeeps keeps) -> const std::array<int, 2>& {
+        if (!needs) needs = NameNeedsOf(dc, m_Content, m.teamHeading);
+        return keeps == NameKeeps::AsTheyStand ? needs->natural
+               : keeps == NameKeeps::Whole     ? needs->whole
+                                               : needs->toldApart;
     };
     auto most = [](const std::array<int, 2>& need) { return std::max(need[0], need[1]); };
-    const std::array<int, 2>& whole = names.whole;
-    const std::array<int, 2>& toldApart = names.toldApart;
-    const std::array<int, 2>& natural = names.natural;
     // The columns closed up; the names' slot gaps, the columns' word spaces and the em between the sides are
     // the least a line holds.
-    const int pairCount = static_cast<int>(sets[0].headings.size());
-    const int sideCount = static_cast<int>(sets[1].headings.size());
-    const int pairRoom = kTeamBEnd - kTeamX - 2 * kSlotGap - m.gap * (pairCount - 2) - m.sidesGap;
-    const int sideRoom = kTeamBEnd - kTeamX - kSlotGap - m.gap * (sideCount - 1);
-    auto setOf = [](int candidate) -> std::size_t {
-        return candidate == kSideBySideAsTheyStand || candidate == kSideBySideWhole || candidate == kSideBySideToldApart
-                   ? 0
-                   : 1;
-    };
-    auto keeps = [](int candidate) {
-        switch (candidate) {
-            case kSideBySideAsTheyStand:
-            case kSideALineAsTheyStand:
-                return NameKeeps::AsTheyStand;
-            case kSideBySideWhole:
-            case kSideALineWhole:
-                return NameKeeps::Whole;
-            default:
-                return NameKeeps::ToldApart;
-        }
-    };
-    auto needOf = [&](int candidate) -> const std::array<int, 2>& {
-        const NameKeeps kept = keeps(candidate);
-        return kept == NameKeeps::AsTheyStand ? natural : kept == NameKeeps::Whole ? whole : toldApart;
-    };
-    // The line a candidate takes with its figures at a stretch: the room over after the columns and the names'
-    // needs shared out as the candidate shares it.
-    auto lineAt = [&](int candidate, int stretch, bool wholeHeadings) {
+    const int pairRoom =
+        kTeamBEnd - kTeamX - 2 * kSlotGap - m.gap * (static_cast<int>(sets[0].headings.size()) - 2) - m.sidesGap;
+    const int sideRoom = kTeamBEnd - kTeamX - kSlotGap - m.gap * (static_cast<int>(sets[1].headings.size()) - 1);
+    // The line a way takes with its figures at a stretch, its headings whole over their columns or condensed:
+    // the stored columns pushed right as far as their figures and headings need, else the room over after the
+    // columns and the names' needs shared out as the way shares it.
+    auto lineAt = [&](const BasicWay& way, int stretch, bool wholeHeadings) {
+        const std::size_t set = way.form == BasicForm::SideBySide ? 0 : 1;
         BasicLine line;
-        line.headings = sets[setOf(candidate)].headings;
+        line.form = way.form;
+        line.headings = sets[set].headings;
         line.stretch = stretch;
-        line.widths = widthsAt(setOf(candidate), stretch, wholeHeadings);
-        switch (candidate) {
-            case kSideBySideAsTheyStand:
-            case kSideBySideWhole:
-            case kSideBySideToldApart:
-                ShareOutBasicLine(line, pairRoom, needOf(candidate), natural, m_Content.games, m.gap, m.sidesGap);
-                break;
-            case kSideALineAsTheyStand:
-            case kSideALineWhole:
-            case kSideALineToldApart:
-                line.form = BasicForm::Stacked;
-                ShareOutSideALine(line, sideRoom, most(needOf(candidate)), most(natural), m.gap);
-                break;
-            default:
-                line.form = BasicForm::SecondLine;
-                ShareOutSideALine(line, sideRoom, m.teamHeading, m.teamHeading, m.gap);
+        UseFont(dc, *m_Content.detail);
+        line.widths = WidestAt(dc, sets[set].figures, stretch);
+        for (std::size_t i = 0; i < line.widths.size(); ++i)
+            line.widths[i] = std::max(line.widths[i], wholeHeadings ? headingWhole[set][i] : headingNarrowest[set][i]);
+        if (way.storedColumns) {
+            line.ends = PushedColumns(sets[set].storedEnds, line.widths, kTeamX + m.teamHeading + m.gap, m.gap);
+            line.nameRoom = {line.ends.front() - line.widths.front() - kSlotGap - kTeamX,
+                             kTeamBEnd - line.ends.back() - kSlotGap};
+        } else if (way.form == BasicForm::SideBySide) {
+            ShareOutBasicLine(line, pairRoom, needOf(way.namesKeep), needOf(NameKeeps::AsTheyStand), m_Content.games,
+                              m.gap, m.sidesGap);
+        } else {
+            // A name on a line of its own needs beside the figures no more than the heading over it.
+            const bool ownLine = way.form == BasicForm::SecondLine;
+            ShareOutSideALine(line, sideRoom, ownLine ? m.teamHeading : most(needOf(way.namesKeep)),
+                              ownLine ? m.teamHeading : most(needOf(NameKeeps::AsTheyStand)), m.gap);
         }
         return line;
     };
-    // A candidate holds where its figures keep within the line and every name keeps, by the team rule, what
-    // the candidate offers it: whole, or its told-apart form (a name on a line of its own, across the line).
-    auto fitsAt = [&](int candidate, int stretch, bool wholeHeadings) {
-        const BasicLine line = lineAt(candidate, stretch, wholeHeadings);
-        if (line.ends.back() > kTeamBEnd) return false;
-        return NamesHold(dc, m_Content, keeps(candidate), m.teamHeading,
-                         [&](std::size_t side) { return line.NameSlot(side); });
+    // A way holds where its figures keep within the line (the stored columns before side B's heading too) and
+    // every name keeps, by the team rule, what the way offers it: as it stands, whole, or its told-apart form (a
+    // name on a line of its own, across the line).
+    auto fits = [&](const BasicWay& way, const BasicLine& line) {
+        const int edge = way.storedColumns ? kTeamBEnd - m.teamHeading - m.gap : kTeamBEnd;
+        return line.ends.back() <= edge && NamesHold(dc, m_Content, way.namesKeep, m.teamHeading,
+                                                     [&](std::size_t side) { return line.NameSlot(side); });
     };
-    // A heading condenses over its column before the column widens for it.
-    auto holds = [&](int candidate, int stretch) {
-        if (stretch != m.fullStretch) return fitsAt(candidate, stretch, false);
-        return fitsAt(candidate, stretch, true) || fitsAt(candidate, stretch, false);
+    // A heading condenses over its column before the column widens for it; the stored columns keep theirs whole.
+    auto holdsAt = [&](const BasicWay& way, int stretch) {
+        const bool whole = way.storedColumns || stretch == m.fullStretch;
+        return fits(way, lineAt(way, stretch, whole)) ||
+               (!way.storedColumns && stretch == m.fullStretch && fits(way, lineAt(way, stretch, false)));
     };
-    // A match takes a second line, a side a line, before its figures condense; where no layout holds, each name
-    // on a line of its own above its figures at their narrowest.
-    static_assert(kNameALine == kBasicCandidates - 1, "the most giving layout is offered last");
-    const LayoutAtStretch taken =
-        FirstLayoutKeepingSizeElseWidest(kKeepingSize, kBasicCandidates, m.fullStretch, m.narrowest, holds);
-    return lineAt(taken.layout, taken.stretch,
-                  taken.stretch == m.fullStretch && fitsAt(taken.layout, taken.stretch, true));
+    // Each way at full stretch where it keeps the size, else at the widest stretch at which it holds.
+    auto laidOut = [&](const BasicWay& way) {
+        const int stretch =
+            way.keepsSize ? m.fullStretch
+                          : AtWidestStretch(m.fullStretch, m.narrowest, [&](int tried) { return holdsAt(way, tried); });
+        const bool whole = stretch == m.fullStretch && (way.storedColumns || fits(way, lineAt(way, stretch, true)));
+        return lineAt(way, stretch, whole);
+    };
+    return FirstWayThatHolds(kBasicWays, laidOut, fits);
 }
 
 void SummaryLayOut::Basic(const BasicLine& line) {
@@ -851,22 +822,18 @@ HighColumns SummaryLayOut::HighColumnsRight(const HighMeasures& m) const {
 HighColumns SummaryLayOut::HighColumnsFor() {
     const HighMeasures m = MeasureHigh();
     // Side by side, and a side a line, worked out only where side by side does not hold.
-    std::array<std::optional<HighColumns>, 2> offered;
-    auto offer = [&](int k) -> const HighColumns& {
-        std::optional<HighColumns>& columns = offered[static_cast<std::size_t>(k)];
-        if (!columns)
-            columns = k == 0 ? HighSideBySide(m) : HighSideALine(m, NameNeedsOf(m_Dc, m_Content, m.teamHeading));
-        return *columns;
+    constexpr std::array<bool, 2> kSideALine = {false, true};
+    auto laidOut = [&](bool sideALine) {
+        return sideALine ? HighSideALine(m, NameNeedsOf(m_Dc, m_Content, m.teamHeading)) : HighSideBySide(m);
     };
     // The names hold where each keeps its told-apart form by the team rule and the match high's heading
     // stands whole.
-    auto holds = [&](int k) {
-        const HighColumns& columns = offer(k);
+    auto holds = [&](bool, const HighColumns& columns) {
         return columns.pointsEnd[1] + m.headingGap + m.highNarrowest <= columns.nameEnd &&
                NamesHold(m_Dc, m_Content, NameKeeps::ToldApart, m.teamHeading,
                          [&](std::size_t side) { return columns.NameRoom(side); });
     };
-    return offer(FirstLayoutThatHoldsElseLast(static_cast<int>(offered.size()), holds));
+    return FirstWayThatHolds(kSideALine, laidOut, holds);
 }
 
 void SummaryLayOut::WithMatchHigh(const HighColumns& columns) {

@@ -57,7 +57,10 @@ struct SummaryContent {
     int games = 3;
     bool hcp = false;
     bool matchHigh = false;
+    // The title, and its shorter forms as it would rather print them where it is too wide whole: its time
+    // left out, then its date too, each left out whole.
     QString title;
+    std::vector<QString> shorterTitles;
     QString leagueAverage;
     QString roundAverage;
     std::vector<SummaryRow> rows;

@@ -25,24 +25,6 @@ int TotalRowGap(ReportDc& dc, bool giveWay) {
     return giveWay ? (blank * CRepItem::kNarrowestStretch + kFontStretchNormal - 1) / kFontStretchNormal : blank;
 }
 
-// A total row's text from `textX` ("Signed", "Pts") and its label ending at `labelEnd` ("Total Scr"), `gap`
-// apart: whole where they fit, else narrowed alike; where even that is not enough the label, the row's
-// caption, keeps its narrowest form and the text gives way. The text first, the label second.
-std::pair<FittedText, FittedText> FitTotalRowTexts(ReportDc& dc, int textX, int labelEnd, int gap, const QString& text,
-                                                   const QString& label) {
-    // A row without a text (or whose text is left out) gives its label the whole room, narrowed if it must.
-    if (text.isEmpty()) return {FittedText{text, dc.Font().stretch, 0}, CRepItem::FitText(dc, label, labelEnd - textX)};
-    const int room = labelEnd - textX - gap;
-    const int textWidth = dc.GetTextExtent(text).width();
-    const int labelWidth = dc.GetTextExtent(label).width();
-    if (textWidth + labelWidth <= room)
-        return {FittedText{text, dc.Font().stretch, textWidth}, FittedText{label, dc.Font().stretch, labelWidth}};
-    const int labelNarrowest = NarrowestWidth(dc, label);
-    if (NarrowestWidth(dc, text) + labelNarrowest <= room) return FitSideBySide(dc, text, label, room);
-    const int labelSlot = std::min(room, labelNarrowest);
-    return {CRepItem::FitText(dc, text, room - labelSlot), CRepItem::FitText(dc, label, labelSlot)};
-}
-
 // A team handicap too wide for its game cell with a blank each side: kept whole, condensed where it must
 // (the layout widens the cell or is stacked where even 75 % is too wide), inside the cell's paddings.
 PlacedText HandicapInCell(ReportDc& dc, int cellRight, int cellWidth, int pad, const QString& figure) {
@@ -130,8 +112,9 @@ CRepItem_ScoreSheet::LayingOut::TotalTexts CRepItem_ScoreSheet::LayingOut::Total
 CRepItem_ScoreSheet::Layout::Total CRepItem_ScoreSheet::LayingOut::TotalOf(std::size_t row, const QString& text,
                                                                            int textX, int labelEnd, bool giveWay) {
     const Layout::TotalRow& kind = m_Layout.rows[row];
+    // The label, the row's caption, keeps its narrowest form before its text gives way.
     const auto [fittedText, fittedLabel] =
-        FitTotalRowTexts(m_Dc, textX, labelEnd, TotalRowGap(m_Dc, giveWay), text, kind.label);
+        FitTextBeforeItsCaption(m_Dc, text, kind.label, labelEnd - textX, TotalRowGap(m_Dc, giveWay));
     Layout::Total total;
     total.text = Fitted(textX, fittedText);
     total.label = Fitted(labelEnd - fittedLabel.width, fittedLabel);

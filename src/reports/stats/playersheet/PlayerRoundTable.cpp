@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -179,10 +180,16 @@ std::vector<std::vector<int>> LinesOf(int lines) {
     return {{kRound, kDate, kOpponents}, games, totals};
 }
 
+// The table laid out in one way at one stretch, and whether it holds so.
+struct Laid {
+    Layout layout;
+    bool holds = false;
+};
+
 // The fields packed from the left of each line, each as wide as its caption or its widest text and a
-// blank from the next; a line below the first starts under the date. Nothing where a line runs past the
-// right edge or leaves the opponents less than they need.
-std::optional<Layout> Packed(int lines, int stretch, const Measures& m, const Shape& shape, int opponentsNeed) {
+// blank from the next; a line below the first starts under the date. It does not hold where a line runs past
+// the right edge or leaves the opponents less than they need.
+Laid Packed(int lines, int stretch, const Measures& m, const Shape& shape, int opponentsNeed) {
     Layout layout;
     layout.lines = lines;
     layout.stretch = stretch;
@@ -196,7 +203,7 @@ std::optional<Layout> Packed(int lines, int stretch, const Measures& m, const Sh
             if (field == kOpponents) {
                 layout.places[field] = {static_cast<int>(line), x};
                 layout.opponentsEnd = kReportRightEdge;
-                if (kReportRightEdge - x < opponentsNeed) return std::nullopt;
+                if (kReportRightEdge - x < opponentsNeed) return {};
                 continue;
             }
             const int width = std::max(m.caption[field], m.value[field]);
@@ -204,9 +211,9 @@ std::optional<Layout> Packed(int lines, int stretch, const Measures& m, const Sh
             layout.places[field] = {static_cast<int>(line), IsFigure(field) ? x + width : x};
             x += width + gap;
         }
-        if (x - gap > kReportRightEdge) return std::nullopt;
+        if (x - gap > kReportRightEdge) return {};
     }
-    return layout;
+    return {layout, true};
 }
 
 }  // namespace
@@ -254,38 +261,48 @@ Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values
         }
         return *opponentsNeed;
     };
+    // The table measured at each stretch a way is tried at, once each whatever the ways that ask.
+    std::map<int, Measures> measured;
+    auto measuresAt = [&](int stretch) -> const Measures& {
+        const auto [at, added] = measured.try_emplace(stretch);
+        if (added) at->second = Measure(dc, captions, values, shape, stretch);
+        return at->second;
+    };
     // The captions' clearance above the values, at full stretch whichever way the table takes.
-    const Measures atFull = Measure(dc, captions, values, shape, kFontStretchNormal);
+    const Measures& atFull = measuresAt(kFontStretchNormal);
     const int clearance = atFull.captionHeight - atFull.valueLeading + 1;
     constexpr int kMostLines = 3;
-    using Way = std::function<std::optional<Layout>(int stretch)>;
+    using Way = std::function<Laid(int stretch)>;
     // At their fixed places, at full stretch, where every caption and value stands apart there.
-    const Way fixed = [&](int stretch) -> std::optional<Layout> {
-        if (stretch != kFontStretchNormal) return std::nullopt;
-        const Measures m = Measure(dc, captions, values, shape, stretch);
-        Layout at = FixedLayout();
-        if (!StandsApart(at, shape, m.caption, m.captionBlank) || !StandsApart(at, shape, m.value, m.valueBlank))
-            return std::nullopt;
-        return at;
+    const Way fixed = [&](int stretch) -> Laid {
+        if (stretch != kFontStretchNormal) return {};
+        const Measures& m = measuresAt(stretch);
+        const Layout at = FixedLayout();
+        return {at, StandsApart(at, shape, m.caption, m.captionBlank) && StandsApart(at, shape, m.value, m.valueBlank)};
     };
     // Packed on so many lines, the opponents given the room they need.
     auto packedOn = [&](int lines) -> Way {
         return [&, lines](int stretch) {
-            const Measures m = Measure(dc, captions, values, shape, stretch);
+            const Measures& m = measuresAt(stretch);
             return Packed(lines, stretch, m, shape, need(m));
         };
     };
     // On the most lines with the figures at their narrowest, the opponents in what room is left.
-    const Way opponentsInWhatIsLeft = [&](int stretch) -> std::optional<Layout> {
-        if (stretch != CRepItem::kNarrowestStretch) return std::nullopt;
-        return Packed(kMostLines, stretch, Measure(dc, captions, values, shape, stretch), shape, 0);
+    const Way opponentsInWhatIsLeft = [&](int stretch) -> Laid {
+        if (stretch != CRepItem::kNarrowestStretch) return {};
+        return Packed(kMostLines, stretch, measuresAt(stretch), shape, 0);
     };
-    const std::array<Way, 5> ways = {fixed, packedOn(1), packedOn(2), packedOn(kMostLines), opponentsInWhatIsLeft};
     // Where none holds, the fixed places all the same.
-    Layout laid = FirstLaidOutAtWidestStretch(
-        static_cast<int>(ways.size()), kFontStretchNormal, CRepItem::kNarrowestStretch,
-        [&](int way, int stretch) { return ways[static_cast<std::size_t>(way)](stretch); },
-        [] { return FixedLayout(); });
+    const Way fixedAllTheSame = [](int) { return Laid{FixedLayout(), true}; };
+    const std::array<Way, 6> ways = {
+        fixed, packedOn(1), packedOn(2), packedOn(kMostLines), opponentsInWhatIsLeft, fixedAllTheSame};
+    // Each way laid out at the widest stretch of its figures at which it holds, tried at full stretch first.
+    auto atItsWidest = [](const Way& way) {
+        return way(AtWidestStretch(kFontStretchNormal, CRepItem::kNarrowestStretch,
+                                   [&](int stretch) { return way(stretch).holds; }));
+    };
+    Layout laid =
+        FirstWayThatHolds(ways, atItsWidest, [](const Way&, const Laid& tried) { return tried.holds; }).layout;
     dc.SelectFont(kept);
     laid.captionsClearance = clearance;
     return laid;

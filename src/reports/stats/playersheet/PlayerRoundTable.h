@@ -70,9 +70,10 @@ struct Layout {
 
 // The table's layout: the fixed columns where both rows of texts (captions in `captions`, figures in
 // `values`) stand a blank apart there; else the first of one, two and three lines a row, each with its
-// figures full width and then condensed a step at a time, in which every field keeps within the line and
-// the opponents keep the room `opponentsRoom` says they need (measured in `values`, selected when it is
-// called); three lines at the narrowest where none does. Measured on `dc`, whose font is put back.
+// figures at the widest stretch (full width, else found by halving down to the narrowest) at which every
+// field keeps within the line and the opponents keep the room `opponentsRoom` says they need (measured in
+// `values`, selected when it is called); else three lines at the narrowest with the opponents in what room
+// is left; else the fixed columns all the same. Measured on `dc`, once a stretch, whose font is put back.
 Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values, const Shape& shape,
               const std::function<int(ReportDc&)>& opponentsRoom);
 

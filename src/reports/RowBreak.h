@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+// The rows of a table that one item draws where pages break the table: from `first` up to `end` (none: up
+// to the last). The item that starts the table draws from its first row; each part a page break carries on
+// draws from where the part before it ended.
+struct RowRange {
+    int first = 0;
+    std::optional<int> end;
+};
+
+// Where a part of a table drawing rows [range.first, end) breaks to keep within `room` below its top
+// (negative, as heights run): after the most rows whose part, `height(first, fits)` high, stands within it.
+// None where every row fits, or not even the first does (the part keeps its first row with its heading, and
+// moves to the next page whole).
+template <typename Height>
+std::optional<int> RowsThatFit(const RowRange& range, int end, int room, Height&& height) {
+    int fits = end;
+    while (fits > range.first && height(range.first, fits) < room) --fits;
+    if (fits == end || fits == range.first) return std::nullopt;
+    return fits;
+}
