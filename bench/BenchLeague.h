@@ -16,4 +16,5 @@ void RegisterAwardsBenchmarks();
 void RegisterEvaluateBenchmarks();
 void RegisterFileBenchmarks();
 void RegisterLayoutBenchmarks();
+void RegisterMixedTownBenchmarks();
 void RegisterScoreEntryBenchmarks();

@@ -10,6 +10,11 @@
 #include "BenchLeague.h"
 
 int main(int argc, char** argv) {
+    // The fonts of a crowded desktop, a set of the tests' own (tests/fonts/CMakeLists.txt): many families,
+    // several faces under one family name, CJK from several makers. Fixed, so that the figures of two machines
+    // compare; QUORVEL_BENCH_FONTS=machine keeps the machine's own.
+    if (qEnvironmentVariable("QUORVEL_BENCH_FONTS") != QLatin1String("machine"))
+        setenv("FONTCONFIG_FILE", QUORVEL_BUILD_DIR "/test-fonts/crowded/fonts.conf", 1);
     // As the tests do: no display needed, a fixed time zone, and settings and the player database kept
     // out of the user's own.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -31,6 +36,7 @@ int main(int argc, char** argv) {
     RegisterEvaluateBenchmarks();
     RegisterFileBenchmarks();
     RegisterLayoutBenchmarks();
+    RegisterMixedTownBenchmarks();
     RegisterScoreEntryBenchmarks();
 
     benchmark::Initialize(&argc, argv);

@@ -5,7 +5,8 @@
 # run starting processes.
 #
 # Inputs: target (the program's name), binary (its path), listing (where the ctest commands are kept
-# between runs), case_suites (a list), working_dir.
+# between runs), case_suites (a list), working_dir, faces_suites and other_font_sets (the suites run again
+# under each other set of fonts), machine_font_suites (those run again under the machine's own fonts).
 #
 # The program is asked for its tests only when it, or what registers them, is newer than the kept commands.
 
@@ -39,8 +40,35 @@ if(NOT EXISTS "${listing}" OR "${binary}" IS_NEWER_THAN "${listing}" OR "${CMAKE
     # summary, where a skipped case among passing ones would otherwise pass unseen. gtest's own
     # "[  SKIPPED ]" is not the sign, as it prints that after a failure elsewhere in the run too, and ctest
     # would then call a failing suite skipped.
-    string(CONCAT properties "WORKING_DIRECTORY [=[${working_dir}]=] ENVIRONMENT QT_QPA_PLATFORM=offscreen "
+    string(CONCAT properties "WORKING_DIRECTORY [=[${working_dir}]=] "
            "SKIP_REGULAR_EXPRESSION [=[\\[ SKIPPED, NONE FAILED \\]]=]")
+    # One test, under the project's fonts; a faces suite's again under each other set of fonts, and a suite
+    # named for it again under the machine's own fonts (the test main reads QUORVEL_FONT_SET).
+    macro(register_test name filter)
+        string(REGEX REPLACE "^.*/" "" base_suite "${suite}")
+        set(font_sets project)
+        list(FIND faces_suites "${base_suite}" faces_at)
+        if(NOT faces_at EQUAL -1)
+            list(APPEND font_sets ${other_font_sets})
+        endif()
+        list(FIND machine_font_suites "${base_suite}" machine_at)
+        if(NOT machine_at EQUAL -1)
+            list(APPEND font_sets machine)
+        endif()
+        foreach(font_set IN LISTS font_sets)
+            # No variable is named as a set, so that the quoted names compare as themselves under every policy.
+            if(font_set STREQUAL "project")
+                set(test_name "${name}")
+            elseif(font_set STREQUAL "machine")
+                set(test_name "MachineFonts:${name}")
+            else()
+                set(test_name "Fonts_${font_set}:${name}")
+            endif()
+            string(APPEND commands "add_test([=[${test_name}]=] [=[${binary}]=] [=[--gtest_filter=${filter}]=] ${run_args})\n"
+                   "set_tests_properties([=[${test_name}]=] PROPERTIES ${properties} "
+                   "ENVIRONMENT [=[QT_QPA_PLATFORM=offscreen;QUORVEL_FONT_SET=${font_set}]=])\n")
+        endforeach()
+    endmacro()
     foreach(line IN LISTS lines)
         string(REGEX REPLACE " *#.*$" "" line "${line}")
         if(line MATCHES "^([^ ].*)\\.$")
@@ -48,14 +76,12 @@ if(NOT EXISTS "${listing}" OR "${binary}" IS_NEWER_THAN "${listing}" OR "${CMAKE
             # ctest reads this with no policies set, so no if(IN_LIST).
             list(FIND case_suites "${suite}" by_case)
             if(by_case EQUAL -1 AND NOT suite MATCHES "(^|/)DISABLED_")
-                string(APPEND commands "add_test([=[${suite}]=] [=[${binary}]=] [=[--gtest_filter=${suite}.*]=] ${run_args})\n"
-                       "set_tests_properties([=[${suite}]=] PROPERTIES ${properties})\n")
+                register_test("${suite}" "${suite}.*")
             endif()
         elseif(line MATCHES "^  +([^ ]+)$" AND NOT by_case EQUAL -1)
             set(name "${suite}.${CMAKE_MATCH_1}")
             if(NOT CMAKE_MATCH_1 MATCHES "^DISABLED_")
-                string(APPEND commands "add_test([=[${name}]=] [=[${binary}]=] [=[--gtest_filter=${name}]=] ${run_args})\n"
-                       "set_tests_properties([=[${name}]=] PROPERTIES ${properties})\n")
+                register_test("${name}" "${name}")
             endif()
         endif()
     endforeach()

@@ -1,5 +1,7 @@
 #include "platform/QtReportDc.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QBrush>
 #include <QColor>
 #include <QFontDatabase>
@@ -10,6 +12,7 @@
 #include <QPaintDevice>
 #include <QPen>
 #include <QPolygonF>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
@@ -50,20 +53,18 @@ QRectF ToPainter(const ReportRect& r) {
 constexpr qsizetype kMaxKeptWidths = qsizetype{1} << 17;
 
 // A face lacks the letters of the scripts it was not made for, and a style may lack what its face has (the
-// italic of a Latin face has no Arabic). Qt's own fallback finds a face letter by letter, in an order that
-// may put a monospace face under a proportional one, never for a symbol face, and standing differently as
-// the process goes on drawing other scripts: a text measured at one moment came out at another width when
-// drawn at a later one. So the context finds the faces itself and Qt draws each run in the one face it is
-// given, merging none. A word the font's face lacks a letter of is drawn whole in the first face that has
-// every letter of it: the font's style before its upright, its normal weight, then both; in each, the font's
-// own face, then the installed faces of its kind (proportional for proportional, a serif first for a serif),
-// those of the most scripts first, and the faces of another kind last. A word no face holds whole goes letter
-// by letter to the first face that has each; a letter no installed face has (an emoji) stays in the font's
-// own, and is no reason to look further for the word's other letters.
-constexpr int kOwnFace = 0;
-// The font's own, upright, normal weight, upright at normal weight; then, last, bold and bold upright: some
-// letters are only in the bold of a face (a dingbat only the bold typewriter face has).
-constexpr int kStyles = 6;
+// italic of a Latin face has no Arabic). Qt's own fallback finds a face letter by letter, standing differently
+// as the process goes on drawing other scripts: a text measured at one moment came out at another width, or
+// in another face, when drawn at a later one. So the context finds the faces itself and Qt draws each run in
+// the one face it is given, merging none. The face for a letter the font's own face lacks is the machine's
+// own answer: fontconfig (which Qt itself reads the installed faces from) sorts every installed face for the
+// font's pattern (its family and the generic family of its kind, weight, slant, width and spacing), and the
+// first face of that order whose character set holds the letter draws it; the faces of the font's kind
+// (typewriter, serif or sans) are taken first, each kind in fontconfig's order. Fontconfig puts the faces of
+// the font's own family first, and gives the same order whatever was drawn before. A word the font's face lacks a
+// letter of is drawn whole in the first face of the order that has every letter of it; a word no face holds whole goes
+// letter by letter to the first face that has each. A letter no installed face has is drawn in the font's own face (its
+// box), and is no reason to look further for the word's other letters.
 
 // The face Qt substitutes for one not installed is one of its kind: a sans for "Tahoma", not a serif.
 QFont::StyleHint StyleHintOf(const QString& faceName) {
@@ -78,81 +79,16 @@ QFont::StyleHint StyleHintOf(const QString& faceName) {
     return QFont::SansSerif;
 }
 
-// The installed faces a font of each kind falls back to, in the order they are tried.
-const std::array<QStringList, 3>& FallbackFamilies() {
-    static const std::array<QStringList, 3> families = [] {
-        struct Installed {
-            QString family;
-            FaceKind kind;
-            qsizetype scripts;
-        };
-        std::vector<Installed> installed;
-        for (const QString& family : QFontDatabase::families()) {
-            const QList<QFontDatabase::WritingSystem> scripts = QFontDatabase::writingSystems(family);
-            // A symbol face's letters are symbols: it stands in for no other face.
-            if (scripts.contains(QFontDatabase::Symbol)) continue;
-            const FaceKind kind = QFontDatabase::isFixedPitch(family)     ? FaceKind::Mono
-                                  : KindOfFace(family) == FaceKind::Serif ? FaceKind::Serif
-                                                                          : FaceKind::Sans;
-            installed.push_back({family, kind, scripts.size()});
-        }
-        std::sort(installed.begin(), installed.end(), [](const Installed& a, const Installed& b) {
-            return a.scripts != b.scripts ? a.scripts > b.scripts : a.family < b.family;
-        });
-        auto ofKind = [&](FaceKind kind) {
-            QStringList list;
-            for (const Installed& face : installed)
-                if (face.kind == kind) list << face.family;
-            return list;
-        };
-        const QStringList sans = ofKind(FaceKind::Sans);
-        const QStringList serif = ofKind(FaceKind::Serif);
-        const QStringList mono = ofKind(FaceKind::Mono);
-        // A face of another kind last: a letter only a typewriter face has (a dingbat) is drawn from it
-        // rather than as a box.
-        std::array<QStringList, 3> byKind;
-        byKind[static_cast<std::size_t>(FaceKind::Sans)] = sans + serif + mono;
-        byKind[static_cast<std::size_t>(FaceKind::Serif)] = serif + sans + mono;
-        byKind[static_cast<std::size_t>(FaceKind::Mono)] = mono + sans + serif;
-        return byKind;
-    }();
-    return families;
-}
-
-// Which characters a face has in one style, the same at every size: found once for every font that
-// resolves to that face, as finding it loads the face. Keyed by the face the font resolves to, not the
-// family it asks for: a stretch may resolve the same family to another face (a condensed face of another
-// family), whose letters are not the family's own. Which face a request resolves to is the same at every
-// size, so it is asked once for each family, style and stretch: asking loads the face at the size given.
-// Every font asked of names an installed family (see OwnFamily), which Qt resolves to that family in any
-// script, so the answer stands whatever was drawn before.
+// Which characters the font's own face has, the same at every size: found once for every font that resolves
+// to that face, as finding it loads the face. Keyed by the face Qt draws (its family and style as Qt names
+// them, and the weight and slant asked of it), never by the family a font asks for.
 using Coverage = QHash<char32_t, bool>;
 
-struct ThreadCoverage {
-    QHash<QString, std::shared_ptr<Coverage>> byFace;
-    QHash<QString, std::shared_ptr<Coverage>> byRequest;
-};
-
-ThreadCoverage& CoverageKept() {
-    thread_local ThreadCoverage kept;
-    return kept;
-}
-
-std::shared_ptr<Coverage> CoverageOf(const QFont& font) {
-    ThreadCoverage& kept = CoverageKept();
-    std::shared_ptr<Coverage>& asked = kept.byRequest[QStringLiteral("%1|%2|%3|%4")
-                                                          .arg(font.families().value(0, font.family()))
-                                                          .arg(font.weight())
-                                                          .arg(font.italic())
-                                                          .arg(font.stretch())];
-    if (asked) return asked;
-    const QFontInfo resolved(font);
-    std::shared_ptr<Coverage>& known = kept.byFace[QStringLiteral("%1|%2|%3|%4")
-                                                       .arg(resolved.family(), resolved.styleName())
-                                                       .arg(resolved.weight())
-                                                       .arg(resolved.italic())];
+std::shared_ptr<Coverage> OwnCoverageOf(const QFontInfo& drawn) {
+    thread_local QHash<QString, std::shared_ptr<Coverage>> byFace;
+    std::shared_ptr<Coverage>& known = byFace
+        [QStringLiteral("%1|%2|%3|%4").arg(drawn.family(), drawn.styleName()).arg(drawn.weight()).arg(drawn.italic())];
     if (!known) known = std::make_shared<Coverage>();
-    asked = known;
     return known;
 }
 
@@ -162,17 +98,215 @@ bool FaceHas(const QFontMetricsF& metrics, Coverage& has, char32_t code) {
     return *has.insert(code, metrics.inFontUcs4(code));
 }
 
-// What the process has found of the installed faces, which every thread shares: the family each face name
-// is drawn in, and the letters no face has.
+// The PostScript name a face's naming table gives it (name 6), which tells one face from another whatever
+// its family and style are called: empty where the table has none.
+QString PostScriptNameOf(const QByteArray& table) {
+    auto u16 = [&table](qsizetype at) {
+        return at + 2 <= table.size()
+                   ? static_cast<quint16>((static_cast<quint8>(table[at]) << 8) | static_cast<quint8>(table[at + 1]))
+                   : quint16{0};
+    };
+    const int count = u16(2);
+    const qsizetype strings = u16(4);
+    QString mac;
+    for (int r = 0; r < count; ++r) {
+        const qsizetype record = 6 + qsizetype{r} * 12;
+        if (record + 12 > table.size()) break;
+        if (u16(record + 6) != 6) continue;
+        const qsizetype length = u16(record + 8);
+        const qsizetype at = strings + u16(record + 10);
+        if (at + length > table.size()) continue;
+        const quint16 platform = u16(record);
+        if (platform == 3 || platform == 0) {
+            QString name;
+            for (qsizetype i = 0; i + 1 < length; i += 2) name += QChar(u16(at + i));
+            return name;
+        }
+        if (platform == 1) mac = QString::fromLatin1(table.constData() + at, length);
+    }
+    return mac;
+}
+
+}  // namespace
+
+// One installed face as fontconfig lists it: what identifies it (its file and index), the names Qt knows it
+// by, and the characters it has.
+struct QtReportDc::InstalledFace {
+    QByteArray file;
+    int index = 0;
+    QString family;   // fontconfig's first family name, the one Qt registers the face under
+    QString style;    // and its first style name
+    QString foundry;  // which Qt names beside the family where two foundries share it
+    QString postScriptName;
+    int spacing = FC_PROPORTIONAL;
+    FcCharSet* charset = nullptr;  // owned
+    // Whether Qt, asked for `qtFamily` in `style`, draws this very face; found the first time it is chosen.
+    enum class Drawn { Unknown, Yes, No } drawn = Drawn::Unknown;
+    QString qtFamily;
+    ~InstalledFace() {
+        if (charset) FcCharSetDestroy(charset);
+    }
+    bool Has(char32_t code) const { return charset && FcCharSetHasChar(charset, code); }
+    // A typewriter face by its spacing or, where fontconfig finds its widths uneven ("Noto Sans Mono"), by its
+    // name; else a serif or a sans by its name.
+    FaceKind Kind() const { return spacing >= FC_DUAL ? FaceKind::Mono : KindOfFace(family); }
+};
+
+namespace {
+
+using InstalledFace = QtReportDc::InstalledFace;
+
+// The faces fontconfig sorted for one pattern, in its order, and the face found for each letter: the first
+// that has it, or none.
+struct SortedFaces {
+    std::vector<InstalledFace*> order;
+    QHash<char32_t, InstalledFace*> byLetter;
+};
+
+// What the process found of the installed faces, which every thread shares: each face fontconfig listed, once
+// (by file and index), and the sorted faces of each pattern asked.
 struct ProcessFonts {
     QMutex mutex;
+    // The family each report face name is drawn in, by name and slant.
     QHash<QString, QString> families;
-    QHash<char32_t, bool> inNoFace;
+    QHash<QPair<QByteArray, int>, std::shared_ptr<InstalledFace>> faces;
+    QHash<QString, std::shared_ptr<SortedFaces>> sorted;
 };
 
 ProcessFonts& Process() {
     static ProcessFonts fonts;
     return fonts;
+}
+
+QString PatternString(FcPattern* pattern, const char* object) {
+    FcChar8* value = nullptr;
+    return FcPatternGetString(pattern, object, 0, &value) == FcResultMatch
+               ? QString::fromUtf8(reinterpret_cast<const char*>(value))
+               : QString();
+}
+
+// Whether Qt, asked for the face's family and style, draws that very face: told by its PostScript name, with
+// the family alone and then with its foundry beside it.
+bool QtDraws(InstalledFace& face) {
+    if (face.drawn != InstalledFace::Drawn::Unknown) return face.drawn == InstalledFace::Drawn::Yes;
+    face.drawn = InstalledFace::Drawn::No;
+    QStringList names = {face.family};
+    if (!face.foundry.isEmpty()) names << QStringLiteral("%1 [%2]").arg(face.family, face.foundry);
+    for (const QString& name : names) {
+        QFont font;
+        font.setFamilies({name});
+        font.setStyleName(face.style);
+        font.setPixelSize(-kDefaultFontHeight);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        const QRawFont raw = QRawFont::fromFont(font);
+        if (raw.isValid() && PostScriptNameOf(raw.fontTable("name")) == face.postScriptName) {
+            face.qtFamily = name;
+            face.drawn = InstalledFace::Drawn::Yes;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The installed face fontconfig's pattern names, kept once for the process: a face Qt cannot draw (a bitmap
+// or Type 1 face, which Qt does not list) is none.
+InstalledFace* FaceOf(ProcessFonts& process, FcPattern* pattern) {
+    FcBool outline = FcFalse;
+    if (FcPatternGetBool(pattern, FC_OUTLINE, 0, &outline) != FcResultMatch || !outline) return nullptr;
+    const QString format = PatternString(pattern, FC_FONTFORMAT);
+    if (format != QLatin1String("TrueType") && format != QLatin1String("CFF")) return nullptr;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch) return nullptr;
+    int index = 0;
+    FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+    std::shared_ptr<InstalledFace>& face =
+        process.faces[qMakePair(QByteArray(reinterpret_cast<const char*>(file)), index)];
+    if (!face) {
+        face = std::make_shared<InstalledFace>();
+        face->file = reinterpret_cast<const char*>(file);
+        face->index = index;
+        face->family = PatternString(pattern, FC_FAMILY);
+        face->style = PatternString(pattern, FC_STYLE);
+        face->foundry = PatternString(pattern, FC_FOUNDRY);
+        face->postScriptName = PatternString(pattern, FC_POSTSCRIPT_NAME);
+        FcPatternGetInteger(pattern, FC_SPACING, 0, &face->spacing);
+        FcCharSet* charset = nullptr;
+        if (FcPatternGetCharSet(pattern, FC_CHARSET, 0, &charset) == FcResultMatch)
+            face->charset = FcCharSetCopy(charset);
+    }
+    return face->family.isEmpty() ? nullptr : face.get();
+}
+
+// Fontconfig's order of the installed faces for a font drawn in `drawn`, asked as `font`: once a process for
+// each face drawn and style.
+std::shared_ptr<SortedFaces> SortedFacesFor(const QFont& font, const QFontInfo& drawn) {
+    const bool mono = drawn.fixedPitch() || KindOfFace(drawn.family()) == FaceKind::Mono;
+    const int stretch = font.stretch() == QFont::AnyStretch ? kFontStretchNormal : font.stretch();
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                            .arg(drawn.family(), drawn.styleName())
+                            .arg(font.weight())
+                            .arg(font.italic())
+                            .arg(stretch)
+                            .arg(mono);
+    ProcessFonts& process = Process();
+    const QMutexLocker lock(&process.mutex);
+    std::shared_ptr<SortedFaces>& sorted = process.sorted[key];
+    if (sorted) return sorted;
+    sorted = std::make_shared<SortedFaces>();
+    FcInit();
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray family = drawn.family().toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    // The generic family of its kind after it, so that a serif's letters come from a serif and a typewriter
+    // font's from a typewriter face, where fontconfig does not know the family's kind itself.
+    const char* generic = mono ? "monospace" : KindOfFace(drawn.family()) == FaceKind::Serif ? "serif" : "sans-serif";
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(generic));
+    FcPatternAddDouble(pattern, FC_WEIGHT, FcWeightFromOpenTypeDouble(font.weight()));
+    FcPatternAddInteger(pattern, FC_SLANT, font.italic() ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern, FC_WIDTH, stretch);
+    if (mono) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultMatch;
+    if (FcFontSet* set = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+        for (int f = 0; f < set->nfont; ++f)
+            if (InstalledFace* face = FaceOf(process, set->fonts[f])) sorted->order.push_back(face);
+        FcFontSetDestroy(set);
+    }
+    // Faces of the font's kind first, each kind in fontconfig's order: past the families its rules name for
+    // the font, fontconfig weighs a face's style above its kind, and put a bold italic typewriter face before
+    // the bold italic serif that has the letter. So a typewriter font's letters come from a typewriter face
+    // wherever one has them, a serif's from a serif, a sans's from a sans, and a proportional font's from a
+    // typewriter face only where no proportional face has them.
+    const FaceKind kind = mono ? FaceKind::Mono : KindOfFace(drawn.family());
+    auto tier = [kind](const InstalledFace* face) {
+        const FaceKind its = face->Kind();
+        if (its == kind) return 0;
+        return its != FaceKind::Mono && kind != FaceKind::Mono ? 1 : 2;
+    };
+    std::stable_sort(sorted->order.begin(), sorted->order.end(),
+                     [&tier](const InstalledFace* a, const InstalledFace* b) { return tier(a) < tier(b); });
+    FcPatternDestroy(pattern);
+    return sorted;
+}
+
+// The first face of the order that has every letter and that Qt draws as itself; none where no face has them
+// all.
+InstalledFace* FirstFaceWithAll(const SortedFaces& sorted, const std::vector<char32_t>& letters) {
+    for (InstalledFace* face : sorted.order)
+        if (std::all_of(letters.begin(), letters.end(), [face](char32_t code) { return face->Has(code); }) &&
+            QtDraws(*face))
+            return face;
+    return nullptr;
+}
+
+// The face the letter is drawn from where the font's own face lacks it: none where no installed face has it.
+InstalledFace* FaceForLetter(SortedFaces& sorted, char32_t code) {
+    ProcessFonts& process = Process();
+    const QMutexLocker lock(&process.mutex);
+    auto known = sorted.byLetter.constFind(code);
+    if (known != sorted.byLetter.constEnd()) return *known;
+    return *sorted.byLetter.insert(code, FirstFaceWithAll(sorted, {code}));
 }
 
 // The installed family a report font's face is drawn in: the face itself where it is installed, else the
@@ -204,36 +338,6 @@ QString OwnFamily(const QString& faceName, bool italic) {
     return *process.families.insert(key, family);
 }
 
-bool AnyStyleHas(const QString& family, char32_t code) {
-    for (const bool italic : {false, true})
-        for (const QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
-            QFont font;
-            font.setFamilies({family});
-            font.setPixelSize(-kDefaultFontHeight);
-            font.setItalic(italic);
-            font.setWeight(weight);
-            font.setStyleStrategy(QFont::NoFontMerging);
-            if (FaceHas(QFontMetricsF(font), *CoverageOf(font), code)) return true;
-        }
-    return false;
-}
-
-// Whether no installed face has the letter (an emoji where no colour face is installed) in any style a
-// search tries: asked of every face the fallback lists hold, regular, bold, italic and bold italic, once a
-// process, so that no face is loaded for it again at any size or stretch, and the answer is the same for
-// every font whatever was drawn before.
-bool InNoInstalledFace(char32_t code) {
-    ProcessFonts& process = Process();
-    const QMutexLocker lock(&process.mutex);
-    auto known = process.inNoFace.constFind(code);
-    if (known != process.inNoFace.constEnd()) return *known;
-    // The sans list holds every face of every kind.
-    const QStringList& families = FallbackFamilies()[static_cast<std::size_t>(FaceKind::Sans)];
-    const bool none = std::none_of(families.begin(), families.end(),
-                                   [&](const QString& family) { return AnyStyleHas(family, code); });
-    return *process.inNoFace.insert(code, none);
-}
-
 // Characters that have no glyph of their own (a direction mark, a joiner): they go with the face of the
 // letters about them.
 bool HasNoGlyph(char32_t code) {
@@ -243,76 +347,44 @@ bool HasNoGlyph(char32_t code) {
 
 }  // namespace
 
-// The texts measured in one font, and the faces that draw what the font's own face lacks. A face is its
-// style (kStyles of them) and its family (the font's own first, then the fallbacks of its kind): numbered
-// style * families + family, the font's own face 0.
+// The texts measured in one font, and the faces that draw what the font's own face lacks: the font's own
+// and the installed faces fontconfig sorted for it, each by its place in that order.
 struct QtReportDc::FontTexts {
-    explicit FontTexts(const QFont& font, const QString& faceName) : own(font) {
-        families << QFontInfo(own).family();
-        for (const QString& family : FallbackFamilies()[static_cast<std::size_t>(KindOfFace(faceName))])
-            if (family != families.front()) families << family;
-        faces.resize(static_cast<std::size_t>(kStyles * families.size()));
-        const QFontMetricsF& metrics = Metrics(kOwnFace);
-        for (char32_t code = u' '; code < 0x7F && ownHasAscii; ++code) ownHasAscii = metrics.inFontUcs4(code);
+    explicit FontTexts(const QFont& font) : own(font), ownMetrics(font) {
+        const QFontInfo drawn(own);
+        ownHas = OwnCoverageOf(drawn);
+        sorted = SortedFacesFor(own, drawn);
+        for (char32_t code = u' '; code < 0x7F && ownHasAscii; ++code) ownHasAscii = ownMetrics.inFontUcs4(code);
     }
     QFont own;
+    QFontMetricsF ownMetrics;
+    std::shared_ptr<Coverage> ownHas;
+    std::shared_ptr<SortedFaces> sorted;
     QHash<QString, QtReportDc::MeasuredText> texts;
-    QStringList families;
     bool ownHasAscii = true;  // every printable ASCII character in the font's own face, as in all but symbol faces
-    struct Face {
-        QFont font;
-        QFontMetricsF metrics;
-        std::shared_ptr<Coverage> has;
-    };
-    std::vector<std::unique_ptr<Face>> faces;
+    // The Qt font each face is drawn in, made once in this thread.
+    QHash<const InstalledFace*, QFont> fonts;
 
-    int FaceCount() const { return static_cast<int>(faces.size()); }
-    Face& FaceAt(int face) {
-        std::unique_ptr<Face>& made = faces[static_cast<std::size_t>(face)];
-        if (!made) {
-            const qsizetype familyCount = families.size();
-            const int style = face / static_cast<int>(familyCount);
-            const qsizetype family = face % familyCount;
-            QFont font = own;
-            if (family != 0) font.setFamilies({families[family]});
-            // Upright first: a reader misses a slant less than the weight that marks a winner.
-            if (style == 1 || style == 3 || style == 5) font.setItalic(false);
-            if (style == 2 || style == 3) font.setWeight(QFont::Normal);
-            if (style >= 4) font.setWeight(QFont::Bold);
-            made = std::make_unique<Face>(Face{font, QFontMetricsF(font), CoverageOf(font)});
-        }
-        return *made;
+    bool OwnHas(char32_t code) {
+        if (code < 0x80 && ownHasAscii) return true;
+        return FaceHas(ownMetrics, *ownHas, code);
     }
-    const QFont& Font(int face) { return FaceAt(face).font; }
-    const QFontMetricsF& Metrics(int face) { return FaceAt(face).metrics; }
-    bool Has(int face, char32_t code) {
-        if (face == kOwnFace && code < 0x80 && ownHasAscii) return true;
-        Face& f = FaceAt(face);
-        return FaceHas(f.metrics, *f.has, code);
+    // The face that draws a letter the own face lacks; none where no installed face has it.
+    const InstalledFace* FaceFor(char32_t code) { return FaceForLetter(*sorted, code); }
+    const InstalledFace* FaceWithAll(const std::vector<char32_t>& letters) {
+        const QMutexLocker lock(&Process().mutex);
+        return FirstFaceWithAll(*sorted, letters);
     }
-    // A style that only repeats the font's own (upright for an upright font) is not tried again.
-    bool StyleRepeats(int style) const {
-        if (style >= 4) return own.weight() == QFont::Bold || (style == 5 && !own.italic());
-        const bool upright = style == 1 || style == 3;
-        const bool normal = style == 2 || style == 3;
-        return (upright && !own.italic() && !normal) || (normal && own.weight() == QFont::Normal && !upright) ||
-               (style == 3 && !own.italic() && own.weight() == QFont::Normal);
-    }
-    // The first face that has every letter given; -1 where none does.
-    int FaceWithAll(const std::vector<char32_t>& letters) {
-        const int familyCount = static_cast<int>(families.size());
-        for (int style = 0; style < kStyles; ++style) {
-            if (StyleRepeats(style)) continue;
-            for (int family = 0; family < familyCount; ++family) {
-                const int face = style * familyCount + family;
-                if (std::all_of(letters.begin(), letters.end(), [&](char32_t code) { return Has(face, code); }))
-                    return face;
-            }
-        }
-        return -1;
+    // The font the face is drawn in: the font's own size, weight, slant and stretch, in that very face.
+    const QFont& Font(const InstalledFace* face) {
+        auto made = fonts.constFind(face);
+        if (made != fonts.constEnd()) return *made;
+        QFont font = own;
+        font.setFamilies({face->qtFamily});
+        font.setStyleName(face->style);
+        return *fonts.insert(face, font);
     }
 };
-
 namespace {
 
 using FontTexts = QtReportDc::FontTexts;
@@ -329,9 +401,9 @@ KeptWidths& Kept() {
     return kept;
 }
 
-std::shared_ptr<FontTexts> TextsOf(const QString& fontKey, const QFont& font, const QString& faceName) {
+std::shared_ptr<FontTexts> TextsOf(const QString& fontKey, const QFont& font) {
     std::shared_ptr<FontTexts>& texts = Kept().byFont[fontKey];
-    if (!texts) texts = std::make_shared<FontTexts>(font, faceName);
+    if (!texts) texts = std::make_shared<FontTexts>(font);
     return texts;
 }
 
@@ -426,39 +498,35 @@ private:
         for (qsizetype i = start; i < end;) {
             const char32_t code = CodeAt(i);
             if (HasNoGlyph(code)) continue;
-            if (m_Texts.Has(kOwnFace, code)) {
+            if (m_Texts.OwnHas(code)) {
                 letters.push_back(code);
                 continue;
             }
             // A letter no face has is drawn as any face draws a letter it lacks: it chooses no face of its own.
-            if (InNoInstalledFace(code)) continue;
+            if (!m_Texts.FaceFor(code)) continue;
             letters.push_back(code);
             ownHasAll = false;
         }
         if (ownHasAll) return;
-        const int whole = m_Texts.FaceWithAll(letters);
-        if (whole >= 0) {
+        if (const InstalledFace* whole = m_Texts.FaceWithAll(letters)) {
             Add(start, end, whole);
             return;
         }
-        // No face has the whole word: each letter from the first face that has it, a character without a glyph
-        // and a mark the face before it has with that face, so that it is shaped onto its letter.
-        int previous = kOwnFace;
+        // No face has the whole word: each letter from the font's own face where it has it, else from the first
+        // face that has it; a character without a glyph and a mark the face before it has with that face, so
+        // that it is shaped onto its letter.
+        const InstalledFace* previous = nullptr;
         for (qsizetype i = start; i < end;) {
             const qsizetype at = i;
             const char32_t code = CodeAt(i);
             const QChar::Category category = QChar::category(code);
             const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
                               category == QChar::Mark_Enclosing;
-            int face = kOwnFace;
-            if (HasNoGlyph(code) || (mark && m_Texts.Has(previous, code))) {
+            const InstalledFace* face = nullptr;
+            if (HasNoGlyph(code) || (mark && (previous ? previous->Has(code) : m_Texts.OwnHas(code)))) {
                 face = previous;
-            } else if (!InNoInstalledFace(code)) {
-                for (int f = 0; f < m_Texts.FaceCount(); ++f)
-                    if (m_Texts.Has(f, code)) {
-                        face = f;
-                        break;
-                    }
+            } else if (!m_Texts.OwnHas(code)) {
+                face = m_Texts.FaceFor(code);
             }
             previous = face;
             Add(at, i, face);
@@ -474,8 +542,9 @@ private:
         ++i;
         return code;
     }
-    void Add(qsizetype start, qsizetype end, int face) {
-        if (face == kOwnFace) return;
+    // A run drawn in the face; none draws it in the font's own.
+    void Add(qsizetype start, qsizetype end, const InstalledFace* face) {
+        if (!face) return;
         if (!m_Runs.isEmpty() && m_Faces.back() == face && m_Runs.back().start + m_Runs.back().length == start) {
             m_Runs.back().length += static_cast<int>(end - start);
             return;
@@ -491,7 +560,7 @@ private:
     FontTexts& m_Texts;
     const QString& m_Text;
     QList<QTextLayout::FormatRange> m_Runs;
-    std::vector<int> m_Faces;  // of each run
+    std::vector<const InstalledFace*> m_Faces;  // of each run
 };
 
 // The text laid out on one line as the context draws it: left to right, each field in its own direction, the
@@ -577,7 +646,7 @@ void QtReportDc::UpdateFont() {
     m_Metrics = resolved.metrics;
     m_TextMetrics = resolved.textMetrics;
     m_FontKey = resolved.key;
-    m_Texts = TextsOf(m_FontKey, m_QFont, m_MeasuredFont.faceName);
+    m_Texts = TextsOf(m_FontKey, m_QFont);
 }
 
 void QtReportDc::StateChanged(DcOperation operation) {
@@ -611,11 +680,25 @@ void QtReportDc::ForgetFonts() {
     kept.byFont.clear();
     kept.count = 0;
     ResolvedFonts().clear();
-    CoverageKept() = ThreadCoverage();
     ProcessFonts& process = Process();
     const QMutexLocker lock(&process.mutex);
     process.families.clear();
-    process.inNoFace.clear();
+    process.sorted.clear();
+}
+
+QtReportDc::LetterFace QtReportDc::FaceOfLetter(const ReportFont& font, char32_t code) {
+    const std::shared_ptr<FontTexts> texts = TextsOf(ResolvedOf(font).key, ResolvedOf(font).font);
+    LetterFace drawn;
+    if (texts->OwnHas(code)) return drawn;
+    const InstalledFace* face = texts->FaceFor(code);
+    if (!face) return drawn;
+    drawn.own = false;
+    drawn.file = face->file;
+    drawn.index = face->index;
+    drawn.family = face->family;
+    drawn.style = face->style;
+    drawn.typewriter = face->Kind() == FaceKind::Mono;
+    return drawn;
 }
 
 QSize QtReportDc::GetTextExtent(const QString& text) const {
@@ -630,7 +713,7 @@ QtReportDc::MeasuredText QtReportDc::Measured(const QString& text) const {
         kept.byFont.clear();
         kept.count = 0;
         ++kept.startedAgain;
-        m_Texts = TextsOf(m_FontKey, m_QFont, m_MeasuredFont.faceName);
+        m_Texts = TextsOf(m_FontKey, m_QFont);
     }
     ++kept.count;
     MeasuredText measured;

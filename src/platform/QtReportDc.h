@@ -45,6 +45,21 @@ public:
 
     // The texts measured in one font, and the faces that draw what it lacks.
     struct FontTexts;
+    // One installed face as the machine's font matching lists it.
+    struct InstalledFace;
+
+    // The face a letter of the font is drawn from when it stands alone: what identifies it (its file and index)
+    // and the names fontconfig gives it, or the font's own face (`own`) where that has the letter or no
+    // installed face does.
+    struct LetterFace {
+        bool own = true;
+        QByteArray file;
+        int index = 0;
+        QString family;
+        QString style;
+        bool typewriter = false;  // a typewriter face: mono or dual spacing, or "Mono" in its name
+    };
+    static LetterFace FaceOfLetter(const ReportFont& font, char32_t code);
 
     // How many measured texts the contexts of the thread keep at the most, in all their fonts: past it the
     // kept widths start again. The display fuzz target lowers it, so that its inputs draw on across a start

@@ -4,13 +4,17 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -21,8 +25,11 @@
 
 #include "app/FontPlaces.h"
 #include "league/CJuniorReport.h"
+#include "sample/SampleLeague.h"
 #include "support/DrawnFaces.h"
 #include "support/HeadlessUiTest.h"
+#include "support/MixedTownLeague.h"
+#include "support/RenderedPage.h"
 
 // A league named in many scripts, every font its pages take set to one face in one style (and in the league's
 // own face also as a secretary sets a few of them): each display and layout drawn alone, in a context that has
@@ -370,6 +377,52 @@ protected:
         return drawn;
     }
 
+    // Each display and layout of the league drawn alone in a context that has drawn nothing, then again after all
+    // the others in one run, in turn, shuffled and reversed, draws every letter in the same face (family and
+    // style), and no letter an installed face has as a box; the display named `ownRun` is drawn once more first
+    // thing in a run of its own: two runs are two processes, and a drawing alone in a thread of its own draws as
+    // one. The league has `layouts` layouts of its own.
+    void ExpectTheSameFacesAloneAndAfterTheOthers(const QString& path, int layouts, const QString& ownRun) {
+        const QStringList displays = DisplayNames(path, host);
+        // Every display the menus offer, the fixtures in three columns and outstanding, and the six layouts.
+        ASSERT_EQ(displays.size(), static_cast<qsizetype>(DisplayCases().size() + 2 + layouts));
+        QStringList faults;
+        std::vector<std::vector<DrawnText>> alone;
+        for (const QString& display : displays) {
+            alone.push_back(DrawnAlone(path, display));
+            EXPECT_FALSE(alone.back().empty()) << display.toStdString();
+            for (const DrawnText& text : alone.back())
+                if (!text.faces.boxes.isEmpty())
+                    faults << QStringLiteral("%1, page %2: \"%3\" alone: boxes for %4")
+                                  .arg(display)
+                                  .arg(text.page)
+                                  .arg(text.text, text.faces.boxes.join(u' '));
+        }
+        std::vector<std::size_t> order(displays.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::mt19937 random(110);
+        for (const char* run : {"in turn", "shuffled", "reversed"}) {
+            if (std::string(run) == "shuffled") std::shuffle(order.begin(), order.end(), random);
+            if (std::string(run) == "reversed") std::reverse(order.begin(), order.end());
+            for (const std::size_t d : order) {
+                // The league opened afresh, as the alone drawing opens it: only the fonts are left from before.
+                OpenedLeague league(path);
+                ASSERT_TRUE(league.opened);
+                ASSERT_TRUE(league.Show(displays[d], host));
+                for (const QString& difference : Differences(displays[d], alone[d], league.DrawEveryPage()))
+                    faults << QLatin1String(run) + QStringLiteral(" after the others: ") + difference;
+            }
+        }
+        const qsizetype own = displays.indexOf(ownRun);
+        ASSERT_GE(own, 0) << ownRun.toStdString();
+        for (const QString& difference : Differences(displays[own], alone[static_cast<std::size_t>(own)],
+                                                     DrawnInAnotherProcess(path, displays[own])))
+            faults << QStringLiteral("in a run of its own: ") + difference;
+        // At most ten, each with both lists of faces.
+        if (faults.size() > 10) faults = faults.mid(0, 10) << QStringLiteral("... and %1 more").arg(faults.size() - 10);
+        EXPECT_TRUE(NoFaults(faults));
+    }
+
     QTemporaryDir folder;
 };
 
@@ -379,45 +432,8 @@ protected:
 // layout named in Arabic is drawn once more first thing in a run of its own: two runs are two processes, and a
 // drawing alone in a thread of its own draws as one.
 TEST_P(LeagueFacesTest, EveryPageDrawsItsLettersInTheSameFacesAloneAndAfterTheOthers) {
-    const QString path = WriteLeague();
-    const QStringList displays = DisplayNames(path, host);
-    // Every display the menus offer, the fixtures in three columns and outstanding, and the six layouts.
-    ASSERT_EQ(displays.size(), static_cast<qsizetype>(DisplayCases().size() + 2 + 6));
-    QStringList faults;
-    std::vector<std::vector<DrawnText>> alone;
-    for (const QString& display : displays) {
-        alone.push_back(DrawnAlone(path, display));
-        EXPECT_FALSE(alone.back().empty()) << display.toStdString();
-        for (const DrawnText& text : alone.back())
-            if (!text.faces.boxes.isEmpty())
-                faults << QStringLiteral("%1, page %2: \"%3\" alone: boxes for %4")
-                              .arg(display)
-                              .arg(text.page)
-                              .arg(text.text, text.faces.boxes.join(u' '));
-    }
-    std::vector<std::size_t> order(displays.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::mt19937 random(110);
-    for (const char* run : {"in turn", "shuffled", "reversed"}) {
-        if (std::string(run) == "shuffled") std::shuffle(order.begin(), order.end(), random);
-        if (std::string(run) == "reversed") std::reverse(order.begin(), order.end());
-        for (const std::size_t d : order) {
-            // The league opened afresh, as the alone drawing opens it: only the fonts are left from before.
-            OpenedLeague league(path);
-            ASSERT_TRUE(league.opened);
-            ASSERT_TRUE(league.Show(displays[d], host));
-            for (const QString& difference : Differences(displays[d], alone[d], league.DrawEveryPage()))
-                faults << QLatin1String(run) + QStringLiteral(" after the others: ") + difference;
-        }
-    }
-    const qsizetype arabic = displays.indexOf(QStringLiteral("layout ") + QString::fromUtf16(kArabicLayout));
-    ASSERT_GE(arabic, 0);
-    for (const QString& difference : Differences(displays[arabic], alone[static_cast<std::size_t>(arabic)],
-                                                 DrawnInAnotherProcess(path, displays[arabic])))
-        faults << QStringLiteral("in a run of its own: ") + difference;
-    // At most ten, each with both lists of faces.
-    if (faults.size() > 10) faults = faults.mid(0, 10) << QStringLiteral("... and %1 more").arg(faults.size() - 10);
-    EXPECT_TRUE(NoFaults(faults));
+    ExpectTheSameFacesAloneAndAfterTheOthers(WriteLeague(), 6,
+                                             QStringLiteral("layout ") + QString::fromUtf16(kArabicLayout));
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultFace, LeagueFacesTest, ::testing::ValuesIn(DefaultFaceCases()), CaseName);
@@ -426,6 +442,113 @@ INSTANTIATE_TEST_SUITE_P(InstalledSerif, LeagueFacesTest, ::testing::ValuesIn(Ev
 INSTANTIATE_TEST_SUITE_P(InstalledSans, LeagueFacesTest, ::testing::ValuesIn(EveryStyleOf("DejaVu Sans")), CaseName);
 INSTANTIATE_TEST_SUITE_P(InstalledMono, LeagueFacesTest, ::testing::ValuesIn(EveryStyleOf("DejaVu Sans Mono")),
                          CaseName);
+
+// ---- A league of a mixed town ----
+
+// Headings in one face, details in a typewriter face, as a new secretary sets them.
+void SetHeadingsC059DetailsTypewriter(CQuorvelDoc& doc, const QString&) {
+    std::vector<CFontData*> fonts = EveryFont(doc);
+    for (CFontData* font : fonts) SetStyle(*font, QStringLiteral("C059"), true, true);
+    SetStyle(*doc.m_pFontSlots[FontSlot::GeneralDetail], QStringLiteral("Courier New"), false, false);
+    for (const int slot : kDetailFontSlots)
+        SetStyle(*doc.m_pFontSlots[static_cast<std::size_t>(slot)], QStringLiteral("Courier New"), false, false);
+    ApplyDefaultFontsToLayouts(doc);
+}
+
+// Each kind of face in every style: the default face (not installed), a serif, a sans and a typewriter face
+// that are; a Japanese face without the simplified Chinese letters, italic; and headings and details in two.
+std::vector<FontCase> TownCases() {
+    std::vector<FontCase> cases;
+    for (const char* face : {"Arial", "DejaVu Serif", "Liberation Sans", "Liberation Mono"})
+        for (const FontCase& c : EveryStyleOf(face))
+            if (std::string(c.set.name) != "every style and size") cases.push_back(c);
+    cases.push_back({"IPAGothic", {"italic", SetItalic}});
+    cases.push_back({"C059", {"headings C059 details typewriter", SetHeadingsC059DetailsTypewriter}});
+    return cases;
+}
+
+std::string TownCaseName(const ::testing::TestParamInfo<FontCase>& info) {
+    std::string name;
+    for (const char* c = info.param.face; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name + CaseName(info);
+}
+
+// The mixed town's league, with a layout of each kind of table, its fonts set by `setFonts`, written to `path`.
+void WriteMixedTown(const QString& path, const std::function<void(CQuorvelDoc&)>& setFonts) {
+    CQuorvelDoc writer;
+    writer.OnNewDocument();
+    SampleLeagueShape shape = SampleShape();
+    shape.teams = kMixedTownTeams;
+    BuildSampleLeague(writer, shape);
+    AddEveryItemLayouts(writer);
+    ASSERT_TRUE(GiveMixedTownNames(writer));
+    setFonts(writer);
+    EXPECT_TRUE(writer.OnSaveDocument(path)) << writer.GetLastError().toStdString();
+}
+
+class MixedTownTest : public LeagueFacesTest {
+protected:
+    QString WriteTown() {
+        const QString path = folder.filePath(QStringLiteral("MixedTown.tpb"));
+        WriteMixedTown(path, [](CQuorvelDoc& doc) { GetParam().set.apply(doc, QLatin1String(GetParam().face)); });
+        return path;
+    }
+};
+
+// The mixed town's league, every font set as the case sets it: every display and layout draws each letter in
+// the same face alone and after the others in several orders, and every letter an installed face has as a
+// glyph; the first layout once more first thing in a run of its own.
+TEST_P(MixedTownTest, EveryPageDrawsItsLettersInTheSameFacesAloneAndAfterTheOthers) {
+    const QString path = WriteTown();
+    OpenedLeague league(path);
+    ASSERT_TRUE(league.opened);
+    ASSERT_GT(league.doc.m_ReportForms.GetCount(), 0);
+    ExpectTheSameFacesAloneAndAfterTheOthers(path, static_cast<int>(league.doc.m_ReportForms.GetCount()),
+                                             QStringLiteral("layout ") + league.doc.m_ReportForms[0]->m_Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, MixedTownTest, ::testing::ValuesIn(TownCases()), TownCaseName);
+
+// For a person to look at: the mixed town's league in the face and style named in the environment
+// (QUORVEL_TOWN_FACE, QUORVEL_TOWN_BOLD, QUORVEL_TOWN_ITALIC), the first display whose name holds
+// QUORVEL_TOWN_DISPLAY shown first thing after opening and every page of it drawn as the printer draws it, kept
+// as PNGs in the build folder. Disabled: run by hand with --gtest_also_run_disabled_tests and QUORVEL_KEEP_PAGES=1.
+TEST(DISABLED_MixedTownPages, DrawsTheDisplayNamedFirstAfterOpening) {
+    const QString face = qEnvironmentVariable("QUORVEL_TOWN_FACE", QStringLiteral("Arial"));
+    const QString wanted = qEnvironmentVariable("QUORVEL_TOWN_DISPLAY");
+    if (wanted.isEmpty()) GTEST_SKIP() << "no display named";
+    const bool bold = qEnvironmentVariableIsSet("QUORVEL_TOWN_BOLD");
+    const bool italic = qEnvironmentVariableIsSet("QUORVEL_TOWN_ITALIC");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("MixedTown.tpb"));
+    WriteMixedTown(path, [&](CQuorvelDoc& doc) { SetEveryFont(doc, face, bold, italic); });
+    HeadlessHost host;
+    const ScopedUiHost installed(host);
+    QString display;
+    for (const QString& name : DisplayNames(path, host))
+        if (display.isEmpty() && name.contains(wanted, Qt::CaseInsensitive)) display = name;
+    ASSERT_FALSE(display.isEmpty()) << wanted.toStdString();
+    std::thread first([&] {
+        QtReportDc::ForgetFonts();
+        OpenedLeague league(path);
+        ASSERT_TRUE(league.opened);
+        ASSERT_TRUE(league.Show(display, host));
+        for (int page = 1; page <= league.view.m_PageCount; ++page) {
+            league.view.m_CurrentPage = page;
+            QImage image = BlankReportPage();
+            {
+                QtReportDc dc(image, true);
+                league.view.OnDraw(dc);
+            }
+            KeepPage(image, QStringLiteral("town/%1 %2%3%4 p%5.png")
+                                .arg(face, display, bold ? QStringLiteral(" bold") : QString(),
+                                     italic ? QStringLiteral(" italic") : QString())
+                                .arg(page));
+        }
+    });
+    first.join();
+}
 
 // The other run of LeagueFacesTest: draws the display named in its environment of the league named there, first
 // thing in its process, and writes what it drew. Disabled, so that only that test runs it.

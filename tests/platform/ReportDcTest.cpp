@@ -20,6 +20,7 @@
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "support/DrawnFaces.h"
+#include "support/InstalledFaces.h"
 #include "support/RealGlyphs.h"
 #include "support/RenderedPage.h"
 
@@ -629,8 +630,9 @@ TEST(QtReportDc, ALetterAFaceLacksComesFromAFaceOfItsKind) {
 }
 
 // A word the font's face has only some letters of ("DejaVu Sans Mono" has no \u1EC5 or \u1EA7) is drawn whole in
-// one face and one style, the font's where a face of its kind has the word in it; a word the face has whole
-// stays in it.
+// one face and one style, a typewriter face, in the font's style where a face of the font's own family draws it
+// (the machine's font matching puts a face of another family that has the word before a face of the font's
+// style); a word the face has whole stays in it.
 TEST(QtReportDc, AWordIsDrawnInOneFaceAndOneStyle) {
     const QString text = QStringLiteral("Nguy\u1EC5n Tr\u1EA7n C\u00E2u l\u1EA1c b\u1ED9");
     for (const int weight : {kFontWeightNormal, kFontWeightBold})
@@ -646,9 +648,12 @@ TEST(QtReportDc, AWordIsDrawnInOneFaceAndOneStyle) {
                 if (word.isEmpty()) continue;
                 words << word;
                 const QFontInfo drawnIn(item.font);
-                EXPECT_EQ(drawnIn.italic(), italic) << word.toStdString();
-                EXPECT_EQ(drawnIn.bold(), weight == kFontWeightBold) << word.toStdString();
-                EXPECT_TRUE(drawnIn.fixedPitch()) << word.toStdString() << " in " << drawnIn.family().toStdString();
+                if (drawnIn.family() == QLatin1String("DejaVu Sans Mono")) {
+                    EXPECT_EQ(drawnIn.italic(), italic) << word.toStdString();
+                    EXPECT_EQ(drawnIn.bold(), weight == kFontWeightBold) << word.toStdString();
+                }
+                EXPECT_TRUE(drawnIn.fixedPitch() || KindOfFace(drawnIn.family()) == FaceKind::Mono)
+                    << word.toStdString() << " in " << drawnIn.family().toStdString();
             }
             // Each word one item: a word drawn from two faces is two items or more.
             EXPECT_EQ(words.join(u' ').toStdString(), text.toStdString());
@@ -782,6 +787,119 @@ TEST(QtReportDc, ALetterOnlyABoldTypewriterFaceHasIsDrawnFromIt) {
             font.setStyleStrategy(QFont::NoFontMerging);
             EXPECT_TRUE(QFontMetricsF(font).inFontUcs4(kDingbat)) << QFontInfo(font).family().toStdString();
         }
+}
+
+// Names in the Far Eastern scripts and those no face of the fonts `make test` installs has.
+const std::vector<QString>& FarEasternTexts() {
+    static const std::vector<QString> texts = {
+        QStringLiteral("\u6771\u4EAC\u30DC\u30A6\u30EA\u30F3\u30B0\u5036\u697D\u90E8 \u6728\u66DC\u30EA\u30FC\u30B0"),
+        QStringLiteral("\u5317\u4EAC\u4FDD\u9F84\u7403\u4FF1\u4E50\u90E8 \u5F20\u4F1F"),
+        QStringLiteral("\uC11C\uC6B8 \uBCFC\uB9C1 \uD074\uB7FD \uC11C\uC5F0 \uC774"),
+        QStringLiteral("EDTBA-2025-\u0394\u0399-\u56FD\u969B"),
+    };
+    return texts;
+}
+
+// Each letter the report context draws from another face than the font's own comes out in the very face it
+// chose: the face Qt draws the run in is, by the bytes of its file, the one the machine's font matching
+// listed, and it has the letter.
+TEST(QtReportDc, ALetterIsDrawnInTheVeryFaceChosenForIt) {
+    for (const char* face : {"Arial", "DejaVu Serif", "Liberation Mono", "DejaVu Sans Mono", "IPAGothic"})
+        for (const int weight : {kFontWeightNormal, kFontWeightBold})
+            for (const bool italic : {false, true}) {
+                const ReportFont font = Font(QString::fromUtf8(face), -240, weight, italic);
+                for (const QString& text : FarEasternTexts())
+                    for (const char32_t code : text.toUcs4()) {
+                        const QtReportDc::LetterFace chosen = QtReportDc::FaceOfLetter(font, code);
+                        if (chosen.own) continue;
+                        SCOPED_TRACE(std::string(face) + (weight == kFontWeightBold ? " bold" : "") +
+                                     (italic ? " italic" : "") + ": " + QString::fromUcs4(&code, 1).toStdString());
+                        TextItemDevice device;
+                        {
+                            QtReportDc dc(device);
+                            dc.SelectFont(font);
+                            dc.TextOut(0, 0, QString::fromUcs4(&code, 1));
+                        }
+                        ASSERT_EQ(device.Items().size(), 1u);
+                        EXPECT_TRUE(QtDrawsTheFaceIn(device.Items()[0].font, chosen.file, chosen.index))
+                            << chosen.family.toStdString() << " " << chosen.style.toStdString() << " ("
+                            << chosen.file.toStdString() << " " << chosen.index << "), drawn in "
+                            << QFontInfo(device.Items()[0].font).family().toStdString() << " "
+                            << QFontInfo(device.Items()[0].font).styleName().toStdString();
+                        const ListedFace* drawn = FaceQtDraws(device.Items()[0].font);
+                        ASSERT_NE(drawn, nullptr);
+                        EXPECT_TRUE(drawn->Has(code));
+                    }
+            }
+}
+
+// A typewriter font's Far Eastern letters come from a typewriter face wherever one has them ("Noto Sans Mono CJK
+// JP" for a Japanese team in "Liberation Mono" bold, never the Latin-only "Noto Sans Mono", where every letter
+// is a box), and never as a box: read from what Qt is handed to draw, in every style, alone and after the
+// others.
+TEST(QtReportDc, ATypewriterFontsLettersComeFromATypewriterFaceWhereOneHasThem) {
+    int faults = 0;
+    for (const int pass : {0, 1})
+        for (const char* face : {"Liberation Mono", "DejaVu Sans Mono", "Courier New"})
+            for (const int weight : {kFontWeightNormal, kFontWeightBold})
+                for (const bool italic : {false, true})
+                    for (const QString& text : FarEasternTexts()) {
+                        const ReportFont font = Font(QString::fromUtf8(face), -240, weight, italic);
+                        TextItemDevice device;
+                        {
+                            QtReportDc dc(device);
+                            dc.SelectFont(font);
+                            dc.TextOut(0, 0, text);
+                        }
+                        for (const TextItemDevice::Item& item : device.Items()) {
+                            const ListedFace* drawn = FaceQtDraws(item.font);
+                            for (const char32_t code : item.text.toUcs4()) {
+                                if (QChar::isSpace(code) || code < 0x80) continue;
+                                const bool box = !drawn || !drawn->Has(code);
+                                const bool typewriterMissed = drawn && !drawn->typewriter && ATypewriterFaceHas(code);
+                                if ((box && AnInstalledFaceHas(code)) || typewriterMissed)
+                                    if (++faults <= 10)
+                                        ADD_FAILURE()
+                                            << (pass ? "after the others: " : "") << face
+                                            << (weight == kFontWeightBold ? " bold" : "") << (italic ? " italic" : "")
+                                            << ": " << QString::fromUcs4(&code, 1).toStdString() << " of \""
+                                            << text.toStdString() << "\" drawn in "
+                                            << QFontInfo(item.font).family().toStdString() << " "
+                                            << QFontInfo(item.font).styleName().toStdString()
+                                            << (box ? " as a box" : ", not a typewriter face");
+                            }
+                        }
+                    }
+    EXPECT_EQ(faults, 0);
+}
+
+// A letter no installed face has (an emoji; Thai and Devanagari where no face has them) is drawn the same way
+// in every font and after any other drawing: in the font's own face, as its box, and the letters about it as
+// they are drawn without it.
+TEST(QtReportDc, ALetterNoFaceHasIsDrawnInTheFontsOwnFaceAlikeEverywhere) {
+    const std::vector<char32_t> letters = {0x1F3B3, 0x0E2A, 0x092E};
+    for (const int pass : {0, 1})
+        for (const char* face : {"Arial", "DejaVu Serif", "Liberation Mono", "IPAGothic"})
+            for (const bool italic : {false, true})
+                for (const char32_t code : letters) {
+                    if (AnInstalledFaceHas(code)) continue;
+                    const ReportFont font = Font(QString::fromUtf8(face), -240, kFontWeightNormal, italic);
+                    if (pass == 1)
+                        for (const QString& text : FarEasternTexts()) DrawnFacesOf(font, text);
+                    const QString letter = QString::fromUcs4(&code, 1);
+                    TextItemDevice device;
+                    {
+                        QtReportDc dc(device);
+                        dc.SelectFont(font);
+                        dc.TextOut(0, 0, QStringLiteral("Team ") + letter + QStringLiteral(" 7"));
+                    }
+                    // Qt hands its engine one item for each script.
+                    ASSERT_FALSE(device.Items().empty());
+                    for (const TextItemDevice::Item& item : device.Items())
+                        EXPECT_EQ(QFontInfo(item.font).family(), QFontInfo(QtReportDc::MakeQFont(font)).family())
+                            << face << (italic ? " italic" : "") << ": " << QString::number(code, 16).toStdString()
+                            << " in \"" << item.text.toStdString() << "\"";
+                }
 }
 
 // ---- The faces a text is drawn in, alone and after other texts ----

@@ -6,8 +6,11 @@
 #include <QFont>
 #include <QTemporaryDir>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <string>
 
 #include "support/CaseListeners.h"
 #include "support/HeadlessUiTest.h"
@@ -20,7 +23,24 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+// The fonts the run sees: a fixed set of the project's (tests/fonts/CMakeLists.txt), the one QUORVEL_FONT_SET
+// names or else the fonts `make test` installs, so that a result never depends on what else the machine has
+// installed; "machine" leaves the machine's own fonts. Set before anything reads a font, and handed down to
+// every program the test starts.
+void UseFontSet() {
+    const char* named = std::getenv("QUORVEL_FONT_SET");
+    const std::string set = named && *named ? named : "project";
+    if (set == "machine") return;
+    const std::string file = std::string(QUORVEL_BUILD_DIR) + "/test-fonts/" + set + "/fonts.conf";
+    if (!std::filesystem::exists(file)) {
+        std::fprintf(stderr, "No font set '%s' (%s): configure the build again\n", set.c_str(), file.c_str());
+        std::exit(2);
+    }
+    setenv("FONTCONFIG_FILE", file.c_str(), 1);
+}
+
 int main(int argc, char** argv) {
+    UseFontSet();
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // A zone with daylight saving, written as a POSIX rule so no time zone database is needed.
     setenv("TZ", "GMT0BST,M3.5.0/1,M10.5.0", 1);
