@@ -265,7 +265,9 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsKeptBesideTheNewOneAndTheUserTold) {
             << notices[0].toStdString();
         EXPECT_EQ(notices[0].contains(QStringLiteral("could not be read, and start")), c.lost != nullptr)
             << notices[0].toStdString();
-        if (c.lost) EXPECT_TRUE(notices[0].contains(QLatin1String(c.lost))) << notices[0].toStdString();
+        if (c.lost) {
+            EXPECT_TRUE(notices[0].contains(QLatin1String(c.lost))) << notices[0].toStdString();
+        }
         if (c.choice) {
             EXPECT_TRUE(notices[0].endsWith(QStringLiteral(" ") + QLatin1String(c.choice))) << notices[0].toStdString();
         }
