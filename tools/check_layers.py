@@ -30,10 +30,10 @@ RANK = {
 SIDE_BY_SIDE = {"entry", "admin", "designer"}
 
 # The league file stores the report layouts, so league/ may include the stored layout: the layout,
-# the item base and the item classes, never the drawing or display code. A large sheet's item class
-# sits in its engine's room (lists/recapsheet/, stats/playersheet/, ...) beside the engine: its header
-# there is an item class's like any other, and the engine's own headers in the room are not.
-STORED_LAYOUT = re.compile(r"^reports/((stats|lists)/([a-z]+/)?)?(CRepForm|CRepItem[A-Za-z0-9_]*)\.h$")
+# the item base and the item classes, never the drawing or display code. An item class the league file
+# names keeps its header in reports/, stats/ or lists/ themselves, never in a large sheet's room, whose
+# engine's headers stand beside it there.
+STORED_LAYOUT = re.compile(r"^reports/((stats|lists)/)?(CRepForm|CRepItem[A-Za-z0-9_]*)\.h$")
 
 # What is shown holds the items of the displays, so shown/ may include the same stored item classes to
 # make and empty them, never the drawing helpers or the displays' lay-outs.

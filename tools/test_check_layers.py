@@ -34,9 +34,9 @@ class LayerCheck(unittest.TestCase):
             # The items and their helpers sit below the displays that lay them out.
             ("reports/lists/CRepItem_Treas2.cpp", "displays/Displays.h"),
             ("reports/text/TextFitting.cpp", "displays/ReportHtmlExport.h"),
-            # A large sheet's room holds its item class, which the stored layout may include, beside its
-            # engine, which it may not.
+            # A large sheet's room holds its engine, which the stored layout may not include.
             ("league/StoredLayouts.cpp", "reports/lists/recapsheet/RecapSheetParts.h"),
+            ("league/StoredLayouts.cpp", "reports/lists/recapsheet/CRepItem_Other.h"),
             ("shown/ShownLeague.cpp", "reports/stats/playersheet/PlayerRoundTable.h"),
         ]
         for source, include in cases:
@@ -53,7 +53,7 @@ class LayerCheck(unittest.TestCase):
             "app/CQuorvelView.cpp": '#include "document/CQuorvelDoc.h"\n',
             "gui/CMainFrame.cpp": '#include "app/CQuorvelView.h"\n#include "platform/UiHost.h"\n',
             "entry/CDlg_Get_Score.cpp": '#include "reports/CRepItem.h"\n#include "entry/Other.h"\n',
-            "shown/DisplayState.cpp": '#include "reports/CRepItem.h"\n#include "reports/lists/resultsheet/CRepItem_Result.h"\n',
+            "shown/DisplayState.cpp": '#include "reports/CRepItem.h"\n#include "reports/lists/CRepItem_Result.h"\n',
             "displays/DisplayLayouts.cpp": '#include "reports/ReportGeometry.h"\n#include "shown/ShownLeague.h"\n',
             "app/ReportsCommands.cpp": '#include "displays/ReportHtmlExport.h"\n',
         })

@@ -3,7 +3,7 @@
 #include "league/LeagueFile.h"
 #include "platform/DataExchange.h"
 #include "reports/fontcolour/FontColourDialogs.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "shown/ShownLeague.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "league/CRobot.h"
 #include "league/League.h"
 #include "league/LeagueFile.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 
 namespace {
 

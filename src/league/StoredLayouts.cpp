@@ -2,7 +2,7 @@
 
 // The league layer may include the stored layout.
 #include "reports/CRepForm.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 
 StoredLayouts::StoredLayouts() : m_pScoreSheetStyle(std::make_unique<CRepItem_ScoreSheet>(nullptr)) {}
 

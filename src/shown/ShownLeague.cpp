@@ -1,6 +1,6 @@
 #include "shown/ShownLeague.h"
 
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 
 // The league as shown owns its score-sheet style, a report item: it is made here, where the item is whole.
 ShownLeague::ShownLeague() {

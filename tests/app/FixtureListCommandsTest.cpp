@@ -21,7 +21,7 @@
 #include "reports/RepItemKind.h"
 #include "reports/lists/CRepItem_FixTeam.h"
 #include "reports/lists/CRepItem_FixWeek.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/resultsheet/CRepItem_Result.h"
 #include "shown/DisplayMode.h"
 #include "support/LeagueBuilder.h"

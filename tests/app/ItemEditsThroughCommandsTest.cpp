@@ -38,7 +38,7 @@
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/CRepItem_LateGames.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"

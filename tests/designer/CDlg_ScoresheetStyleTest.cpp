@@ -6,7 +6,7 @@
 #include "designer/CDlg_ScoresheetStyle.h"
 #include "document/CQuorvelDoc.h"
 #include "platform/DialogDriver.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "support/HeadlessUiTest.h"
 
 namespace {

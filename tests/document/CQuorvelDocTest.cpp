@@ -27,7 +27,7 @@
 #include "reports/CRepForm.h"
 #include "reports/CRepItem.h"
 #include "reports/RepItemKind.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "shown/DisplayMode.h"
 #include "support/EveryDisplay.h"
 #include "support/LeagueBuilder.h"

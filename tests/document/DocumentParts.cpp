@@ -10,7 +10,7 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/Archive.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 
 namespace {
 

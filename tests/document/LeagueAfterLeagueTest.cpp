@@ -19,7 +19,7 @@
 #include "platform/Archive.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepForm.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "sample/SampleLeague.h"
 #include "shown/DisplayState.h"
 #include "support/HeadlessUiTest.h"

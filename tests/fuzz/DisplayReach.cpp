@@ -38,7 +38,7 @@
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_Fiddles.h"
 #include "reports/lists/CRepItem_Floaters.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"

@@ -18,7 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/DialogDriver.h"
 #include "platform/RecordingDc.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "shown/DisplayMode.h"
 #include "support/HeadlessUiTest.h"
 

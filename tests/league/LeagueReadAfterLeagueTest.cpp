@@ -13,7 +13,7 @@
 #include "league/LeagueBytes.h"
 #include "league/LeagueTestDoc.h"
 #include "reports/CRepItem_Notes.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 
 // What a league file does not hold never comes from the league read before it: a league read after any
 // other is the league read alone, down to the bytes it saves.

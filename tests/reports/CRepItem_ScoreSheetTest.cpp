@@ -4,7 +4,7 @@
 
 #include "ReportTestSupport.h"
 #include "league/FontSlot.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "shown/ShownLeague.h"
 #include "support/LeagueBuilder.h"
 

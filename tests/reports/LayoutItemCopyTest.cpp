@@ -8,7 +8,7 @@
 #include "ReportTestSupport.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/LayoutItemClasses.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"

@@ -19,7 +19,7 @@
 #include "platform/QtReportDc.h"
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"

@@ -47,7 +47,7 @@
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportLayoutFile.h"
 #include "reports/lists/CRepItem_Floaters.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"

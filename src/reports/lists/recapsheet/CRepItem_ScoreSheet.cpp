@@ -1,4 +1,4 @@
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 
 #include <algorithm>
 

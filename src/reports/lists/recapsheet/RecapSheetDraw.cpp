@@ -11,7 +11,7 @@
 #include "reports/PrintInfo.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/recapsheet/RecapSheetParts.h"
 #include "reports/text/BowlerNameForms.h"
 #include "shown/ShownLeague.h"

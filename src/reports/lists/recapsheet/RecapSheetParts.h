@@ -15,7 +15,7 @@
 
 #include "reports/CRepItem.h"
 #include "reports/ReportFontUse.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/recapsheet/RecapSheetText.h"
 
 class CPlayer;

@@ -11,8 +11,8 @@
 #include "league/Competition.h"
 #include "league/PlayerAverage.h"
 #include "platform/ReportDc.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/MatchLanes.h"
-#include "reports/lists/recapsheet/CRepItem_ScoreSheet.h"
 #include "shown/ShownLeague.h"
 
 namespace RecapSheet {
