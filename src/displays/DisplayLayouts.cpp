@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -183,7 +184,10 @@ int LayoutFixtures(ShownLeague& shown, ReportDc& dc) {
     int pages = 0;
     for (int i = 0; i < items.GetCount(); ++i) {
         CRepItem* item = items[i];
-        if (auto* round = dynamic_cast<CRepItem_FixWeek*>(item)) round->ShowWholeRound();
+        auto* round = dynamic_cast<CRepItem_FixWeek*>(item);
+        // A part a break just carried on keeps its own lines: shown whole again it would break off the same
+        // rest on every page, without end.
+        if (round && !round->m_Generated) round->ShowWholeRound();
         int height = item->GetHeight(dc);
         if (y + height < kReportBottomLimit) {
             ++pages;
@@ -204,7 +208,9 @@ int LayoutFixtures(ShownLeague& shown, ReportDc& dc) {
                 if (std::unique_ptr<CRepItem> rest = item->BreakOff(dc, kReportBottomLimit - y)) {
                     rest->m_Shown = &shown;
                     items.InsertAt(i + 1, std::move(rest));
-                    height = item->GetHeight(dc);
+                    // The part kept here is measured from the layout the break read, not worked out again.
+                    const std::optional<int> kept = round ? round->KeptHeight() : std::nullopt;
+                    height = kept ? *kept : item->GetHeight(dc);
                 }
             }
         }

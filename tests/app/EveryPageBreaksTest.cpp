@@ -431,3 +431,31 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesCarryTheirCaptionsOnToEveryPage) 
 }
 
 }  // namespace
+
+// The fixture list of the big house league at 24 points, where a round's list is taller than a page: each
+// round breaks once and carries its rest on to the next page, and the lay-out ends (a rest shown whole again
+// broke off the same rest on every page, without end).
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFixtureListBreaksEachRoundOnceAtTwentyFourPoints) {
+    OpenHouseLeague();
+    SetEveryFont("Liberation Mono", 24, false);
+    ObjectList<CRepItem>& items = doc.DisplayItems(DisplayMode::Fixtures);
+    items.RemoveAll();
+    constexpr int kRounds = 3;
+    for (int round = 1; round <= kRounds; ++round) {
+        auto* item = items.Emplace<CRepItem_FixWeek>();
+        item->m_Shown = &doc;
+        item->ApplyDefaultFonts();
+        item->m_Round = static_cast<BYTE>(round);
+    }
+    view.ShowDisplay(DisplayMode::Fixtures);
+    (void)PageTexts(1);
+    EXPECT_EQ(view.m_PageCount, 2 * kRounds);
+    int parts = 0;
+    for (const CRepItem* item : items) parts += dynamic_cast<const CRepItem_FixWeek*>(item) ? 1 : 0;
+    EXPECT_EQ(parts, 2 * kRounds);
+    // Every match of a round drawn once over its two pages: both teams' lanes, one text each.
+    static const QRegularExpression lane(QStringLiteral("^\\d+$"));
+    int lanes = 0;
+    for (const QString& text : EveryText()) lanes += lane.match(text).hasMatch() ? 1 : 0;
+    EXPECT_EQ(lanes, 2 * kRounds * doc.m_FixturesPerRound[1]);
+}

@@ -56,7 +56,9 @@ void CRepItem_FixWeek::TakeLayoutRound(LayoutRounds& rounds) {
 
 std::unique_ptr<CRepItem> CRepItem_FixWeek::BreakOff(ReportDc& dc, int room) {
     if (m_Round == 0 || !m_Shown) return nullptr;
-    GetHeight(dc);
+    // The measure just before the break kept the round's layout: working it out again (every name fitted
+    // to its slot, every round of the season walked) would double the cost of a page that breaks a list.
+    if (!m_Layout.Kept()) GetHeight(dc);
     const RoundLayout* layout = m_Layout.Kept();
     if (!layout || layout->round == 0) return nullptr;
     const std::optional<int> fits = RowsThatFit(*m_Lines, m_Lines->end.value_or(LineCount(*layout)), room,
@@ -423,6 +425,12 @@ int CRepItem_FixWeek::LineCount(const RoundLayout& layout) const {
 int CRepItem_FixWeek::PartHeight(const RoundLayout& layout, int first, int end) const {
     const int heading = ReportLineStep(kRowPercent, m_HeaderFont) * (layout.venueBelow ? 2 : 1);
     return heading + (end - first) * ReportLineStep(kRowPercent, m_DetailFont);
+}
+
+std::optional<int> CRepItem_FixWeek::KeptHeight() const {
+    const RoundLayout* layout = m_Layout.Kept();
+    if (m_Round == 0 || !m_Shown || !layout) return std::nullopt;
+    return PartHeight(*layout, m_Lines->first, m_Lines->end.value_or(LineCount(*layout)));
 }
 
 int CRepItem_FixWeek::GetHeight(ReportDc& dc) {

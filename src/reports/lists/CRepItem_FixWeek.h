@@ -44,6 +44,10 @@ public:
     // Draws the round's matches whole again: a display that lays its lists out afresh (the fixture list)
     // calls it before it places them, as a report's lay-out does through TakeLayoutRound.
     void ShowWholeRound() { *m_Lines = RowRange{}; }
+    // The height of the lines this item draws under the layout its last measure kept, without working the
+    // layout out again; none while no measure has kept one. For the display that breaks the list just after
+    // measuring it.
+    std::optional<int> KeptHeight() const;
 
     // Kind, page, spare byte, round, both fonts and both omit flags.
     void CopyFrom(const CRepItem_FixWeek& other);
