@@ -45,6 +45,8 @@ public:
     // A ranked list's row that opens a page the list runs on to draws the captions above its bowlers; a team
     // row carries its teams' captions anyway.
     bool CarryCaptions(bool opensPage) override;
+    // Whether the lay-out last had this row carry the captions on to the page it opens.
+    bool CarriesCaptions() const { return *m_CarriesCaptions; }
 
     // How the table gives its names room at the font it is laid out in, chosen at preparation and carried
     // by its rows; not stored: so many across (0: as set), the figures' stretch (0: where the table set them
