@@ -15,6 +15,7 @@
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "sample/SampleLeague.h"
@@ -107,6 +108,20 @@ protected:
             SetPoints(font, points);
             font.m_Bold = bold ? 1 : 0;
         }
+    }
+
+    // The league's teams, and the bowlers on their rosters, by name.
+    QStringList TeamNames() const {
+        QStringList teams;
+        for (const CTeam* team : doc.m_Teams) teams << team->m_Name;
+        return teams;
+    }
+    QStringList RosteredNames() const {
+        QStringList rostered;
+        for (const CTeam* team : doc.m_Teams)
+            for (const WORD member : team->m_Members)
+                if (const CPlayer* player = doc.FindPlayer(member)) rostered << player->m_FullName;
+        return rostered;
     }
 
     // Every text of every page of the layout shown, in page order.
@@ -264,12 +279,8 @@ QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const
 TEST_F(EveryPageBreaksTest, AHouseLeaguesLongTablesStayOnThePaperAtTwentyFourPoints) {
     OpenHouseLeague();
     ASSERT_EQ(doc.m_CurrentRound, 49);
-    QStringList teams;
-    for (const CTeam* team : doc.m_Teams) teams << team->m_Name;
-    QStringList rostered;
-    for (const CTeam* team : doc.m_Teams)
-        for (const WORD member : team->m_Members)
-            if (const CPlayer* player = doc.FindPlayer(member)) rostered << player->m_FullName;
+    const QStringList teams = TeamNames();
+    const QStringList rostered = RosteredNames();
     ASSERT_EQ(teams.size(), 50);
     ASSERT_EQ(rostered.size(), 250);
     static const QRegularExpression lane(QStringLiteral("^\\d+$"));
@@ -347,6 +358,76 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesLongTablesStayOnThePaperAtTwentyFourPoi
         });
         faults << CheckEveryPage(at + QStringLiteral(" analysis"), TextRule{}, prefix);
     }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The big house league's player tables one bowler a line, as a list and team by team on either basis, at the
+// typewriter's 20 bold, 22 and 24 and the plain face's 24, every font of it: where a name takes a line of its
+// own, the figures below it keep inside the edges all the same (closed up, from the margin, in halves), and
+// every bowler prints once over the pages. At 24 points the list again with every column the designer offers,
+// its figures on as many lines as they need.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesStackedTablesKeepTheirFiguresOnThePaper) {
+    OpenHouseLeague();
+    const QStringList rostered = RosteredNames();
+    // A list shows every bowler of the league but the resigned (of any sex, junior or not).
+    QStringList listed;
+    for (const CPlayer* player : doc.m_Players)
+        if (player->m_RobotNumber == 0 && !(player->m_Status & PlayerStatus::Resigned) &&
+            (player->m_Status & CRepItem_CustomPlayerStats::kDefaultSexMask))
+            listed << player->m_FullName;
+    ASSERT_EQ(rostered.size(), 250);
+    ASSERT_EQ(listed.size(), 303);
+    auto players = [](BYTE basis, BYTE byTeam) {
+        return [basis, byTeam](CRepItem_CustomPlayerStats& table) {
+            table.m_Basis = basis;
+            table.m_ColumnsAcross = 0;
+            table.m_ListByTeam = byTeam;
+            table.m_TeamAverage = byTeam;
+            table.m_DefaultsPending = TRUE;
+            table.SetDefaultColumns();
+        };
+    };
+    struct Size {
+        const char* face;
+        int points;
+        bool bold;
+    };
+    QStringList faults;
+    for (const Size size : {Size{"Liberation Mono", 20, true}, Size{"Liberation Mono", 22, false},
+                            Size{"Liberation Mono", 24, false}, Size{"Liberation Sans", 24, false}}) {
+        const QString at = QStringLiteral("%1 %2%3")
+                               .arg(QLatin1String(size.face))
+                               .arg(size.points)
+                               .arg(size.bold ? QStringLiteral(" bold") : QString());
+        SCOPED_TRACE(at.toStdString());
+        SetEveryFont(size.face, size.points, size.bold);
+        const QString prefix =
+            QStringLiteral("house-stacked-%1-").arg(size.points) + QString::fromLatin1(size.face).section(u' ', 1);
+        for (const BYTE basis : {0, 1})
+            for (const BYTE byTeam : {0, 1}) {
+                const QString name = at + (basis ? QStringLiteral(" scratch") : QStringLiteral(" handicap")) +
+                                     (byTeam ? QStringLiteral(" rosters") : QStringLiteral(" list")) +
+                                     QStringLiteral(" one a line");
+                ShowAlone<CRepItem_CustomPlayerStats>(name, players(basis, byTeam));
+                faults << CheckEveryPage(name, TextRule{}, prefix);
+                faults << NotPrintedOnce(name, EveryText(), byTeam ? rostered : listed);
+            }
+    }
+    const QString every = QStringLiteral("Liberation Mono 24 list of every column");
+    SetEveryFont("Liberation Mono", 24, false);
+    ShowAlone<CRepItem_CustomPlayerStats>(every, [](CRepItem_CustomPlayerStats& table) {
+        table.m_ColumnsAcross = 0;
+        table.m_Columns.RemoveAll();
+        for (BYTE stat = 1; stat < static_cast<BYTE>(PlayerStatColumn::Error); ++stat) {
+            const auto column = static_cast<PlayerStatColumn>(stat);
+            table.m_Columns.Emplace<CRepItem_PlayerItem>(
+                column, QStringLiteral("C%1").arg(stat),
+                column == PlayerStatColumn::Name ? CRepItem_StatColumn::kAlignLeft : CRepItem_StatColumn::kAlignRight,
+                WORD{3});
+        }
+    });
+    faults << CheckEveryPage(every, TextRule{}, QStringLiteral("house-stacked-24-Mono"));
+    faults << NotPrintedOnce(every, EveryText(), listed);
     EXPECT_TRUE(NoFaults(faults));
 }
 
