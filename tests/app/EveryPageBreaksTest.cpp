@@ -361,13 +361,14 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesLongTablesStayOnThePaperAtTwentyFourPoi
     EXPECT_TRUE(NoFaults(faults));
 }
 
-// The big house league's player tables one bowler a line, as a list and team by team on either basis, at the
-// typewriter's 20 bold, 22 and 24 and the plain face's 24, every font of it: where a name takes a line of its
-// own, the figures below it keep inside the edges all the same (closed up, from the margin, in halves), and
-// every bowler prints once over the pages. At 24 points the list again with every column the designer offers,
-// its figures on as many lines as they need.
+// The big house league's player tables one bowler a line, as a list and team by team on either basis, and the
+// legacy standings of every kind and basis, at the typewriter's 20 bold, 22 and 24 and the plain face's 24,
+// every font of it: where a name takes a line of its own, the figures below it keep inside the edges all the
+// same (closed up, from the margin, in halves), and every bowler and team prints once over the pages. At 24
+// points the list again with every column the designer offers, its figures on as many lines as they need.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesStackedTablesKeepTheirFiguresOnThePaper) {
     OpenHouseLeague();
+    const QStringList teams = TeamNames();
     const QStringList rostered = RosteredNames();
     // A list shows every bowler of the league but the resigned (of any sex, junior or not).
     QStringList listed;
@@ -411,6 +412,16 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesStackedTablesKeepTheirFiguresOnThePaper
                 ShowAlone<CRepItem_CustomPlayerStats>(name, players(basis, byTeam));
                 faults << CheckEveryPage(name, TextRule{}, prefix);
                 faults << NotPrintedOnce(name, EveryText(), byTeam ? rostered : listed);
+            }
+        for (const BYTE kind : {0, 1, 2})
+            for (const BYTE basis : {0, 1}) {
+                const QString name = at + QStringLiteral(" legacy standings %1 basis %2").arg(kind).arg(basis);
+                ShowAlone<CRepItem_Standings>(name, [kind, basis](CRepItem_Standings& table) {
+                    table.m_StandingsKind = kind;
+                    table.m_Basis = basis;
+                });
+                faults << CheckEveryPage(name, TextRule{}, prefix);
+                faults << NotPrintedOnce(name, EveryText(), teams);
             }
     }
     const QString every = QStringLiteral("Liberation Mono 24 list of every column");
