@@ -13,6 +13,7 @@
 #include "league/FontSlot.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
@@ -439,6 +440,51 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesStackedTablesKeepTheirFiguresOnThePaper
     });
     faults << CheckEveryPage(every, TextRule{}, QStringLiteral("house-stacked-24-Mono"));
     faults << NotPrintedOnce(every, EveryText(), listed);
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The big house league's 53 floating substitutes at 24 and 12 points bold, one and two a line: the list runs
+// on over the pages, each page's rows under the captions again and above the bottom limit, the title on the
+// first, and every substitute printed once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesRunOnOverThePages) {
+    OpenHouseLeague();
+    QStringList subs;
+    for (const CPlayer* player : doc.m_Players)
+        if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) subs << player->m_FullName;
+    ASSERT_EQ(subs.size(), 53);
+    struct Size {
+        const char* face;
+        int points;
+        bool bold;
+    };
+    QStringList faults;
+    for (const Size size : {Size{"Liberation Mono", 24, false}, Size{"Liberation Sans", 12, true}})
+        for (const BYTE twoPerLine : {0, 1}) {
+            SetEveryFont(size.face, size.points, size.bold);
+            const QString name = QStringLiteral("floaters %1 %2%3 %4 a line")
+                                     .arg(QLatin1String(size.face))
+                                     .arg(size.points)
+                                     .arg(size.bold ? QStringLiteral(" bold") : QString())
+                                     .arg(twoPerLine ? QStringLiteral("two") : QStringLiteral("one"));
+            SCOPED_TRACE(name.toStdString());
+            ShowAlone<CRepItem_Floaters>(name,
+                                         [twoPerLine](CRepItem_Floaters& list) { list.m_TwoPerLine = twoPerLine; });
+            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-floaters"));
+            // One a line, the list runs over a page at either size; two a line, at 24 points.
+            if (view.m_PageCount < 2 && (!twoPerLine || size.points == 24))
+                faults << name + QStringLiteral(": the list fits one page");
+            faults << NotPrintedOnce(name, EveryText(), subs);
+            for (int page = 1; page <= view.m_PageCount; ++page) {
+                QStringList texts;
+                for (const PaintedText& text : PageTexts(page)) texts << text.text;
+                if (!texts.contains(QStringLiteral("Name")))
+                    faults << name + QStringLiteral(", page %1: no caption \"Name\"").arg(page);
+                if (texts.count(QStringLiteral("Floating Substitutes")) != (page == 1 ? 1 : 0))
+                    faults << name + QStringLiteral(", page %1: the title %2 times")
+                                         .arg(page)
+                                         .arg(texts.count(QStringLiteral("Floating Substitutes")));
+            }
+        }
     EXPECT_TRUE(NoFaults(faults));
 }
 
