@@ -445,7 +445,8 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesStackedTablesKeepTheirFiguresOnThePaper
 
 // The big house league's 53 floating substitutes at 24 and 12 points bold, one and two a line: the list runs
 // on over the pages, each page's rows under the captions again and above the bottom limit, the title on the
-// first, and every substitute printed once.
+// first, and every substitute printed once. The legacy player table by team likewise, whose last row, the
+// floating substitutes as a team, is taller than a page: every bowler printed once, every page under captions.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesRunOnOverThePages) {
     OpenHouseLeague();
     QStringList subs;
@@ -485,6 +486,28 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesRunOnOverThePages) {
                                          .arg(texts.count(QStringLiteral("Floating Substitutes")));
             }
         }
+    const QStringList everyone = RosteredNames() + subs;
+    for (const Size size : {Size{"Liberation Mono", 24, false}, Size{"Liberation Sans", 12, true}}) {
+        SetEveryFont(size.face, size.points, size.bold);
+        const QString name = QStringLiteral("legacy players by team %1 %2%3")
+                                 .arg(QLatin1String(size.face))
+                                 .arg(size.points)
+                                 .arg(size.bold ? QStringLiteral(" bold") : QString());
+        SCOPED_TRACE(name.toStdString());
+        ShowAlone<CRepItem_PlayerStats>(name, [](CRepItem_PlayerStats& table) {
+            table.m_ByTeam = TRUE;
+            table.m_Basis = 1;
+            table.m_SexFilter = 3;
+        });
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-floaters"));
+        faults << NotPrintedOnce(name, EveryText(), everyone);
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            QStringList texts;
+            for (const PaintedText& text : PageTexts(page)) texts << text.text;
+            if (!texts.contains(QStringLiteral("Pins")))
+                faults << name + QStringLiteral(", page %1: no caption \"Pins\"").arg(page);
+        }
+    }
     EXPECT_TRUE(NoFaults(faults));
 }
 
