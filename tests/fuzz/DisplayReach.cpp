@@ -8,8 +8,9 @@
 // three lines a row and condensed, the general and recap fonts above 12 points, a recap sheet's shorter total texts,
 // names on rows of their own and grid split over pages, the recap grid in each of its ways, a tall face's step, a
 // right-to-left name in italics) no seed drew: a seed set that leaves a kind out never lets the fuzzer start from it.
-// So too each step by which a player table closes up the figures below its names, and the legacy standings' figures
-// in halves below theirs (NoteClosedUpTables).
+// So too each step by which a player table closes up the figures below its names, the legacy standings' figures
+// in halves below theirs, and the floating substitutes' list and a legacy player table's team row carried on past a
+// page break (NoteClosedUpTables).
 //     display_fuzz_reach <seed folders or files>...
 #include <QImage>
 #include <QPoint>
@@ -46,6 +47,7 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_HiTeam.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/playersheet/CRepItem_Player.h"
 #include "reports/stats/playersheet/PlayerRoundTable.h"
@@ -115,6 +117,8 @@ std::string PlayerTableCloseUp(int closeUp) {
     return std::string("a player table closed up: ") + kCloseUpNames[closeUp - 1];
 }
 const std::string kLegacyStandingsHalves = "a legacy standings table with its figures in halves below the names";
+const std::string kFloatersCarriedOn = "the floating substitutes' list carried on past a page break";
+const std::string kLegacyTeamRowCarriedOn = "a legacy player table's team row carried on past a page break";
 
 // The ways of giving room that the stacked tables took, as they were prepared for the page drawn.
 void NoteClosedUpTables(const CRepItem& item) {
@@ -125,6 +129,10 @@ void NoteClosedUpTables(const CRepItem& item) {
     if (const auto* standings = dynamic_cast<const CRepItem_Standings*>(&item);
         standings && standings->m_FiguresInHalves)
         g_Reached.insert(kLegacyStandingsHalves);
+    if (const auto* floaters = dynamic_cast<const CRepItem_Floaters*>(&item); floaters && floaters->CarriesListOn())
+        g_Reached.insert(kFloatersCarriedOn);
+    if (const auto* players = dynamic_cast<const CRepItem_PlayerStats*>(&item); players && players->CarriesRowOn())
+        g_Reached.insert(kLegacyTeamRowCarriedOn);
 }
 
 constexpr int kTwipsPerPoint = 20;
@@ -357,6 +365,8 @@ int main(int argc, char** argv) {
          closeUp <= CRepItem_CustomPlayerStats::kFiguresAsNeeded; ++closeUp)
         wanted.insert(PlayerTableCloseUp(closeUp));
     wanted.insert(kLegacyStandingsHalves);
+    wanted.insert(kFloatersCarriedOn);
+    wanted.insert(kLegacyTeamRowCarriedOn);
     for (const std::string& kind : g_Reached) {
         std::printf("reached: %s", kind.c_str());
         for (const int height : g_Heights[kind]) std::printf(" %d", height);

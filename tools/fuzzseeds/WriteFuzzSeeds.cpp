@@ -52,6 +52,7 @@
 #include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "sample/SampleLeague.h"
 #include "shown/DisplayState.h"
@@ -552,6 +553,38 @@ void StackedTablesClosedUp(CQuorvelDoc& doc) {
     doc.m_ReportForms.AddTail(std::move(form));
 }
 
+// The host league with 40 bowlers on no team, every font of it in a typewriter face at 24 points, and a layout
+// of the floating substitutes' list and the legacy player table by team: the list and the table's last row
+// (the substitutes as a team) are taller than a page, and each is carried on past a page break.
+QByteArray SubstitutesPastAPageBytes() {
+    constexpr int kUnattached = 40;
+    constexpr int kPoints = 24;
+    SampleLeagueShape shape = HostLeagueShape();
+    shape.unattached = kUnattached;
+    CQuorvelDoc doc;
+    UseEmptyPlayerDatabase(doc);
+    BuildSampleLeague(doc, shape);
+    for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
+        if (!font) font = std::make_unique<CFontData>();
+        font->m_FaceName = QStringLiteral("Liberation Mono");
+        SetPoints(*font, kPoints);
+    }
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Substitutes past a page");
+    auto* floaters = form->m_Items.Emplace<CRepItem_Floaters>();
+    floaters->m_Shown = &doc;
+    floaters->ApplyDefaultFonts();
+    auto* players = form->m_Items.Emplace<CRepItem_PlayerStats>();
+    players->m_Shown = &doc;
+    players->m_ByTeam = TRUE;
+    players->m_Basis = 1;
+    players->m_SexFilter = 3;
+    doc.m_ReportForms.AddTail(std::move(form));
+    Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
+
 // The default layout's player table in a bold typewriter face, whose cell is tall for its size.
 void TallFacePlayerTable(CQuorvelDoc& doc) {
     for (CRepForm* form : doc.m_ReportForms)
@@ -641,6 +674,7 @@ void WriteDisplaySeeds(const QString& folder) {
                   static_cast<char>(kRecapSheetsChoice) +
                       HostLeagueBytesWith([&seed](CQuorvelDoc& doc) { RecapSheetsForGridWay(doc, seed); }, seed.games));
     WriteSeed(folder, QStringLiteral("tall_face.tpb"), layouts + HostLeagueBytesWith(TallFacePlayerTable));
+    WriteSeed(folder, QStringLiteral("substitutes_past_a_page.tpb"), layouts + SubstitutesPastAPageBytes());
     WriteSeed(folder, QStringLiteral("stacked_tables_closed_up.tpb"),
               layouts + HostLeagueBytesWith(StackedTablesClosedUp));
     WriteSeed(folder, QStringLiteral("italic_right_to_left.tpb"),

@@ -32,6 +32,8 @@ public:
     // part of its own, under the captions again (its title only on the first part).
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
     bool BreaksOnlyTallerThanAPage() const override { return true; }
+    // Whether this is a part of the list that a page broke, carrying its rows on.
+    bool CarriesListOn() const { return m_Rows->first > 0; }
 
     // Kind, page, spare byte, the layout flag and the three fonts.
     void CopyFrom(const CRepItem_Floaters& other);
