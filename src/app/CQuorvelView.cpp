@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -64,9 +65,17 @@ std::vector<WORD> HitNumbers(const ObjectList<T>& records, const QTransform& log
 }  // namespace
 
 CQuorvelView::CQuorvelView(CQuorvelDoc& doc, CommandRouter& router)
-    : m_Doc(doc), m_Router(router), m_ShownMode(doc.m_DisplayMode) {}
+    : m_Doc(doc), m_Router(router), m_ShownMode(doc.m_DisplayMode) {
+    // A flow that changed the league without a command of the view (File > New, a dialog's change while it
+    // stays open) has its pages laid out again.
+    m_DocObserver = m_Doc.AddObserver([this](DocumentEvent event, int) {
+        if (event == DocumentEvent::Update) m_KeptScreenLayout.reset();
+    });
+}
 
-CQuorvelView::~CQuorvelView() = default;
+CQuorvelView::~CQuorvelView() {
+    m_Doc.RemoveObserver(m_DocObserver);
+}
 
 void CQuorvelView::SetServices(DisplayServices* services) {
     m_Services = services ? services : &m_DocumentServices;
@@ -87,17 +96,47 @@ void CQuorvelView::OnInitialUpdate() {
     m_CurrentPage = 1;
     m_SuspendDraw = FALSE;
     m_PageCount = 1;
+    m_KeptScreenLayout.reset();
     ScrollSizesChanged();
     ScrollToPosition(kTopOfPage);
     PagesChanged();
     Repaint();
 }
 
+CQuorvelView::ScreenLayoutKey CQuorvelView::KeyOfScreenLayout(const ReportDc& dc) const {
+    ScreenLayoutKey key;
+    key.layoutRevision = m_Doc.m_LayoutRevision;
+    key.mode = m_Doc.m_DisplayMode;
+    key.report = m_Doc.m_pCurrentReport;
+    if (m_Doc.m_pCurrentReport) key.reportItems = m_Doc.m_pCurrentReport->m_Items.Revision();
+    const auto& displays = m_Doc.AllDisplayItems();
+    if (const auto items = displays.find(m_Doc.m_DisplayMode); items != displays.end())
+        key.displayItems = items->second.Revision();
+    key.teams = m_Doc.m_Teams.Revision();
+    key.players = m_Doc.m_Players.Revision();
+    key.scale = m_Doc.ScreenScale();
+    key.printing = dc.IsPrinting();
+    key.context = typeid(dc);
+    return key;
+}
+
 int CQuorvelView::LayOutForScreen(ReportDc& dc) {
     const int before = m_PageCount;
     const int beforePage = m_CurrentPage;
-    // A mode without a display shows one blank page.
-    m_PageCount = m_Services->LayOut(m_Doc, dc).value_or(1);
+    if (m_KeptScreenLayout && m_KeptScreenLayout->key == KeyOfScreenLayout(dc)) {
+        // The page is drawn as it is after the lay-out; the paint's ScopedLeagueModes puts the modes back.
+        const LeagueModes& left = m_KeptScreenLayout->modes;
+        m_Doc.m_HandicapCompetition = left.m_HandicapCompetition;
+        m_Doc.m_EnteringAverageCutoffReached = left.m_EnteringAverageCutoffReached;
+        m_Doc.m_CurrentSplitIndex = left.m_CurrentSplitIndex;
+        m_Doc.m_AsOfCutoff = left.m_AsOfCutoff;
+        m_PageCount = m_KeptScreenLayout->pages;
+    } else {
+        // A mode without a display shows one blank page.
+        m_PageCount = m_Services->LayOut(m_Doc, dc).value_or(1);
+        m_KeptScreenLayout =
+            KeptScreenLayout{KeyOfScreenLayout(dc), m_PageCount, static_cast<const LeagueModes&>(m_Doc)};
+    }
     // The display may have shrunk since the page was chosen (a list emptied, zoom switched off).
     m_CurrentPage = std::clamp(m_CurrentPage, 1, std::max(1, m_PageCount));
     if (before != m_PageCount || beforePage != m_CurrentPage) PagesChanged();
@@ -122,6 +161,8 @@ void CQuorvelView::OnDraw(ReportDc& dc) {
 // ---- Printing ----
 
 int CQuorvelView::OnPreparePrinting(ReportDc& layoutDc) {
+    // The job places the items for the printer: the screen lays its display out again after it.
+    m_KeptScreenLayout.reset();
     if (EnsureCurrentReport()) m_Doc.m_PrintStateByte = 0;
     // Printed pages are never zoomed; the lay-out must know it is for the printer.
     m_Doc.m_Printing = TRUE;
@@ -131,6 +172,7 @@ int CQuorvelView::OnPreparePrinting(ReportDc& layoutDc) {
 
 void CQuorvelView::OnPrint(ReportDc& dc, int page) {
     if (m_SuspendDraw) return;
+    m_KeptScreenLayout.reset();
     m_Doc.m_Printing = dc.IsPrinting() ? TRUE : FALSE;
     dc.SetBackgroundMode(BackgroundMode::Transparent);
     m_Doc.ClearScreenRects();
@@ -162,6 +204,7 @@ void CQuorvelView::ShowDisplay(DisplayMode mode) {
     m_Doc.m_DisplayMode = mode;
     m_ShownMode = mode;
     m_CurrentPage = 1;
+    m_KeptScreenLayout.reset();
     // The place scrolled to belongs to what was shown before: kept, a shorter display would open on blank
     // paper below its end.
     ScrollToPosition(kTopOfPage);
@@ -170,6 +213,12 @@ void CQuorvelView::ShowDisplay(DisplayMode mode) {
 }
 
 void CQuorvelView::Repaint() {
+    // A command repaints after what it changed: fonts, a layout, the items of a display, the league.
+    m_KeptScreenLayout.reset();
+    DrawAgain();
+}
+
+void CQuorvelView::DrawAgain() {
     // A command that left another display in the document (a picker cancelled, a record removed, a
     // report shown in its place) shows it anew; the display on the screen is drawn again where it is.
     if (m_Doc.m_DisplayMode != m_ShownMode) {
@@ -271,7 +320,7 @@ bool CQuorvelView::OnKeyDown(int key) {
             if (m_PageCount > 1 && m_CurrentPage > 1) {
                 --m_CurrentPage;
                 PagesChanged();
-                Repaint();
+                DrawAgain();
             }
             ScrollToPosition(kTopOfPage);
             return true;
@@ -279,7 +328,7 @@ bool CQuorvelView::OnKeyDown(int key) {
             if (m_PageCount > 1 && m_CurrentPage < m_PageCount) {
                 ++m_CurrentPage;
                 PagesChanged();
-                Repaint();
+                DrawAgain();
             }
             ScrollToPosition(kTopOfPage);
             return true;
@@ -334,14 +383,14 @@ void CQuorvelView::RunContextMenu(std::vector<MenuItem> menu, QPoint globalPoint
 void CQuorvelView::OnNextPage() {
     ++m_CurrentPage;
     PagesChanged();
-    Repaint();
+    DrawAgain();
     ScrollToPosition(kTopOfPage);
 }
 
 void CQuorvelView::OnPreviousPage() {
     --m_CurrentPage;
     PagesChanged();
-    Repaint();
+    DrawAgain();
     ScrollToPosition(kTopOfPage);
 }
 

@@ -4,10 +4,14 @@
 #include <QPointF>
 #include <QSize>
 #include <QTransform>
+#include <optional>
+#include <typeindex>
 #include <vector>
 
 #include "app/CommandTarget.h"
 #include "app/DisplayServices.h"
+#include "league/LeagueModes.h"
+#include "platform/Document.h"
 #include "platform/Types.h"
 #include "platform/UiHost.h"
 #include "shown/DisplayMode.h"
@@ -62,8 +66,8 @@ public:
     // ---- Shared steps of the commands that change the display. ----
     // Shows a display anew: its first page, at the top.
     void ShowDisplay(DisplayMode mode);
-    // Draws the display shown again, at its page and scroll position; a display the document holds in
-    // place of the one shown is shown anew.
+    // Draws the display shown again, at its page and scroll position, laid out afresh: what a command
+    // changed shows. A display the document holds in place of the one shown is shown anew.
     void Repaint();
     // Remembers display, page and scroll position for Back, then scrolls to the top.
     void SaveBack();
@@ -114,8 +118,11 @@ private:
     void ReturnToCurrentReport();
     // Shows one right-click menu and runs its choice as a context command.
     void RunContextMenu(std::vector<MenuItem> menu, QPoint globalPoint);
-    // Lays the display out and clamps the page shown to what it has; returns the pages.
+    // Lays the display out, or takes the lay-out kept from the last paint while nothing that moves it has
+    // changed, and clamps the page shown to what it has; returns the pages.
     int LayOutForScreen(ReportDc& dc);
+    // Draws the page shown again on the lay-out kept: another page of the display, or the same one.
+    void DrawAgain();
     void ScrollSizesChanged();
     void PagesChanged();
 
@@ -130,4 +137,34 @@ private:
     QPoint m_ScrollPosition;
     QSize m_ClientPixels;
     QPointF m_PixelsPerInch{96.0, 96.0};
+
+    // What a screen lay-out depends on that the view can see at a paint. What it cannot see (a change of
+    // the league, a lay-out for the printer or an export) counts in the document's lay-out revision.
+    struct ScreenLayoutKey {
+        unsigned layoutRevision = 0;
+        DisplayMode mode{};
+        const void* report = nullptr;  // the current report layout
+        unsigned reportItems = 0;      // the revisions of its item list and of the display's
+        unsigned displayItems = 0;
+        unsigned teams = 0;
+        unsigned players = 0;
+        double scale = 1.0;
+        bool printing = false;
+        // The kind of context measured on: a lay-out measured on one that measures otherwise (a test's
+        // fixed metrics) is not one for this.
+        std::type_index context = typeid(void);
+        bool operator==(const ScreenLayoutKey&) const = default;
+    };
+    ScreenLayoutKey KeyOfScreenLayout(const ReportDc& dc) const;
+    // The display laid out for the screen, kept from one paint to the next, so that paging and scrolling
+    // through a long display draw a page without laying the whole display out again: its key, its pages,
+    // and the modes its lay-out left for the drawing (the competition shown, the cut-off flag), which each
+    // paint's ScopedLeagueModes puts back after it.
+    struct KeptScreenLayout {
+        ScreenLayoutKey key;
+        int pages = 1;
+        LeagueModes modes;
+    };
+    std::optional<KeptScreenLayout> m_KeptScreenLayout;
+    Document::ObserverId m_DocObserver = 0;
 };

@@ -57,6 +57,8 @@ const DisplayPair* FindPair(DisplayMode mode) {
 std::optional<int> DisplayServices::LayOut(CQuorvelDoc& doc, ReportDc& dc) {
     const DisplayPair* pair = FindPair(doc.m_DisplayMode);
     if (!pair) return std::nullopt;
+    // Every lay-out places the display's items anew, for the context it is made on.
+    doc.LayoutMayHaveMoved();
     // The heading font is one member every display draws its page heading with: set afresh for each
     // lay-out, so that a display looks as its own settings say, whatever was shown before it.
     UseLeagueHeadingFont(doc);
@@ -73,9 +75,11 @@ const char* DisplayName(DisplayMode mode) {
 }
 
 void DisplayServices::Evaluate(CQuorvelDoc& doc) {
+    doc.LayoutMayHaveMoved();
     ::Evaluate(doc);
 }
 
 void DisplayServices::EvaluateAsOfRound(CQuorvelDoc& doc, int round) {
+    doc.LayoutMayHaveMoved();
     ::EvaluateAsOfRound(doc, round);
 }

@@ -1,9 +1,13 @@
 #include "designer/CDlg_Reports_Fonts_Edit.h"
 
+#include <QByteArray>
+
 #include "league/CFontData.h"
 #include "league/FontSlot.h"
 #include "league/NameTables.h"
+#include "platform/Archive.h"
 #include "reports/CRepForm.h"
+#include "reports/CRepItem.h"
 #include "reports/fontcolour/FontColourDialogs.h"
 #include "shown/ShownLeague.h"
 
@@ -54,21 +58,39 @@ void CDlg_Reports_Fonts_Edit::OnSelchangeSlot() {
     if (row >= 0) m_FontSlot = static_cast<int>(list.GetItemData(row));
 }
 
-void CDlg_Reports_Fonts_Edit::OnEditSpecificFont() {
+QByteArray CDlg_Reports_Fonts_Edit::StoredFonts() {
+    Archive ar;
+    for (int slot = 0; slot < FontSlot::kCount; ++slot) Slot(slot).Serialize(ar);
+    if (CRepForm* report = m_Shown->m_pCurrentReport) {
+        report->m_HeadingFont.Serialize(ar);
+        // The items a page break made are never stored, so what Apply gives them changes nothing kept.
+        for (CRepItem* item : report->m_Items)
+            if (!item->m_Generated) item->Serialize(ar);
+    }
+    return ar.Bytes();
+}
+
+template <typename Step>
+void CDlg_Reports_Fonts_Edit::Change(Step step) {
     if (!m_Shown) return;
-    if (ChooseReportFont(Slot(m_FontSlot))) m_Changed = TRUE;
+    // A chooser confirmed on the font it was given, or a group set to the fonts it already has, leaves
+    // the league as it was saved: only a change of what is stored marks it modified.
+    const QByteArray before = StoredFonts();
+    step();
+    if (StoredFonts() != before) m_Changed = TRUE;
+}
+
+void CDlg_Reports_Fonts_Edit::OnEditSpecificFont() {
+    Change([this] { ChooseReportFont(Slot(m_FontSlot)); });
 }
 
 template <typename Slots>
 void CDlg_Reports_Fonts_Edit::SetAllFonts(int source, const Slots& slots) {
-    if (!m_Shown) return;
-    CFontData& general = Slot(source);
-    if (ChooseReportFont(general)) m_Changed = TRUE;
-    for (int slot : slots) {
-        CFontData& target = Slot(slot);
-        target.Copy(general);
-    }
-    m_Changed = TRUE;
+    Change([&] {
+        CFontData& general = Slot(source);
+        ChooseReportFont(general);
+        for (int slot : slots) Slot(slot).Copy(general);
+    });
 }
 
 void CDlg_Reports_Fonts_Edit::OnSetAllHeaderFonts() {
@@ -81,12 +103,13 @@ void CDlg_Reports_Fonts_Edit::OnSetAllDetailFonts() {
 
 void CDlg_Reports_Fonts_Edit::OnApply() {
     if (!m_Shown || !m_Shown->m_pCurrentReport) return;
-    CRepForm& report = *m_Shown->m_pCurrentReport;
-    report.m_HeadingFont.Copy(Slot(FontSlot::GeneralHeader));
-    for (CRepItem* item : report.m_Items) {
-        // Items read from a file have no league until the next layout pass.
-        item->m_Shown = m_Shown;
-        item->ApplyDefaultFonts();
-    }
-    m_Changed = TRUE;
+    Change([this] {
+        CRepForm& report = *m_Shown->m_pCurrentReport;
+        report.m_HeadingFont.Copy(Slot(FontSlot::GeneralHeader));
+        for (CRepItem* item : report.m_Items) {
+            // Items read from a file have no league until the next layout pass.
+            item->m_Shown = m_Shown;
+            item->ApplyDefaultFonts();
+        }
+    });
 }

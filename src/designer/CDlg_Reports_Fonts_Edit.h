@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include "platform/Dialog.h"
 #include "platform/Types.h"
 
@@ -8,7 +10,7 @@ class ShownLeague;
 
 // "Edit Default Fonts" (template 261): the league's default report fonts, changed at once (there is no
 // Cancel), and "Apply", which gives them to the current layout. m_Changed tells the opener whether a
-// font or the layout changed, so the league is marked modified.
+// font or the layout changed as the league stores them, so the league is marked modified.
 class CDlg_Reports_Fonts_Edit : public Dialog {
 public:
     static constexpr int kTemplateId = 261;
@@ -42,4 +44,9 @@ private:
     void SetAllFonts(int source, const Slots& slots);
     // The league's font of a slot; a slot the league lacks gets the default font first.
     CFontData& Slot(int slot);
+    // The default fonts and the current layout's stored items as the league file holds them.
+    QByteArray StoredFonts();
+    // Runs a step on the fonts and notes whether it changed what the league stores.
+    template <typename Step>
+    void Change(Step step);
 };

@@ -16,6 +16,9 @@
 
 void PrepareReport(ShownLeague& shown, ReportDc* layingOutFor) {
     if (!shown.m_pCurrentReport) return;
+    // Preparing sets the items' choices for the context given (none for an export): a lay-out kept for
+    // another context is not the one they now hold.
+    shown.LayoutMayHaveMoved();
     // The league's bowlers indexed once for every table that measures its names on the context.
     std::optional<BowlerRivalsScope> rivals;
     if (layingOutFor) rivals.emplace(shown);

@@ -9,6 +9,9 @@ void SettleLeagueChange(CQuorvelDoc& doc, LeagueChange change, const std::functi
     // A change marked by its dialog and marked again here would hide which of the two does it.
     Q_ASSERT(!(Has(change, LeagueChange::StoredData) && Has(change, LeagueChange::AlreadyMarked)));
     Q_ASSERT(!(Has(change, LeagueChange::FirstPage) && Has(change, LeagueChange::KeepScreen)));
+    // Whatever the change, a lay-out made before it may show what the league held before; one the screen
+    // keeps through KeepScreen included.
+    doc.LayoutMayHaveMoved();
     if (Has(change, LeagueChange::StoredData)) doc.MarkModified();
     if (!Has(change, LeagueChange::Figures)) return;
     if (evaluate)

@@ -59,6 +59,11 @@ struct DisplayState {
     std::array<BYTE, LeagueSettings::kMaxMatches> m_LaneTable{};  // lane of every lane-table position
     BYTE m_RecapSheetRound = 0;                                   // the round the last recap sheets were made for
     CFontData m_HeadingFont;                                      // page heading of the built-in displays, not stored
+    // Counts what may move a display's lay-out where the view does not see it: every change of the league
+    // settled, every lay-out of a display and every preparation of a report (for the printer, an export or
+    // the screen). The view keeps the lay-out it made for the screen only while this stays as it left it.
+    unsigned m_LayoutRevision = 0;
+    void LayoutMayHaveMoved() { ++m_LayoutRevision; }
 
     // The working copies of the open report layout editor, in its row order; null while none is open.
     ObjectList<CRepItem>* m_pReportEditList = nullptr;

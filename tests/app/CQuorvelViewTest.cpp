@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include "app/CQuorvelView.h"
+#include "app/CommandEnd.h"
 #include "app/CommandIds.h"
 #include "app/CommandRouter.h"
 #include "app/PrintHost.h"
@@ -140,7 +141,9 @@ TEST_F(CQuorvelViewTest, ALayOutThatShrinksBringsThePageBackWithinIt) {
     MakeReady();
     Show(DisplayMode::Results, 5);
     GoToPage(5);
+    // A command that shrank the display (a list emptied) ends as every command ends.
     services.pages[DisplayMode::Results] = 2;
+    FinishCommand(view, LeagueChange::StoredData);
     Paint();
     EXPECT_EQ(view.m_CurrentPage, 2);
     EXPECT_EQ(services.draws.back().page, 2);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFontDatabase>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "app/EveryPageFixture.h"
@@ -213,6 +215,70 @@ TEST_F(EveryPagePlayerSheetsTest, ALargeDetailFontBesideASmallHeaderKeepsEveryRo
         detail = keptDetail;
         header = keptHeader;
     }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+}  // namespace
+
+namespace {
+
+// A row's round number and its date at the general detail font in a serif, a sans and a typewriter face, plain
+// and bold, at every size from 8 to 24 points and every larger one the font chooser lists: the round's ink
+// ends left of the date's on every row of every page. From 36 points (a typewriter face) or 43 (C059 bold) the
+// table found no way that holds and took the sheet's fixed places all the same, where a round of two figures
+// ran into its date.
+TEST_F(EveryPagePlayerSheetsTest, TheRoundNumberKeepsLeftOfItsDateAtEveryDetailFont) {
+    OpenSample(false);
+    host.ExpectDialog<CDlg_Select_Players>(
+        [](CDlg_Select_Players& d) { PickRows(d, CDlg_Select_Players::kIdList, {0}); });
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_DISPLAY));
+    std::set<int> sizes;
+    for (int points = 8; points <= 24; ++points) sizes.insert(points);
+    for (const int points : QFontDatabase::standardSizes())
+        if (points > 24) sizes.insert(points);
+    static const QRegularExpression date(QStringLiteral("^\\d\\d [A-Z][a-z][a-z] \\d\\d$"));
+    static const QRegularExpression round(QStringLiteral("^\\d+$"));
+    CFontData& detail = *doc.m_pFontSlots[FontSlot::GeneralDetail];
+    const CFontData kept = detail;
+    QStringList faults;
+    for (const char* face : {"C059", "Liberation Sans", "Liberation Mono"})
+        for (const int points : sizes)
+            for (const BYTE bold : {BYTE{0}, BYTE{1}}) {
+                SetFace(detail, face);
+                SetPoints(detail, points);
+                detail.m_Bold = bold;
+                const QString name = QStringLiteral("%1 %2 pt%3")
+                                         .arg(QLatin1String(face))
+                                         .arg(points)
+                                         .arg(bold ? QStringLiteral(" bold") : QString());
+                view.ShowDisplay(DisplayMode::PlayerDetails);
+                int rows = 0;
+                for (int page = 1; page <= view.m_PageCount; ++page) {
+                    const std::vector<PaintedText> texts = PageTexts(page);
+                    // A row draws its round and then its date.
+                    for (std::size_t i = 1; i < texts.size(); ++i) {
+                        if (!date.match(texts[i].text).hasMatch()) continue;
+                        ++rows;
+                        const PaintedText& before = texts[i - 1];
+                        if (!round.match(before.text).hasMatch())
+                            faults << QStringLiteral("%1, page %2: the date %3 follows \"%4\", not its round")
+                                          .arg(name)
+                                          .arg(page)
+                                          .arg(texts[i].text, before.text);
+                        else if (before.ink.right() >= texts[i].ink.left())
+                            faults << QStringLiteral("%1, page %2: round %3 inked to x %4, its date %5 from x %6")
+                                          .arg(name)
+                                          .arg(page)
+                                          .arg(before.text)
+                                          .arg(before.ink.right())
+                                          .arg(texts[i].text)
+                                          .arg(texts[i].ink.left());
+                    }
+                }
+                // The rounds bowled so far, two figures among them, a row each.
+                EXPECT_EQ(rows, doc.m_CurrentRound) << name.toStdString();
+            }
+    detail = kept;
     EXPECT_TRUE(NoFaults(faults));
 }
 

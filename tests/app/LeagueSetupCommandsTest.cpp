@@ -111,6 +111,44 @@ TEST_F(LeagueSetupCommandsTest, BlindScoreSetupCancelledLeavesTheLeagueByteForBy
     EXPECT_EQ(services.evaluations, 0);
 }
 
+// The miscellaneous sheet writes the league as its pages change and marks it then: opened, looked through
+// and closed in any of its ways without a change, it leaves the league unmodified and its saved bytes as they
+// were; a change marks it however the sheet closes.
+TEST_F(LeagueSetupCommandsTest, MiscellaneousSetupMarksTheLeagueOnlyWhenAPageChangedIt) {
+    const ScopedFixedClock now(CTime(2024, 5, 6, 20, 0, 0).GetTime());
+    MakeReady();
+    doc.m_ScratchLeague = TRUE;
+    SavedBytes(doc);  // the first save gives the league its first-saved date
+    struct Close {
+        const char* name;
+        bool (*close)(DialogDriver&);
+    };
+    const Close closes[] = {{"OK", [](DialogDriver& user) { return user.PressEnter(); }},
+                            {"Escape", [](DialogDriver& user) { return user.PressEscape(); }},
+                            {"the close box", [](DialogDriver& user) { return user.Close(); }}};
+    for (const Close& close : closes)
+        for (const bool change : {false, true}) {
+            SCOPED_TRACE(std::string(close.name) + (change ? ", a change" : ", untouched"));
+            doc.SetModifiedFlag(FALSE);
+            const QByteArray before = SavedBytes(doc);
+            doc.SetModifiedFlag(FALSE);
+            host.ExpectDialog<CDlg_Misc_Setup>([&close, change](CDlg_Misc_Setup& dlg) {
+                DialogDriver user(dlg);
+                if (change) {
+                    EXPECT_TRUE(
+                        DialogDriver(dlg.m_Page0).Type(CDlg_Misc_Setup_PP0::kIdSanction, QStringLiteral("S-42")));
+                }
+                // Every page shown once; the robot rules last, as leaving them checks the rules.
+                for (const int tab : {1, 2, 3, 5, 6, 7, 8, 9, 4}) EXPECT_TRUE(user.SelectTab(tab));
+                EXPECT_TRUE(close.close(user));
+            });
+            ASSERT_TRUE(router.Dispatch(ID_LEAGUE_MISC_SETUP));
+            EXPECT_EQ(doc.IsModified(), change);
+            EXPECT_EQ(SavedBytes(doc) != before, change);
+            doc.m_SanctionNumber.clear();
+        }
+}
+
 TEST_F(LeagueSetupCommandsTest, BlindScoreSetupOkMarksTheLeagueWithoutEvaluatingOrRepainting) {
     MakeReady();
     host.ExpectDialog<CDlg_Blind_Score>([](CDlg_Blind_Score& dlg) { DialogDriver(dlg).PressEnter(); });

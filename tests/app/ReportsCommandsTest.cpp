@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "app/CQuorvelView.h"
 #include "app/CommandIds.h"
@@ -25,6 +26,7 @@
 #include "support/FakeDisplayServices.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/StoredBytes.h"
 #include "support/ViewCommandTest.h"
 
 namespace {
@@ -238,6 +240,52 @@ TEST_F(ReportsCommandsTest, SetReportFontsFillsTheGroupsAndApplyReachesTheLayout
     });
     ASSERT_TRUE(router.Dispatch(ID_REPORTS_SET_FONTS));
     EXPECT_EQ(layout.m_HeadingFont.m_Height, -240);
+}
+
+// Each step of the fonts dialog marks the league modified where it changes a font the league stores; the
+// same step again, which leaves every stored byte as it was (the chooser confirmed on the font it shows,
+// a group set to the font it has, Apply on a layout that has the fonts), does not, nor does OK alone.
+TEST_F(ReportsCommandsTest, SetReportFontsMarksTheLeagueOnlyWhenAStoredFontChanged) {
+    using Fonts = CDlg_Reports_Fonts_Edit;
+    FontChoice bold12;
+    bold12.pointSizeTenths = 120;
+    bold12.weight = 700;
+    FontChoice italic9;
+    italic9.pointSizeTenths = 90;
+    italic9.italic = true;
+    struct Step {
+        const char* name;
+        int button;  // 0: the dialog closed at once
+        std::optional<FontChoice> chosen;
+        bool chooser;
+        bool changes;
+    };
+    const Step steps[] = {
+        {"Edit Specific Font", Fonts::kIdEditSpecific, bold12, true, true},
+        {"Edit Specific Font again", Fonts::kIdEditSpecific, bold12, true, false},
+        {"Edit Specific Font cancelled", Fonts::kIdEditSpecific, std::nullopt, true, false},
+        {"Set All Hddr Fonts", Fonts::kIdSetAllHeader, bold12, true, true},
+        {"Set All Hddr Fonts again", Fonts::kIdSetAllHeader, bold12, true, false},
+        {"Set All Dets Fonts", Fonts::kIdSetAllDetail, italic9, true, true},
+        {"Set All Dets Fonts cancelled", Fonts::kIdSetAllDetail, std::nullopt, true, false},
+        {"Apply", Fonts::kIdApply, std::nullopt, false, true},
+        {"Apply again", Fonts::kIdApply, std::nullopt, false, false},
+        {"OK alone", 0, std::nullopt, false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        doc.SetModifiedFlag(FALSE);
+        const QByteArray before = StoredBytes(doc);
+        host.ExpectDialog<Fonts>([&step](Fonts& dlg) {
+            DialogDriver user(dlg);
+            if (step.button != 0) user.Click(step.button);
+            user.Click(IDOK);
+        });
+        if (step.chooser) host.ExpectFont(step.chosen);
+        ASSERT_TRUE(router.Dispatch(ID_REPORTS_SET_FONTS));
+        EXPECT_EQ(doc.IsModified(), step.changes);
+        EXPECT_EQ(StoredBytes(doc) != before, step.changes);
+    }
 }
 
 TEST_F(ReportsCommandsTest, HtmlBackgroundIsAPlaceholderMessage) {

@@ -167,6 +167,8 @@ const std::vector<PartMember<DisplayState>>& DisplayStateMembers() {
         LeftOut("m_ZoomedPageSize", &P::m_ZoomedPageSize),
         LeftOut("m_NewLeagueFolder", &P::m_NewLeagueFolder),
         LeftOut("m_PlayerListColumns", &P::m_PlayerListColumns),
+        // A count of the run's lay-outs and changes, which only tells the view whether its lay-out still holds.
+        LeftOut("m_LayoutRevision", &P::m_LayoutRevision),
     };
     return table;
 }

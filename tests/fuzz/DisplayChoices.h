@@ -7,6 +7,7 @@ constexpr int kDisplayChoices = 24;
 // The choices the seeds of particular forms are written behind.
 constexpr int kPlayerListChoice = 2;
 constexpr int kPlayerSheetChoice = 5;
+constexpr int kFixturesByRoundChoice = 10;
 constexpr int kRecapSheetsChoice = 20;
 constexpr int kPlayerListEveryColumnChoice = 21;
 constexpr int kPointsReportChoice = 22;

@@ -143,6 +143,7 @@ const std::vector<Display>& Displays() {
         // The choices the seeds of particular forms are written behind.
         const std::pair<int, int> choices[] = {{kPlayerListChoice, ID_VIEW_PLAYER_LIST},
                                                {kPlayerSheetChoice, ID_PLAYER_DISPLAY},
+                                               {kFixturesByRoundChoice, ID_FIXTURES_BY_ROUND},
                                                {kRecapSheetsChoice, ID_FIXTURES_RECAP_SHEETS},
                                                {kPlayerListEveryColumnChoice, ID_VIEW_PLAYER_LIST},
                                                {kPointsReportChoice, ID_POINTS_REPORT}};

@@ -7,10 +7,10 @@
 // teams fitted side by side, the measured widths kept started again, a player sheet's round table packed one, two and
 // three lines a row and condensed, the general and recap fonts above 12 points, a recap sheet's shorter total texts,
 // names on rows of their own and grid split over pages, the recap grid in each of its ways, a tall face's step, a
-// right-to-left name in italics) no seed drew: a seed set that leaves a kind out never lets the fuzzer start from it.
-// So too each step by which a player table closes up the figures below its names, the legacy standings' figures
-// in halves below theirs, and the floating substitutes' list and a legacy player table's team row carried on past a
-// page break (NoteClosedUpTables).
+// right-to-left name in italics, and the long tables' forms of LongTablesReach.h) no seed drew: a seed set that leaves
+// a kind out never lets the fuzzer start from it. So too each step by which a player table closes up the figures
+// below its names, the legacy standings' figures in halves below theirs, and the floating substitutes' list and a
+// legacy player table's team row carried on past a page break (NoteClosedUpTables).
 //     display_fuzz_reach <seed folders or files>...
 #include <QImage>
 #include <QPoint>
@@ -24,6 +24,7 @@
 #include <string>
 
 #include "DisplayDrawn.h"
+#include "LongTablesReach.h"
 #include "Replay.h"
 #include "document/CQuorvelDoc.h"
 #include "league/CPlayer.h"
@@ -319,6 +320,7 @@ void RecordPage(CQuorvelDoc& doc, int page, int pages) {
             g_Heights[item->GetClassName()].insert(std::abs(call.state.font.height));
             if (call.state.font.italic && HasRightToLeft(call.text)) g_Reached.insert(kItalicRightToLeft);
         }
+        long_tables::NoteForms(doc, *item, dc, g_Reached);
         if (dynamic_cast<const CRepItem_Player*>(item)) NoteRoundTable(dc);
         if (const auto* sheet = dynamic_cast<const CRepItem_ScoreSheet*>(item)) NoteRecapSheet(doc, *sheet, dc);
         if (const auto* table = dynamic_cast<const CRepItem_CustomPlayerStats*>(item);
@@ -367,6 +369,7 @@ int main(int argc, char** argv) {
     wanted.insert(kLegacyStandingsHalves);
     wanted.insert(kFloatersCarriedOn);
     wanted.insert(kLegacyTeamRowCarriedOn);
+    for (const std::string& form : long_tables::Forms()) wanted.insert(form);
     for (const std::string& kind : g_Reached) {
         std::printf("reached: %s", kind.c_str());
         for (const int height : g_Heights[kind]) std::printf(" %d", height);

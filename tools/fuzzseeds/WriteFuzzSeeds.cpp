@@ -17,10 +17,12 @@
 // sheets stacked at 24 points long enough to split over pages (the total rows' shorter texts, every name
 // on a row of its own) and at the sizes at which their grid takes each of its ways, its player table in a
 // face tall for its size, and every report font italic with the names right to left.
+// Beside them, the tables that run on over pages or give way at large fonts (WriteLongTableSeeds).
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -46,11 +48,15 @@
 #include "reports/CRepForm.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportLayoutFile.h"
+#include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
+#include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
+#include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
@@ -203,12 +209,13 @@ void SetPoints(CFontData& font, int points) {
 // The host league with bowlers on no team who paced a game, venues shown beside high scores, and a layout
 // of each kind of table (high scores, standings and the legacy tables, player statistics, the awards and
 // the Hi Awards, the results summary and every other item), every report font at `points` (0: as the
-// league has them); with `rightToLeft`, named as GiveRightToLeftControlNames names it.
+// league has them); with `rightToLeft`, named as GiveRightToLeftControlNames names it. Of the host league's
+// shape, or of `shape` where given.
 QByteArray EveryItemLeagueBytes(int points, bool rightToLeft = false,
-                                const std::function<void(CQuorvelDoc&)>& change = {}) {
-    // The host league's shape, and two bowlers on no team.
-    SampleLeagueShape shape = HostLeagueShape();
-    shape.unattached = 2;
+                                const std::function<void(CQuorvelDoc&)>& change = {},
+                                SampleLeagueShape shape = HostLeagueShape()) {
+    // Two bowlers on no team at the least.
+    shape.unattached = std::max(shape.unattached, 2);
     CQuorvelDoc doc;
     UseEmptyPlayerDatabase(doc);
     BuildSampleLeague(doc, shape);
@@ -245,11 +252,8 @@ QByteArray EveryItemLeagueBytes(int points, bool rightToLeft = false,
     return ar.Bytes();
 }
 
-// The host league as BuildSampleLeague makes it (of `games` a match, where given), changed by `change`, as
-// stored.
-QByteArray HostLeagueBytesWith(const std::function<void(CQuorvelDoc&)>& change, int games = 0) {
-    SampleLeagueShape shape = HostLeagueShape();
-    if (games != 0) shape.games = games;
+// A league of `shape` as BuildSampleLeague makes it, changed by `change`, as stored.
+QByteArray ShapedLeagueBytes(const SampleLeagueShape& shape, const std::function<void(CQuorvelDoc&)>& change) {
     CQuorvelDoc doc;
     UseEmptyPlayerDatabase(doc);
     BuildSampleLeague(doc, shape);
@@ -257,6 +261,14 @@ QByteArray HostLeagueBytesWith(const std::function<void(CQuorvelDoc&)>& change, 
     Archive ar;
     doc.Serialize(ar);
     return ar.Bytes();
+}
+
+// The host league as BuildSampleLeague makes it (of `games` a match, where given), changed by `change`, as
+// stored.
+QByteArray HostLeagueBytesWith(const std::function<void(CQuorvelDoc&)>& change, int games = 0) {
+    SampleLeagueShape shape = HostLeagueShape();
+    if (games != 0) shape.games = games;
+    return ShapedLeagueBytes(shape, change);
 }
 
 // A layout of the round's results summaries with their match high, handicap and scratch.
@@ -681,6 +693,155 @@ void WriteDisplaySeeds(const QString& folder) {
               static_cast<char>(kPlayerListChoice) + HostLeagueBytesWith(ItalicRightToLeft));
 }
 
+// ---- Tables that run on over pages or give way at large fonts (display_fuzz_reach's long_tables forms) ----
+
+// A league of fifty teams of three, six rounds of which four are bowled: at 24 points a round's fixtures,
+// the standings of both kinds, the player tables and the awards list run over a page.
+SampleLeagueShape FiftyTeams() {
+    constexpr std::uint32_t kScoresSeed = 20240903u;
+    return SampleLeagueShape{50, 3, 3, 6, 4, kScoresSeed, 0};
+}
+
+// A layout of its own, made current, with `count` items of type T, each with the league's fonts for it and
+// then `set`.
+template <typename T>
+void AddLayoutOf(CQuorvelDoc& doc, const char* name, const std::function<void(T&, int)>& set, int count = 1) {
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QString::fromLatin1(name);
+    for (int k = 0; k < count; ++k) {
+        T* item = form->m_Items.Emplace<T>();
+        item->m_Shown = &doc;
+        item->ApplyDefaultFonts();
+        set(*item, k);
+    }
+    doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+}
+
+// An item's header and detail fonts at `points`.
+template <typename T>
+void SetItemPoints(T& item, int points) {
+    SetPoints(item.m_HeaderFont, points);
+    SetPoints(item.m_DetailFont, points);
+}
+
+// The sizes at which each table's line gives way in each of its ways on the host league: the results title
+// without its time, without its date and cut; the round analysis title condensed and cut; the custom
+// standings closed up in their ways 1, 2 and 3 (their blank columns' room given up, the figures from the left
+// margin, their second half on a line of its own); an awards list's award cut to the room its widest date
+// leaves. Found by a sweep of sizes; where a table gives way otherwise, they are to be found again so.
+constexpr int kSummaryTitlePoints[] = {28, 32, 44};
+constexpr int kAnalysisTitlePoints[] = {28, 40};
+constexpr int kCloseUpPoints[] = {32, 44, 48};
+constexpr int kAwardCutPoints = 14;
+
+// The award categories of the every-item layouts, for an awards list to list, and no layout.
+void AwardCategoriesAlone(CQuorvelDoc& doc) {
+    AddEveryItemLayouts(doc);
+    doc.m_pCurrentReport = nullptr;
+    doc.m_ReportForms.RemoveAll();
+}
+
+// The host league's layouts replaced by one of each table above at each of its sizes.
+void TablesGivingWay(CQuorvelDoc& doc) {
+    AwardCategoriesAlone(doc);
+    AddLayoutOf<CRepItem_ResultSummary>(
+        doc, "Results titles",
+        [](CRepItem_ResultSummary& summary, int k) {
+            summary.m_HandicapPoints = TRUE;
+            SetItemPoints(summary, kSummaryTitlePoints[k]);
+        },
+        static_cast<int>(std::size(kSummaryTitlePoints)));
+    AddLayoutOf<CRepItem_Analysis1>(
+        doc, "Analysis titles",
+        [](CRepItem_Analysis1& analysis, int k) { SetItemPoints(analysis, kAnalysisTitlePoints[k]); },
+        static_cast<int>(std::size(kAnalysisTitlePoints)));
+    for (const int points : kCloseUpPoints)
+        AddLayoutOf<CRepItem_CustomStandings>(doc, "Standings closed up",
+                                              [points](CRepItem_CustomStandings& standings, int) {
+                                                  standings.m_DefaultsPending = TRUE;
+                                                  standings.SetDefaultColumns();
+                                                  SetItemPoints(standings, points);
+                                              });
+    AddLayoutOf<CRepItem_Awards>(doc, "Awards cut",
+                                 [](CRepItem_Awards& awards, int) { SetItemPoints(awards, kAwardCutPoints); });
+}
+
+// Every report font of the league at 24 points, and a layout each of a round's fixtures, the standings of
+// both kinds, the player tables of both kinds and the awards list, in the fonts a new item takes: in a
+// league of fifty teams each runs over a page.
+void LongTablesAt24Points(CQuorvelDoc& doc) {
+    constexpr int kPoints = 24;
+    AwardCategoriesAlone(doc);
+    for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
+        if (!font) font = std::make_unique<CFontData>();
+        SetPoints(*font, kPoints);
+    }
+    AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
+    AddLayoutOf<CRepItem_CustomStandings>(doc, "Custom standings", [](CRepItem_CustomStandings& standings, int) {
+        standings.m_DefaultsPending = TRUE;
+        standings.SetDefaultColumns();
+        SetItemPoints(standings, kPoints);
+    });
+    AddLayoutOf<CRepItem_Standings>(doc, "Old-style standings", [](CRepItem_Standings&, int) {});
+    AddLayoutOf<CRepItem_CustomPlayerStats>(doc, "Custom player table", [](CRepItem_CustomPlayerStats& table, int) {
+        table.m_DefaultsPending = TRUE;
+        table.SetDefaultColumns();
+        SetItemPoints(table, kPoints);
+    });
+    AddLayoutOf<CRepItem_PlayerStats>(doc, "Old-style player table", [](CRepItem_PlayerStats& table, int) {
+        table.m_Basis = 1;
+        table.m_SexFilter = 3;
+    });
+    AddLayoutOf<CRepItem_Awards>(doc, "Awards", [](CRepItem_Awards&, int) {});
+}
+
+// Forty bowlers on no team listed as a team of their own, and a layout of the custom player table by team at
+// 24 points: the floating substitutes' block is taller than a page and breaks between its bowlers.
+void RosterBlockPastAPage(CQuorvelDoc& doc) {
+    constexpr int kRosterPoints = 24;
+    doc.m_FloatingSubsAsTeam = TRUE;
+    AddLayoutOf<CRepItem_CustomPlayerStats>(doc, "Rosters", [](CRepItem_CustomPlayerStats& table, int) {
+        table.m_ListByTeam = 1;
+        table.m_DefaultsPending = TRUE;
+        table.SetDefaultColumns();
+        SetItemPoints(table, kRosterPoints);
+    });
+}
+
+// Two bowlers whose long surnames part only past where a card's line ends, their forenames alike at the
+// start: where the card cuts the surname, each keeps the letters of the forename that tell them apart.
+void GiveSurnamesCutAlike(CQuorvelDoc& doc) {
+    const QString start = QStringLiteral("Featherstonehaugh-Cholmondeley-Fitzwilliam-Hughes-Vanderbilt-Wolsten");
+    const std::pair<QString, QString> bowlers[] = {{QStringLiteral("Margaret"), QStringLiteral("holme")},
+                                                   {QStringLiteral("Marjorie"), QStringLiteral("croft")}};
+    for (int p = 0; p < doc.m_Players.GetCount() && p < static_cast<int>(std::size(bowlers)); ++p) {
+        CPlayer& player = *doc.m_Players[static_cast<std::size_t>(p)];
+        player.m_Forename = bowlers[p].first;
+        player.m_Surname = start + bowlers[p].second;
+        player.MakeFullName();
+    }
+}
+
+// The fifty-team league at 24 points behind every report layout and behind the fixture list by round; the
+// host league behind its layouts with the tables that give way and the roster block past a page; the cards
+// of two bowlers whose names cut alike, at 24 points.
+void WriteLongTableSeeds(const QString& folder) {
+    constexpr int kLongTablePoints = 24;
+    const char layouts = static_cast<char>(kDisplayChoices - 1);
+    const QByteArray fifty = ShapedLeagueBytes(FiftyTeams(), LongTablesAt24Points);
+    for (const int display : {static_cast<int>(layouts), kFixturesByRoundChoice})
+        WriteSeed(folder, QStringLiteral("long_tables_50_teams_%1.tpb").arg(display, 2, 10, QLatin1Char('0')),
+                  static_cast<char>(display) + fifty);
+    WriteSeed(folder, QStringLiteral("tables_giving_way.tpb"), layouts + HostLeagueBytesWith(TablesGivingWay));
+    SampleLeagueShape floating = HostLeagueShape();
+    floating.unattached = 40;
+    WriteSeed(folder, QStringLiteral("roster_block_past_a_page.tpb"),
+              layouts + ShapedLeagueBytes(floating, RosterBlockPastAPage));
+    WriteSeed(
+        folder, QStringLiteral("cards_cut_alike.tpb"),
+        static_cast<char>(kPlayerListChoice) + EveryItemLeagueBytes(kLongTablePoints, false, GiveSurnamesCutAlike));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -697,5 +858,6 @@ int main(int argc, char** argv) {
     WritePlayerDatabaseSeeds(folder + QStringLiteral("/playerdb"), doc);
     WriteSettingsSeeds(folder + QStringLiteral("/settings"));
     WriteDisplaySeeds(folder + QStringLiteral("/display"));
+    WriteLongTableSeeds(folder + QStringLiteral("/display"));
     return g_Failures == 0 ? 0 : 1;
 }

@@ -20,6 +20,8 @@ public:
     void Draw(ReportDc& dc, const PrintInfo& info) override;
     // A line that opens a page the list runs on to draws the list's captions above itself.
     bool CarryCaptions(bool opensPage) override;
+    // Whether the lay-out last had this line carry the list's captions on to the page it opens.
+    bool CarriesCaptions() const { return *m_CarriesCaptions; }
 
     // Not owned: an award of the league's lists, which do not change between a preparation and the
     // drawing that follows it; the next preparation makes the row again.

@@ -55,6 +55,8 @@ public:
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
     // A row that opens a page the table runs on to draws the column headings above its line.
     bool CarryCaptions(bool opensPage) override;
+    // Whether the lay-out last had this row carry the column headings on to the page it opens.
+    bool CarriesCaptions() const { return *m_CarriesCaptions; }
     // The title line: which standings, after which round, on which date.
     QString TitleText() const;
     // The title as it prints on the context: one line where it fits the width, condensed if need be; else

@@ -53,6 +53,8 @@ public:
     bool BreaksOnlyTallerThanAPage() const override { return true; }
     // Whether this is a part of a team row that a page broke, carrying its member lines on.
     bool CarriesRowOn() const { return m_Members->first > 0; }
+    // Whether the lay-out last had this row carry the captions on to the page it opens.
+    bool CarriesCaptions() const { return *m_CarriesCaptions; }
 
     // How the table gives its names room at the font it is laid out in, chosen at preparation and carried
     // by its rows; not stored: so many across (0: as set), the figures' stretch (0: where the table set them

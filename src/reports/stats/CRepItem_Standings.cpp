@@ -585,6 +585,13 @@ int CRepItem_Standings::LinesATeam() const {
     return m_FiguresInHalves ? 3 : 2;
 }
 
+bool CRepItem_Standings::KeepsSetOutHeight() const {
+    if (!m_Shown || m_Generated || m_RowsApart || !*m_RowLines) return false;
+    const int step = LegacyLineStep(m_Shown, kRowStep);
+    const int lines = LinesATeam();
+    return HeightAsSetOut(*m_Shown, step, lines, CaptionsHeight(step, lines) + step * **m_RowLines).has_value();
+}
+
 void CRepItem_Standings::Edit() {
     MessageBox(
         QStringLiteral("%1 %2").arg(QStringLiteral("Unsupported! Replaced by"), QStringLiteral("Custom Standings")),

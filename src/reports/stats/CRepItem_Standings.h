@@ -37,6 +37,9 @@ public:
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
     // A row of a table continued over pages that opens a page draws the table's captions above its line.
     bool CarryCaptions(bool opensPage) override;
+    // Whether the table, prepared and drawn whole, keeps the height it was set out with (its rows at the step
+    // it was set out with fit it); else it stands as tall as its rows are drawn.
+    bool KeepsSetOutHeight() const;
 
     // Kind, page, spare byte and both settings.
     void CopyFrom(const CRepItem_Standings& other);

@@ -89,7 +89,7 @@ void CRepItem_ResultSummary::ApplyDefaultFonts() {
 
 void CRepItem_ResultSummary::TakeLayoutRound(LayoutRounds& rounds) {
     if (m_Generated) return;
-    *m_Matches = MatchRange{};
+    *m_Matches = RowRange{};
     SetShownRound(rounds.NextSummary(ShowsHandicap()));
 }
 
@@ -98,19 +98,17 @@ std::unique_ptr<CRepItem> CRepItem_ResultSummary::BreakOff(ReportDc& dc, int roo
     GetHeight(dc);
     const SummaryLayout* layout = m_Layout.Kept();
     if (!layout) return nullptr;
-    const int first = m_Matches->first;
-    const int end = m_Matches->end.value_or(layout->matches);
     // The most matches whose part fits; the title keeps its first match with it.
-    int fits = end;
-    while (fits > first && layout->Height(first, fits) < room) --fits;
-    if (fits == end || fits == first) return nullptr;
+    const std::optional<int> fits = RowsThatFit(*m_Matches, m_Matches->end.value_or(layout->matches), room,
+                                                [&](int first, int end) { return layout->Height(first, end); });
+    if (!fits) return nullptr;
     auto rest = std::make_unique<CRepItem_ResultSummary>();
     rest->CopyFrom(*this);
     rest->CopyBase(*this);
     rest->m_Generated = TRUE;
     rest->SetShownRound(ShownRound());
-    *rest->m_Matches = MatchRange{fits, m_Matches->end};
-    m_Matches->end = fits;
+    *rest->m_Matches = RowRange{*fits, m_Matches->end};
+    m_Matches->end = *fits;
     return rest;
 }
 

@@ -7,6 +7,7 @@
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
 #include "reports/KeptLayout.h"
+#include "reports/RowBreak.h"
 #include "reports/WorkedOut.h"
 #include "reports/lists/resultsummary/ResultSummaryLayout.h"
 
@@ -67,13 +68,8 @@ public:
 
 private:
     WorkedOut<std::optional<BYTE>> m_LaidOutRound;
-    // The matches this item draws where a page breaks the table: from the first up to the end (none: the
-    // last), by index in the rows.
-    struct MatchRange {
-        int first = 0;
-        std::optional<int> end;
-    };
-    WorkedOut<MatchRange> m_Matches;
+    // The matches this item draws where a page breaks the table, by index in the rows.
+    WorkedOut<RowRange> m_Matches;
     // The layout the last measure worked out, which drawing walks.
     KeptLayout<SummaryLayout> m_Layout;
 

@@ -159,25 +159,40 @@ bool StandsApart(const Layout& layout, const Shape& shape, const std::array<int,
     return true;
 }
 
-// The fields of each line of a row, as the table takes one, two or three lines: the figures go to a line
-// of their own below the round, its date and the opponents, and then the series and pins to a third.
-std::vector<std::vector<int>> LinesOf(int lines) {
-    std::vector<int> games;
-    for (int field = kRowHandicap; field < kSeries; ++field) games.push_back(field);
+// The fields of each line of a row, as the table takes one, two, three or more lines: the figures go to a
+// line of their own below the round, its date and the opponents, then the series and pins to a line of
+// their own, and then the games of a match share out further lines, as many games to each as evenly as
+// they go, the row's handicap before the first.
+std::vector<std::vector<int>> LinesOf(int lines, int games) {
+    std::vector<int> scores;
+    for (int field = kRowHandicap; field < kSeries; ++field) scores.push_back(field);
     const std::vector<int> totals = {kSeries, kSeriesHandicap, kPins};
     if (lines == 1) {
         std::vector<int> all = {kRound, kDate};
-        all.insert(all.end(), games.begin(), games.end());
+        all.insert(all.end(), scores.begin(), scores.end());
         all.insert(all.end(), totals.begin(), totals.end());
         all.push_back(kOpponents);
         return {all};
     }
     if (lines == 2) {
-        std::vector<int> figures = games;
+        std::vector<int> figures = scores;
         figures.insert(figures.end(), totals.begin(), totals.end());
         return {{kRound, kDate, kOpponents}, figures};
     }
-    return {{kRound, kDate, kOpponents}, games, totals};
+    std::vector<std::vector<int>> fields = {{kRound, kDate, kOpponents}};
+    const int gameLines = lines - 2;
+    const int perLine = (std::max(games, 1) + gameLines - 1) / gameLines;
+    for (int line = 0; line < gameLines; ++line) {
+        std::vector<int> these;
+        if (line == 0) these.push_back(kRowHandicap);
+        for (int game = line * perLine; game < std::min((line + 1) * perLine, kGames); ++game) {
+            these.push_back(ScoreField(game));
+            these.push_back(WithHandicapField(game));
+        }
+        fields.push_back(these);
+    }
+    fields.push_back(totals);
+    return fields;
 }
 
 // The table laid out in one way at one stretch, and whether it holds so.
@@ -187,14 +202,15 @@ struct Laid {
 };
 
 // The fields packed from the left of each line, each as wide as its caption or its widest text and a
-// blank from the next; a line below the first starts under the date. It does not hold where a line runs past
-// the right edge or leaves the opponents less than they need.
+// blank from the next; a line below the first starts under the date. Laid out whether it holds or not: it
+// does not hold where a line runs past the right edge or leaves the opponents less than they need.
 Laid Packed(int lines, int stretch, const Measures& m, const Shape& shape, int opponentsNeed) {
-    Layout layout;
+    Laid laid{{}, true};
+    Layout& layout = laid.layout;
     layout.lines = lines;
     layout.stretch = stretch;
     const int gap = std::max(m.captionBlank, m.valueBlank);
-    const std::vector<std::vector<int>> fields = LinesOf(lines);
+    const std::vector<std::vector<int>> fields = LinesOf(lines, shape.games);
     int dateX = kReportLeftEdge;
     for (std::size_t line = 0; line < fields.size(); ++line) {
         int x = line == 0 ? kReportLeftEdge : dateX;
@@ -203,7 +219,7 @@ Laid Packed(int lines, int stretch, const Measures& m, const Shape& shape, int o
             if (field == kOpponents) {
                 layout.places[field] = {static_cast<int>(line), x};
                 layout.opponentsEnd = kReportRightEdge;
-                if (kReportRightEdge - x < opponentsNeed) return {};
+                if (kReportRightEdge - x < opponentsNeed) laid.holds = false;
                 continue;
             }
             const int width = std::max(m.caption[field], m.value[field]);
@@ -211,9 +227,9 @@ Laid Packed(int lines, int stretch, const Measures& m, const Shape& shape, int o
             layout.places[field] = {static_cast<int>(line), IsFigure(field) ? x + width : x};
             x += width + gap;
         }
-        if (x - gap > kReportRightEdge) return {};
+        if (x - gap > kReportRightEdge) laid.holds = false;
     }
-    return {layout, true};
+    return laid;
 }
 
 }  // namespace
@@ -271,7 +287,9 @@ Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values
     // The captions' clearance above the values, at full stretch whichever way the table takes.
     const Measures& atFull = measuresAt(kFontStretchNormal);
     const int clearance = atFull.captionHeight - atFull.valueLeading + 1;
-    constexpr int kMostLines = 3;
+    // Three lines a row, and then a line of each game's figures of their own at the most.
+    constexpr int kThreeLines = 3;
+    const int mostLines = kThreeLines - 1 + std::clamp(shape.games, 1, kGames);
     using Way = std::function<Laid(int stretch)>;
     // At their fixed places, at full stretch, where every caption and value stands apart there.
     const Way fixed = [&](int stretch) -> Laid {
@@ -287,15 +305,29 @@ Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values
             return Packed(lines, stretch, m, shape, need(m));
         };
     };
-    // On the most lines with the figures at their narrowest, the opponents in what room is left.
-    const Way opponentsInWhatIsLeft = [&](int stretch) -> Laid {
-        if (stretch != CRepItem::kNarrowestStretch) return {};
-        return Packed(kMostLines, stretch, measuresAt(stretch), shape, 0);
+    // On so many lines with the figures at their narrowest, the opponents in what room is left.
+    auto opponentsInWhatIsLeftOn = [&](int lines) -> Way {
+        return [&, lines](int stretch) -> Laid {
+            if (stretch != CRepItem::kNarrowestStretch) return {};
+            return Packed(lines, stretch, measuresAt(stretch), shape, 0);
+        };
     };
-    // Where none holds, the fixed places all the same.
-    const Way fixedAllTheSame = [](int) { return Laid{FixedLayout(), true}; };
-    const std::array<Way, 6> ways = {
-        fixed, packedOn(1), packedOn(2), packedOn(kMostLines), opponentsInWhatIsLeft, fixedAllTheSame};
+    // Where none holds, on the most lines at the narrowest all the same: a line of figures too wide for the
+    // page runs on past its edge, and the round, its date and the opponents still stand apart.
+    const Way mostLinesAllTheSame = [&](int) {
+        Laid laid = Packed(mostLines, CRepItem::kNarrowestStretch, measuresAt(CRepItem::kNarrowestStretch), shape, 0);
+        laid.holds = true;
+        return laid;
+    };
+    // The fixed places, then one to three lines; then the games of a match spread over more lines, down to a
+    // game a line, before a line of figures is let run off the page.
+    std::vector<Way> ways = {fixed, packedOn(1), packedOn(2), packedOn(kThreeLines),
+                             opponentsInWhatIsLeftOn(kThreeLines)};
+    for (int lines = kThreeLines + 1; lines <= mostLines; ++lines) {
+        ways.push_back(packedOn(lines));
+        ways.push_back(opponentsInWhatIsLeftOn(lines));
+    }
+    ways.push_back(mostLinesAllTheSame);
     // Each way laid out at the widest stretch of its figures at which it holds, tried at full stretch first.
     auto atItsWidest = [](const Way& way) {
         return way(AtWidestStretch(kFontStretchNormal, CRepItem::kNarrowestStretch,

@@ -11,7 +11,7 @@ class ReportDc;
 // score and score with handicap, the series, its handicap, the running pins and the opponents, each with
 // its caption above it. At the fonts a sheet is usually set in they stand at the sheet's fixed columns
 // (ScoreGraph); where the fonts leave the fields no room there, the columns take their widths from their
-// fonts, the figures condense, and a row takes a second and a third line.
+// fonts, the figures condense, and a row takes a second, a third line and more.
 namespace PlayerRoundTable {
 
 // How a row prints its date.
@@ -73,7 +73,9 @@ struct Layout {
 // figures at the widest stretch (full width, else found by halving down to the narrowest) at which every
 // field keeps within the line and the opponents keep the room `opponentsRoom` says they need (measured in
 // `values`, selected when it is called); else three lines at the narrowest with the opponents in what room
-// is left; else the fixed columns all the same. Measured on `dc`, once a stretch, whose font is put back.
+// is left; else the same again with the games of a match on two lines and more, up to a line each; else that
+// last all the same, where a line of figures runs past the right edge (the round, its date and the
+// opponents still stand apart). Measured on `dc`, once a stretch, whose font is put back.
 Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values, const Shape& shape,
               const std::function<int(ReportDc&)>& opponentsRoom);
 

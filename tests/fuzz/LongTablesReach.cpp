@@ -1,0 +1,155 @@
+#include "LongTablesReach.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <algorithm>
+
+#include "document/CQuorvelDoc.h"
+#include "league/CAwardData.h"
+#include "league/CAwards.h"
+#include "league/CPlayer.h"
+#include "platform/RecordingDc.h"
+#include "reports/lists/CRepItem_AllPlayer.h"
+#include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
+#include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_AwardsDetail.h"
+#include "reports/stats/CRepItem_CustomPlayerStats.h"
+#include "reports/stats/CRepItem_CustomStandings.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
+#include "reports/stats/CRepItem_Standings.h"
+#include "shown/DisplayMode.h"
+
+namespace long_tables {
+
+namespace {
+
+const std::string kFixturesCarriedOn = "a round's fixtures carried on past a page in a layout";
+const std::string kFixtureListCarriedOn = "a round's fixtures carried on past a page in the fixture list";
+const std::string kStandingsBroken = "the old-style standings broken over a page";
+const std::string kStandingsCaptions = "an old-style standings row carrying the captions on to a page";
+const std::string kStandingsSetOut = "the old-style standings at the height they were set out with";
+const std::string kStandingsAsDrawn = "the old-style standings as tall as their rows are drawn";
+const std::string kCustomStandingsCaptions = "a custom standings row carrying the headings on to a page";
+const std::string kPlayerStatsCaptions = "an old-style player table's row carrying the captions on to a page";
+const std::string kCustomPlayerCaptions = "a custom player table's row carrying the headings on to a page";
+const std::string kRosterBlockBroken = "a team's block of a roster broken between its bowlers";
+const std::string kAwardsCaptions = "an awards list's line carrying the captions on to a page";
+const std::string kAwardCut = "an awards list's award cut to its column";
+const std::string kAnalysisTitleCondensed = "the round analysis title condensed";
+const std::string kAnalysisTitleCut = "the round analysis title cut";
+const std::string kResultsTitleNoTime = "a results title without its time";
+const std::string kResultsTitleNoDate = "a results title without its date";
+const std::string kResultsTitleCut = "a results title cut";
+const std::string kCardForenameCut = "a player card's surname cut beside the forename letters that tell it apart";
+
+// The custom standings' ways of closing their line up (CRepItem_CustomStandings::m_CloseUp) past "as set out".
+constexpr int kCloseUpWays = 3;
+std::string CloseUp(int way) {
+    return "the custom standings' line closed up in its way " + std::to_string(way);
+}
+
+const QChar kEllipsis(0x2026);
+
+QString WithoutDirectionControls(QString text) {
+    text.removeIf([](QChar c) {
+        return (c.unicode() >= 0x202A && c.unicode() <= 0x202E) || (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
+    });
+    return text;
+}
+
+// Whether `cut` is `whole` cut at its end: a start of it, then "…".
+bool CutFrom(const QString& cut, const QString& whole) {
+    if (!cut.endsWith(kEllipsis) || cut.size() < 2) return false;
+    const QString start = cut.chopped(1).trimmed();
+    return !start.isEmpty() && whole.startsWith(start) && start.size() < whole.size();
+}
+
+// The results title's forms: the heading, its date and its time ("Hcp Results Summary for Round 3. 04 Aug
+// 26 19:30."), without the time, without the date; or cut.
+void NoteResultsTitle(const QString& text, std::set<std::string>& reached) {
+    static const QRegularExpression withDate(QStringLiteral(R"(for Round \d+\.\s+\d\d \S+ \d\d\.$)"));
+    static const QRegularExpression headingAlone(QStringLiteral(R"(for Round \d+\.$)"));
+    if (!text.contains(QStringLiteral("Results Summary"))) return;
+    if (text.contains(kEllipsis)) reached.insert(kResultsTitleCut);
+    if (withDate.match(text).hasMatch()) reached.insert(kResultsTitleNoTime);
+    if (headingAlone.match(text).hasMatch()) reached.insert(kResultsTitleNoDate);
+}
+
+// A card's surname cut ("Featherstonehaugh-…") drawn, as the card draws its name, just before its forename
+// shortened to more than its initial ("Marg."): the letters that tell the bowler from another whose name
+// would print alike.
+void NoteCardNames(const CQuorvelDoc& doc, const RecordingDc& dc, std::set<std::string>& reached) {
+    const std::vector<RecordedCall>& calls = dc.Calls();
+    const QString* surname = nullptr;
+    for (const RecordedCall& call : calls) {
+        if (call.text.isEmpty()) continue;
+        const QString text = WithoutDirectionControls(call.text).trimmed();
+        if (surname && surname->contains(kEllipsis)) {
+            const QString forename = text.section(u' ', 0, 0);
+            const qsizetype letters = forename.size() - 1;
+            if (letters >= 2 && forename.endsWith(u'.') &&
+                std::any_of(doc.m_Players.begin(), doc.m_Players.end(), [&](const CPlayer* player) {
+                    return player->m_Forename.size() > letters && player->m_Forename.startsWith(forename.chopped(1));
+                }))
+                reached.insert(kCardForenameCut);
+        }
+        surname = &call.text;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Forms() {
+    std::vector<std::string> forms = {kFixturesCarriedOn,       kFixtureListCarriedOn, kStandingsBroken,
+                                      kStandingsCaptions,       kStandingsSetOut,      kStandingsAsDrawn,
+                                      kCustomStandingsCaptions, kPlayerStatsCaptions,  kCustomPlayerCaptions,
+                                      kRosterBlockBroken,       kAwardsCaptions,       kAwardCut,
+                                      kAnalysisTitleCondensed,  kAnalysisTitleCut,     kResultsTitleNoTime,
+                                      kResultsTitleNoDate,      kResultsTitleCut,      kCardForenameCut};
+    for (int way = 1; way <= kCloseUpWays; ++way) forms.push_back(CloseUp(way));
+    return forms;
+}
+
+void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& dc, std::set<std::string>& reached) {
+    if (dynamic_cast<const CRepItem_FixWeek*>(&item) && item.m_Generated)
+        reached.insert(doc.m_DisplayMode == DisplayMode::Fixtures ? kFixtureListCarriedOn : kFixturesCarriedOn);
+    if (const auto* standings = dynamic_cast<const CRepItem_Standings*>(&item)) {
+        if (!item.m_Generated && standings->m_RowsApart) reached.insert(kStandingsBroken);
+        if (*standings->m_RowCarriesCaptions) reached.insert(kStandingsCaptions);
+        if (!item.m_Generated && !standings->m_RowsApart && *standings->m_RowLines)
+            reached.insert(standings->KeepsSetOutHeight() ? kStandingsSetOut : kStandingsAsDrawn);
+    }
+    if (const auto* standings = dynamic_cast<const CRepItem_CustomStandings*>(&item)) {
+        if (standings->CarriesCaptions()) reached.insert(kCustomStandingsCaptions);
+        if (const int way = *standings->m_CloseUp; way >= 1 && way <= kCloseUpWays) reached.insert(CloseUp(way));
+    }
+    if (const auto* table = dynamic_cast<const CRepItem_PlayerStats*>(&item); table && table->CarriesCaptions())
+        reached.insert(kPlayerStatsCaptions);
+    if (const auto* table = dynamic_cast<const CRepItem_CustomPlayerStats*>(&item)) {
+        if (*table->m_CarriesCaptions) reached.insert(kCustomPlayerCaptions);
+        if (table->m_ListByTeam && item.m_Generated && table->m_Members->first > 0) reached.insert(kRosterBlockBroken);
+    }
+    if (const auto* line = dynamic_cast<const CRepItem_AwardsDetail*>(&item)) {
+        if (line->CarriesCaptions()) reached.insert(kAwardsCaptions);
+        const CAwards* award =
+            line->m_pAward ? CRepItem_Awards::FindCategory(&doc, line->m_pAward->m_AwardId) : nullptr;
+        for (const RecordedCall& call : dc.Calls())
+            if (award && line->m_Layout.widestDate > 0 && CutFrom(call.text, award->m_Description))
+                reached.insert(kAwardCut);
+    }
+    for (const RecordedCall& call : dc.Calls()) {
+        if (call.text.isEmpty()) continue;
+        if (const auto* analysis = dynamic_cast<const CRepItem_Analysis1*>(&item)) {
+            const QString title = analysis->TitleText();
+            if (call.text == title && call.state.font.stretch < kFontStretchNormal)
+                reached.insert(kAnalysisTitleCondensed);
+            if (CutFrom(call.text, title)) reached.insert(kAnalysisTitleCut);
+        }
+        if (dynamic_cast<const CRepItem_ResultSummary*>(&item)) NoteResultsTitle(call.text, reached);
+    }
+    if (dynamic_cast<const CRepItem_AllPlayer*>(&item)) NoteCardNames(doc, dc, reached);
+}
+
+}  // namespace long_tables

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+class CQuorvelDoc;
+class CRepItem;
+class RecordingDc;
+
+// The forms of the tables that run on over pages or give way at large fonts, which display_fuzz_reach
+// requires the display seeds to reach: a table broken over a page and carried on with its captions (the
+// fixtures of a round in a layout and in the fixture list, the standings of either kind, the player tables
+// of either kind, the awards list, a team's block of a roster broken between its bowlers), the old-style
+// standings at the height they were set out with and as tall as their rows are drawn, each way the custom
+// standings close their line up, the round analysis title condensed and cut, the results title without its
+// time, without its date and cut, an awards list's award cut to its column and a player card's surname cut
+// beside the letters of the forename that tell the bowler apart.
+namespace long_tables {
+
+// Every form above, as it is named where reached or not.
+std::vector<std::string> Forms();
+
+// Adds to `reached` the forms `item`, as drawn on `dc` for a page of the document's display, took.
+void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& dc, std::set<std::string>& reached);
+
+}  // namespace long_tables
