@@ -13,8 +13,10 @@
 #include "league/FontSlot.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "sample/SampleLeague.h"
@@ -107,6 +109,20 @@ protected:
             SetPoints(font, points);
             font.m_Bold = bold ? 1 : 0;
         }
+    }
+
+    // The league's teams, and the bowlers on their rosters, by name.
+    QStringList TeamNames() const {
+        QStringList teams;
+        for (const CTeam* team : doc.m_Teams) teams << team->m_Name;
+        return teams;
+    }
+    QStringList RosteredNames() const {
+        QStringList rostered;
+        for (const CTeam* team : doc.m_Teams)
+            for (const WORD member : team->m_Members)
+                if (const CPlayer* player = doc.FindPlayer(member)) rostered << player->m_FullName;
+        return rostered;
     }
 
     // Every text of every page of the layout shown, in page order.
@@ -264,12 +280,8 @@ QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const
 TEST_F(EveryPageBreaksTest, AHouseLeaguesLongTablesStayOnThePaperAtTwentyFourPoints) {
     OpenHouseLeague();
     ASSERT_EQ(doc.m_CurrentRound, 49);
-    QStringList teams;
-    for (const CTeam* team : doc.m_Teams) teams << team->m_Name;
-    QStringList rostered;
-    for (const CTeam* team : doc.m_Teams)
-        for (const WORD member : team->m_Members)
-            if (const CPlayer* player = doc.FindPlayer(member)) rostered << player->m_FullName;
+    const QStringList teams = TeamNames();
+    const QStringList rostered = RosteredNames();
     ASSERT_EQ(teams.size(), 50);
     ASSERT_EQ(rostered.size(), 250);
     static const QRegularExpression lane(QStringLiteral("^\\d+$"));
@@ -346,6 +358,155 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesLongTablesStayOnThePaperAtTwentyFourPoi
             analysis.m_AllRoundsToCurrent = 1;
         });
         faults << CheckEveryPage(at + QStringLiteral(" analysis"), TextRule{}, prefix);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The big house league's player tables one bowler a line, as a list and team by team on either basis, and the
+// legacy standings of every kind and basis, at the typewriter's 20 bold, 22 and 24 and the plain face's 24,
+// every font of it: where a name takes a line of its own, the figures below it keep inside the edges all the
+// same (closed up, from the margin, in halves), and every bowler and team prints once over the pages. At 24
+// points the list again with every column the designer offers, its figures on as many lines as they need.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesStackedTablesKeepTheirFiguresOnThePaper) {
+    OpenHouseLeague();
+    const QStringList teams = TeamNames();
+    const QStringList rostered = RosteredNames();
+    // A list shows every bowler of the league but the resigned (of any sex, junior or not).
+    QStringList listed;
+    for (const CPlayer* player : doc.m_Players)
+        if (player->m_RobotNumber == 0 && !(player->m_Status & PlayerStatus::Resigned) &&
+            (player->m_Status & CRepItem_CustomPlayerStats::kDefaultSexMask))
+            listed << player->m_FullName;
+    ASSERT_EQ(rostered.size(), 250);
+    ASSERT_EQ(listed.size(), 303);
+    auto players = [](BYTE basis, BYTE byTeam) {
+        return [basis, byTeam](CRepItem_CustomPlayerStats& table) {
+            table.m_Basis = basis;
+            table.m_ColumnsAcross = 0;
+            table.m_ListByTeam = byTeam;
+            table.m_TeamAverage = byTeam;
+            table.m_DefaultsPending = TRUE;
+            table.SetDefaultColumns();
+        };
+    };
+    struct Size {
+        const char* face;
+        int points;
+        bool bold;
+    };
+    QStringList faults;
+    for (const Size size : {Size{"Liberation Mono", 20, true}, Size{"Liberation Mono", 22, false},
+                            Size{"Liberation Mono", 24, false}, Size{"Liberation Sans", 24, false}}) {
+        const QString at = QStringLiteral("%1 %2%3")
+                               .arg(QLatin1String(size.face))
+                               .arg(size.points)
+                               .arg(size.bold ? QStringLiteral(" bold") : QString());
+        SCOPED_TRACE(at.toStdString());
+        SetEveryFont(size.face, size.points, size.bold);
+        const QString prefix =
+            QStringLiteral("house-stacked-%1-").arg(size.points) + QString::fromLatin1(size.face).section(u' ', 1);
+        for (const BYTE basis : {0, 1})
+            for (const BYTE byTeam : {0, 1}) {
+                const QString name = at + (basis ? QStringLiteral(" scratch") : QStringLiteral(" handicap")) +
+                                     (byTeam ? QStringLiteral(" rosters") : QStringLiteral(" list")) +
+                                     QStringLiteral(" one a line");
+                ShowAlone<CRepItem_CustomPlayerStats>(name, players(basis, byTeam));
+                faults << CheckEveryPage(name, TextRule{}, prefix);
+                faults << NotPrintedOnce(name, EveryText(), byTeam ? rostered : listed);
+            }
+        for (const BYTE kind : {0, 1, 2})
+            for (const BYTE basis : {0, 1}) {
+                const QString name = at + QStringLiteral(" legacy standings %1 basis %2").arg(kind).arg(basis);
+                ShowAlone<CRepItem_Standings>(name, [kind, basis](CRepItem_Standings& table) {
+                    table.m_StandingsKind = kind;
+                    table.m_Basis = basis;
+                });
+                faults << CheckEveryPage(name, TextRule{}, prefix);
+                faults << NotPrintedOnce(name, EveryText(), teams);
+            }
+    }
+    const QString every = QStringLiteral("Liberation Mono 24 list of every column");
+    SetEveryFont("Liberation Mono", 24, false);
+    ShowAlone<CRepItem_CustomPlayerStats>(every, [](CRepItem_CustomPlayerStats& table) {
+        table.m_ColumnsAcross = 0;
+        table.m_Columns.RemoveAll();
+        for (BYTE stat = 1; stat < static_cast<BYTE>(PlayerStatColumn::Error); ++stat) {
+            const auto column = static_cast<PlayerStatColumn>(stat);
+            table.m_Columns.Emplace<CRepItem_PlayerItem>(
+                column, QStringLiteral("C%1").arg(stat),
+                column == PlayerStatColumn::Name ? CRepItem_StatColumn::kAlignLeft : CRepItem_StatColumn::kAlignRight,
+                WORD{3});
+        }
+    });
+    faults << CheckEveryPage(every, TextRule{}, QStringLiteral("house-stacked-24-Mono"));
+    faults << NotPrintedOnce(every, EveryText(), listed);
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The big house league's 53 floating substitutes at 24 and 12 points bold, one and two a line: the list runs
+// on over the pages, each page's rows under the captions again and above the bottom limit, the title on the
+// first, and every substitute printed once. The legacy player table by team likewise, whose last row, the
+// floating substitutes as a team, is taller than a page: every bowler printed once, every page under captions.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesRunOnOverThePages) {
+    OpenHouseLeague();
+    QStringList subs;
+    for (const CPlayer* player : doc.m_Players)
+        if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) subs << player->m_FullName;
+    ASSERT_EQ(subs.size(), 53);
+    struct Size {
+        const char* face;
+        int points;
+        bool bold;
+    };
+    QStringList faults;
+    for (const Size size : {Size{"Liberation Mono", 24, false}, Size{"Liberation Sans", 12, true}})
+        for (const BYTE twoPerLine : {0, 1}) {
+            SetEveryFont(size.face, size.points, size.bold);
+            const QString name = QStringLiteral("floaters %1 %2%3 %4 a line")
+                                     .arg(QLatin1String(size.face))
+                                     .arg(size.points)
+                                     .arg(size.bold ? QStringLiteral(" bold") : QString())
+                                     .arg(twoPerLine ? QStringLiteral("two") : QStringLiteral("one"));
+            SCOPED_TRACE(name.toStdString());
+            ShowAlone<CRepItem_Floaters>(name,
+                                         [twoPerLine](CRepItem_Floaters& list) { list.m_TwoPerLine = twoPerLine; });
+            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-floaters"));
+            // One a line, the list runs over a page at either size; two a line, at 24 points.
+            if (view.m_PageCount < 2 && (!twoPerLine || size.points == 24))
+                faults << name + QStringLiteral(": the list fits one page");
+            faults << NotPrintedOnce(name, EveryText(), subs);
+            for (int page = 1; page <= view.m_PageCount; ++page) {
+                QStringList texts;
+                for (const PaintedText& text : PageTexts(page)) texts << text.text;
+                if (!texts.contains(QStringLiteral("Name")))
+                    faults << name + QStringLiteral(", page %1: no caption \"Name\"").arg(page);
+                if (texts.count(QStringLiteral("Floating Substitutes")) != (page == 1 ? 1 : 0))
+                    faults << name + QStringLiteral(", page %1: the title %2 times")
+                                         .arg(page)
+                                         .arg(texts.count(QStringLiteral("Floating Substitutes")));
+            }
+        }
+    const QStringList everyone = RosteredNames() + subs;
+    for (const Size size : {Size{"Liberation Mono", 24, false}, Size{"Liberation Sans", 12, true}}) {
+        SetEveryFont(size.face, size.points, size.bold);
+        const QString name = QStringLiteral("legacy players by team %1 %2%3")
+                                 .arg(QLatin1String(size.face))
+                                 .arg(size.points)
+                                 .arg(size.bold ? QStringLiteral(" bold") : QString());
+        SCOPED_TRACE(name.toStdString());
+        ShowAlone<CRepItem_PlayerStats>(name, [](CRepItem_PlayerStats& table) {
+            table.m_ByTeam = TRUE;
+            table.m_Basis = 1;
+            table.m_SexFilter = 3;
+        });
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-floaters"));
+        faults << NotPrintedOnce(name, EveryText(), everyone);
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            QStringList texts;
+            for (const PaintedText& text : PageTexts(page)) texts << text.text;
+            if (!texts.contains(QStringLiteral("Pins")))
+                faults << name + QStringLiteral(", page %1: no caption \"Pins\"").arg(page);
+        }
     }
     EXPECT_TRUE(NoFaults(faults));
 }

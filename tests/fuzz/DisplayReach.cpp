@@ -8,7 +8,9 @@
 // three lines a row and condensed, the general and recap fonts above 12 points, a recap sheet's shorter total texts,
 // names on rows of their own and grid split over pages, the recap grid in each of its ways, a tall face's step, a
 // right-to-left name in italics, and the long tables' forms of LongTablesReach.h) no seed drew: a seed set that leaves
-// a kind out never lets the fuzzer start from it.
+// a kind out never lets the fuzzer start from it. So too each step by which a player table closes up the figures
+// below its names, the legacy standings' figures in halves below theirs, and the floating substitutes' list and a
+// legacy player table's team row carried on past a page break (NoteClosedUpTables).
 //     display_fuzz_reach <seed folders or files>...
 #include <QImage>
 #include <QPoint>
@@ -46,6 +48,7 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_HiTeam.h"
+#include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/playersheet/CRepItem_Player.h"
 #include "reports/stats/playersheet/PlayerRoundTable.h"
@@ -104,6 +107,33 @@ const std::string kItalicRightToLeft = "a right-to-left name in an italic face";
 std::string RecapGridWay(int way) {
     return "a recap grid laid out in its way " + std::to_string(way) + " (" +
            CRepItem_ScoreSheet::GridWayName(way).toStdString() + ")";
+}
+
+// Each step by which a player table closes up the figures below a name that still pass the block's edge
+// (CRepItem_CustomPlayerStats::CloseUp, from the first that closes them up), and the legacy standings' figures
+// in halves below their names.
+const char* const kCloseUpNames[] = {"its blank columns giving up their room", "its figures from the block's left",
+                                     "its figures in halves", "its figures on as many lines as they need"};
+std::string PlayerTableCloseUp(int closeUp) {
+    return std::string("a player table closed up: ") + kCloseUpNames[closeUp - 1];
+}
+const std::string kLegacyStandingsHalves = "a legacy standings table with its figures in halves below the names";
+const std::string kFloatersCarriedOn = "the floating substitutes' list carried on past a page break";
+const std::string kLegacyTeamRowCarriedOn = "a legacy player table's team row carried on past a page break";
+
+// The ways of giving room that the stacked tables took, as they were prepared for the page drawn.
+void NoteClosedUpTables(const CRepItem& item) {
+    if (const auto* table = dynamic_cast<const CRepItem_CustomPlayerStats*>(&item);
+        table && table->m_CloseUp >= CRepItem_CustomPlayerStats::kBlanksGiveWay &&
+        table->m_CloseUp <= CRepItem_CustomPlayerStats::kFiguresAsNeeded)
+        g_Reached.insert(PlayerTableCloseUp(table->m_CloseUp));
+    if (const auto* standings = dynamic_cast<const CRepItem_Standings*>(&item);
+        standings && standings->m_FiguresInHalves)
+        g_Reached.insert(kLegacyStandingsHalves);
+    if (const auto* floaters = dynamic_cast<const CRepItem_Floaters*>(&item); floaters && floaters->CarriesListOn())
+        g_Reached.insert(kFloatersCarriedOn);
+    if (const auto* players = dynamic_cast<const CRepItem_PlayerStats*>(&item); players && players->CarriesRowOn())
+        g_Reached.insert(kLegacyTeamRowCarriedOn);
 }
 
 constexpr int kTwipsPerPoint = 20;
@@ -280,6 +310,7 @@ void RecordPage(CQuorvelDoc& doc, int page, int pages) {
         const QString drawn = texts.join(u'\n');
         g_Reached.insert(item->GetClassName());
         NoteForms(doc, *item, texts);
+        NoteClosedUpTables(*item);
         if (const auto* cards = dynamic_cast<const CRepItem_AllPlayer*>(item);
             cards && (cards->ColumnDrop(dc, cards->m_pPlayerLeft, false) > 0 ||
                       cards->ColumnDrop(dc, cards->m_pPlayerRight, true) > 0))
@@ -332,6 +363,12 @@ int main(int argc, char** argv) {
           kRecapNamesOwnRows,  kRecapGridSplit,      kTallFaceStep,       kItalicRightToLeft})
         wanted.insert(form);
     for (int way = 0; way < CRepItem_ScoreSheet::GridWayCount(); ++way) wanted.insert(RecapGridWay(way));
+    for (int closeUp = CRepItem_CustomPlayerStats::kBlanksGiveWay;
+         closeUp <= CRepItem_CustomPlayerStats::kFiguresAsNeeded; ++closeUp)
+        wanted.insert(PlayerTableCloseUp(closeUp));
+    wanted.insert(kLegacyStandingsHalves);
+    wanted.insert(kFloatersCarriedOn);
+    wanted.insert(kLegacyTeamRowCarriedOn);
     for (const std::string& form : long_tables::Forms()) wanted.insert(form);
     for (const std::string& kind : g_Reached) {
         std::printf("reached: %s", kind.c_str());

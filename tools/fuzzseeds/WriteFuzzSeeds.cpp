@@ -57,6 +57,7 @@
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
+#include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "sample/SampleLeague.h"
@@ -504,6 +505,98 @@ void RecapSheetsForGridWay(CQuorvelDoc& doc, const RecapGridSeed& seed) {
     SetPoints(style.m_NameFont, seed.namePoints);
 }
 
+// Player tables one bowler a line whose names take lines of their own and whose figures below them close up
+// each a step further, and the legacy standings with their figures in halves below the names: each table in a
+// layout of its own (so that its first page is drawn), at the typewriter sizes at which a sweep of the host
+// league's tables through the display target found it taking its step.
+struct ClosedUpTable {
+    BYTE basis;
+    bool everyColumn;
+    int points;
+};
+constexpr ClosedUpTable kClosedUpTables[] = {
+    {0, false, 26},  // the blank columns give up their room
+    {0, false, 27},  // the figures' line from the block's left
+    {0, false, 28},  // the second half of the figures on a line of its own
+    {0, true, 16},   // every column the designer offers, on as many lines as they need
+};
+constexpr int kLegacyHalvesPoints = 24;
+
+void AddClosedUpTable(CQuorvelDoc& doc, const ClosedUpTable& seed) {
+    const QString face = QStringLiteral("Liberation Mono");
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Closed up at %1").arg(seed.points);
+    auto* table = form->m_Items.Emplace<CRepItem_CustomPlayerStats>();
+    table->m_Shown = &doc;
+    table->m_Basis = seed.basis;
+    table->m_ColumnsAcross = 0;
+    table->m_DefaultsPending = TRUE;
+    table->SetDefaultColumns();
+    if (seed.everyColumn) {
+        table->m_Columns.RemoveAll();
+        for (BYTE stat = 1; stat < static_cast<BYTE>(PlayerStatColumn::Error); ++stat) {
+            const auto column = static_cast<PlayerStatColumn>(stat);
+            table->m_Columns.Emplace<CRepItem_PlayerItem>(
+                column, QStringLiteral("C%1").arg(stat),
+                column == PlayerStatColumn::Name ? CRepItem_StatColumn::kAlignLeft : CRepItem_StatColumn::kAlignRight,
+                WORD{3});
+        }
+    }
+    for (CFontData* font : {&table->m_HeaderFont, &table->m_DetailFont}) {
+        font->m_FaceName = face;
+        SetPoints(*font, seed.points);
+    }
+    doc.m_ReportForms.AddTail(std::move(form));
+}
+
+void StackedTablesClosedUp(CQuorvelDoc& doc) {
+    for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
+        if (!font) font = std::make_unique<CFontData>();
+        font->m_FaceName = QStringLiteral("Liberation Mono");
+        SetPoints(*font, kLegacyHalvesPoints);
+    }
+    for (const ClosedUpTable& seed : kClosedUpTables) AddClosedUpTable(doc, seed);
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Legacy standings in halves");
+    auto* standings = form->m_Items.Emplace<CRepItem_Standings>();
+    standings->m_Shown = &doc;
+    standings->m_StandingsKind = CRepItem_Standings::kWonLost;
+    standings->m_Basis = 1;
+    doc.m_ReportForms.AddTail(std::move(form));
+}
+
+// The host league with 40 bowlers on no team, every font of it in a typewriter face at 24 points, and a layout
+// of the floating substitutes' list and the legacy player table by team: the list and the table's last row
+// (the substitutes as a team) are taller than a page, and each is carried on past a page break.
+QByteArray SubstitutesPastAPageBytes() {
+    constexpr int kUnattached = 40;
+    constexpr int kPoints = 24;
+    SampleLeagueShape shape = HostLeagueShape();
+    shape.unattached = kUnattached;
+    CQuorvelDoc doc;
+    UseEmptyPlayerDatabase(doc);
+    BuildSampleLeague(doc, shape);
+    for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
+        if (!font) font = std::make_unique<CFontData>();
+        font->m_FaceName = QStringLiteral("Liberation Mono");
+        SetPoints(*font, kPoints);
+    }
+    auto form = std::make_unique<CRepForm>();
+    form->m_Name = QStringLiteral("Substitutes past a page");
+    auto* floaters = form->m_Items.Emplace<CRepItem_Floaters>();
+    floaters->m_Shown = &doc;
+    floaters->ApplyDefaultFonts();
+    auto* players = form->m_Items.Emplace<CRepItem_PlayerStats>();
+    players->m_Shown = &doc;
+    players->m_ByTeam = TRUE;
+    players->m_Basis = 1;
+    players->m_SexFilter = 3;
+    doc.m_ReportForms.AddTail(std::move(form));
+    Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
+
 // The default layout's player table in a bold typewriter face, whose cell is tall for its size.
 void TallFacePlayerTable(CQuorvelDoc& doc) {
     for (CRepForm* form : doc.m_ReportForms)
@@ -593,6 +686,9 @@ void WriteDisplaySeeds(const QString& folder) {
                   static_cast<char>(kRecapSheetsChoice) +
                       HostLeagueBytesWith([&seed](CQuorvelDoc& doc) { RecapSheetsForGridWay(doc, seed); }, seed.games));
     WriteSeed(folder, QStringLiteral("tall_face.tpb"), layouts + HostLeagueBytesWith(TallFacePlayerTable));
+    WriteSeed(folder, QStringLiteral("substitutes_past_a_page.tpb"), layouts + SubstitutesPastAPageBytes());
+    WriteSeed(folder, QStringLiteral("stacked_tables_closed_up.tpb"),
+              layouts + HostLeagueBytesWith(StackedTablesClosedUp));
     WriteSeed(folder, QStringLiteral("italic_right_to_left.tpb"),
               static_cast<char>(kPlayerListChoice) + HostLeagueBytesWith(ItalicRightToLeft));
 }

@@ -381,6 +381,32 @@ int DrawRow(ReportDc& dc, const Layout<N>& layout, int offset, int y, int step, 
 
 }  // namespace
 
+CRepItem_Floaters::RowLines CRepItem_Floaters::LinesOfRows(ReportDc& dc) const {
+    RowLines lines;
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+    const std::vector<CPlayer*> subs = FloatingSubs(*m_Shown);
+    if (m_TwoPerLine) {
+        const Layout<4> two = TwoPerLineLayout(dc, *m_Shown, m_HeaderFont);
+        lines.captions = two.CaptionLines();
+        const std::size_t rows = two.oneAcross ? subs.size() : (subs.size() + 1) / 2;
+        lines.rows.assign(rows, two.RowLines());
+    } else {
+        const Layout<9> one = OnePerLineLayout(dc, *m_Shown, m_HeaderFont);
+        lines.captions = one.CaptionLines();
+        for (CPlayer* player : subs) lines.rows.push_back(one.LinesOf(OnePerLineValues(*m_Shown, *player)));
+    }
+    return lines;
+}
+
+int CRepItem_Floaters::PartHeight(const RowLines& lines, int first, int end) const {
+    int rowLines = 0;
+    for (int row = first; row < end; ++row) rowLines += lines.rows[static_cast<std::size_t>(row)];
+    return (first == 0 ? ReportLineStep(kRowPercent, m_TitleFont) : 0) +
+           lines.captions * ReportLineStep(kRowPercent, m_HeaderFont) +
+           rowLines * ReportLineStep(kRowPercent, m_DetailFont);
+}
+
 int CRepItem_Floaters::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_TitleFont);
     EnsureFontMeasured(dc, m_HeaderFont);
@@ -388,25 +414,33 @@ int CRepItem_Floaters::GetHeight(ReportDc& dc) {
     const int title = ReportLineStep(kRowPercent, m_TitleFont);
     const int subs = m_Shown ? m_Shown->m_NumFloatingSubs : 0;
     if (subs <= 0) return title;
-    KeepFontAndColour keep(dc);
-    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-    int captionLines = 0;
-    int lines = 0;
-    if (m_TwoPerLine) {
-        const Layout<4> two = TwoPerLineLayout(dc, *m_Shown, m_HeaderFont);
-        captionLines = two.CaptionLines();
-        lines = (two.oneAcross ? subs : (subs + 1) / 2) * two.RowLines();
-    } else {
-        const Layout<9> one = OnePerLineLayout(dc, *m_Shown, m_HeaderFont);
-        captionLines = one.CaptionLines();
-        lines = subs * one.RowLines();
-        if (one.phonesStacked) {
-            lines = 0;
-            for (CPlayer* player : FloatingSubs(*m_Shown)) lines += one.LinesOf(OnePerLineValues(*m_Shown, *player));
-        }
-    }
-    return title + captionLines * ReportLineStep(kRowPercent, m_HeaderFont) +
-           lines * ReportLineStep(kRowPercent, m_DetailFont);
+    const RowLines lines = LinesOfRows(dc);
+    const int rows = static_cast<int>(lines.rows.size());
+    return PartHeight(lines, m_Rows->first, std::min(m_Rows->end.value_or(rows), rows));
+}
+
+void CRepItem_Floaters::Prepare(ShownLeague&, ObjectList<CRepItem>&, ReportDc*) {
+    *m_Rows = RowRange{};
+}
+
+std::unique_ptr<CRepItem> CRepItem_Floaters::BreakOff(ReportDc& dc, int room) {
+    if (!m_Shown || m_Shown->m_NumFloatingSubs <= 0) return nullptr;
+    EnsureFontMeasured(dc, m_TitleFont);
+    EnsureFontMeasured(dc, m_HeaderFont);
+    EnsureFontMeasured(dc, m_DetailFont);
+    const RowLines lines = LinesOfRows(dc);
+    const int rows = static_cast<int>(lines.rows.size());
+    const std::optional<int> fits = RowsThatFit(*m_Rows, std::min(m_Rows->end.value_or(rows), rows), room,
+                                                [&](int first, int end) { return PartHeight(lines, first, end); });
+    if (!fits) return nullptr;
+    auto rest = std::make_unique<CRepItem_Floaters>();
+    rest->CopyFrom(*this);
+    rest->CopyBase(*this);
+    rest->m_Shown = m_Shown;
+    rest->m_Generated = TRUE;
+    *rest->m_Rows = RowRange{*fits, m_Rows->end};
+    m_Rows->end = *fits;
+    return rest;
 }
 
 void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
@@ -414,10 +448,14 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
     ShownLeague& shown = *m_Shown;
     KeepFontAndColour keep(dc);
     int y = m_Y;
-    SelectReportFont(dc, m_TitleFont, m_TitleFont.m_Height, kFontCreateFailedMessage);
-    DrawTextCentred(dc, kReportCentreLine, y, QStringLiteral("Floating Substitutes"));
+    // A part the list runs on to starts under its captions; only the first has the title.
+    const bool first = m_Rows->first == 0;
+    if (first) {
+        SelectReportFont(dc, m_TitleFont, m_TitleFont.m_Height, kFontCreateFailedMessage);
+        DrawTextCentred(dc, kReportCentreLine, y, QStringLiteral("Floating Substitutes"));
+    }
     if (shown.m_NumFloatingSubs <= 0 || !shown.m_pFloatingSubsTeam) return;
-    y += ReportLineStep(kRowPercent, m_TitleFont);
+    if (first) y += ReportLineStep(kRowPercent, m_TitleFont);
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const Layout<4> two = m_TwoPerLine ? TwoPerLineLayout(dc, shown, m_HeaderFont) : Layout<4>{kTwoPerLine};
@@ -435,10 +473,14 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
     const int row = ReportLineStep(kRowPercent, m_DetailFont);
     const int lines = two.RowLines();
     bool rightHalf = false;
-    for (WORD id : shown.m_pFloatingSubsTeam->m_Members) {
-        CPlayer* player = shown.FindPlayer(id);
-        // A member number that no longer matches a bowler has nothing to show.
-        if (!player || !IsFloatingSub(*player)) continue;
+    // The substitutes of this part's rows: a row holds two where they stand side by side.
+    const std::vector<CPlayer*> subs = FloatingSubs(shown);
+    const std::size_t perRow = twoAcross ? 2 : 1;
+    const std::size_t from = std::min(subs.size(), static_cast<std::size_t>(m_Rows->first) * perRow);
+    const std::size_t to =
+        m_Rows->end ? std::min(subs.size(), static_cast<std::size_t>(*m_Rows->end) * perRow) : subs.size();
+    for (std::size_t k = from; k < to; ++k) {
+        CPlayer* player = subs[k];
         const int offset = twoAcross && rightHalf ? kRightHalfOffset : 0;
         const int nameX = (m_TwoPerLine ? kTwoPerLine[0].x : kOnePerLine[0].x) + offset;
         int nameWidth = 0;
@@ -457,6 +499,8 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_Floaters::WriteHTML(HtmlWriter& html) {
+    // A list a page broke is written whole by its first part.
+    if (m_Rows->first > 0) return;
     WriteHtmlDivCentre(html, m_TitleFont, QStringLiteral("Floating Substitutes"));
     if (!m_Shown || m_Shown->m_NumFloatingSubs <= 0) return;
     ShownLeague& shown = *m_Shown;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <memory>
+#include <vector>
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
+#include "reports/RowBreak.h"
+#include "reports/WorkedOut.h"
 
 // The league's floating substitutes: active bowlers without a team, one or two to a line.
 class CRepItem_Floaters : public CRepItem {
@@ -22,6 +26,14 @@ public:
     void WriteHTML(HtmlWriter& html) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
     void ApplyDefaultFonts() override;
+    // Each lay-out starts the list from its first substitute.
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
+    // A list longer than a page keeps the rows that stand above the page's foot and carries the rest on in a
+    // part of its own, under the captions again (its title only on the first part).
+    std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
+    bool BreaksOnlyTallerThanAPage() const override { return true; }
+    // Whether this is a part of the list that a page broke, carrying its rows on.
+    bool CarriesListOn() const { return m_Rows->first > 0; }
 
     // Kind, page, spare byte, the layout flag and the three fonts.
     void CopyFrom(const CRepItem_Floaters& other);
@@ -30,4 +42,17 @@ public:
     CFontData m_TitleFont;
     CFontData m_HeaderFont;
     CFontData m_DetailFont;
+    // The rows of substitutes this part of the list draws (a row: one substitute, or two side by side); set by
+    // the lay-out, not stored.
+    WorkedOut<RowRange> m_Rows;
+
+private:
+    // The lines each row of the list takes at the item's fonts, and the lines of its captions.
+    struct RowLines {
+        int captions = 0;
+        std::vector<int> rows;
+    };
+    RowLines LinesOfRows(ReportDc& dc) const;
+    // The height of the part drawing rows [first, end): its title on the first part only.
+    int PartHeight(const RowLines& lines, int first, int end) const;
 };

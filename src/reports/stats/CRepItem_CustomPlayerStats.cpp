@@ -37,6 +37,7 @@ constexpr WORD kSexMaskBits = 0x0FFF;
 constexpr WORD kSubsOnlyBit = 0x1000;
 
 constexpr BYTE kDefaultTeamGap = 5;
+
 constexpr int kHeadingPercent = 125;
 constexpr int kLinePercent = 115;
 constexpr int kTeamHeadingPercent = 175;
@@ -254,6 +255,8 @@ void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items, ReportD
     m_FigureStretch = 0;
     m_SecondLine = 0;
     m_HeadingsOwnLine = 0;
+    m_CloseUp = kAsSetOut;
+    m_FigureBreaks->clear();
     m_CaptionStretch = kFontStretchNormal;
     if (m_ListByTeam)
         ExpandTeamRows(items, layingOutFor);
@@ -401,20 +404,38 @@ int CRepItem_CustomPlayerStats::BlocksThatHoldNames(ReportDc& dc, const std::vec
         m_BlocksForFonts = static_cast<BYTE>(way.across);
         m_FigureStretch = static_cast<BYTE>(way.figureStretch);
         m_SecondLine = way.secondLine ? 1 : 0;
+        m_FigureBreaks = m_SecondLine ? FigureBreaksFor(measuring.Dc(), m_CloseUp, figures) : std::vector<BYTE>{};
     };
-    const TableWay way = ChooseTableWay(
-        set,
-        [&](const TableWay& tried) {
-            take(tried);
-            return NamesHold(measuring.Dc(), bowlers, teams, figures);
+    // The lines as set out first; only where the figures still pass the block's edge, closed up a step at a
+    // time. A way whose names hold keeps its figures inside the block too.
+    struct Closing {
+        BYTE closeUp = kAsSetOut;
+        TableWay way;
+    };
+    const BYTE closings[] = {kAsSetOut, kBlanksGiveWay, kFiguresFromLeft, kFiguresInHalves, kFiguresAsNeeded};
+    const Closing taken = FirstWayThatHolds(
+        closings,
+        [&](BYTE closeUp) {
+            m_CloseUp = closeUp;
+            const TableWay way = ChooseTableWay(
+                set,
+                [&](const TableWay& tried) {
+                    take(tried);
+                    return FiguresKeepInLine(measuring.Dc(), figures) &&
+                           NamesHold(measuring.Dc(), bowlers, teams, figures);
+                },
+                [&](const TableWay& tried) {
+                    take(tried);
+                    return FiguresKeepInLine(measuring.Dc(), figures);
+                },
+                fewest);
+            take(way);
+            return Closing{closeUp, way};
         },
-        [&](const TableWay& tried) {
-            take(tried);
-            return FiguresKeepInLine(measuring.Dc(), figures);
-        },
-        fewest);
-    take(way);
-    return way.across;
+        [&](BYTE, const Closing&) { return FiguresKeepInLine(measuring.Dc(), figures); });
+    m_CloseUp = taken.closeUp;
+    take(taken.way);
+    return taken.way.across;
 }
 
 void CRepItem_CustomPlayerStats::ChooseWayForRowTeams(ReportDc& layingOutFor) {
@@ -422,6 +443,8 @@ void CRepItem_CustomPlayerStats::ChooseWayForRowTeams(ReportDc& layingOutFor) {
     m_FigureStretch = 0;
     m_SecondLine = 0;
     m_HeadingsOwnLine = 0;
+    m_CloseUp = kAsSetOut;
+    m_FigureBreaks->clear();
     if (!m_Shown || !m_ListByTeam) return;
     std::vector<CTeam*> teams;
     std::vector<ListedBowler> bowlers;
@@ -446,7 +469,30 @@ void CRepItem_CustomPlayerStats::ChooseWayForRowTeams(ReportDc& layingOutFor) {
 
 bool CRepItem_CustomPlayerStats::FiguresKeepInLine(ReportDc& dc, const FigureShapes& figures) {
     const std::vector<CRepItem_StatColumn::Slot> slots = BlockSlots(dc, 0, figures);
-    return slots.empty() || slots.back().left + slots.back().width <= FiguresRight(dc, 0);
+    const int right = FiguresRight(dc, 0);
+    return std::all_of(slots.begin(), slots.end(),
+                       [right](const CRepItem_StatColumn::Slot& slot) { return slot.left + slot.width <= right; });
+}
+
+std::vector<BYTE> CRepItem_CustomPlayerStats::FigureBreaksFor(ReportDc& dc, BYTE closeUp, const FigureShapes& figures) {
+    const int count = m_Columns.GetCount();
+    const int from = std::min(NameColumn() + 1, count);
+    if (closeUp == kFiguresInHalves && count - from >= 2) return {static_cast<BYTE>(from + (count - from + 1) / 2)};
+    if (closeUp < kFiguresAsNeeded) return {};
+    // Each line takes the columns that keep inside the block from its left, and one at the least: measured
+    // on one line of figures from the left, as wide as they are.
+    m_FigureBreaks->clear();
+    const std::vector<CRepItem_StatColumn::Slot> slots = BlockSlots(dc, 0, figures, false);
+    const int right = FiguresRight(dc, 0);
+    std::vector<BYTE> breaks;
+    int shift = 0;
+    for (int k = from + 1; k < count; ++k) {
+        const CRepItem_StatColumn::Slot& slot = slots[static_cast<std::size_t>(k)];
+        if (slot.left - shift + slot.width <= right) continue;
+        breaks.push_back(static_cast<BYTE>(k));
+        shift = slot.left - kReportLeftEdge;
+    }
+    return breaks;
 }
 
 int CRepItem_CustomPlayerStats::NameColumn() const {
@@ -455,16 +501,25 @@ int CRepItem_CustomPlayerStats::NameColumn() const {
     return name;
 }
 
-std::pair<int, int> CRepItem_CustomPlayerStats::ColumnsOfLine(int part, int parts) const {
+std::vector<int> CRepItem_CustomPlayerStats::LineStarts(bool heading) const {
+    if (!m_SecondLine && !(heading && m_HeadingsOwnLine)) return {0};
     const int count = m_Columns.GetCount();
-    if (parts < 2) return {0, count};
-    const int name = std::min(NameColumn() + 1, count);
-    return part == 0 ? std::pair<int, int>{0, name} : std::pair<int, int>{name, count};
+    std::vector<int> starts = {0, std::min(NameColumn() + 1, count)};
+    if (m_SecondLine)
+        for (const BYTE column : *m_FigureBreaks)
+            if (column > starts.back() && column < count) starts.push_back(column);
+    return starts;
+}
+
+std::pair<int, int> CRepItem_CustomPlayerStats::ColumnsOfLine(int part, bool heading) const {
+    const std::vector<int> starts = LineStarts(heading);
+    const auto at = static_cast<std::size_t>(part);
+    return {starts[at], at + 1 < starts.size() ? starts[at + 1] : m_Columns.GetCount()};
 }
 
 std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomPlayerStats::SlotsOfLine(
-    const std::vector<CRepItem_StatColumn::Slot>& slots, int part, int parts) const {
-    const auto [first, end] = ColumnsOfLine(part, parts);
+    const std::vector<CRepItem_StatColumn::Slot>& slots, int part, bool heading) const {
+    const auto [first, end] = ColumnsOfLine(part, heading);
     return std::vector<CRepItem_StatColumn::Slot>(slots.begin() + first, slots.begin() + end);
 }
 
@@ -487,7 +542,7 @@ bool CRepItem_CustomPlayerStats::NamesHold(ReportDc& dc, const std::vector<Liste
     std::vector<CRepItem_StatColumn::Slot> slots = BlockSlots(dc, 0, figures);
     // A name on a line of its own has the room up to the block's edge.
     auto room = [&](bool heading) {
-        CRepItem_StatColumn::SetSlotEnds(dc, SlotsOfLine(slots, 0, PartsOfLine(heading)), right);
+        CRepItem_StatColumn::SetSlotEnds(dc, SlotsOfLine(slots, 0, heading), right);
         const CRepItem_StatColumn::Slot& slot = slots[name];
         return std::max(1, nameColumn.m_SlotEnd > slot.left ? nameColumn.m_SlotEnd - slot.left : slot.width);
     };
@@ -566,7 +621,7 @@ int CRepItem_CustomPlayerStats::LineStep(const CFontData& font) const {
 }
 
 int CRepItem_CustomPlayerStats::PartsOfLine(bool heading) const {
-    return m_SecondLine || (heading && m_HeadingsOwnLine) ? 2 : 1;
+    return static_cast<int>(LineStarts(heading).size());
 }
 
 int CRepItem_CustomPlayerStats::HeadingStep() const {
@@ -748,13 +803,31 @@ int CRepItem_CustomPlayerStats::FiguresRight(ReportDc& dc, int k) const {
 }
 
 std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomPlayerStats::BlockSlots(ReportDc& dc, int k,
-                                                                              const FigureShapes& figures) {
+                                                                              const FigureShapes& figures,
+                                                                              bool keepInside) {
     for (CRepItem_PlayerItem* column : m_Columns) PrepareColumn(*column, false, m_DetailFont, nullptr, nullptr, 0);
+    // A line closed up gives its blank columns no room.
+    const bool closed = m_CloseUp != kAsSetOut;
+    const int left = kReportLeftEdge + k * BlockWidth();
     std::vector<CRepItem_StatColumn::Slot> slots =
-        CRepItem_StatColumn::SideBySide(m_Columns, kReportLeftEdge + k * BlockWidth(),
-                                        [](const CRepItem_PlayerItem& column) { return column.m_CellWidth; });
-    CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont,
-                                          RoomForNames(FiguresRight(dc, k)));
+        CRepItem_StatColumn::SideBySide(m_Columns, left, [closed](const CRepItem_PlayerItem& column) {
+            return closed && column.m_StatId == static_cast<BYTE>(PlayerStatColumn::Space) ? 0 : column.m_CellWidth;
+        });
+    const int right = FiguresRight(dc, k);
+    CRepItem_StatColumn::FitFigureColumns(dc, slots, figures, m_HeaderFont, m_DetailFont, RoomForNames(right));
+    if (!m_SecondLine || m_CloseUp < kFiguresFromLeft) return slots;
+    // Closed up further, each line of figures below a name starts at the block's left.
+    const std::vector<int> starts = LineStarts(false);
+    for (std::size_t line = 1; line < starts.size(); ++line) {
+        const auto from = static_cast<std::size_t>(starts[line]);
+        if (from >= slots.size()) break;
+        const int shift = slots[from].left - left;
+        for (std::size_t c = from; c < slots.size(); ++c) slots[c].left -= shift;
+    }
+    // The most closed up keeps even a column wider than the block inside it: its heading cut, its figure
+    // drawn from further left.
+    if (keepInside && m_CloseUp >= kFiguresAsNeeded)
+        for (CRepItem_StatColumn::Slot& slot : slots) slot.width = std::max(0, std::min(slot.width, right - slot.left));
     return slots;
 }
 
@@ -766,14 +839,14 @@ int CRepItem_CustomPlayerStats::PlaceLine(ReportDc& dc, const Line& line, int y,
         LaidOutLine laid;
         laid.line = line;
         laid.y = y;
-        std::tie(laid.first, laid.end) = ColumnsOfLine(part, parts);
+        std::tie(laid.first, laid.end) = ColumnsOfLine(part, line.heading);
         for (int k = 0; k < BlockCount(); ++k) {
             const auto b = static_cast<std::size_t>(k);
             if (line.teamsOnly && !line.teams[b]) continue;
             for (CRepItem_PlayerItem* column : m_Columns)
                 PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
                               line.players[b], line.numbers[b]);
-            const std::vector<CRepItem_StatColumn::Slot> printed = SlotsOfLine(slots[b], part, parts);
+            const std::vector<CRepItem_StatColumn::Slot> printed = SlotsOfLine(slots[b], part, line.heading);
             CRepItem_StatColumn::SetSlotEnds(dc, printed, BlockRight(k));
             laid.blocks[b] = CRepItem_StatColumn::PlacesOf(printed);
         }

@@ -31,6 +31,19 @@ public:
     static constexpr BYTE kMaxColumnsAcross = 2;
     static constexpr int kMaxRowEntries = 3;
 
+    // How far a bowler's figures on the line below his name close up where they still pass the block's edge, each
+    // step giving more than the one before: as set out; the blank columns giving up their room; the figures'
+    // line starting at the block's left; its second half on a line of its own, from the left too; the figures
+    // on as many lines as they need, every line from the left, and a column wider than the block itself kept
+    // inside it.
+    enum CloseUp : BYTE {
+        kAsSetOut = 0,
+        kBlanksGiveWay = 1,
+        kFiguresFromLeft = 2,
+        kFiguresInHalves = 3,
+        kFiguresAsNeeded = 4,
+    };
+
     CRepItem_CustomPlayerStats();
 
     const char* GetClassName() const override { return kClassName; }
@@ -138,6 +151,14 @@ public:
     // edge, and the captions on the line below; worked out with m_SecondLine (which does as much for every
     // line). Not stored.
     Prepared<BYTE> m_HeadingsOwnLine{0};
+    // Where a bowler's figures on the line below his name still pass the block's edge, how far the table
+    // closes them up (kCloseUp...): the blank columns give up their room, the figures' line starts at the
+    // block's left, its second half takes a line of its own, or the figures take as many lines as they need;
+    // worked out with m_SecondLine. Not stored.
+    Prepared<BYTE> m_CloseUp{0};
+    // The columns after the first that begin a further line of figures below a name (closed up to halves or
+    // to as many lines as they need), in order. Not stored.
+    Prepared<std::vector<BYTE>> m_FigureBreaks;
     // The stretch of the heading line's captions as the row's last lay-out worked it out (CaptionStretch);
     // 100 before. Not stored.
     int m_CaptionStretch = kFontStretchNormal;
@@ -178,8 +199,10 @@ private:
     };
     RowLayout LayOut(ReportDc& dc);
     // The slots of block k's columns, its figure columns fitted to the table's figures: the same on every
-    // line of the row.
-    std::vector<CRepItem_StatColumn::Slot> BlockSlots(ReportDc& dc, int k, const FigureShapes& figures);
+    // line of the row. Closed up the most, a column wider than the block is kept inside it unless
+    // `keepInside` is false (to measure where the figures break).
+    std::vector<CRepItem_StatColumn::Slot> BlockSlots(ReportDc& dc, int k, const FigureShapes& figures,
+                                                      bool keepInside = true);
     // Places the cells of one line, block by block, from the blocks' slots, as one printed line or two;
     // returns the y of its last printed line.
     int PlaceLine(ReportDc& dc, const Line& line, int y,
@@ -189,15 +212,22 @@ private:
     // StepClearingCell), as a row may end a page or stand above another table. Fonts measured.
     int LineStep(const CFontData& font) const;
     int HeadingStep() const;
-    // The printed lines one line of the table takes: two where its name stands on a line of its own.
+    // The printed lines one line of the table takes: two where its name stands on a line of its own, more
+    // where its figures break over further lines.
     int PartsOfLine(bool heading) const;
+    // The first column each printed line of a heading or a bowler's line begins with: the first column alone
+    // where the line prints as one.
+    std::vector<int> LineStarts(bool heading) const;
     // The first name column, or the count of columns where there is none.
     int NameColumn() const;
-    // The columns printed line `part` (0 or 1) of an entry of `parts` printed lines prints, [first, end).
-    std::pair<int, int> ColumnsOfLine(int part, int parts) const;
+    // The columns printed line `part` of a heading's or a bowler's line prints, [first, end).
+    std::pair<int, int> ColumnsOfLine(int part, bool heading) const;
     // The line's part of a row's slots.
     std::vector<CRepItem_StatColumn::Slot> SlotsOfLine(const std::vector<CRepItem_StatColumn::Slot>& slots, int part,
-                                                       int parts) const;
+                                                       bool heading) const;
+    // The columns where the figures below a name break on to a further line, closed up `closeUp` far, from the
+    // slots of a block whose figures start its second line at the block's left.
+    std::vector<BYTE> FigureBreaksFor(ReportDc& dc, BYTE closeUp, const FigureShapes& figures);
     // The team-average line below each team of a team-list row.
     void LayOutTeamLines(ReportDc& dc, const Line& teams, int y, RowLayout& layout) const;
     void DrawLine(ReportDc& dc, const PrintInfo& info, const LaidOutLine& laid);

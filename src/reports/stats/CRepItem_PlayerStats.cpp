@@ -282,10 +282,36 @@ int CRepItem_PlayerStats::GetHeight(ReportDc&) {
     const int lines = m_Way->secondLine ? 2 : 1;
     if (!m_ByTeam) return m_Generated && m_RowCount == 0 ? 0 : (*m_CarriesCaptions ? 2 : 1) * lines * line;
     if (!m_Generated || m_RowCount == 0) return 0;
+    const int longest = LongestRoster();
+    return TeamRowHeight(m_Members->first, m_Members->end.value_or(longest), longest);
+}
+
+int CRepItem_PlayerStats::LongestRoster() const {
     int longest = 0;
     for (int slot = 0; slot < Columns(); ++slot)
         if (CTeam* team = SlotTeam(slot)) longest = std::max(longest, team->CountHumanMembers());
-    return (lines * longest + lines + 1) * line;
+    return longest;
+}
+
+int CRepItem_PlayerStats::TeamRowHeight(int first, int end, int longest) const {
+    const int lines = m_Way->secondLine ? 2 : 1;
+    return (lines * (end - first) + lines + (end >= longest ? 1 : 0)) * LineStep();
+}
+
+std::unique_ptr<CRepItem> CRepItem_PlayerStats::BreakOff(ReportDc&, int room) {
+    if (!m_ByTeam || !m_Generated || !m_Shown || m_RowCount == 0) return nullptr;
+    const int longest = LongestRoster();
+    const std::optional<int> fits = RowsThatFit(*m_Members, m_Members->end.value_or(longest), room,
+                                                [&](int first, int end) { return TeamRowHeight(first, end, longest); });
+    if (!fits) return nullptr;
+    auto rest = std::make_unique<CRepItem_PlayerStats>();
+    rest->CopyFrom(*this);
+    rest->CopyBase(*this);
+    rest->m_Shown = m_Shown;
+    rest->m_Generated = TRUE;
+    *rest->m_Members = RowRange{*fits, m_Members->end};
+    m_Members->end = *fits;
+    return rest;
 }
 
 QString CRepItem_PlayerStats::HandicapText(const Cells& cells) const {
@@ -505,9 +531,15 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
         DrawCaptions(dc, x, m_Y + pen.figureLine, pen.handicapColumn);
         if (!team) continue;
 
+        // A part of a row a page broke draws its own member lines under the names and captions.
         int y = m_Y + pen.line + pen.figureLine;
+        int member = 0;
+        const int end = m_Members->end.value_or(std::numeric_limits<int>::max());
         for (CPlayer* player : team->HumanMembers()) {
             if (!player) continue;
+            const bool drawn = member >= m_Members->first && member < end;
+            ++member;
+            if (!drawn) continue;
             DrawBowlerRow(dc, pen, column, y, *player, MarkedName(*team, *player));
             y += pen.line + pen.figureLine;
         }
@@ -521,10 +553,12 @@ void CRepItem_PlayerStats::WriteHTML(HtmlWriter& html) {
         html.Markup(u"</TABLE></CENTER>\n");
         return;
     }
-    if (m_ByTeam)
-        WriteByTeam(html);
-    else
+    if (m_ByTeam) {
+        // A row a page broke is written whole by its first part.
+        if (m_Members->first == 0) WriteByTeam(html);
+    } else {
         WriteRanked(html);
+    }
 }
 
 void CRepItem_PlayerStats::WritePlayerCells(HtmlWriter& html, CPlayer* player) {

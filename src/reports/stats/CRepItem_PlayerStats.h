@@ -10,6 +10,7 @@
 #include "platform/ReportFont.h"
 #include "reports/CRepItem.h"
 #include "reports/Prepared.h"
+#include "reports/RowBreak.h"
 #include "reports/WorkedOut.h"
 
 class CPlayer;
@@ -45,6 +46,13 @@ public:
     // A ranked list's row that opens a page the list runs on to draws the captions above its bowlers; a team
     // row carries its teams' captions anyway.
     bool CarryCaptions(bool opensPage) override;
+    // A team row taller than a page (the floating substitutes of a big league) keeps the member lines that
+    // stand above the page's foot and carries the rest on in a part of its own, under its teams' names and
+    // captions again; a row that fits a page moves to the next whole.
+    std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
+    bool BreaksOnlyTallerThanAPage() const override { return true; }
+    // Whether this is a part of a team row that a page broke, carrying its member lines on.
+    bool CarriesRowOn() const { return m_Members->first > 0; }
     // Whether the lay-out last had this row carry the captions on to the page it opens.
     bool CarriesCaptions() const { return *m_CarriesCaptions; }
 
@@ -79,6 +87,12 @@ public:
 private:
     // A ranked list's generated row that opens a page, with the captions above it; set by the lay-out.
     WorkedOut<bool> m_CarriesCaptions;
+    // The member lines of its teams a team row draws, where a page broke it; set by the lay-out.
+    WorkedOut<RowRange> m_Members;
+    // The most members a team of the row lists, and the height of its part drawing member lines [first, end):
+    // the teams' names and captions, the lines, and the empty line after the row's last part.
+    int LongestRoster() const;
+    int TeamRowHeight(int first, int end, int longest) const;
 
     // The widest text of each figure column over the table's bowlers: handicap (with its mark), average,
     // pins and games.

@@ -318,7 +318,8 @@ const std::vector<Column>& DrawnLayout(BYTE kind) {
 // Where a table's columns stand on its lines at the context's font: the name's left, each figure's right
 // end; the figures' stretch, and whether each name has a line of its own above its figures.
 struct TableLines {
-    std::vector<int> x;  // by column
+    std::vector<int> x;     // by column
+    std::vector<int> line;  // by column: 0 the name's line, 1 the line below it, 2 the one below that
     int stretch = kFontStretchNormal;
     bool second = false;
     bool fits = true;  // every figure a blank clear of the next, inside the line
@@ -342,7 +343,9 @@ public:
     int StoredX(const Column& c) const { return m_Pyramid ? c.x : c.x + m_Shift; }
 
     // The lines in `way`, measured in the context's selected font (the table's own), which it keeps.
-    TableLines Lines(ReportDc& dc, const TableWay& way) {
+    // A name on a line of its own with its figures `inHalves` puts the second half of them on a line of their
+    // own below the first, each half from the left margin.
+    TableLines Lines(ReportDc& dc, const TableWay& way, bool inHalves = false) {
         TableLines lines;
         lines.stretch = way.figureStretch != 0 ? way.figureStretch : kFontStretchNormal;
         lines.second = way.secondLine;
@@ -359,16 +362,33 @@ public:
                 figures.push_back({StoredX(m_Columns[k]), dc.GetTextExtent(widest[k]).width(), 0});
         }
         if (lines.stretch < kFontStretchNormal) dc.SelectFont(full);
-        // A name on a line of its own leaves its figures the whole line below.
+        // A name on a line of its own leaves its figures the whole line below, or the two lines below.
         const int left = lines.second ? kReportLeftEdge : nameX;
-        std::optional<std::vector<int>> ends =
-            PlaceLegacyFigures(figures, left, kReportRightEdge, gap, way.figureStretch != 0);
-        if (!ends) {
-            lines.fits = false;
-            ends = PlaceLegacyFigures(figures, std::numeric_limits<int>::min() / 2, kReportRightEdge, gap, true);
-        }
+        const std::size_t half = lines.second && inHalves ? (figures.size() + 1) / 2 : figures.size();
+        std::vector<int> ends;
+        auto place = [&](std::size_t first, std::size_t end) {
+            const std::vector<LegacyFigure> part(figures.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 figures.begin() + static_cast<std::ptrdiff_t>(end));
+            std::optional<std::vector<int>> placed =
+                PlaceLegacyFigures(part, left, kReportRightEdge, gap, way.figureStretch != 0);
+            if (!placed) {
+                lines.fits = false;
+                placed = PlaceLegacyFigures(part, std::numeric_limits<int>::min() / 2, kReportRightEdge, gap, true);
+            }
+            ends.insert(ends.end(), placed->begin(), placed->end());
+        };
+        place(0, half);
+        if (half < figures.size()) place(half, figures.size());
         std::size_t f = 0;
-        for (const Column& c : m_Columns) lines.x.push_back(c.id == Id::Team ? nameX : (*ends)[f++]);
+        for (const Column& c : m_Columns) {
+            if (c.id == Id::Team) {
+                lines.x.push_back(nameX);
+                lines.line.push_back(0);
+                continue;
+            }
+            lines.line.push_back(!lines.second ? 0 : f < half ? 1 : 2);
+            lines.x.push_back(ends[f++]);
+        }
         return lines;
     }
 
@@ -396,8 +416,8 @@ public:
     }
 
     // Whether every team's name keeps the form that tells it from the others in `way`.
-    bool NamesHold(ReportDc& dc, const TableWay& way) {
-        const TableLines lines = Lines(dc, way);
+    bool NamesHold(ReportDc& dc, const TableWay& way, bool inHalves = false) {
+        const TableLines lines = Lines(dc, way, inHalves);
         if (!lines.fits) return false;
         for (const auto& [position, team] : m_Rows) {
             const int room = RoomToNearestText(
@@ -440,7 +460,7 @@ private:
 // text on the line, a blank short of it; a name on a line of its own has its figures below it.
 void DrawLine(ReportDc& dc, const ShownLeague* shown, const TableSetOut& setOut, const TableLines& lines, int y,
               const CTeam* team, const std::function<QString(const Column&)>& textOf) {
-    const int figureLine = lines.second ? LegacyLineStep(shown, kRowStep) : 0;
+    const int step = LegacyLineStep(shown, kRowStep);
     const int room = setOut.RoomToNearestText(dc, lines, textOf);
     const bool condensed = lines.stretch < kFontStretchNormal;
     const ReportFont full = dc.Font();
@@ -452,7 +472,7 @@ void DrawLine(ReportDc& dc, const ShownLeague* shown, const TableSetOut& setOut,
             continue;
         }
         if (condensed) CondenseSelectedFont(dc, lines.stretch);
-        CRepItem::DrawTextRightAligned(dc, lines.x[k], y + figureLine, textOf(c));
+        CRepItem::DrawTextRightAligned(dc, lines.x[k], y + lines.line[k] * step, textOf(c));
         if (condensed) dc.SelectFont(full);
     }
 }
@@ -545,8 +565,9 @@ bool CRepItem_Standings::CarryCaptions(bool opensPage) {
 int CRepItem_Standings::GetHeight(ReportDc&) {
     if (!m_Shown) return 0;
     const int step = LegacyLineStep(m_Shown, kRowStep);
-    // A name on a line of its own takes two lines a team, and its caption one more.
-    const int lines = m_SecondLine ? 2 : 1;
+    // A name on a line of its own takes two lines a team (three with its figures in halves), and its caption
+    // as many more.
+    const int lines = LinesATeam();
     if (m_Generated)
         return RowHeight(step, lines, m_RowNewDivision != FALSE) + (*m_RowCarriesCaptions ? lines * step : 0);
     if (m_RowsApart) return CaptionsHeight(step, lines);
@@ -559,10 +580,15 @@ int CRepItem_Standings::GetHeight(ReportDc&) {
     return SetOutHeight(*m_Shown, step, lines);
 }
 
+int CRepItem_Standings::LinesATeam() const {
+    if (!m_SecondLine) return 1;
+    return m_FiguresInHalves ? 3 : 2;
+}
+
 bool CRepItem_Standings::KeepsSetOutHeight() const {
     if (!m_Shown || m_Generated || m_RowsApart || !*m_RowLines) return false;
     const int step = LegacyLineStep(m_Shown, kRowStep);
-    const int lines = m_SecondLine ? 2 : 1;
+    const int lines = LinesATeam();
     return HeightAsSetOut(*m_Shown, step, lines, CaptionsHeight(step, lines) + step * **m_RowLines).has_value();
 }
 
@@ -575,6 +601,7 @@ void CRepItem_Standings::Edit() {
 void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     m_FigureStretch = 0;
     m_SecondLine = FALSE;
+    m_FiguresInHalves = FALSE;
     m_RowsApart = FALSE;
     m_RowLines = std::nullopt;
     m_Widest.reset();
@@ -588,15 +615,29 @@ void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items
     table.Order();
     TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), table.Handicap() ? 0 : kScratchShift,
                        m_StandingsKind == kPyramid, table.Rows(false));
-    const TableWay way = ChooseTableWay(
-        1, [&](const TableWay& tried) { return setOut.NamesHold(dc, tried); },
-        [&](const TableWay& tried) { return setOut.Lines(dc, tried).fits; });
+    // The figures below a name on one line; only where not even the narrowest keep inside it, in two halves.
+    struct Stacking {
+        TableWay way;
+        bool inHalves = false;
+    };
+    const bool halvings[] = {false, true};
+    const Stacking taken = FirstWayThatHolds(
+        halvings,
+        [&](bool inHalves) {
+            const TableWay way = ChooseTableWay(
+                1, [&](const TableWay& tried) { return setOut.NamesHold(dc, tried, inHalves); },
+                [&](const TableWay& tried) { return setOut.Lines(dc, tried, inHalves).fits; });
+            return Stacking{way, inHalves};
+        },
+        [&](bool, const Stacking& stacking) { return setOut.Lines(dc, stacking.way, stacking.inHalves).fits; });
+    const TableWay& way = taken.way;
     m_FigureStretch = static_cast<BYTE>(way.figureStretch);
     m_SecondLine = way.secondLine ? TRUE : FALSE;
+    m_FiguresInHalves = way.secondLine && taken.inHalves ? TRUE : FALSE;
     m_Widest = std::make_shared<const std::vector<QString>>(setOut.Widest(dc));
     const std::vector<std::pair<int, CTeam*>>& rows = setOut.Rows();
     const std::vector<bool> divisionStarts = DivisionStarts(*this, rows);
-    const int lines = m_SecondLine ? 2 : 1;
+    const int lines = LinesATeam();
     int rowLines = 0;
     for (const bool starts : divisionStarts) rowLines += RowHeight(1, lines, starts);
     m_RowLines = rowLines;
@@ -632,12 +673,13 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
         if (!team) return;
         TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), table.Handicap() ? 0 : kScratchShift,
                            m_StandingsKind == kPyramid, {}, m_Widest.get());
-        const TableLines lines = setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE});
+        const TableLines lines =
+            setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE}, m_FiguresInHalves != FALSE);
         const int step = LegacyLineStep(m_Shown, kRowStep);
         int y = m_Y;
         if (*m_RowCarriesCaptions) {
             DrawLine(dc, m_Shown, setOut, lines, y, nullptr, [&](const Column& c) { return table.Caption(c); });
-            y += (m_SecondLine ? 2 : 1) * step;
+            y += LinesATeam() * step;
         }
         if (m_RowNewDivision) y += step;
         DrawTeamLine(dc, *this, table, setOut, lines, y, m_RowPosition, *team);
@@ -664,18 +706,19 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
 
     TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), shift, m_StandingsKind == kPyramid,
                        m_RowsApart ? std::vector<std::pair<int, CTeam*>>{} : table.Rows(true), m_Widest.get());
-    const TableLines lines = setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE});
+    const TableLines lines =
+        setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE}, m_FiguresInHalves != FALSE);
     const int step = LegacyLineStep(m_Shown, kRowStep);
     const int captionY = m_Y + kCaptionOffset + (step - kRowStep);
     DrawLine(dc, m_Shown, setOut, lines, captionY, nullptr, [&](const Column& c) { return table.Caption(c); });
 
-    int y = captionY + step + (m_SecondLine ? step : 0);
+    int y = captionY + LinesATeam() * step;
     const std::vector<std::pair<int, CTeam*>>& rows = setOut.Rows();
     const std::vector<bool> divisionStarts = DivisionStarts(*this, rows);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         if (divisionStarts[k]) y += step;
         DrawTeamLine(dc, *this, table, setOut, lines, y, rows[k].first, *rows[k].second);
-        y += step + (m_SecondLine ? step : 0);
+        y += LinesATeam() * step;
     }
 }
 

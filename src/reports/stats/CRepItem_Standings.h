@@ -48,6 +48,8 @@ public:
     // the league runs (handicap only where the league has no scratch competition). The stored basis
     // stays as it was chosen, so a league that takes the other competition up again shows it again.
     BYTE ShownBasis() const;
+    // The lines a team's entry takes, as the table gives its names room.
+    int LinesATeam() const;
 
     BYTE m_StandingsKind = 0;  // StandingsKind: 0 points table, 1 pyramid, 2 won/lost; others show nothing
     BYTE m_Basis = 0;          // 0 scratch, 1 handicap competition
@@ -56,6 +58,9 @@ public:
     // a line of its own above its figures.
     Prepared<BYTE> m_FigureStretch{0};
     Prepared<BOOL> m_SecondLine{FALSE};
+    // Where not even the narrowest figures keep on the line below such a name, the second half of them on a
+    // line of their own below the first. Not stored.
+    Prepared<BOOL> m_FiguresInHalves{FALSE};
     // A table taller than a page is continued on the next: its rows follow the item as generated copies of
     // it, each drawing one position, and the item itself draws only its title and captions. Not stored.
     Prepared<BOOL> m_RowsApart{FALSE};
