@@ -19,6 +19,7 @@ public:
     QSize GetTextExtent(const QString& text) const override { return m_Measure.GetTextExtent(text); }
 
 protected:
+    int DevicePixelTwips(double zoom) const override { return m_Measure.ScreenPixel(zoom); }
     void StateChanged(DcOperation operation) override {
         if ((operation == DcOperation::SelectFont || operation == DcOperation::RestoreState) &&
             m_Measure.Font() != Font())

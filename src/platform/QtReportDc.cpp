@@ -637,6 +637,14 @@ void QtReportDc::Begin(double zoom) {
     const double pixelsX = QLineF(t.map(QPointF(0, 0)), t.map(QPointF(1, 0))).length();
     const double pixelsY = QLineF(t.map(QPointF(0, 0)), t.map(QPointF(0, 1))).length();
     m_DevicePixelsPerTwip = std::min(pixelsX, pixelsY);
+    m_Zoom = zoom;
+}
+
+int QtReportDc::DevicePixelTwips(double zoom) const {
+    if (!m_Painter->isActive() || !(m_DevicePixelsPerTwip > 0) || !(zoom > 0)) return 0;
+    // A hair below a whole twip counts as that twip: 96 dots an inch at 75 % are 20 twips, not 21.
+    constexpr double kRounding = 1e-6;
+    return static_cast<int>(std::ceil(m_Zoom / (m_DevicePixelsPerTwip * zoom) - kRounding));
 }
 
 void QtReportDc::UpdateFont() {

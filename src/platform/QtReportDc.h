@@ -73,6 +73,7 @@ public:
     static void ForgetFonts();
 
 protected:
+    int DevicePixelTwips(double zoom) const override;
     void StateChanged(DcOperation operation) override;
     void PaintText(int x, int y, const QString& text, const ReportRect* clip) override;
     void PaintLine(QPoint from, QPoint to) override;
@@ -98,6 +99,7 @@ private:
     QPainter* m_Painter;
     bool m_PainterSaved = false;
     double m_DevicePixelsPerTwip = 1.0;  // after every transform, the smaller of the two axes
+    double m_Zoom = 1.0;                 // the zoom those pixels are counted at
     ReportFont m_MeasuredFont;
     QFont m_QFont;
     QString m_FontKey;  // the Qt font's key, by which the texts measured in it are kept

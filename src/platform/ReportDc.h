@@ -24,6 +24,10 @@ public:
 
     // True on a printer or its preview, where the items ignore the screen zoom.
     bool IsPrinting() const { return m_Printing; }
+    // The twips one pixel of the screen covers when it shows the page at `zoom` (1 with the zoom off), rounded
+    // up: the least room that keeps two inks apart there. 0 on a printer or its preview, where every item
+    // keeps its stored places.
+    int ScreenPixel(double zoom) const { return m_Printing ? 0 : DevicePixelTwips(zoom); }
 
     ReportFont SelectFont(const ReportFont& font);
     const ReportFont& Font() const { return m_State.font; }
@@ -69,6 +73,12 @@ public:
 
 protected:
     const ReportDcState& State() const { return m_State; }
+
+    // The twips one pixel of the device covers at `zoom`, rounded up; 0 for a context that paints no pixels.
+    virtual int DevicePixelTwips(double zoom) const {
+        (void)zoom;
+        return 0;
+    }
 
     // Told after every change of state, with the operation that made it.
     virtual void StateChanged(DcOperation operation) { (void)operation; }

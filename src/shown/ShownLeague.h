@@ -18,6 +18,9 @@ public:
     // context it paints through, which grows text and lines, sizes and positions alike about the page's
     // top-left corner.
     double ScreenScale() const;
+    // The smaller of the two scales the View menu's Zoom switches the screen between (the zoom off and the
+    // zoom percentage): where a screen pixel covers the most of the page.
+    double CoarsestScreenScale() const;
 
     // ---- Lanes (shown/Lanes.cpp) ----
     static constexpr int kNoLane = 99;  // GetTeamLane's answer for a team without a fixture

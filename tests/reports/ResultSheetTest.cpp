@@ -27,6 +27,7 @@
 #include "shown/ShownLeague.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
+#include "support/NoFaults.h"
 #include "support/RenderedPage.h"
 
 namespace {
@@ -419,3 +420,114 @@ TEST_F(ResultSheetTest, ResultsPageRendersToAnImage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where one text's ink comes nearer than `room` to a rule across its row or to another text of its row.
+QStringList InkTooNear(const TextKeepingDc& dc, int room) {
+    QStringList faults;
+    // Whether the middle of the ink's row lies in the span from `high` down to `low` (y upwards): a face's
+    // cell may reach into the row below with no ink there.
+    auto meets = [](const QRect& ink, int high, int low) { return ink.center().y() < high && ink.center().y() > low; };
+    for (const PaintedText& text : dc.painted) {
+        const QRect& ink = text.ink;
+        for (const QLine& rule : dc.uprights) {
+            if (!meets(ink, std::max(rule.y1(), rule.y2()), std::min(rule.y1(), rule.y2()))) continue;
+            const int x = rule.x1();
+            const int clear = x > ink.center().x() ? x - (ink.right() + 1) : ink.left() - x;
+            if (clear < room)
+                faults << QStringLiteral("\"%1\" %2 twips from the rule at %3").arg(text.text).arg(clear).arg(x);
+        }
+        for (const PaintedText& other : dc.painted) {
+            const QRect& next = other.ink;
+            if (&other == &text || next.left() <= ink.left() || !meets(next, ink.bottom(), ink.top())) continue;
+            const int clear = next.left() - (ink.right() + 1);
+            if (clear < room)
+                faults << QStringLiteral("\"%1\" %2 twips from \"%3\"").arg(text.text).arg(clear).arg(other.text);
+        }
+    }
+    return faults;
+}
+
+}  // namespace
+
+// On screen every figure and the legend stand at least a pixel of the screen clear of the rules and the
+// texts beside them, at every zoom and in a wide face; in print only the legend is held to its room (the
+// figures keep their stored places there).
+TEST_F(ResultSheetTest, OnScreenTheFiguresStandAPixelClearOfTheRules) {
+    // A negative handicap, handicap games of three figures and team handicap totals of three.
+    for (int g = 0; g < 3; ++g) {
+        fixture->m_Handicap[g][CFixture::kSideA][0] = -3;
+        fixture->m_Handicap[g][CFixture::kSideB][3] = 51;
+    }
+    constexpr int kScreenDpi = 96;
+    constexpr double kTwipsPerInch = 1440.0;
+    struct Case {
+        const char* face;  // the general header's, or the default's where empty
+        double zoom;       // 0 for a printed page
+    };
+    const Case cases[] = {
+        {"", 0.5},
+        {"", 0.75},
+        {"", 1.0},
+        {"", 1.5},
+        {"Liberation Mono", 0},
+        {"Liberation Mono", 0.5},
+        {"Liberation Mono", 0.75},
+        {"Liberation Mono", 1.0},
+        {"Liberation Mono", 1.5},
+        {"DejaVu Sans Mono", 0},
+        {"DejaVu Sans Mono", 0.5},
+        {"DejaVu Sans Mono", 0.75},
+        {"DejaVu Sans Mono", 1.0},
+        {"DejaVu Sans Mono", 1.5},
+        {"Liberation Sans Narrow", 0},
+    };
+    for (const Case& c : cases) {
+        const QString face = QString::fromLatin1(c.face);
+        auto& header = shown.m_pFontSlots[FontSlot::GeneralHeader];
+        header.reset();
+        if (!face.isEmpty()) {
+            header = std::make_unique<CFontData>();
+            header->m_FaceName = face;
+        }
+        const bool printing = c.zoom == 0;
+        const double zoom = printing ? 1.0 : c.zoom;
+        // The zoom the secretary set, shown with the View menu's Zoom on.
+        shown.m_Zoom = TRUE;
+        shown.m_ZoomPercent = qRound(zoom * 100);
+        const int dpi = printing ? 600 : kScreenDpi;
+        QImage image = BlankImage(RenderPixels(12240, static_cast<int>(dpi * zoom)),
+                                  RenderPixels(6000, static_cast<int>(dpi * zoom)), dpi);
+        const QString name = QStringLiteral("result-sheet-%1-%2.png")
+                                 .arg(face.isEmpty() ? QStringLiteral("default") : face)
+                                 .arg(printing ? QStringLiteral("print") : QString::number(qRound(c.zoom * 100)));
+        SCOPED_TRACE(name.toStdString());
+        QStringList faults;
+        {
+            TextKeepingDc qdc(image, printing, zoom);
+            ASSERT_TRUE(qdc.IsActive());
+            sheet.GetHeight(qdc);
+            sheet.Draw(qdc, PrintInfo{});
+            // A pixel at this zoom, or with the zoom off where that covers more of the page.
+            const double coarsest = std::min(zoom, 1.0);
+            const int pixel =
+                printing ? 0 : static_cast<int>(std::ceil(kTwipsPerInch / (kScreenDpi * coarsest) - 1e-6));
+            ASSERT_EQ(qdc.ScreenPixel(coarsest), pixel);
+            const auto legend = std::find_if(qdc.painted.begin(), qdc.painted.end(), [](const PaintedText& text) {
+                return text.text.startsWith(QStringLiteral("* ="));
+            });
+            ASSERT_NE(legend, qdc.painted.end());
+            faults = InkTooNear(qdc, pixel);
+            if (printing) faults = faults.filter(QStringLiteral("\"") + legend->text + QStringLiteral("\""));
+            // The legend inside its room: side B's name column, short of the rule before side B's games.
+            constexpr int kSideBFirstRule = 720 + 5040 + 1655;
+            if (legend->ink.right() >= kSideBFirstRule - std::max(pixel, 1))
+                faults << QStringLiteral("the legend ends at %1, past the rule at %2")
+                              .arg(legend->ink.right())
+                              .arg(kSideBFirstRule);
+        }
+        const KeptPage kept(image, name);
+        EXPECT_TRUE(NoFaults(faults));
+    }
+}

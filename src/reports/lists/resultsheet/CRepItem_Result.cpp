@@ -63,13 +63,15 @@ void DrawBowlers(ReportDc& dc, const CRepItem_Result& item, const ResultRows& ro
             SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
             dc.SetTextColour(ink);
             CPlayer* player = shown.FindPlayer(line.id);
-            DrawBowlerName(dc, x0 + nameX, y, player, PlayerName(shown, line.id),
-                           RoomOnEverySheet(dc, rows.playerHandicaps, handicap, nameX, rows.NameLeft(kHandicapEnd),
-                                            rows.gameEnd[0] - (rows.nameShift - rows.shift), rows.NameLeft(kRuleFrom)));
+            DrawBowlerName(
+                dc, x0 + nameX, y, player, PlayerName(shown, line.id),
+                RoomOnEverySheet(dc, rows.playerHandicaps, handicap, nameX,
+                                 rows.NameLeft(kHandicapEnd) - (rows.Left(kHandicapEnd) - rows.HandicapEnd()),
+                                 rows.gameEnd[0] - (rows.nameShift - rows.shift), rows.NameLeft(kRuleFrom)));
             if (clickable && player)
                 player->m_Rects.prepend(QRect(QPoint(x0 + nameX, y), QPoint(x0 + nameX + 2000, y + rows.row)));
             CondenseSelectedFont(dc, rows.figureStretch);
-            if (rows.playerHandicaps) CRepItem::DrawTextRightAligned(dc, x0 + rows.Left(kHandicapEnd), y, handicap);
+            if (rows.playerHandicaps) CRepItem::DrawTextRightAligned(dc, x0 + rows.HandicapEnd(), y, handicap);
         }
         SelectFigures(dc, bold, rows);
         dc.SetTextColour(game.score > threshold ? kRed : ink);
@@ -79,7 +81,7 @@ void DrawBowlers(ReportDc& dc, const CRepItem_Result& item, const ResultRows& ro
         if (rows.playerHandicaps) {
             SelectFigures(dc, font, rows);
             dc.SetTextColour(ink);
-            CRepItem::DrawTextRightAligned(dc, x0 + rows.Left(kHcpScoreEnd[At(g)]), y,
+            CRepItem::DrawTextRightAligned(dc, x0 + rows.HcpScoreEnd(g), y,
                                            QString::number(game.score + game.handicap));
         }
     }
@@ -116,8 +118,10 @@ struct SheetPainter {
     // The room of a label at `labelX` (from the sheet's left) in side B's name column: up to a blank before
     // side B's figure that ends at `figureEnd` (from the side's left), in the selected font.
     int LabelRoom(int labelX, int figureEnd, const QString& figure) const {
-        const int end =
+        const int beforeFigure =
             kHalf + figureEnd - dc.GetTextExtent(figure).width() - dc.GetTextExtent(QStringLiteral(" ")).width();
+        // Never past side B's first rule, whatever the face's figures leave.
+        const int end = std::min(beforeFigure, kHalf + rows.Left(kRuleFrom) - rows.RuleClearance());
         return std::max(1, end - labelX);
     }
     void Rule(int y, int from, int to) const {
@@ -153,7 +157,7 @@ int SheetPainter::Header() const {
         // The team's name runs up to the withdrawn mark, or else the date, or else the other side's half.
         SelectReportFont(dc, item.m_Font, item.m_Font.m_Height, kFontCreateFailedMessage);
         int nameEnd = x0 + kHalf - kSlotGap;
-        if (s.bowled) nameEnd = x0 + kDateEnd - dc.GetTextExtent(bowledOn).width() - kSlotGap;
+        if (s.bowled) nameEnd = x0 + rows.DateEnd() - dc.GetTextExtent(bowledOn).width() - kSlotGap;
         if (s.withdrawn)
             nameEnd = x0 + kWithdrawnEnd - dc.GetTextExtent(QStringLiteral("[Withdrawn]")).width() - kSlotGap;
         SelectReportFont(dc, item.m_BoldFont, item.m_BoldFont.m_Height, kFontCreateFailedMessage);
@@ -165,7 +169,7 @@ int SheetPainter::Header() const {
         SelectReportFont(dc, item.m_Font, item.m_Font.m_Height, kFontCreateFailedMessage);
         dc.SetTextColour(kBlack);
         if (s.withdrawn) CRepItem::DrawTextRightAligned(dc, x0 + kWithdrawnEnd, y, QStringLiteral(" [Withdrawn]"));
-        if (s.bowled) CRepItem::DrawTextRightAligned(dc, x0 + kDateEnd, y, bowledOn);
+        if (s.bowled) CRepItem::DrawTextRightAligned(dc, x0 + rows.DateEnd(), y, bowledOn);
     }
     const int rule = y + rows.row;
     Rule(rule, left, left + kSheetWidth);
@@ -195,8 +199,8 @@ int SheetPainter::Bowlers(int headerRule) const {
     dc.SetTextColour(kBlack);
     // The legend stands in side B's name column, clear of the team's first total on its row.
     if (rows.anyMarked)
-        CRepItem::DrawTextClipped(dc, left + kLegendX, y, QStringLiteral("* = Non qualifying"),
-                                  LabelRoom(kLegendX, rows.Left(kGameEnd[0]), QStringLiteral("0000")));
+        CRepItem::DrawTextClipped(dc, left + rows.LegendX(), y, QStringLiteral("* = Non qualifying"),
+                                  LabelRoom(rows.LegendX(), rows.Left(kGameEnd[0]), QStringLiteral("0000")));
     CentreLine();
     return y;
 }
@@ -229,10 +233,10 @@ void SheetPainter::Points(int y) const {
     for (const PointsLine& line : sheet.points) {
         if (rows.figureStretch != kFontStretchNormal) SelectLabels();
         CRepItem::DrawTextClipped(dc, left + kLabelX, y, line.label,
-                                  LabelRoom(kLabelX, rows.Left(kHandicapEnd), line.total[CFixture::kSideB]));
+                                  LabelRoom(kLabelX, rows.HandicapEnd(), line.total[CFixture::kSideB]));
         CondenseSelectedFont(dc, rows.figureStretch);
         for (int side = 0; side < CFixture::kSides && line.figures; ++side) {
-            CRepItem::DrawTextRightAligned(dc, SideX(side) + rows.Left(kHandicapEnd), y, line.total[At(side)]);
+            CRepItem::DrawTextRightAligned(dc, SideX(side) + rows.HandicapEnd(), y, line.total[At(side)]);
             const std::vector<QString>& cells = line.cells[At(side)];
             for (std::size_t k = 0; k < cells.size(); ++k)
                 CRepItem::DrawTextRightAligned(dc, SideX(side) + sheet.cellEnds[k], y, cells[k]);
@@ -246,7 +250,7 @@ void SheetPainter::Bonus() const {
     const int y = lastRow - (rows.substituteRows + 1) * rows.row + 15;
     if (rows.figureStretch != kFontStretchNormal) SelectLabels();
     CRepItem::DrawTextClipped(dc, left + kLabelX, y, QStringLiteral("Bonus Points"),
-                              LabelRoom(kLabelX, rows.Left(kHandicapEnd), QString()));
+                              LabelRoom(kLabelX, rows.HandicapEnd(), QString()));
     CondenseSelectedFont(dc, rows.figureStretch);
     for (int side = 0; side < CFixture::kSides; ++side) {
         const std::vector<QString>& cells = sheet.bonus[At(side)];

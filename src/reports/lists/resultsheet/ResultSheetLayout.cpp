@@ -126,9 +126,6 @@ void SelectFigures(ReportDc& dc, const CFontData& font, const ResultRows& rows) 
 
 namespace {
 
-// Room kept between a figure and the rule of its cell.
-constexpr int kRuleClearance = 9;
-
 // The sheet's figures as measured at one stretch: the widest of this sheet's, and of those any sheet may
 // hold.
 struct FigureWidths {
@@ -194,12 +191,13 @@ FigureWidths MeasureFigures(ReportDc& dc, const CRepItem_Result& item, const Res
 int CellWidening(const FigureWidths& widths, const ResultRows& rows) {
     const int cell = kGridLines[1] - kGridLines[0];
     const int right = kGridLines[1];
+    const int hcpScoreEnd = std::min(kHcpScoreEnd[0], right - rows.pixel);
     const int gameEnd =
-        rows.playerHandicaps ? std::min(kGameEnd[0], kHcpScoreEnd[0] - widths.anyHcpGame - widths.gap) : kGameEnd[0];
+        rows.playerHandicaps ? std::min(kGameEnd[0], hcpScoreEnd - widths.anyHcpGame - widths.gap) : kGameEnd[0];
     int needed = right - gameEnd + widths.anyGame;
     if (rows.TotalsRow() && rows.players > 1) needed = std::max(needed, right - kGameEnd[0] + widths.anyTotal);
     if (rows.showHandicap) needed = std::max(needed, right - kTeamHcpEnd[0] + widths.anyHcpGame);
-    return std::max(0, needed + kRuleClearance - cell);
+    return std::max(0, needed + rows.RuleClearance() - cell);
 }
 
 }  // namespace
@@ -229,13 +227,14 @@ ResultRows PlaceFigures(ReportDc& dc, const CRepItem_Result& item, ResultRows ro
     if (!rows.playerHandicaps) return rows;
     const int gap = widths.gap;
     const int lastRule = kGridLines.back();
-    const int needed = gap + widths.widestSeries + gap + widths.widestHcpSeries + (kHalf - kHcpSeriesEnd);
+    const int needed = gap + widths.widestSeries + gap + widths.widestHcpSeries + (kHalf - rows.hcpSeriesEnd);
     rows.shift = std::max(0, needed - (kHalf - lastRule));
     rows.nameShift = std::max(
-        rows.shift, 2 * gap + widths.anySeries + widths.fourFigures + (kHalf - kHcpSeriesEnd) - (kHalf - lastRule));
+        rows.shift, 2 * gap + widths.anySeries + widths.fourFigures + (kHalf - rows.hcpSeriesEnd) - (kHalf - lastRule));
     rows.seriesEnd = std::min(kSeriesEnd, rows.hcpSeriesEnd - widths.widestHcpSeries - gap);
     for (std::size_t g = 0; g < rows.gameEnd.size(); ++g)
-        rows.gameEnd[g] = std::min(rows.Left(kGameEnd[g]), rows.Left(kHcpScoreEnd[g]) - widths.widestHcpGame - gap);
+        rows.gameEnd[g] =
+            std::min(rows.Left(kGameEnd[g]), rows.HcpScoreEnd(static_cast<int>(g)) - widths.widestHcpGame - gap);
     return rows;
 }
 
@@ -282,7 +281,7 @@ std::vector<TeamFiguresRow> TeamRows(const ResultRows& rows) {
             false, rows.Left(kTeamHcpEnd), kTeamHcpSumEnd,
             [](const SideFigures& s, int g) { return s.countedHcp[At(g)] - s.counted[At(g)]; }, sumOf);
         add(
-            true, rows.Left(kHcpScoreEnd), kHcpSeriesEnd,
+            true, rows.HcpScoreEnds(), rows.hcpSeriesEnd,
             [](const SideFigures& s, int g) { return s.countedHcp[At(g)]; }, sumOf);
     }
     return lines;
@@ -318,7 +317,11 @@ std::vector<PointsLine> PointsLines(const CRepItem_Result& item, const ResultRow
 
 DrawnSheet LayOutSheet(ReportDc& dc, const CRepItem_Result& item) {
     DrawnSheet sheet;
-    sheet.rows = PlaceFigures(dc, item, MakeRows(item));
+    ResultRows made = MakeRows(item);
+    // The pixel where the screen shows the page smallest, so that switching the zoom only scales the sheet.
+    made.pixel = dc.ScreenPixel(item.m_Shown->CoarsestScreenScale());
+    made.hcpSeriesEnd = std::min(kHcpSeriesEnd, kHalf - made.pixel);
+    sheet.rows = PlaceFigures(dc, item, made);
     const ResultRows& rows = sheet.rows;
     for (int side = 0; side < CFixture::kSides; ++side)
         sheet.bowledOn[At(side)] = QStringLiteral("R%1 %2")
@@ -326,7 +329,7 @@ DrawnSheet LayOutSheet(ReportDc& dc, const CRepItem_Result& item) {
                                        .arg(rows.sides[At(side)].played.Format(QStringLiteral("%d %b %y %H:%M")));
     sheet.teamRows = TeamRows(rows);
     for (int g = 0; g <= rows.games; ++g)
-        sheet.cellEnds.push_back(g == rows.games ? kHcpSeriesEnd : rows.Left(kHcpScoreEnd[At(g)]));
+        sheet.cellEnds.push_back(g == rows.games ? rows.hcpSeriesEnd : rows.HcpScoreEnd(g));
     sheet.points = PointsLines(item, rows);
     if (rows.bonus)
         for (int side = 0; side < CFixture::kSides; ++side)

@@ -42,6 +42,8 @@ constexpr int kTeamHcpSumEnd = 4876;
 constexpr int kLabelX = 5084;
 constexpr int kLegendX = 5062;
 constexpr int kRuleFrom = 1655;
+// Room kept between a figure and the rule of its cell where the figure's start is free to give it.
+constexpr int kRuleClearance = 9;
 constexpr std::array<int, 5> kGridLines = {1655, 2315, 2975, 3635, 4295};
 
 constexpr int kSeriesIndex = 4;  // the points' and bonuses' series cell follows the games
@@ -157,6 +159,13 @@ struct ResultRows {
     // cell it ends in, and the names give way.
     int figureStretch = kFontStretchNormal;
     int widen = 0;
+    // One pixel of the screen the sheet is laid out for, in twips (0 in print), at the smaller of the view's
+    // two zooms: on screen a figure ends at least this far left of the rule after it, and where its cell then
+    // no longer holds it, it gives way.
+    int pixel = 0;
+    // The room kept at a rule on the side a figure's start is free to give it: the stored room, or a pixel of
+    // the screen where that is more.
+    int RuleClearance() const { return std::max(kRuleClearance, pixel); }
 
     // How many game cells stand right of a column at x: those whose rules are both at or right of it.
     static int CellsRightOf(int x) {
@@ -168,6 +177,19 @@ struct ResultRows {
         std::array<int, CFixture::kMaxGames> shifted = xs;
         for (int& x : shifted) x = Left(x);
         return shifted;
+    }
+    // Where a figure stored to end at `end` ends: there, or a pixel of the screen clear of the rule at `rule`
+    // after it where the stored place is nearer (both stored places).
+    int EndClearOf(int end, int rule) const { return std::min(Left(end), Left(rule) - pixel); }
+    int HandicapEnd() const { return EndClearOf(kHandicapEnd, kRuleFrom); }
+    int HcpScoreEnd(int game) const { return EndClearOf(kHcpScoreEnd[At(game)], kGridLines[At(game + 1)]); }
+    // The date a side bowled, ending a pixel clear of the line between the sides; the legend starting so.
+    int DateEnd() const { return std::min(kDateEnd, kHalf - pixel); }
+    int LegendX() const { return std::max(kLegendX, kHalf + pixel); }
+    std::array<int, CFixture::kMaxGames> HcpScoreEnds() const {
+        std::array<int, CFixture::kMaxGames> ends{};
+        for (int g = 0; g < CFixture::kMaxGames; ++g) ends[At(g)] = HcpScoreEnd(g);
+        return ends;
     }
     // The same for the limits of a bowler's name, which moves as far as any sheet of the display needs.
     int NameLeft(int x) const { return x - nameShift - CellsRightOf(x) * widen; }
