@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+
+#include "platform/Types.h"
 
 // The rows of a table that one item draws where pages break the table: from `first` up to `end` (none: up
 // to the last). The item that starts the table draws from its first row; each part a page break carries on
@@ -20,4 +23,18 @@ std::optional<int> RowsThatFit(const RowRange& range, int end, int room, Height&
     while (fits > range.first && height(range.first, fits) < room) --fits;
     if (fits == end || fits == range.first) return std::nullopt;
     return fits;
+}
+
+// The part of a table a page break carries on from row `fits`: a copy of the item as a page break makes it,
+// drawing the rest of the item's rows, which `rows` picks out of an item; the item itself now ends at `fits`.
+template <typename Item, typename Rows>
+std::unique_ptr<Item> CarryRowsOn(Item& item, int fits, Rows&& rows) {
+    auto rest = std::make_unique<Item>();
+    rest->CopyFrom(item);
+    rest->CopyBase(item);
+    rest->m_Generated = TRUE;
+    RowRange& ending = rows(item);
+    rows(*rest) = RowRange{fits, ending.end};
+    ending.end = fits;
+    return rest;
 }

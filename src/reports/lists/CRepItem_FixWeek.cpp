@@ -64,13 +64,7 @@ std::unique_ptr<CRepItem> CRepItem_FixWeek::BreakOff(ReportDc& dc, int room) {
     const std::optional<int> fits = RowsThatFit(*m_Lines, m_Lines->end.value_or(LineCount(*layout)), room,
                                                 [&](int first, int end) { return PartHeight(*layout, first, end); });
     if (!fits) return nullptr;
-    auto rest = std::make_unique<CRepItem_FixWeek>();
-    rest->CopyFrom(*this);
-    rest->CopyBase(*this);
-    rest->m_Generated = TRUE;
-    *rest->m_Lines = RowRange{*fits, m_Lines->end};
-    m_Lines->end = *fits;
-    return rest;
+    return CarryRowsOn(*this, *fits, [](CRepItem_FixWeek& item) -> RowRange& { return *item.m_Lines; });
 }
 
 void CRepItem_FixWeek::CopyFrom(const CRepItem_FixWeek& other) {

@@ -433,14 +433,7 @@ std::unique_ptr<CRepItem> CRepItem_Floaters::BreakOff(ReportDc& dc, int room) {
     const std::optional<int> fits = RowsThatFit(*m_Rows, std::min(m_Rows->end.value_or(rows), rows), room,
                                                 [&](int first, int end) { return PartHeight(lines, first, end); });
     if (!fits) return nullptr;
-    auto rest = std::make_unique<CRepItem_Floaters>();
-    rest->CopyFrom(*this);
-    rest->CopyBase(*this);
-    rest->m_Shown = m_Shown;
-    rest->m_Generated = TRUE;
-    *rest->m_Rows = RowRange{*fits, m_Rows->end};
-    m_Rows->end = *fits;
-    return rest;
+    return CarryRowsOn(*this, *fits, [](CRepItem_Floaters& item) -> RowRange& { return *item.m_Rows; });
 }
 
 void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {

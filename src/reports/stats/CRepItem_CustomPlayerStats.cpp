@@ -671,14 +671,7 @@ std::unique_ptr<CRepItem> CRepItem_CustomPlayerStats::BreakOff(ReportDc& dc, int
     const std::optional<int> fits = RowsThatFit(*m_Members, m_Members->end.value_or(lines), room,
                                                 [&](int first, int end) { return TeamRowHeight(first, end, lines); });
     if (!fits) return nullptr;
-    auto rest = std::make_unique<CRepItem_CustomPlayerStats>();
-    rest->CopyFrom(*this);
-    rest->CopyBase(*this);
-    rest->m_Shown = m_Shown;
-    rest->m_Generated = TRUE;
-    *rest->m_Members = RowRange{*fits, m_Members->end};
-    m_Members->end = *fits;
-    return rest;
+    return CarryRowsOn(*this, *fits, [](CRepItem_CustomPlayerStats& item) -> RowRange& { return *item.m_Members; });
 }
 
 void CRepItem_CustomPlayerStats::PrepareColumn(CRepItem_PlayerItem& column, bool heading, const CFontData& font,

@@ -304,14 +304,7 @@ std::unique_ptr<CRepItem> CRepItem_PlayerStats::BreakOff(ReportDc&, int room) {
     const std::optional<int> fits = RowsThatFit(*m_Members, m_Members->end.value_or(longest), room,
                                                 [&](int first, int end) { return TeamRowHeight(first, end, longest); });
     if (!fits) return nullptr;
-    auto rest = std::make_unique<CRepItem_PlayerStats>();
-    rest->CopyFrom(*this);
-    rest->CopyBase(*this);
-    rest->m_Shown = m_Shown;
-    rest->m_Generated = TRUE;
-    *rest->m_Members = RowRange{*fits, m_Members->end};
-    m_Members->end = *fits;
-    return rest;
+    return CarryRowsOn(*this, *fits, [](CRepItem_PlayerStats& item) -> RowRange& { return *item.m_Members; });
 }
 
 QString CRepItem_PlayerStats::HandicapText(const Cells& cells) const {

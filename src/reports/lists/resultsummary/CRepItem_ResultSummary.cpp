@@ -102,13 +102,8 @@ std::unique_ptr<CRepItem> CRepItem_ResultSummary::BreakOff(ReportDc& dc, int roo
     const std::optional<int> fits = RowsThatFit(*m_Matches, m_Matches->end.value_or(layout->matches), room,
                                                 [&](int first, int end) { return layout->Height(first, end); });
     if (!fits) return nullptr;
-    auto rest = std::make_unique<CRepItem_ResultSummary>();
-    rest->CopyFrom(*this);
-    rest->CopyBase(*this);
-    rest->m_Generated = TRUE;
+    auto rest = CarryRowsOn(*this, *fits, [](CRepItem_ResultSummary& item) -> RowRange& { return *item.m_Matches; });
     rest->SetShownRound(ShownRound());
-    *rest->m_Matches = RowRange{*fits, m_Matches->end};
-    m_Matches->end = *fits;
     return rest;
 }
 
