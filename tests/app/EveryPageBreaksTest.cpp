@@ -425,21 +425,26 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesStackedTablesKeepTheirFiguresOnThePaper
                 faults << NotPrintedOnce(name, EveryText(), teams);
             }
     }
-    const QString every = QStringLiteral("Liberation Mono 24 list of every column");
+    // The names print whatever alignment the secretary gave their column: a name is drawn from its cell's left
+    // and takes the room to the line's end on a line of its own.
     SetEveryFont("Liberation Mono", 24, false);
-    ShowAlone<CRepItem_CustomPlayerStats>(every, [](CRepItem_CustomPlayerStats& table) {
-        table.m_ColumnsAcross = 0;
-        table.m_Columns.RemoveAll();
-        for (BYTE stat = 1; stat < static_cast<BYTE>(PlayerStatColumn::Error); ++stat) {
-            const auto column = static_cast<PlayerStatColumn>(stat);
-            table.m_Columns.Emplace<CRepItem_PlayerItem>(
-                column, QStringLiteral("C%1").arg(stat),
-                column == PlayerStatColumn::Name ? CRepItem_StatColumn::kAlignLeft : CRepItem_StatColumn::kAlignRight,
-                WORD{3});
-        }
-    });
-    faults << CheckEveryPage(every, TextRule{}, QStringLiteral("house-stacked-24-Mono"));
-    faults << NotPrintedOnce(every, EveryText(), listed);
+    for (const BYTE nameAlign : {CRepItem_StatColumn::kAlignLeft, CRepItem_StatColumn::kAlignRight}) {
+        const QString every =
+            QStringLiteral("Liberation Mono 24 list of every column, names aligned %1")
+                .arg(nameAlign == CRepItem_StatColumn::kAlignLeft ? QStringLiteral("left") : QStringLiteral("right"));
+        ShowAlone<CRepItem_CustomPlayerStats>(every, [nameAlign](CRepItem_CustomPlayerStats& table) {
+            table.m_ColumnsAcross = 0;
+            table.m_Columns.RemoveAll();
+            for (BYTE stat = 1; stat < static_cast<BYTE>(PlayerStatColumn::Error); ++stat) {
+                const auto column = static_cast<PlayerStatColumn>(stat);
+                table.m_Columns.Emplace<CRepItem_PlayerItem>(
+                    column, QStringLiteral("C%1").arg(stat),
+                    column == PlayerStatColumn::Name ? nameAlign : CRepItem_StatColumn::kAlignRight, WORD{3});
+            }
+        });
+        faults << CheckEveryPage(every, TextRule{}, QStringLiteral("house-stacked-24-Mono"));
+        faults << NotPrintedOnce(every, EveryText(), listed);
+    }
     EXPECT_TRUE(NoFaults(faults));
 }
 

@@ -74,9 +74,11 @@ void CRepItem_StatColumn::Serialize(Archive& ar) {
     ar.Io(m_StatId).Io(m_Heading).Io(m_Align).Io(m_Width);
 }
 
-// A text that starts at its cell's left edge (a name, most often), rather than centred or right-aligned.
+// A text that starts at its cell's left edge, rather than centred or right-aligned. A name always does,
+// whatever its column's alignment says: it is drawn from the left of its cell and fitted to the room up to
+// the next text, so it must be told that room like any other left-starting text.
 bool CRepItem_StatColumn::StartsAtLeft(const CRepItem_StatColumn& cell) {
-    return cell.m_Align != kAlignCentre && cell.m_Align != kAlignRight;
+    return cell.ShowsName() || (cell.m_Align != kAlignCentre && cell.m_Align != kAlignRight);
 }
 
 int CRepItem_StatColumn::TextStart(ReportDc& dc, const Slot& slot, const QString& text) {
