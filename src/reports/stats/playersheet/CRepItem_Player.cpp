@@ -190,9 +190,6 @@ struct CRepItem_Player::Sheet {
     // A pass that only measures where the lines go draws nothing.
     bool dry = false;
 
-    void Text(int x, const QString& text) const {
-        if (!dry) DrawTextClipped(dc, x, y, text);
-    }
     void TextEndingAt(int x, const QString& text) const {
         if (!dry) DrawTextRightAligned(dc, x, y, text);
     }
@@ -201,11 +198,12 @@ struct CRepItem_Player::Sheet {
     void Field(int field, int step, const QString& text) const {
         if (dry) return;
         const Place& place = table.places[static_cast<std::size_t>(field)];
+        const int room = table.room[static_cast<std::size_t>(field)];
         const int at = y + place.line * step;
         if (IsFigure(field))
-            DrawTextRightAligned(dc, place.x, at, text);
+            DrawTextRightAligned(dc, place.x, at, text, room);
         else
-            DrawTextClipped(dc, place.x, at, text);
+            DrawTextClipped(dc, place.x, at, text, room);
     }
     // A name from x that keeps left of `end`.
     void Name(int x, const QString& text, int end) const {
@@ -227,20 +225,33 @@ struct CRepItem_Player::Sheet {
             y = boxBottom + detailStep / 4;
     }
     // A label with its value: the value ends at the column's end, or further right where it is too long
-    // to stand there a blank clear of its label; never over the label, never left of the margin. A
-    // contact line too long for the room beside the graph goes below it.
+    // to stand there a blank clear of its label; never over the label, never left of the margin. Where that
+    // would pass the right edge, the value goes on the line below its label, ending at the column's end or
+    // further right, and each is cut to the paper where it is wider still. A contact line too long for the
+    // room beside the graph goes below it.
     void LabelledLine(const QString& label, const QString& value, bool contact) {
-        // A pass that only measures needs where the line goes, which only a contact line's width moves.
-        if (dry && !contact) {
-            y += detailStep;
-            return;
-        }
         const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
         const int labelWidth = dc.GetTextExtent(label).width();
-        const int valueEnd = std::max(kValueEnd, labelX + labelWidth + gap + dc.GetTextExtent(value).width());
-        if (contact) MakeRoomBesideGraph(valueEnd - labelX);
-        Text(labelX, label);
-        TextEndingAt(valueEnd, value);
+        const int valueWidth = dc.GetTextExtent(value).width();
+        struct Placed {
+            int valueEnd;
+            int width;  // from the label's start to the value's end
+            bool below;
+        };
+        const Placed placed = FirstFormThatHolds(
+            [&]() -> std::optional<Placed> {
+                const int valueEnd = std::max(kValueEnd, labelX + labelWidth + gap + valueWidth);
+                if (valueEnd > kReportRightEdge) return std::nullopt;
+                return Placed{valueEnd, valueEnd - labelX, false};
+            },
+            [&] {
+                const int valueEnd = std::min(kReportRightEdge, std::max(kValueEnd, labelX + valueWidth));
+                return Placed{valueEnd, std::min(kReportRightEdge - labelX, std::max(labelWidth, valueWidth)), true};
+            });
+        if (contact) MakeRoomBesideGraph(placed.width);
+        if (!dry) DrawTextClipped(dc, labelX, y, label, placed.below ? kReportRightEdge - labelX : 0);
+        if (placed.below) y += detailStep;
+        if (!dry) DrawTextRightAligned(dc, placed.valueEnd, y, value, placed.below ? placed.valueEnd - labelX : 0);
         y += detailStep;
     }
 };
@@ -454,7 +465,7 @@ std::vector<int> CRepItem_Player::PageBreaks(ReportDc& dc, const std::vector<Row
     const int step = sheet.detailStep;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!TakesLine(rows[i], m_Player->m_Number, sheet.players, sheet.games)) continue;
-        const int height = (DatedOnly(rows[i]) ? 1 : sheet.table.lines) * step;
+        const int height = (DatedOnly(rows[i]) ? DatedLines(sheet.table) : sheet.table.lines) * step;
         sheet.y += height;
         // A row that ends below the last line of the page starts the next page.
         if (sheet.y < kReportBottomLimit) {
@@ -589,20 +600,23 @@ void CRepItem_Player::DrawDetails(Sheet& sheet) const {
         [&] {
             return Columns{false, count, 0};
         });
+    // Each column from the top; a line whose value goes below its label takes two.
     const int top = sheet.y;
-    if (!columns.besideBox) {
-        sheet.boxTop = top + static_cast<int>(columns.first) * sheet.detailStep + sheet.detailStep / 2;
-        sheet.boxBottom = sheet.boxTop - kBoxHeight;
-    }
+    int end = top;
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const bool second = i >= columns.first;
         sheet.labelX = second ? columns.secondX : kLabelX;
-        sheet.y = top + static_cast<int>(second ? i - columns.first : i) * sheet.detailStep;
+        if (i == 0 || i == columns.first) sheet.y = top;
         const auto& [label, value] = lines[static_cast<std::size_t>(i)];
         sheet.LabelledLine(label, value, false);
+        end = std::min(end, sheet.y);
+    }
+    if (!columns.besideBox) {
+        sheet.boxTop = end + sheet.detailStep / 2;
+        sheet.boxBottom = sheet.boxTop - kBoxHeight;
     }
     sheet.labelX = kLabelX;
-    sheet.y = top + static_cast<int>(columns.first) * sheet.detailStep;
+    sheet.y = end;
 }
 
 void CRepItem_Player::DrawContact(Sheet& sheet) const {
@@ -612,7 +626,7 @@ void CRepItem_Player::DrawContact(Sheet& sheet) const {
          {&player.m_Address1, &player.m_Address2, &player.m_Address3, &player.m_Address4, &player.m_Postcode}) {
         if (field->isEmpty()) continue;
         sheet.MakeRoomBesideGraph(sheet.dc.GetTextExtent(*field).width());
-        sheet.Text(kLabelX, *field);
+        sheet.Name(kLabelX, *field, kReportRightEdge);
         sheet.y += sheet.detailStep;
     }
     auto line = [&sheet](const QString& label, const QString& value) { sheet.LabelledLine(label, value, true); };
@@ -696,7 +710,7 @@ void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runni
     sheet.Field(kRound, step, roundText);
     sheet.Field(kDate, step, dateText);
     if (line == RowLine::Dated) {
-        sheet.y += step;
+        sheet.y += DatedLines(sheet.table) * step;
         return;
     }
     const CTeam* opponent = OpponentOf(shown, row);
