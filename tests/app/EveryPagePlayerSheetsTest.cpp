@@ -293,12 +293,13 @@ TEST_F(EveryPagePlayerSheetsTest, TheRoundNumberKeepsLeftOfItsDateAtEveryDetailF
 
 namespace {
 
-// The widest round table, at the general detail font in a serif and a typewriter face from the largest size
-// the chooser lists to the largest it takes: nothing on any page of the sheet inks past the right edge or
-// overlaps, every row (the round he missed too) prints once, in order, where its date fits the paper, and
-// the pages that carry the table on keep their rows above the bottom limit up to 60 points. A line of
-// figures ran past the right edge from 60 points, up to 44 inches past it at 255, and a detail's value
-// from 60 points bold ("1056", "199.2").
+// The widest round table, at the general detail font in a serif and a typewriter face from the largest sizes
+// the chooser lists to the largest it takes: nothing on any page of the sheet inks past the paper's edges or
+// below the bottom limit, or overlaps, and every row (the round he missed too) prints once, in order, where
+// its date fits the paper. Before, a line of figures ran past the right edge from 60 points (up to 44 inches
+// past it at 255) and a detail's value from 60 points bold ("1056", "199.2"); the details in one column
+// pushed the score box below the bottom limit from 48 points and ran below it themselves from 60; and a row
+// taller than a page ran below it from 72.
 TEST_F(EveryPagePlayerSheetsTest, TheSheetKeepsInsideThePaperAtEveryDetailSize) {
     OpenBenchLeague(BenchLeagueShape{8, 4, 4, 30});
     ASSERT_TRUE(doc.m_HandicapLeague);
@@ -335,9 +336,7 @@ TEST_F(EveryPagePlayerSheetsTest, TheSheetKeepsInsideThePaperAtEveryDetailSize) 
             const QString name = QStringLiteral("%1 %2 pt bold").arg(QLatin1String(face)).arg(points);
             view.ShowDisplay(DisplayMode::PlayerDetails);
             for (int page = 1; page <= view.m_PageCount; ++page) {
-                // The first page's details and graph pass the bottom limit from 48 points, and a row of the
-                // table its page from 72: left to mend.
-                const int bottom = page > 1 && points <= 60 ? kReportBottomLimit : std::numeric_limits<int>::min();
+                const int bottom = kReportBottomLimit;
                 for (const QString& fault : PageFaults(PageTexts(page), rule, {}, bottom))
                     faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
             }
