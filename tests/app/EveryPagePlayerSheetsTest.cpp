@@ -326,14 +326,31 @@ TEST_F(EveryPagePlayerSheetsTest, TheSheetKeepsInsideThePaperAtEveryDetailSize) 
 
     TextRule rule;
     CFontData& detail = *doc.m_pFontSlots[FontSlot::GeneralDetail];
-    const CFontData kept = detail;
+    CFontData& header = *doc.m_pFontSlots[FontSlot::GeneralHeader];
+    const CFontData keptDetail = detail;
+    const CFontData keptHeader = header;
+    struct Case {
+        CFontData* font;
+        const char* slot;
+        int points;
+    };
+    // The detail font at every size; the header, which sets the captions, as far as they leave a page room
+    // for rows.
+    std::vector<Case> cases;
+    for (const int points : {48, 60, 72, 96, 160, 255}) cases.push_back({&detail, "detail", points});
+    for (const int points : {36, 48, 60}) cases.push_back({&header, "header", points});
     QStringList faults;
     for (const char* face : {"C059", "Liberation Mono"})
-        for (const int points : {48, 60, 72, 96, 160, 255}) {
-            SetFace(detail, face);
-            SetPoints(detail, points);
-            detail.m_Bold = 1;
-            const QString name = QStringLiteral("%1 %2 pt bold").arg(QLatin1String(face)).arg(points);
+        for (const Case& set : cases) {
+            const int points = set.points;
+            CFontData& font = *set.font;
+            detail = keptDetail;
+            header = keptHeader;
+            SetFace(font, face);
+            SetPoints(font, points);
+            font.m_Bold = 1;
+            const QString name =
+                QStringLiteral("%1 %2 %3 pt bold").arg(QLatin1String(set.slot), QLatin1String(face)).arg(points);
             view.ShowDisplay(DisplayMode::PlayerDetails);
             for (int page = 1; page <= view.m_PageCount; ++page) {
                 const int bottom = kReportBottomLimit;
@@ -343,7 +360,8 @@ TEST_F(EveryPagePlayerSheetsTest, TheSheetKeepsInsideThePaperAtEveryDetailSize) 
             // A date wider than the paper is cut; up to 96 points every one prints whole.
             if (points <= 96) EXPECT_EQ(RowDates(), atDefault) << name.toStdString();
         }
-    detail = kept;
+    detail = keptDetail;
+    header = keptHeader;
     EXPECT_TRUE(NoFaults(faults));
 }
 

@@ -229,7 +229,9 @@ struct CRepItem_Player::Sheet {
         if (dry) return;
         const Place& place = table.places[static_cast<std::size_t>(field)];
         if (place.line < fromLine || place.line >= toLine) return;
-        const int room = table.room[static_cast<std::size_t>(field)];
+        // The opponents' caption keeps to their slot, which the table gives them as it lays out.
+        const int room = field == kOpponents ? std::max(1, table.opponentsEnd - place.x)
+                                             : table.room[static_cast<std::size_t>(field)];
         const int at = y + (place.line - fromLine) * step;
         if (IsFigure(field))
             DrawTextRightAligned(dc, place.x, at, text, room);
