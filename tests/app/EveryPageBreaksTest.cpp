@@ -607,8 +607,9 @@ struct LargeSizeCase {
 // The big house league's most used tables at sizes above 24 points, a face and size each where it once ran off the
 // paper: the results with their match high (the averages and the table past both edges, "Total" under "Hcp"), the
 // week's fixtures ("13" reading into "14"), the round analysis (below the bottom limit), the custom standings
-// (their figures past the right edge) and the old-style standings (their positions past the left edge). Every page's
-// ink within the margins and clear of its neighbours, and every match, team and total printed once.
+// (their figures past the right edge) and the old-style standings (their positions past the left edge); and the
+// accounts. Every page's ink within the margins and clear of its neighbours, and every match, team and total printed
+// once.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoints) {
     OpenHouseLeague();
     const QStringList teams = TeamNames();
@@ -667,6 +668,10 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
                           QStringLiteral(": %1 lanes printed of %2 matches").arg(texts.filter(lane).size()).arg(next);
         if (table.endsWith(QLatin1String("standings"))) faults << NotPrintedOnce(name, texts, teams);
     }
+    // The accounts' headings at 28 points, where "Comment" stood over "Income".
+    SetEveryFont("Liberation Sans", 28, false);
+    EXPECT_TRUE(router.Dispatch(ID_VIEW_ACCOUNTS));
+    faults << CheckEveryPage(QStringLiteral("accounts Liberation Sans 28"), TextRule{}, QStringLiteral("house-large"));
     EXPECT_TRUE(NoFaults(faults));
 }
 
