@@ -26,6 +26,7 @@
 #include "reports/text/FieldDirection.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TeamNames.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 
@@ -231,9 +232,19 @@ struct CRepItem_Player::Sheet {
                                              : table.room[static_cast<std::size_t>(field)];
         const int at = y + (place.line - fromLine) * step;
         if (IsFigure(field))
-            DrawTextRightAligned(dc, place.x, at, text, room);
+            FigureEndingAt(place.x, at, text, room);
         else
             DrawTextClipped(dc, place.x, at, text, room);
+    }
+    // A figure ending at x, fitted to `room` where one is given (0: none): kept whole, or left out whole
+    // where it does not fit even condensed, never cut short to read as another figure.
+    void FigureEndingAt(int x, int at, const QString& text, int room) const {
+        if (room == 0) {
+            DrawTextRightAligned(dc, x, at, text);
+            return;
+        }
+        const FittedText fitted = FitWholeWords(dc, text, room);
+        DrawFitted(dc, x - fitted.width, at, fitted);
     }
     // A name from x that keeps left of `end`.
     void Name(int x, const QString& text, int end) const {
@@ -286,7 +297,7 @@ struct CRepItem_Player::Sheet {
             // Where a page cannot hold the two lines, the value goes on to the next.
             KeepOnPage(detailStep);
         }
-        if (Drawn()) DrawTextRightAligned(dc, placed.valueEnd, y, value, placed.below ? placed.valueEnd - labelX : 0);
+        if (Drawn()) FigureEndingAt(placed.valueEnd, y, value, placed.below ? placed.valueEnd - labelX : 0);
         y += detailStep;
     }
 };
