@@ -288,17 +288,31 @@ int LayoutPlayerRecords(ShownLeague& shown, ReportDc& dc) {
     std::unordered_map<WORD, std::shared_ptr<const std::vector<CRepItem_Player::Row>>> rows;
     for (auto& [number, own] : CRepItem_Player::BuildRowsOf(shown, numbers))
         rows[number] = std::make_shared<const std::vector<CRepItem_Player::Row>>(std::move(own));
+    // Each page after a sheet's first knows its place in the sheet: the details may take the first pages.
+    std::unordered_map<const CRepItem_Player*, int> pagesMade;
     CarryTablesOver<CRepItem_Player>(
         shown, items,
         [&dc, &rows](CRepItem_Player& sheet) {
             sheet.m_Rows = sheet.m_Player ? rows.at(sheet.m_Player->m_Number) : nullptr;
-            return sheet.m_Rows ? sheet.PageBreaks(dc, *sheet.m_Rows) : std::vector<int>{};
+            sheet.m_FirstLine = 0;
+            sheet.m_EndLine = 0;
+            sheet.m_BreakLines.clear();
+            std::vector<int> breaks = sheet.m_Rows ? sheet.PageBreaks(dc, *sheet.m_Rows) : std::vector<int>{};
+            if (!sheet.m_BreakLines.empty()) sheet.m_EndLine = sheet.m_BreakLines.front();
+            return breaks;
         },
-        [](const CRepItem_Player& first, CRepItem_Player& carried) {
+        [&pagesMade](const CRepItem_Player& first, CRepItem_Player& carried) {
             carried.m_Player = first.m_Player;
             carried.m_DetailFont = first.m_DetailFont;
             carried.m_HeaderFont = first.m_HeaderFont;
             carried.m_Rows = first.m_Rows;
+            const int page = ++pagesMade[&first];
+            carried.m_SheetPage = page;
+            // The line of its first row it starts at, and of the row it ends within.
+            const std::vector<int>& lines = first.m_BreakLines;
+            carried.m_FirstLine = lines.at(static_cast<std::size_t>(page - 1));
+            carried.m_EndLine =
+                static_cast<std::size_t>(page) < lines.size() ? lines[static_cast<std::size_t>(page)] : 0;
         });
     StackedPaging paging;
     paging.headings = false;

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -222,11 +223,17 @@ TEST_F(EveryPagePlayerSheetsTest, ALargeDetailFontBesideASmallHeaderKeepsEveryRo
 
 namespace {
 
+// Whether two texts stand on one line: their inks share a height.
+bool SameLine(const PaintedText& a, const PaintedText& b) {
+    // The ink's rectangles run upwards: top() is the lowest twip, bottom() the highest.
+    return std::max(a.ink.top(), b.ink.top()) <= std::min(a.ink.bottom(), b.ink.bottom());
+}
+
 // A row's round number and its date at the general detail font in a serif, a sans and a typewriter face, plain
 // and bold, at every size from 8 to 24 points and every larger one the font chooser lists: the round's ink
-// ends left of the date's on every row of every page. From 36 points (a typewriter face) or 43 (C059 bold) the
-// table found no way that holds and took the sheet's fixed places all the same, where a round of two figures
-// ran into its date.
+// ends left of the date's on every row of every page, or the date stands on a line of its own below. From 36 points (a
+// typewriter face) or 43 (C059 bold) the table found no way that holds and took the sheet's fixed places all the same,
+// where a round of two figures ran into its date.
 TEST_F(EveryPagePlayerSheetsTest, TheRoundNumberKeepsLeftOfItsDateAtEveryDetailFont) {
     OpenSample(false);
     host.ExpectDialog<CDlg_Select_Players>(
@@ -265,7 +272,7 @@ TEST_F(EveryPagePlayerSheetsTest, TheRoundNumberKeepsLeftOfItsDateAtEveryDetailF
                                           .arg(name)
                                           .arg(page)
                                           .arg(texts[i].text, before.text);
-                        else if (before.ink.right() >= texts[i].ink.left())
+                        else if (before.ink.right() >= texts[i].ink.left() && SameLine(before, texts[i]))
                             faults << QStringLiteral("%1, page %2: round %3 inked to x %4, its date %5 from x %6")
                                           .arg(name)
                                           .arg(page)
@@ -279,6 +286,82 @@ TEST_F(EveryPagePlayerSheetsTest, TheRoundNumberKeepsLeftOfItsDateAtEveryDetailF
                 EXPECT_EQ(rows, doc.m_CurrentRound) << name.toStdString();
             }
     detail = kept;
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+}  // namespace
+
+namespace {
+
+// The widest round table, at the general detail font in a serif and a typewriter face from the largest sizes
+// the chooser lists to the largest it takes: nothing on any page of the sheet inks past the paper's edges or
+// below the bottom limit, or overlaps, and every row (the round he missed too) prints once, in order, where
+// its date fits the paper. Before, a line of figures ran past the right edge from 60 points (up to 44 inches
+// past it at 255) and a detail's value from 60 points bold ("1056", "199.2"); the details in one column
+// pushed the score box below the bottom limit from 48 points and ran below it themselves from 60; and a row
+// taller than a page ran below it from 72.
+TEST_F(EveryPagePlayerSheetsTest, TheSheetKeepsInsideThePaperAtEveryDetailSize) {
+    OpenBenchLeague(BenchLeagueShape{8, 4, 4, 30});
+    ASSERT_TRUE(doc.m_HandicapLeague);
+    // The first bowler misses round 3: a row with its date alone.
+    const WORD missing = doc.m_Players[0]->m_Number;
+    int emptied = 0;
+    for (CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round != 3) continue;
+        for (const int side : {CFixture::kSideA, CFixture::kSideB})
+            for (int position = 0; position < CFixture::kMaxPlayersPerTeam; ++position)
+                for (int game = 0; game < CFixture::kMaxGames; ++game)
+                    if (fixture->PlayerId(game, side, position) == missing) {
+                        fixture->PlayerId(game, side, position) = 0;
+                        ++emptied;
+                    }
+    }
+    ASSERT_GT(emptied, 0);
+    Evaluate(doc);
+    host.ExpectDialog<CDlg_Select_Players>(
+        [](CDlg_Select_Players& d) { PickRows(d, CDlg_Select_Players::kIdList, {0}); });
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_DISPLAY));
+    const QStringList atDefault = RowDates();
+    ASSERT_GT(atDefault.size(), 20);
+
+    TextRule rule;
+    CFontData& detail = *doc.m_pFontSlots[FontSlot::GeneralDetail];
+    CFontData& header = *doc.m_pFontSlots[FontSlot::GeneralHeader];
+    const CFontData keptDetail = detail;
+    const CFontData keptHeader = header;
+    struct Case {
+        CFontData* font;
+        const char* slot;
+        int points;
+    };
+    // The detail font at every size; the header, which sets the captions, as far as they leave a page room
+    // for rows.
+    std::vector<Case> cases;
+    for (const int points : {48, 60, 72, 96, 160, 255}) cases.push_back({&detail, "detail", points});
+    for (const int points : {36, 48, 60}) cases.push_back({&header, "header", points});
+    QStringList faults;
+    for (const char* face : {"C059", "Liberation Mono"})
+        for (const Case& set : cases) {
+            const int points = set.points;
+            CFontData& font = *set.font;
+            detail = keptDetail;
+            header = keptHeader;
+            SetFace(font, face);
+            SetPoints(font, points);
+            font.m_Bold = 1;
+            const QString name =
+                QStringLiteral("%1 %2 %3 pt bold").arg(QLatin1String(set.slot), QLatin1String(face)).arg(points);
+            view.ShowDisplay(DisplayMode::PlayerDetails);
+            for (int page = 1; page <= view.m_PageCount; ++page) {
+                const int bottom = kReportBottomLimit;
+                for (const QString& fault : PageFaults(PageTexts(page), rule, {}, bottom))
+                    faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
+            }
+            // A date wider than the paper is cut; up to 96 points every one prints whole.
+            if (points <= 96) EXPECT_EQ(RowDates(), atDefault) << name.toStdString();
+        }
+    detail = keptDetail;
+    header = keptHeader;
     EXPECT_TRUE(NoFaults(faults));
 }
 

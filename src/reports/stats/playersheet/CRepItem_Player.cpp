@@ -50,6 +50,9 @@ constexpr int kBandLabelEnd = 400;
 // The graph's figures stand a band apart and between its ticks: however large the detail font, they are
 // drawn no larger than at the sheet's usual 10 points.
 constexpr int kGraphFigureHeight = -(200 - kDetailShrink);
+// How far below the box its lowest band's figures may reach, and above it its highest band's.
+constexpr int kBoxFoot = ScoreGraph::kBandStep;
+constexpr int kBoxHead = ScoreGraph::kBandStep;
 
 // The score list has room for a full table of games and a little more.
 constexpr int kSpareScores = 24;
@@ -189,10 +192,31 @@ struct CRepItem_Player::Sheet {
 
     // A pass that only measures where the lines go draws nothing.
     bool dry = false;
+    // The details and contact lines run on over the sheet's pages where they pass the bottom limit: the page
+    // they have reached, the page this draws, where each page after the first starts them (below the name
+    // line), and the page the box stands on.
+    int part = 0;
+    int drawPart = 0;
+    int partTop = 0;
+    int boxPart = 0;
+    // Whether this page holds the table: not a page the details take whole.
+    bool tableHere = true;
+    // The lines of the row being drawn that this page holds, from its first: a row taller than a page is
+    // drawn in parts.
+    int fromLine = 0;
+    int toLine = std::numeric_limits<int>::max();
 
-    void Text(int x, const QString& text) const {
-        if (!dry) DrawTextClipped(dc, x, y, text);
+    // Whether the lines now being placed are drawn: on the page this draws, unless only measuring.
+    bool Drawn() const { return !dry && part == drawPart; }
+    // A block of lines `height` tall (negative, as the lines step) from y that would pass the bottom limit
+    // goes to the top of the next page, unless it stands at the top of one already.
+    void KeepOnPage(int height) {
+        if (y + height < kReportBottomLimit && y < partTop) {
+            ++part;
+            y = partTop;
+        }
     }
+
     void TextEndingAt(int x, const QString& text) const {
         if (!dry) DrawTextRightAligned(dc, x, y, text);
     }
@@ -201,11 +225,15 @@ struct CRepItem_Player::Sheet {
     void Field(int field, int step, const QString& text) const {
         if (dry) return;
         const Place& place = table.places[static_cast<std::size_t>(field)];
-        const int at = y + place.line * step;
+        if (place.line < fromLine || place.line >= toLine) return;
+        // The opponents' caption keeps to their slot, which the table gives them as it lays out.
+        const int room = field == kOpponents ? std::max(1, table.opponentsEnd - place.x)
+                                             : table.room[static_cast<std::size_t>(field)];
+        const int at = y + (place.line - fromLine) * step;
         if (IsFigure(field))
-            DrawTextRightAligned(dc, place.x, at, text);
+            DrawTextRightAligned(dc, place.x, at, text, room);
         else
-            DrawTextClipped(dc, place.x, at, text);
+            DrawTextClipped(dc, place.x, at, text, room);
     }
     // A name from x that keeps left of `end`.
     void Name(int x, const QString& text, int end) const {
@@ -223,24 +251,42 @@ struct CRepItem_Player::Sheet {
     // that an address or a number is never drawn over it.
     void MakeRoomBesideGraph(int width) {
         const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
-        if (y > boxBottom && labelX + width > kValueEnd && labelX + width > boxLeft - gap)
+        if (part == boxPart && y > boxBottom && labelX + width > kValueEnd && labelX + width > boxLeft - gap)
             y = boxBottom + detailStep / 4;
     }
     // A label with its value: the value ends at the column's end, or further right where it is too long
-    // to stand there a blank clear of its label; never over the label, never left of the margin. A
-    // contact line too long for the room beside the graph goes below it.
+    // to stand there a blank clear of its label; never over the label, never left of the margin. Where that
+    // would pass the right edge, the value goes on the line below its label, ending at the column's end or
+    // further right, and each is cut to the paper where it is wider still. A contact line too long for the
+    // room beside the graph goes below it.
     void LabelledLine(const QString& label, const QString& value, bool contact) {
-        // A pass that only measures needs where the line goes, which only a contact line's width moves.
-        if (dry && !contact) {
-            y += detailStep;
-            return;
-        }
         const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
         const int labelWidth = dc.GetTextExtent(label).width();
-        const int valueEnd = std::max(kValueEnd, labelX + labelWidth + gap + dc.GetTextExtent(value).width());
-        if (contact) MakeRoomBesideGraph(valueEnd - labelX);
-        Text(labelX, label);
-        TextEndingAt(valueEnd, value);
+        const int valueWidth = dc.GetTextExtent(value).width();
+        struct Placed {
+            int valueEnd;
+            int width;  // from the label's start to the value's end
+            bool below;
+        };
+        const Placed placed = FirstFormThatHolds(
+            [&]() -> std::optional<Placed> {
+                const int valueEnd = std::max(kValueEnd, labelX + labelWidth + gap + valueWidth);
+                if (valueEnd > kReportRightEdge) return std::nullopt;
+                return Placed{valueEnd, valueEnd - labelX, false};
+            },
+            [&] {
+                const int valueEnd = std::min(kReportRightEdge, std::max(kValueEnd, labelX + valueWidth));
+                return Placed{valueEnd, std::min(kReportRightEdge - labelX, std::max(labelWidth, valueWidth)), true};
+            });
+        if (contact) MakeRoomBesideGraph(placed.width);
+        KeepOnPage((placed.below ? 2 : 1) * detailStep);
+        if (Drawn()) DrawTextClipped(dc, labelX, y, label, placed.below ? kReportRightEdge - labelX : 0);
+        if (placed.below) {
+            y += detailStep;
+            // Where a page cannot hold the two lines, the value goes on to the next.
+            KeepOnPage(detailStep);
+        }
+        if (Drawn()) DrawTextRightAligned(dc, placed.valueEnd, y, value, placed.below ? placed.valueEnd - labelX : 0);
         y += detailStep;
     }
 };
@@ -344,6 +390,11 @@ bool CRepItem_Player::Carried() const {
     return m_FirstRow > 0 || m_Generated;
 }
 
+int CRepItem_Player::SheetPage() const {
+    if (m_SheetPage >= 0) return m_SheetPage;
+    return Carried() ? std::numeric_limits<int>::max() : 0;
+}
+
 CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const std::vector<Row>& rows,
                                                    const PlayerRoundTable::Layout* table) const {
     ShownLeague& shown = *m_Shown;
@@ -360,21 +411,24 @@ CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const
     sheet.games = std::clamp<int>(shown.m_GamesPerMatch, 0, CFixture::kMaxGames);
     sheet.shape = {sheet.games, sheet.handicapColumns, Digits(shown.m_NumRounds)};
     DrawHeading(sheet);
+    sheet.partTop = sheet.nameY + sheet.headerStep;
+    sheet.drawPart = SheetPage();
     sheet.boxTop = sheet.nameY + 2 * sheet.headerStep;
     sheet.boxLeft = kBoxLeft;
     sheet.boxRight = sheet.boxLeft + kBoxWidth;
     sheet.boxBottom = sheet.boxTop - kBoxHeight;
-    if (Carried()) {
+    // The details, placed on every page of the sheet and drawn on the one they reach.
+    DrawDetails(sheet);
+    if (!shown.m_Privacy) DrawContact(sheet);
+    sheet.tableHere = sheet.drawPart >= sheet.part;
+    if (sheet.drawPart > sheet.part) {
         // A page carrying the table on: the name line, then the captions.
-        sheet.y = sheet.nameY + sheet.headerStep;
-        sheet.boxBottom = sheet.y - sheet.headerStep;
-    } else {
-        DrawDetails(sheet);
-        if (!shown.m_Privacy) DrawContact(sheet);
+        sheet.part = sheet.drawPart;
+        sheet.y = sheet.partTop;
     }
     sheet.table = table ? *table : LayOutTable(sheet, rows);
     // A first page whose details leave no room for a row leaves the table, captions and all, to the next.
-    if (m_EndRow != 0) DrawCaptions(sheet);
+    if ((m_EndRow != 0 || m_EndLine > 0) && sheet.tableHere) DrawCaptions(sheet);
     return sheet;
 }
 
@@ -420,7 +474,7 @@ void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
     const std::vector<Row>& rows = m_Rows ? *m_Rows : built;
     Sheet sheet = StartSheet(dc, false, rows);
     DrawRows(sheet, rows);
-    if (!Carried() && rows.size() * static_cast<std::size_t>(sheet.games) != 0)
+    if (sheet.boxPart == sheet.drawPart && rows.size() * static_cast<std::size_t>(sheet.games) != 0)
         DrawGraph(sheet, static_cast<int>(rows.size()));
     dc.SelectPen(pen);
 }
@@ -439,28 +493,56 @@ std::vector<int> CRepItem_Player::PageBreaks(ReportDc& dc, const std::vector<Row
     ShowCompetition(shown, shown.m_HandicapLeague != FALSE);
     const int first = m_FirstRow;
     const int end = m_EndRow;
+    const int page = m_SheetPage;
     m_FirstRow = 0;
     m_EndRow = -1;
-    Sheet sheet = StartSheet(dc, true, rows);
+    m_SheetPage = 0;
+    Sheet firstPage = StartSheet(dc, true, rows);
+    // Details too many for the first page take the pages they run on over whole, and the table starts
+    // below them on the last.
+    const int detailsPages = firstPage.part;
+    m_SheetPage = detailsPages;
+    Sheet sheet = detailsPages > 0 ? StartSheet(dc, true, rows, &firstPage.table) : std::move(firstPage);
+    breaks.assign(static_cast<std::size_t>(detailsPages), 0);
     // Where the table starts on a page that carries it on.
     m_FirstRow = 1;
+    m_SheetPage = -1;
     const int carriedTop = StartSheet(dc, true, rows, &sheet.table).y;
     m_FirstRow = first;
     m_EndRow = end;
+    m_SheetPage = page;
 
     // A row its lines: a season too long for the page carries on over the next. Only whether a row takes
     // a line matters here, so no row is drawn, not even dry: a display of every bowler of a long season
     // asks this of every row at every lay-out.
     const int step = sheet.detailStep;
+    m_BreakLines.assign(breaks.size(), 0);
+    auto breakAt = [&](std::size_t row, int line) {
+        breaks.push_back(static_cast<int>(row));
+        m_BreakLines.push_back(line);
+        sheet.y = carriedTop;
+    };
+    // The whole lines that fit from y down to the bottom limit.
+    auto linesThatFit = [&] { return std::max(0, (sheet.y - kReportBottomLimit) / -step); };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!TakesLine(rows[i], m_Player->m_Number, sheet.players, sheet.games)) continue;
-        const int height = (DatedOnly(rows[i]) ? 1 : sheet.table.lines) * step;
-        sheet.y += height;
-        // A row that ends below the last line of the page starts the next page.
-        if (sheet.y < kReportBottomLimit) {
-            breaks.push_back(static_cast<int>(i));
-            sheet.y = carriedTop + height;
+        const int lines = DatedOnly(rows[i]) ? DatedLines(sheet.table) : sheet.table.lines;
+        int line = 0;  // the row's lines on the pages before
+        // A row that ends below the last line of the page starts the next page, where it fits whole.
+        if (sheet.y + lines * step < kReportBottomLimit && carriedTop + lines * step >= kReportBottomLimit)
+            breakAt(i, 0);
+        // One taller than a page fills the rest of each page and goes on over the next; its round, date and
+        // opponents stay together.
+        const int headLines = std::min(lines, sheet.table.places[kOpponents].line + 1);
+        while (sheet.y + (lines - line) * step < kReportBottomLimit) {
+            int fit = linesThatFit();
+            if (line == 0 && fit < headLines && sheet.y != carriedTop) fit = 0;
+            // A page that holds not one line of it takes one all the same, so that the row is drawn.
+            if (fit == 0 && sheet.y == carriedTop) break;
+            line += fit;
+            breakAt(i, line);
         }
+        sheet.y += (lines - line) * step;
     }
     return breaks;
 }
@@ -584,25 +666,38 @@ void CRepItem_Player::DrawDetails(Sheet& sheet) const {
             const std::ptrdiff_t half = (count + 1) / 2;
             const int secondX = kLabelX + widest(0, half) + 2 * blank;
             if (half == count || secondX + widest(half, count) > kReportRightEdge) return std::nullopt;
+            // Side by side on the first page only: one column runs on over the pages where it must.
+            if (sheet.y + static_cast<int>(half) * sheet.detailStep < kReportBottomLimit) return std::nullopt;
             return Columns{false, half, secondX};
         },
         [&] {
             return Columns{false, count, 0};
         });
+    // Each column from the top; a line whose value goes below its label takes two.
     const int top = sheet.y;
-    if (!columns.besideBox) {
-        sheet.boxTop = top + static_cast<int>(columns.first) * sheet.detailStep + sheet.detailStep / 2;
-        sheet.boxBottom = sheet.boxTop - kBoxHeight;
-    }
+    int end = top;
     for (std::ptrdiff_t i = 0; i < count; ++i) {
         const bool second = i >= columns.first;
         sheet.labelX = second ? columns.secondX : kLabelX;
-        sheet.y = top + static_cast<int>(second ? i - columns.first : i) * sheet.detailStep;
+        if (i == 0 || i == columns.first) sheet.y = top;
         const auto& [label, value] = lines[static_cast<std::size_t>(i)];
         sheet.LabelledLine(label, value, false);
+        end = std::min(end, sheet.y);
+    }
+    if (!columns.besideBox) {
+        // The box half a line below them, and on the next page where its figures would pass the bottom limit.
+        sheet.y = end + sheet.detailStep / 2;
+        const int part = sheet.part;
+        sheet.KeepOnPage(-(kBoxHeight + kBoxFoot));
+        // Starting a page, its figures beside its top clear of the name line.
+        if (sheet.part != part) sheet.y -= kBoxHead;
+        sheet.boxTop = sheet.y;
+        sheet.boxBottom = sheet.boxTop - kBoxHeight;
+        sheet.boxPart = sheet.part;
+        end = sheet.boxTop - sheet.detailStep / 2;
     }
     sheet.labelX = kLabelX;
-    sheet.y = top + static_cast<int>(columns.first) * sheet.detailStep;
+    sheet.y = end;
 }
 
 void CRepItem_Player::DrawContact(Sheet& sheet) const {
@@ -612,7 +707,8 @@ void CRepItem_Player::DrawContact(Sheet& sheet) const {
          {&player.m_Address1, &player.m_Address2, &player.m_Address3, &player.m_Address4, &player.m_Postcode}) {
         if (field->isEmpty()) continue;
         sheet.MakeRoomBesideGraph(sheet.dc.GetTextExtent(*field).width());
-        sheet.Text(kLabelX, *field);
+        sheet.KeepOnPage(sheet.detailStep);
+        if (sheet.Drawn()) DrawTextClipped(sheet.dc, kLabelX, sheet.y, *field, kReportRightEdge - kLabelX);
         sheet.y += sheet.detailStep;
     }
     auto line = [&sheet](const QString& label, const QString& value) { sheet.LabelledLine(label, value, true); };
@@ -638,7 +734,7 @@ void CRepItem_Player::DrawContact(Sheet& sheet) const {
 void CRepItem_Player::DrawCaptions(Sheet& sheet) const {
     SelectSheetFont(sheet.dc, m_HeaderFont, m_HeaderFont.m_Height);
     // Below the details, and never beside the box.
-    sheet.y = std::min(sheet.y, sheet.boxBottom + sheet.headerStep);
+    if (sheet.part == sheet.boxPart) sheet.y = std::min(sheet.y, sheet.boxBottom + sheet.headerStep);
     // The round, the date and the opponents as set; the figures' captions, which stand between them,
     // condensed with their figures.
     const ReportFont font = sheet.dc.Font();
@@ -671,13 +767,19 @@ void CRepItem_Player::DrawRows(Sheet& sheet, const std::vector<Row>& rows) const
         if (sheet.scores.size() >= sheet.scoreCapacity) break;
         // The rows of the other pages still count: their scores go into the graph and their pins into
         // the running total.
-        const bool here = i >= m_FirstRow && i < end;
+        // The row this page ends within draws its first lines here, the rest on the next page.
+        const bool endsWithin = i == end && m_EndLine > 0;
+        const bool here = sheet.tableHere && i >= m_FirstRow && (i < end || endsWithin);
         const int y = sheet.y;
         sheet.dry = !here;
+        sheet.fromLine = here && i == m_FirstRow ? m_FirstLine : 0;
+        sheet.toLine = here && endsWithin ? m_EndLine : std::numeric_limits<int>::max();
         DrawRow(sheet, rows[static_cast<std::size_t>(i)], step, runningPins);
         if (!here) sheet.y = y;
     }
     sheet.dry = false;
+    sheet.fromLine = 0;
+    sheet.toLine = std::numeric_limits<int>::max();
 }
 
 void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runningPins) const {
@@ -695,16 +797,20 @@ void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runni
     const QString dateText = row.date.Format(QString::fromUtf16(kRowDateFormat));
     sheet.Field(kRound, step, roundText);
     sheet.Field(kDate, step, dateText);
+    // The lines of the row this page draws, from the first it holds.
+    auto advance = [&sheet, step](int lines) { sheet.y += (std::min(lines, sheet.toLine) - sheet.fromLine) * step; };
     if (line == RowLine::Dated) {
-        sheet.y += step;
+        advance(DatedLines(sheet.table));
         return;
     }
     const CTeam* opponent = OpponentOf(shown, row);
     const Place& opponentsAt = sheet.table.places[kOpponents];
-    const int y = sheet.y;
-    sheet.y += opponentsAt.line * step;
-    sheet.TeamName(opponentsAt.x, opponent, OpponentsText(opponent), sheet.table.opponentsEnd);
-    sheet.y = y;
+    if (opponentsAt.line >= sheet.fromLine && opponentsAt.line < sheet.toLine) {
+        const int y = sheet.y;
+        sheet.y += (opponentsAt.line - sheet.fromLine) * step;
+        sheet.TeamName(opponentsAt.x, opponent, OpponentsText(opponent), sheet.table.opponentsEnd);
+        sheet.y = y;
+    }
 
     ReportDc& dc = sheet.dc;
     const ReportFont font = dc.Font();
@@ -740,7 +846,7 @@ void CRepItem_Player::DrawRow(Sheet& sheet, const Row& row, int step, int& runni
     runningPins += series;
     sheet.Field(kPins, step, Number(runningPins));
     if (sheet.table.stretch < kFontStretchNormal) dc.SelectFont(font);
-    sheet.y += sheet.table.lines * step;
+    advance(sheet.table.lines);
 }
 
 void CRepItem_Player::DrawGraph(Sheet& sheet, int rows) const {

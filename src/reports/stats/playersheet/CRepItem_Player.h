@@ -66,6 +66,16 @@ public:
     // The rows the lay-out worked out for this sheet and the pages that carry it on, which drawing only
     // walks; null where no lay-out gave any, and Draw works them out itself.
     std::shared_ptr<const std::vector<Row>> m_Rows;
+    // Which page of the bowler's sheet this is, 0 the first, as the lay-out numbers the pages that carry it
+    // on; -1: the first page, or a page carrying the table on, as m_FirstRow and m_Generated say. Details
+    // too many for the first page at a large font go on over the pages after it, before the table starts.
+    int m_SheetPage = -1;
+    // A row taller than a page goes on over the next: the first line of m_FirstRow this page draws, and the
+    // lines of row m_EndRow it draws too (0: none). What PageBreaks found, the line of each break's row at
+    // which its page starts, is kept in m_BreakLines for the lay-out to hand on.
+    int m_FirstLine = 0;
+    int m_EndLine = 0;
+    std::vector<int> m_BreakLines;
 
 private:
     struct Sheet;
@@ -73,6 +83,9 @@ private:
     void EnsureFonts(ReportDc& dc);
     // A page after the first of the sheet, which carries its table on.
     bool Carried() const;
+    // This page's number in the sheet: where the details run on past the first page, the pages they take
+    // come first; a page past them carries the table on.
+    int SheetPage() const;
     void DrawHeading(Sheet& sheet) const;
     void DrawDetails(Sheet& sheet) const;
     void DrawContact(Sheet& sheet) const;

@@ -232,6 +232,54 @@ Laid Packed(int lines, int stretch, const Measures& m, const Shape& shape, int o
     return laid;
 }
 
+// The fields flowed over the lines in their order, each from the start of its line or a blank after the
+// field before it: a field goes on the line where it fits whole, else starts the next. The round and its
+// date come first, from the left edge; the opponents take the rest of their line where it gives them
+// `opponentsNeed`, else a line of their own from the left edge; the figures start on the line below them,
+// their lines a blank in. A field wider than a whole line
+// has one to itself, cut to it. Laid out whether it holds or not: it does not hold where a field is cut or
+// the opponents have less than they need.
+Laid Flowed(int stretch, const Measures& m, const Shape& shape, int opponentsNeed) {
+    Laid laid{{}, true};
+    Layout& layout = laid.layout;
+    layout.stretch = stretch;
+    layout.opponentsEnd = kReportRightEdge;
+    const int gap = std::max(m.captionBlank, m.valueBlank);
+    int line = 0;
+    int lineStart = kReportLeftEdge;
+    int x = lineStart;
+    bool lineStarted = false;
+    auto newLine = [&] {
+        ++line;
+        x = lineStart;
+        lineStarted = false;
+    };
+    auto place = [&](int field) {
+        int width = std::max(m.caption[field], m.value[field]);
+        if (lineStarted && x + width > kReportRightEdge) newLine();
+        if (x + width > kReportRightEdge) {
+            width = kReportRightEdge - x;
+            layout.room[field] = width;
+            laid.holds = false;
+        }
+        layout.places[field] = {line, IsFigure(field) ? x + width : x};
+        x += width + gap;
+        lineStarted = true;
+    };
+    place(kRound);
+    place(kDate);
+    if (kReportRightEdge - x < opponentsNeed) newLine();
+    if (kReportRightEdge - x < opponentsNeed) laid.holds = false;
+    layout.places[kOpponents] = {line, x};
+    // The figures' lines stand a blank in, below the round that starts the row.
+    lineStart = kReportLeftEdge + gap;
+    newLine();
+    for (int field = kRowHandicap; field <= kPins; ++field)
+        if (IsShown(shape, field)) place(field);
+    layout.lines = lineStarted ? line + 1 : line;
+    return laid;
+}
+
 }  // namespace
 
 bool IsShown(const Shape& shape, int field) {
@@ -312,22 +360,28 @@ Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values
             return Packed(lines, stretch, measuresAt(stretch), shape, 0);
         };
     };
-    // Where none holds, on the most lines at the narrowest all the same: a line of figures too wide for the
-    // page runs on past its edge, and the round, its date and the opponents still stand apart.
-    const Way mostLinesAllTheSame = [&](int) {
-        Laid laid = Packed(mostLines, CRepItem::kNarrowestStretch, measuresAt(CRepItem::kNarrowestStretch), shape, 0);
+    // Flowed over as many lines as the fields need, the opponents given the room they need.
+    const Way flowed = [&](int stretch) {
+        const Measures& m = measuresAt(stretch);
+        return Flowed(stretch, m, shape, need(m));
+    };
+    // Where none holds, flowed at the narrowest all the same: the opponents in what room is left, and a field
+    // wider than the paper cut to it, so that nothing runs past the right edge at any size.
+    const Way flowedAllTheSame = [&](int) {
+        Laid laid = Flowed(CRepItem::kNarrowestStretch, measuresAt(CRepItem::kNarrowestStretch), shape, 0);
         laid.holds = true;
         return laid;
     };
     // The fixed places, then one to three lines; then the games of a match spread over more lines, down to a
-    // game a line, before a line of figures is let run off the page.
+    // game a line; then the fields flowed from the left edge, before a field is cut to the paper.
     std::vector<Way> ways = {fixed, packedOn(1), packedOn(2), packedOn(kThreeLines),
                              opponentsInWhatIsLeftOn(kThreeLines)};
     for (int lines = kThreeLines + 1; lines <= mostLines; ++lines) {
         ways.push_back(packedOn(lines));
         ways.push_back(opponentsInWhatIsLeftOn(lines));
     }
-    ways.push_back(mostLinesAllTheSame);
+    ways.push_back(flowed);
+    ways.push_back(flowedAllTheSame);
     // Each way laid out at the widest stretch of its figures at which it holds, tried at full stretch first.
     auto atItsWidest = [](const Way& way) {
         return way(AtWidestStretch(kFontStretchNormal, CRepItem::kNarrowestStretch,

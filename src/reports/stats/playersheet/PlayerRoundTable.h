@@ -60,22 +60,31 @@ struct Place {
 
 struct Layout {
     std::array<Place, kFieldCount> places{};
-    int lines = 1;                     // the lines of a row with scores; a row with a date only takes one
+    int lines = 1;                     // the lines of a row with scores; a row with a date only takes its date's
     int stretch = kFontStretchNormal;  // the figures' and their captions'
     int opponentsEnd = 0;              // where the opponents' slot ends
     // How far below the captions' last line the first row starts at the least, so that the captions' cells
     // end above its letters.
     int captionsClearance = 0;
+    // The room a field too wide for a whole line is cut to (0: none, it prints whole).
+    std::array<int, kFieldCount> room{};
 };
+
+// The lines of a row with a date only: down to its date's.
+inline int DatedLines(const Layout& layout) {
+    return layout.places[kDate].line + 1;
+}
 
 // The table's layout: the fixed columns where both rows of texts (captions in `captions`, figures in
 // `values`) stand a blank apart there; else the first of one, two and three lines a row, each with its
 // figures at the widest stretch (full width, else found by halving down to the narrowest) at which every
 // field keeps within the line and the opponents keep the room `opponentsRoom` says they need (measured in
 // `values`, selected when it is called); else three lines at the narrowest with the opponents in what room
-// is left; else the same again with the games of a match on two lines and more, up to a line each; else that
-// last all the same, where a line of figures runs past the right edge (the round, its date and the
-// opponents still stand apart). Measured on `dc`, once a stretch, whose font is put back.
+// is left; else the same again with the games of a match on two lines and more, up to a line each; else the
+// fields flowed from the left edge over as many lines as they need, the opponents on a line of their own
+// where the date leaves them too little; else that last at the narrowest all the same, the opponents in what
+// room is left and a field wider than the paper cut to it. Measured on `dc`, once a stretch, whose font is
+// put back.
 Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values, const Shape& shape,
               const std::function<int(ReportDc&)>& opponentsRoom);
 
