@@ -308,6 +308,7 @@ int LayoutPlayerRecords(ShownLeague& shown, ReportDc& dc) {
             carried.m_Rows = first.m_Rows;
             const int page = ++pagesMade[&first];
             carried.m_SheetPage = page;
+            carried.m_DetailsPages = first.m_DetailsPages;
             // The line of its first row it starts at, and of the row it ends within.
             const std::vector<int>& lines = first.m_BreakLines;
             carried.m_FirstLine = lines.at(static_cast<std::size_t>(page - 1));

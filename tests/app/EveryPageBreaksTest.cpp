@@ -596,6 +596,85 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesCarryTheirCaptionsOnToEveryPage) 
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// A table of the big house league at a size the font chooser offers above 24 points, every font of the league in
+// one face, and what it must print once over its pages.
+struct LargeSizeCase {
+    const char* face;
+    int points;
+    const char* table;
+};
+
+// The big house league's most used tables at sizes above 24 points, a face and size each where it once ran off the
+// paper: the results with their match high (the averages and the table past both edges, "Total" under "Hcp"), the
+// week's fixtures ("13" reading into "14"), the round analysis (below the bottom limit), the custom standings
+// (their figures past the right edge) and the old-style standings (their positions past the left edge); and the
+// accounts. Every page's ink within the margins and clear of its neighbours, and every match, team and total printed
+// once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoints) {
+    OpenHouseLeague();
+    const QStringList teams = TeamNames();
+    const int played = doc.m_MatchesPerRound[doc.m_CurrentRound];
+    const int next = doc.m_FixturesPerRound[doc.m_CurrentRound + 1];
+    static const QRegularExpression lane(QStringLiteral("^\\d+$"));
+    static const QRegularExpression total(QStringLiteral("^\\d{4}\\*?$"));
+    const LargeSizeCase cases[] = {{"Liberation Mono", 36, "results"},
+                                   {"Liberation Sans", 48, "results"},
+                                   {"C059", 72, "results"},
+                                   {"Liberation Mono", 28, "fixtures"},
+                                   {"C059", 48, "analysis"},
+                                   {"Liberation Sans", 48, "custom standings"},
+                                   {"Liberation Mono", 36, "legacy standings"},
+                                   {"Liberation Sans", 48, "legacy standings"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name =
+            QStringLiteral("%1 %2 %3").arg(QLatin1String(at.table), QLatin1String(at.face)).arg(at.points);
+        SCOPED_TRACE(name.toStdString());
+        SetEveryFont(at.face, at.points, false);
+        const QString table = QLatin1String(at.table);
+        if (table == QLatin1String("results")) {
+            ShowAlone<CRepItem_ResultSummary>(name, [](CRepItem_ResultSummary& summary) {
+                summary.m_HandicapPoints = TRUE;
+                summary.m_WithMatchHigh = TRUE;
+            });
+        } else if (table == QLatin1String("fixtures")) {
+            ShowAlone<CRepItem_FixWeek>(name);
+        } else if (table == QLatin1String("analysis")) {
+            ShowAlone<CRepItem_Analysis1>(name, [](CRepItem_Analysis1& analysis) {
+                analysis.m_CurrentRoundOnly = 0;
+                analysis.m_AllRoundsToCurrent = 1;
+            });
+        } else if (table == QLatin1String("legacy standings")) {
+            // The combined standings of the scratch competition, the widest of the old-style tables.
+            ShowAlone<CRepItem_Standings>(name, [](CRepItem_Standings& standings) {
+                standings.m_StandingsKind = CRepItem_Standings::kWonLost;
+                standings.m_Basis = 1;
+            });
+        } else {
+            ShowAlone<CRepItem_CustomStandings>(name, [](CRepItem_CustomStandings& standings) {
+                standings.m_Basis = static_cast<WORD>(StandingsBasis::Handicap);
+                standings.m_DefaultsPending = TRUE;
+                standings.SetDefaultColumns();
+            });
+        }
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-large"));
+        const QStringList texts = EveryText();
+        if (table == QLatin1String("results") && texts.filter(total).size() != 2 * played)
+            faults
+                << name +
+                       QStringLiteral(": %1 totals printed of %2 matches").arg(texts.filter(total).size()).arg(played);
+        if (table == QLatin1String("fixtures") && texts.filter(lane).size() != 2 * next)
+            faults << name +
+                          QStringLiteral(": %1 lanes printed of %2 matches").arg(texts.filter(lane).size()).arg(next);
+        if (table.endsWith(QLatin1String("standings"))) faults << NotPrintedOnce(name, texts, teams);
+    }
+    // The accounts' headings at 28 points, where "Comment" stood over "Income".
+    SetEveryFont("Liberation Sans", 28, false);
+    EXPECT_TRUE(router.Dispatch(ID_VIEW_ACCOUNTS));
+    faults << CheckEveryPage(QStringLiteral("accounts Liberation Sans 28"), TextRule{}, QStringLiteral("house-large"));
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 }  // namespace
 
 // The fixture list of the big house league at 24 points, where a round's list is taller than a page: each

@@ -324,7 +324,11 @@ TEST_F(EveryPagePlayerSheetsTest, TheSheetKeepsInsideThePaperAtEveryDetailSize) 
     const QStringList atDefault = RowDates();
     ASSERT_GT(atDefault.size(), 20);
 
+    // No figure cut short to read as another; a date too wide for the paper at the largest sizes is cut as
+    // a text is, after its day.
     TextRule rule;
+    rule.figuresWhole = true;
+    static const QRegularExpression dateCutAfterItsDay(QStringLiteral("^figure cut: \"\\d\\d\u2026\"$"));
     CFontData& detail = *doc.m_pFontSlots[FontSlot::GeneralDetail];
     CFontData& header = *doc.m_pFontSlots[FontSlot::GeneralHeader];
     const CFontData keptDetail = detail;
@@ -352,13 +356,14 @@ TEST_F(EveryPagePlayerSheetsTest, TheSheetKeepsInsideThePaperAtEveryDetailSize) 
             const QString name =
                 QStringLiteral("%1 %2 %3 pt bold").arg(QLatin1String(set.slot), QLatin1String(face)).arg(points);
             view.ShowDisplay(DisplayMode::PlayerDetails);
-            for (int page = 1; page <= view.m_PageCount; ++page) {
-                const int bottom = kReportBottomLimit;
-                for (const QString& fault : PageFaults(PageTexts(page), rule, {}, bottom))
-                    faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
-            }
+            for (int page = 1; page <= view.m_PageCount; ++page)
+                for (const QString& fault : PageFaults(PageTexts(page), rule, {}, kReportBottomLimit))
+                    if (!dateCutAfterItsDay.match(fault).hasMatch())
+                        faults << QStringLiteral("%1, page %2: %3").arg(name).arg(page).arg(fault);
             // A date wider than the paper is cut; up to 96 points every one prints whole.
-            if (points <= 96) EXPECT_EQ(RowDates(), atDefault) << name.toStdString();
+            if (points <= 96) {
+                EXPECT_EQ(RowDates(), atDefault) << name.toStdString();
+            }
         }
     detail = keptDetail;
     header = keptHeader;

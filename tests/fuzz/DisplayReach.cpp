@@ -128,7 +128,7 @@ void NoteClosedUpTables(const CRepItem& item) {
         table->m_CloseUp <= CRepItem_CustomPlayerStats::kFiguresAsNeeded)
         g_Reached.insert(PlayerTableCloseUp(table->m_CloseUp));
     if (const auto* standings = dynamic_cast<const CRepItem_Standings*>(&item);
-        standings && standings->m_FiguresInHalves)
+        standings && standings->m_FigureLines == 2)
         g_Reached.insert(kLegacyStandingsHalves);
     if (const auto* floaters = dynamic_cast<const CRepItem_Floaters*>(&item); floaters && floaters->CarriesListOn())
         g_Reached.insert(kFloatersCarriedOn);

@@ -449,11 +449,57 @@ QStringList InkTooNear(const TextKeepingDc& dc, int room) {
     return faults;
 }
 
+// Where the page as the screen shows it (`image`, `pixelsPerTwip` of it to a twip) has ink in a pixel beside
+// one of the `uprights` drawn: the pixel next to a rule on either side must be white, but where one of the
+// `levels` meets it. The rule's own pixels are those of its place that are dark nearly all along it, wherever the
+// rasteriser put them.
+QStringList InkBesideRules(const QImage& image, const std::vector<QLine>& uprights, const std::vector<QLine>& levels,
+                           double pixelsPerTwip) {
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    constexpr int kDark = 128;  // a rule's pixel
+    constexpr int kInk = 224;   // darker than this beside a rule is ink touching it: an eighth of a pixel
+    const auto value = [&](int x, int y) { return qGray(grey.pixel(x, y)); };
+    const auto toPixels = [&](int twips) { return std::abs(twips) * pixelsPerTwip; };
+    QStringList faults;
+    for (const QLine& rule : uprights) {
+        const int top = static_cast<int>(std::ceil(toPixels(std::max(rule.y1(), rule.y2())))) + 1;
+        const int bottom = static_cast<int>(std::floor(toPixels(std::min(rule.y1(), rule.y2())))) - 1;
+        const int at = static_cast<int>(std::floor(toPixels(rule.x1())));
+        if (bottom <= top) continue;
+        std::vector<int> columns;
+        for (int x = std::max(0, at - 2); x <= std::min(grey.width() - 1, at + 2); ++x) {
+            int dark = 0;
+            for (int y = top; y <= bottom; ++y) dark += value(x, y) < kDark ? 1 : 0;
+            if (dark * 10 >= (bottom - top + 1) * 9) columns.push_back(x);
+        }
+        if (columns.empty()) {
+            faults << QStringLiteral("no rule drawn at %1").arg(rule.x1());
+            continue;
+        }
+        // A row a level rule crosses at the rule, or the row either side of it, is the rules' own.
+        const auto crossed = [&](int y) {
+            return std::any_of(levels.begin(), levels.end(), [&](const QLine& line) {
+                return std::abs(y - toPixels(line.y1())) < 2.0 && std::min(line.x1(), line.x2()) <= rule.x1() &&
+                       std::max(line.x1(), line.x2()) >= rule.x1();
+            });
+        };
+        for (const int x : {columns.front() - 1, columns.back() + 1}) {
+            if (x < 0 || x >= grey.width()) continue;
+            for (int y = top; y <= bottom; ++y)
+                if (!crossed(y) && value(x, y) < kInk) {
+                    faults << QStringLiteral("ink in pixel %1,%2 beside the rule at %3").arg(x).arg(y).arg(rule.x1());
+                    break;
+                }
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 // On screen every figure and the legend stand at least a pixel of the screen clear of the rules and the
-// texts beside them, at every zoom and in a wide face; in print only the legend is held to its room (the
-// figures keep their stored places there).
+// texts beside them, at every zoom and in a wide face, and the screen shows that pixel white; in print only
+// the legend is held to its room (the figures keep their stored places there).
 TEST_F(ResultSheetTest, OnScreenTheFiguresStandAPixelClearOfTheRules) {
     // A negative handicap, handicap games of three figures and team handicap totals of three.
     for (int g = 0; g < 3; ++g) {
@@ -504,6 +550,8 @@ TEST_F(ResultSheetTest, OnScreenTheFiguresStandAPixelClearOfTheRules) {
                                  .arg(printing ? QStringLiteral("print") : QString::number(qRound(c.zoom * 100)));
         SCOPED_TRACE(name.toStdString());
         QStringList faults;
+        std::vector<QLine> uprights;
+        std::vector<QLine> levels;
         {
             TextKeepingDc qdc(image, printing, zoom);
             ASSERT_TRUE(qdc.IsActive());
@@ -519,6 +567,8 @@ TEST_F(ResultSheetTest, OnScreenTheFiguresStandAPixelClearOfTheRules) {
             });
             ASSERT_NE(legend, qdc.painted.end());
             faults = InkTooNear(qdc, pixel);
+            uprights = qdc.uprights;
+            levels = qdc.levels;
             if (printing) faults = faults.filter(QStringLiteral("\"") + legend->text + QStringLiteral("\""));
             // The legend inside its room: side B's name column, short of the rule before side B's games.
             constexpr int kSideBFirstRule = 720 + 5040 + 1655;
@@ -527,6 +577,9 @@ TEST_F(ResultSheetTest, OnScreenTheFiguresStandAPixelClearOfTheRules) {
                               .arg(legend->ink.right())
                               .arg(kSideBFirstRule);
         }
+        // And as the screen shows it: a white pixel between every figure and its rule, wherever the
+        // rasteriser puts the rule's pixel and spreads the figure's edge.
+        if (!printing) faults << InkBesideRules(image, uprights, levels, kScreenDpi * zoom / kTwipsPerInch);
         const KeptPage kept(image, name);
         EXPECT_TRUE(NoFaults(faults));
     }

@@ -150,13 +150,17 @@ void TextKeepingDc::PaintText(int x, int y, const QString& drawn, const ReportRe
 
 void TextKeepingDc::PaintLine(QPoint from, QPoint to) {
     if (from.x() == to.x()) uprights.emplace_back(from, to);
+    if (from.y() == to.y()) levels.emplace_back(from, to);
     lowestRule = std::min({lowestRule, from.y(), to.y()});
     QtReportDc::PaintLine(from, to);
 }
 
 void TextKeepingDc::PaintPolyline(std::span<const QPoint> points) {
     for (std::size_t i = 1; i < points.size(); ++i)
-        if (points[i].x() == points[i - 1].x()) uprights.emplace_back(points[i - 1], points[i]);
+        if (points[i].x() == points[i - 1].x())
+            uprights.emplace_back(points[i - 1], points[i]);
+        else if (points[i].y() == points[i - 1].y())
+            levels.emplace_back(points[i - 1], points[i]);
     for (const QPoint& point : points) lowestRule = std::min(lowestRule, point.y());
     QtReportDc::PaintPolyline(points);
 }

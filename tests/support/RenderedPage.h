@@ -117,6 +117,7 @@ public:
     using QtReportDc::QtReportDc;
     std::vector<PaintedText> painted;
     std::vector<QLine> uprights;  // the vertical rules drawn: the cell rules of a sheet
+    std::vector<QLine> levels;    // the level rules drawn
     int lowestRule = 0;           // the lowest y a rule, box or fill reaches, in twips (y up)
 
 protected:

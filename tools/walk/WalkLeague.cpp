@@ -4,7 +4,9 @@
 //     quorvel_walk_league <folder>
 // For each name order it writes <order>.tpb, and <order>-layout-<n>.tpb for each layout n (from 1), that
 // layout first: a league opens on its first layout, which is the report a print from the command line
-// prints. Each file written is named on standard output with its layout, a tab between.
+// prints. Then results.tpb, the sample league with games marked non-qualifying in its last round bowled, for
+// the walk of the match result sheets at each zoom. Each file written is named on standard output with its
+// layout, a tab between.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,6 +14,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "league/CFixture.h"
+#include "league/FixtureSlotFlags.h"
 #include "reports/CRepForm.h"
 #include "support/SavedSample.h"
 
@@ -24,6 +28,20 @@ bool Write(CQuorvelDoc& doc, const QString& path, const QString& layout) {
     }
     std::printf("%s\t%s\n", qPrintable(path), qPrintable(layout));
     return true;
+}
+
+// The sample league as `make run` opens it, with a game of each side marked non-qualifying in every match of
+// the last round bowled (the mark the Substitutes dialog sets): each sheet then shows a marked score beside
+// its handicap score and the legend beside side B's totals.
+void MarkLastRound(CQuorvelDoc& doc) {
+    for (CFixture* fixture : doc.m_Fixtures) {
+        if (fixture->m_Round != doc.m_CurrentRound || !fixture->m_Played) continue;
+        constexpr int kMarkedGame = 1;
+        fixture->SlotFlags(CFixture::kSideA, 0) |=
+            FixtureSlotFlags::ForGame(FixtureSlotFlags::NonQualifying, kMarkedGame);
+        fixture->SlotFlags(CFixture::kSideB, 2) |=
+            FixtureSlotFlags::ForGame(FixtureSlotFlags::NonQualifying, kMarkedGame);
+    }
 }
 
 }  // namespace
@@ -61,5 +79,10 @@ int main(int argc, char** argv) {
             if (!written) return 1;
         }
     }
+    CQuorvelDoc doc;
+    doc.OnNewDocument();
+    BuildSampleLeague(doc, SampleShape());
+    MarkLastRound(doc);
+    if (!Write(doc, folder.filePath(QStringLiteral("results.tpb")), doc.m_ReportForms.GetHead()->m_Name)) return 1;
     return 0;
 }

@@ -7,47 +7,16 @@
 # Everything written goes under the scratch folder: HOME, the settings and the player database too.
 set -euo pipefail
 
-if [[ $# -lt 1 || $# -gt 2 ]]; then
-    echo "usage: $0 <scratch-folder> [build-folder]" >&2
-    exit 2
-fi
-repo=$(cd "$(dirname "$0")/../.." && pwd)
-scratch=$(mkdir -p "$1" && cd "$1" && pwd)
-build=$(cd "${2:-$repo/build}" && pwd)
-program=$build/src/quorvel
-writer=$build/tools/quorvel_walk_league
-for tool in Xvfb xdotool import pdftoppm md5sum; do
-    command -v "$tool" >/dev/null || { echo "$0: $tool is missing (apt-get install xvfb xdotool imagemagick poppler-utils)" >&2; exit 1; }
-done
-for file in "$program" "$writer"; do
-    [[ -x $file ]] || { echo "$0: $file is missing: build first (make build; cmake --build build --target quorvel_walk_league)" >&2; exit 1; }
-done
-
+readonly walk_tools=(Xvfb xdotool import pdftoppm md5sum) walk_packages="xvfb xdotool imagemagick poppler-utils"
 # The window a first start opens (four fifths of the screen) shows a whole page at the default 150 %.
 readonly screen_size=1700x2300x24
 # Time for the program to draw after a key or a start; the walk is watched by eye, not timed.
 readonly settle=${WALK_SETTLE:-0.6}
 readonly start_wait=${WALK_START_WAIT:-4}
 readonly most_pages=40
-
-export HOME=$scratch/home
-export QUORVEL_SETTINGS_DIR=$scratch/settings
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-export XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -p "$HOME" "$QUORVEL_SETTINGS_DIR" "$XDG_RUNTIME_DIR" "$scratch/png" "$scratch/pdf"
-chmod 700 "$XDG_RUNTIME_DIR"
-# Fonts as the tests measure them; no desktop theme from the user.
-unset QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR || true
-
-xvfb_pid=
-program_pid=
-cleanup() {
-    [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null || true
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+# shellcheck source=walk_common.sh
+source "$(dirname "$0")/walk_common.sh"
+mkdir -p "$scratch/pdf"
 
 # ---- The leagues ----
 "$writer" "$scratch/leagues" >"$scratch/leagues.txt"
@@ -66,22 +35,7 @@ while IFS=$'\t' read -r league layout; do
     echo "printed $name: $layout"
 done <"$scratch/leagues.txt"
 
-# ---- A virtual screen on a free display number ----
-display=
-for n in $(seq 90 199); do
-    if [[ ! -e /tmp/.X$n-lock && ! -e /tmp/.X11-unix/X$n ]]; then
-        display=:$n
-        break
-    fi
-done
-[[ -n $display ]] || { echo "$0: no free display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 "$screen_size" -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_screen
 
 shot_number=0
 prefix=
@@ -92,28 +46,6 @@ shot() {
     last_shot=$(printf '%s/png/%s%03d-%s.png' "$scratch" "$prefix" "$shot_number" "$1")
     import -window root -crop "$window_area" +repage "$last_shot"
 }
-settle() { sleep "$settle"; }
-key() {
-    xdotool key --clearmodifiers "$@"
-    settle
-}
-main_window() { xdotool search --onlyvisible --pid "$program_pid" --name ' - Quorvel$' | head -n 1; }
-# A dialog of the program by its caption, once it shows. A search by name may answer the main window too, so
-# the name is compared whole.
-dialog() {
-    local window
-    for _ in $(seq 50); do
-        for window in $(xdotool search --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null); do
-            if [[ $(xdotool getwindowname "$window") == "$1" ]]; then
-                echo "$window"
-                return
-            fi
-        done
-        sleep 0.2
-    done
-    echo "$0: no dialog \"$1\" (see the last PNG)" >&2
-    exit 1
-}
 # A dialog or message still open would take the keys meant for the menus: the walk stops and says so.
 no_stray_window() {
     local window
@@ -123,17 +55,6 @@ no_stray_window() {
         echo "$0: \"$(xdotool getwindowname "$window")\" is still open before $1: see $last_shot" >&2
         exit 1
     done
-}
-# Clicks a point of a dialog, in the dialog's own pixels.
-click_in() {
-    xdotool mousemove --window "$(dialog "$1")" "$2" "$3" click 1
-    settle
-}
-focus_main() {
-    local window
-    window=$(main_window)
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    settle
 }
 
 # Opens a main menu with the keyboard (Alt+F, then Right to the menu wanted), goes Down to the item, and into
@@ -172,28 +93,6 @@ pages() {
     done
 }
 
-start_program() {
-    "$program" "$1" >"$scratch/program-$prefix.log" 2>&1 &
-    program_pid=$!
-    sleep "$start_wait"
-    for _ in $(seq 100); do
-        [[ -n $(main_window) ]] && break
-        sleep 0.1
-    done
-    [[ -n $(main_window) ]] || { echo "$0: the program showed no window" >&2; exit 1; }
-    # A first start places the window for the screen; the view then shows the league's first layout.
-    settle
-    window_area=$(xdotool getwindowgeometry --shell "$(main_window)" | awk -F= '
-        $1 == "X" { x = $2 } $1 == "Y" { y = $2 } $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 }
-        END { printf "%dx%d+%d+%d", w, h, x, y }')
-}
-
-stop_program() {
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-    program_pid=
-}
-
 # Rows of a list that lets several be chosen: Home, then Down to each row given (in rising order), Space.
 pick_rows() {
     local at=0 row
@@ -213,7 +112,7 @@ readonly VIEW=1 PLAYER=3 TEAM=4 FIXTURES=5 RESULTS=6 REPORTS=7 VENUES=9 JUNIORS=
 walk_league() {
     local league=$1
     shot_number=0
-    start_program "$league"
+    start_program "$league" "$prefix"
     echo "$prefix: $league"
     pages first-layout
 

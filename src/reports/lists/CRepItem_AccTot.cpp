@@ -27,6 +27,17 @@ constexpr int kExpensesRight = 10800;
 constexpr int kTotalWidth = 7;
 constexpr int kCarriedWidth = 8;
 
+// A balance as it prints: whole, its amount padded to line up with the others; wider than the line (a large
+// size), without the blanks that pad its amount, so that "Balance C/F        0.00" does not run past the margin.
+QString WithinTheLine(ReportDc& dc, const QString& whole) {
+    return FirstFormThatHolds(
+        [&]() -> std::optional<QString> {
+            if (TextWidth(dc, whole) > kReportContentWidth) return std::nullopt;
+            return whole;
+        },
+        [&] { return whole.simplified(); });
+}
+
 // A text of the balances' line, where it stands and on which of the lines the balances take (from 0).
 struct BalanceField {
     int x;
@@ -57,6 +68,7 @@ public:
         int x = kReportLeftEdge;
         int line = 0;
         for (BalanceField& field : placed) {
+            field.text = WithinTheLine(m_Dc, field.text);
             const int width = TextWidth(m_Dc, field.text);
             if (x > kReportLeftEdge && x + width > kReportRightEdge) {
                 x = kReportLeftEdge;
@@ -84,7 +96,8 @@ std::vector<BalanceField> Balances(ReportDc& dc, const CRepItem_AccTot& total) {
     const QString balanceText = QStringLiteral("Balance");
     if (total.m_IsGrandTotal) {
         // The season's balance moves left of its place only as far as keeps it within the margin.
-        const QString text = QStringLiteral("%1 %2").arg(balanceText, FormatMoney(balance, kTotalWidth));
+        const QString text =
+            WithinTheLine(dc, QStringLiteral("%1 %2").arg(balanceText, FormatMoney(balance, kTotalWidth)));
         return {{std::max(kReportLeftEdge, std::min(kBroughtForwardX, kReportRightEdge - TextWidth(dc, text))), text,
                  RedWhenNegative(balance)}};
     }
@@ -123,8 +136,8 @@ void CRepItem_AccTot::Draw(ReportDc& dc, const PrintInfo&) {
     // "Sub Total" keeps a blank clear of the income total, moving left of its place where it must.
     const QString subTotal = QStringLiteral("Sub Total");
     const int subTotalEnd = incomeRight - TextWidth(dc, income.trimmed()) - TextWidth(dc, QStringLiteral(" "));
-    DrawAt(dc, std::max(kReportLeftEdge, std::min(kSubTotalX, subTotalEnd - TextWidth(dc, subTotal))), m_Y, subTotal,
-           kBlack);
+    const int subTotalX = std::max(kReportLeftEdge, std::min(kSubTotalX, subTotalEnd - TextWidth(dc, subTotal)));
+    DrawAt(dc, subTotalX, m_Y, subTotal, kBlack, false, std::max(1, subTotalEnd - subTotalX));
     DrawAt(dc, incomeRight, m_Y, income, RedWhenNegative(m_IncomeTotal), true);
     DrawAt(dc, kExpensesRight, m_Y, FormatMoney(m_ExpenseTotal, kTotalWidth), m_IncomeTotal < 0 ? kBlack : kRed, true);
 

@@ -1,7 +1,10 @@
 #include "reports/lists/CRepItem_AccTotHead1.h"
 
+#include <algorithm>
+
 #include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
+#include "reports/text/TextFitting.h"
 
 CRepItem_AccTotHead1::CRepItem_AccTotHead1() : AccountsRowItem(RepItemKind::AccTotHead1, FontSlot::GeneralHeader) {}
 
@@ -29,8 +32,14 @@ void CRepItem_AccTotHead1::Draw(ReportDc& dc, const PrintInfo&) {
     const int incomeRight = IncomeRight(dc, kIncomeRight, kExpensesRight);
     SelectFont(dc);
     const COLORREF colour = m_Font.m_Colour;
-    DrawAt(dc, kItemX, m_Y, QStringLiteral("Item"), colour);
-    DrawAt(dc, kCommentX, m_Y, QStringLiteral("Comment"), colour);
-    DrawAt(dc, incomeRight, m_Y, QStringLiteral("Income"), colour, true);
+    // At a large size the headings give way as any text, each a blank clear of the next: "Comment" would stand
+    // over "Income".
+    const QString income = QStringLiteral("Income");
+    const int blank = TextWidth(dc, QStringLiteral(" "));
+    const int incomeLeft = incomeRight - TextWidth(dc, income);
+    DrawAt(dc, kItemX, m_Y, QStringLiteral("Item"), colour, false,
+           std::max(1, std::min(kCommentX, incomeLeft) - blank - kItemX));
+    DrawAt(dc, kCommentX, m_Y, QStringLiteral("Comment"), colour, false, std::max(1, incomeLeft - blank - kCommentX));
+    DrawAt(dc, incomeRight, m_Y, income, colour, true);
     DrawExpensesHeading(dc, m_Y, incomeRight, kExpensesRight, true);
 }

@@ -1,7 +1,10 @@
 #include "reports/lists/CRepItem_AccTotHead2.h"
 
+#include <algorithm>
+
 #include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
+#include "reports/text/TextFitting.h"
 
 CRepItem_AccTotHead2::CRepItem_AccTotHead2() : AccountsRowItem(RepItemKind::AccTotHead2, FontSlot::GeneralHeader) {}
 
@@ -28,9 +31,11 @@ void CRepItem_AccTotHead2::Draw(ReportDc& dc, const PrintInfo&) {
     const int incomeRight = IncomeRight(dc, kIncomeRight, kExpensesRight);
     SelectFont(dc);
     const COLORREF colour = m_Font.m_Colour;
+    // At a large size the title gives way as any text, a blank clear of "Income".
+    const int incomeLeft = incomeRight - TextWidth(dc, QStringLiteral("Income"));
     DrawAt(dc, kItemX, m_Y,
            QStringLiteral("%1 %2 %3").arg(QStringLiteral("Total"), QStringLiteral("Items"), QStringLiteral("to Date")),
-           colour);
+           colour, false, std::max(1, incomeLeft - TextWidth(dc, QStringLiteral(" ")) - kItemX));
     DrawExpensesHeading(dc, m_Y, incomeRight, kExpensesRight, true);
     DrawAt(dc, incomeRight, m_Y, QStringLiteral("Income"), colour, true);
 }

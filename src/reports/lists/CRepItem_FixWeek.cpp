@@ -279,8 +279,9 @@ void CRepItem_FixWeek::LayOutOneColumn(ReportDc& dc, std::vector<PlacedMatch>& m
         }
     const int firstLeft = dateWidth > 0 ? kReportLeftEdge + dateWidth + kColumnGap : kReportLeftEdge;
     const int space = dc.GetTextExtent(QStringLiteral(" ")).width();
-    layout.laneGap = kLaneGap;
-    layout.nameGap = std::max(kNameGap, WidestMiddle(dc, matches, kLaneGap) + std::max(kLaneToName, 2 * space));
+    // The two lanes a word space apart at the least, so that at a large size "13 14" never reads as "1314".
+    layout.laneGap = std::max(kLaneGap, (space + 1) / 2);
+    layout.nameGap = std::max(kNameGap, WidestMiddle(dc, matches, layout.laneGap) + std::max(kLaneToName, 2 * space));
     for (PlacedMatch& match : matches) {
         match.centre = kReportCentreLine;
         match.rooms = {kReportCentreLine - layout.nameGap - firstLeft,

@@ -77,6 +77,7 @@ void CRepItem_Analysis1::CopyFrom(const CRepItem_Analysis1& other) {
 
 void CRepItem_Analysis1::Prepare(ShownLeague& shown, ObjectList<CRepItem>&, ReportDc*) {
     m_Shown = &shown;
+    if (!m_Generated) *m_Part = RowRange{};
     const auto current = static_cast<WORD>(shown.m_CurrentRound);
     Rounds rounds{m_FromRound, m_ToRound};
     if (m_AllRoundsToCurrent) rounds = {1, current};
@@ -208,32 +209,62 @@ int CRepItem_Analysis1::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
     const Lines& laid = m_Lines.Keep(LayOut(dc));
-    // The gap lies inside the item, so the rows below it never reach the next item.
-    const int gap = m_IncludeGeneralStats ? TotalsGap(*this) : 0;
+    return PartHeight(laid, m_Part->first, m_Part->end.value_or(static_cast<int>(laid.lines.size())));
+}
+
+int CRepItem_Analysis1::PartHeight(const Lines& laid, int first, int end) const {
+    const auto whole = static_cast<int>(laid.lines.size());
+    const auto totals = static_cast<int>(laid.totals);
+    // The gap lies inside the item, so the rows below it never reach the next item; a part takes it where the
+    // rows start inside it (the whole item, always).
+    const bool withGap = m_IncludeGeneralStats && ((first == 0 && end == whole) || (totals >= first && totals < end));
+    const int gap = withGap ? TotalsGap(*this) : 0;
     const int step = ReportLineStep(kLinePercent, m_DetailFont);
+    int count = 0;
+    for (int i = first; i < end && i < whole; ++i)
+        count += static_cast<int>(laid.lines[static_cast<std::size_t>(i)].caption.size());
     // A face whose cell is tall for its size reaches below its line: the last line's cell is cleared down to
     // the letters of the next item, its first line taken to start as the title does.
     int lines = 0;
-    if (laid.Count() > 0)
-        lines =
-            (laid.Count() - 1) * step + StepClearingCell(step, m_DetailFont.m_TextHeight, FontLeading(m_HeaderFont));
-    return ReportLineStep(kTitlePercent, m_HeaderFont) + lines - gap;
+    if (count > 0)
+        lines = (count - 1) * step + StepClearingCell(step, m_DetailFont.m_TextHeight, FontLeading(m_HeaderFont));
+    return (first == 0 ? ReportLineStep(kTitlePercent, m_HeaderFont) : 0) + lines - gap;
+}
+
+std::unique_ptr<CRepItem> CRepItem_Analysis1::BreakOff(ReportDc& dc, int room) {
+    if (!m_Shown) return nullptr;
+    if (!m_Lines.Kept()) GetHeight(dc);
+    const Lines* laid = m_Lines.Kept();
+    if (!laid) return nullptr;
+    const std::optional<int> fits =
+        RowsThatFit(*m_Part, m_Part->end.value_or(static_cast<int>(laid->lines.size())), room,
+                    [&](int first, int end) { return PartHeight(*laid, first, end); });
+    if (!fits) return nullptr;
+    auto rest = CarryRowsOn(*this, *fits, [](CRepItem_Analysis1& item) -> RowRange& { return *item.m_Part; });
+    // The rest counts the rounds this part names.
+    rest->SetCoveredRounds(CoveredRounds());
+    return rest;
 }
 
 void CRepItem_Analysis1::Draw(ReportDc& dc, const PrintInfo&) {
     const Lines laid = m_Lines.Take([&] { return LayOut(dc); });
     KeepFontAndColour keep(dc);
     int y = m_Y;
+    const auto first = static_cast<std::size_t>(m_Part->first);
+    const std::size_t end = std::min(
+        laid.lines.size(), static_cast<std::size_t>(m_Part->end.value_or(static_cast<int>(laid.lines.size()))));
 
-    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    // A title wider than the margins gives way as any other line: condensed, then cut at its end.
-    DrawTitleCentred(dc, kReportCentreLine, y, TitleText(), kReportContentWidth);
-    y += ReportLineStep(kTitlePercent, m_HeaderFont);
+    if (first == 0) {
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+        // A title wider than the margins gives way as any other line: condensed, then cut at its end.
+        DrawTitleCentred(dc, kReportCentreLine, y, TitleText(), kReportContentWidth);
+        y += ReportLineStep(kTitlePercent, m_HeaderFont);
+    }
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int step = ReportLineStep(kLinePercent, m_DetailFont);
     const ReportFont full = dc.Font();
-    for (std::size_t i = 0; i < laid.lines.size(); ++i) {
+    for (std::size_t i = first; i < end; ++i) {
         if (i == laid.totals && m_IncludeGeneralStats) y -= TotalsGap(*this);
         const Lines::Line& line = laid.lines[i];
         for (std::size_t k = 0; k < line.caption.size(); ++k) {
@@ -248,6 +279,8 @@ void CRepItem_Analysis1::Draw(ReportDc& dc, const PrintInfo&) {
 }
 
 void CRepItem_Analysis1::WriteHTML(HtmlWriter& html) {
+    // The item that starts the analysis writes it whole; a part a page break carried on writes nothing.
+    if (m_Generated) return;
     html.Markup(u"<CENTER><TABLE BORDER=0 COLS=1 WIDTH=100% >");
     html.Markup(u"<TR>\n");
     WriteHtmlCellCentre(html, m_HeaderFont, TitleText());

@@ -8,6 +8,7 @@
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
 #include "reports/KeptLayout.h"
+#include "reports/RowBreak.h"
 #include "reports/WorkedOut.h"
 
 // The round analysis: a title, an optional block of league totals and up to ten rows the user defines,
@@ -40,6 +41,10 @@ public:
     void Draw(ReportDc& dc, const PrintInfo& info) override;
     // The analysis slots of the item's own league (m_Shown), when it has one.
     void ApplyDefaultFonts() override;
+    // Taller than a page (a large font), the lines break between them where they would pass the bottom
+    // limit, and the rest goes on at the next page's top without the title.
+    std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
+    bool BreaksOnlyTallerThanAPage() const override { return true; }
 
     // Kind, page, spare byte, the league, every setting, the ten rows and both fonts.
     void CopyFrom(const CRepItem_Analysis1& other);
@@ -83,7 +88,12 @@ private:
     // not fit before their figures, and broken between their words onto further lines where not even the
     // narrowest fit.
     Lines LayOut(ReportDc& dc) const;
+    // The height of the part drawing lines [first, end): the title above the first, the gap below the totals
+    // where it falls inside the part.
+    int PartHeight(const Lines& laid, int first, int end) const;
 
     WorkedOut<std::optional<Rounds>> m_Covered;
     KeptLayout<Lines> m_Lines;
+    // The lines this part draws, where a page break carried the rest on.
+    WorkedOut<RowRange> m_Part;
 };

@@ -482,17 +482,8 @@ std::vector<BYTE> CRepItem_CustomPlayerStats::FigureBreaksFor(ReportDc& dc, BYTE
     // Each line takes the columns that keep inside the block from its left, and one at the least: measured
     // on one line of figures from the left, as wide as they are.
     m_FigureBreaks->clear();
-    const std::vector<CRepItem_StatColumn::Slot> slots = BlockSlots(dc, 0, figures, false);
-    const int right = FiguresRight(dc, 0);
-    std::vector<BYTE> breaks;
-    int shift = 0;
-    for (int k = from + 1; k < count; ++k) {
-        const CRepItem_StatColumn::Slot& slot = slots[static_cast<std::size_t>(k)];
-        if (slot.left - shift + slot.width <= right) continue;
-        breaks.push_back(static_cast<BYTE>(k));
-        shift = slot.left - kReportLeftEdge;
-    }
-    return breaks;
+    return CRepItem_StatColumn::FigureLineBreaks(BlockSlots(dc, 0, figures, false), from, kReportLeftEdge,
+                                                 FiguresRight(dc, 0));
 }
 
 int CRepItem_CustomPlayerStats::NameColumn() const {

@@ -192,6 +192,7 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items, ReportDc*
     m_FigureStretch = 0;
     m_SecondLine = 0;
     m_CloseUp = 0;
+    m_FigureBreaks->clear();
     m_FittedLine.reset();
     if (!m_Shown) return;
     ShownLeague& shown = *m_Shown;
@@ -392,8 +393,9 @@ std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomStandings::LineSlots(Repor
         const int shift = slots[from].left - kReportLeftEdge;
         for (std::size_t k = from; k < slots.size(); ++k) slots[k].left -= shift;
     };
-    if (m_CloseUp >= 2) startAtMargin(static_cast<std::size_t>(SecondLineFrom()));
-    if (m_CloseUp >= 3) startAtMargin(static_cast<std::size_t>(ThirdLineFrom()));
+    const std::vector<int> starts = LineStarts();
+    for (std::size_t line = 1; m_CloseUp >= 2 && line < starts.size(); ++line)
+        startAtMargin(static_cast<std::size_t>(starts[line]));
     return slots;
 }
 
@@ -403,16 +405,40 @@ bool CRepItem_CustomStandings::KeepsInLine(const std::vector<CRepItem_StatColumn
     });
 }
 
-int CRepItem_CustomStandings::ThirdLineFrom() const {
+std::vector<int> CRepItem_CustomStandings::LineStarts() const {
     const int count = m_Columns.GetCount();
     const int from = SecondLineFrom();
-    if (m_CloseUp < 3 || from >= count) return count;
-    return from + (count - from + 1) / 2;
+    if (from >= count) return {0};
+    std::vector<int> starts = {0, from};
+    if (m_CloseUp == 3) starts.push_back(from + (count - from + 1) / 2);
+    if (m_CloseUp >= 4)
+        for (const BYTE column : *m_FigureBreaks)
+            if (column > starts.back() && column < count) starts.push_back(column);
+    if (starts.back() >= count) starts.pop_back();
+    return starts;
+}
+
+int CRepItem_CustomStandings::LineOf(const std::vector<int>& starts, int column) {
+    int line = 0;
+    while (line + 1 < static_cast<int>(starts.size()) && column >= starts[static_cast<std::size_t>(line) + 1]) ++line;
+    return line;
 }
 
 int CRepItem_CustomStandings::LinesBelowName() const {
     if (!m_SecondLine) return 0;
-    return ThirdLineFrom() < m_Columns.GetCount() ? 2 : 1;
+    return std::max(1, static_cast<int>(LineStarts().size()) - 1);
+}
+
+std::vector<BYTE> CRepItem_CustomStandings::FigureBreaksFor(ReportDc& dc, const FigureShapes& figures) {
+    // Each line takes the columns that keep inside the margins from its left, one at the least: measured on
+    // one line of figures from the left margin, as wide as they are.
+    m_FigureBreaks->clear();
+    const BYTE closeUp = m_CloseUp;
+    m_CloseUp = 2;
+    for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, nullptr, true);
+    const std::vector<CRepItem_StatColumn::Slot> slots = LineSlots(dc, figures);
+    m_CloseUp = closeUp;
+    return CRepItem_StatColumn::FigureLineBreaks(slots, SecondLineFrom(), kReportLeftEdge, kReportRightEdge);
 }
 
 int CRepItem_CustomStandings::SecondLineFrom() const {
@@ -430,7 +456,6 @@ void CRepItem_CustomStandings::SetSlotEnds(ReportDc& dc, std::vector<CRepItem_St
         return;
     }
     // Each printed line's texts run up to the next text on that line.
-    const auto third = static_cast<std::size_t>(ThirdLineFrom());
     auto line = [&](std::size_t first, std::size_t end) {
         if (first >= end) return;
         CRepItem_StatColumn::SetSlotEnds(
@@ -439,9 +464,10 @@ void CRepItem_CustomStandings::SetSlotEnds(ReportDc& dc, std::vector<CRepItem_St
                                                    slots.begin() + static_cast<std::ptrdiff_t>(end)),
             kReportRightEdge);
     };
-    line(0, from);
-    line(from, third);
-    line(third, slots.size());
+    const std::vector<int> starts = LineStarts();
+    for (std::size_t k = 0; k < starts.size(); ++k)
+        line(static_cast<std::size_t>(starts[k]),
+             k + 1 < starts.size() ? static_cast<std::size_t>(starts[k + 1]) : slots.size());
 }
 
 std::vector<CRepItem_CustomStandings::NameToHold> CRepItem_CustomStandings::NamesToHold(
@@ -506,6 +532,8 @@ void CRepItem_CustomStandings::ChooseWay(ReportDc& dc, const std::vector<CTeam*>
     auto take = [&](const TableWay& way) {
         m_FigureStretch = static_cast<BYTE>(way.figureStretch);
         m_SecondLine = way.secondLine ? 1 : 0;
+        m_FigureBreaks =
+            m_SecondLine && m_CloseUp >= 4 ? FigureBreaksFor(measuring.Dc(), figures) : std::vector<BYTE>{};
     };
     auto keepsInLine = [&] {
         for (CRepItem_CustomItem* column : m_Columns) PrepareColumn(*column, nullptr, true);
@@ -518,7 +546,7 @@ void CRepItem_CustomStandings::ChooseWay(ReportDc& dc, const std::vector<CTeam*>
         BYTE closeUp = 0;
         TableWay way;
     };
-    const BYTE closings[] = {0, 1, 2, 3};
+    const BYTE closings[] = {0, 1, 2, 3, 4};
     const Closing taken = FirstWayThatHolds(
         closings,
         [&](BYTE closeUp) {
@@ -562,6 +590,7 @@ struct CRepItem_CustomStandings::FittedLine {
         ReportTextMetrics detailMetrics;
         int figureStretch = 0;
         int closeUp = 0;
+        std::vector<BYTE> breaks;
         std::vector<Column> columns;
         bool operator==(const From&) const = default;
     };
@@ -583,6 +612,7 @@ std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomStandings::SharedLineSlots
     from.detailMetrics = dc.GetTextMetrics();
     from.figureStretch = m_FigureStretch;
     from.closeUp = m_CloseUp;
+    from.breaks = *m_FigureBreaks;
     for (const CRepItem_CustomItem* column : m_Columns)
         from.columns.push_back({column->CellWidth(), column->m_StatId, column->m_Heading});
     FittedLine& line = *m_FittedLine;
@@ -643,9 +673,8 @@ void CRepItem_CustomStandings::DrawColumns(ReportDc& dc, const PrintInfo& info, 
     const std::vector<CRepItem_StatColumn::Place> places = LayOut(dc, team, row);
     const int shift = m_Generated ? m_X - kReportLeftEdge : 0;
     // The figures of a name on a line of its own stand on the line below.
-    const int secondFrom = SecondLineFrom();
-    const int thirdFrom = ThirdLineFrom();
     const int secondLine = ReportLineStep(kRowPercent, row ? m_DetailFont : m_HeaderFont);
+    const std::vector<int> starts = LineStarts();
     int k = 0;
     for (CRepItem_CustomItem* column : m_Columns) {
         PrepareColumn(*column, team, row);
@@ -653,7 +682,7 @@ void CRepItem_CustomStandings::DrawColumns(ReportDc& dc, const PrintInfo& info, 
         column->m_DrawnWidth = place.width;
         column->m_X = place.left + shift;
         column->m_SlotEnd = place.slotEnd + shift;
-        column->m_Y = y + (k >= secondFrom ? secondLine : 0) + (k >= thirdFrom ? secondLine : 0);
+        column->m_Y = y + LineOf(starts, k) * secondLine;
         ++k;
         if (row && m_NewDivision) column->m_Y += ReportLineStep(kRowPercent, column->m_Font);
         if (column->m_StatId != static_cast<BYTE>(TeamStatColumn::Space)) column->Draw(dc, info);

@@ -90,8 +90,12 @@ public:
     // Where even the names on lines of their own leave the figures' line past the right edge (a typewriter
     // face at 24 pt), how far the line closes up: 0 as set out; 1 its blank columns give up their room; 2 the
     // figures' line starts at the left margin too, under the position; 3 the second half of the figures takes
-    // a line of its own below the first, from the left margin. Not stored.
+    // a line of its own below the first, from the left margin; 4 the figures on as many lines as they need,
+    // every line from the left margin (a large size). Not stored.
     Prepared<BYTE> m_CloseUp{0};
+    // Where the figures on as many lines as they need break: the first column of each line after the first
+    // line of figures. Not stored.
+    Prepared<std::vector<BYTE>> m_FigureBreaks;
     // Where the cells of a line stand with the table's figures fitted, shared by the rows of a preparation
     // with its figures: worked out by the first row drawn on a context and taken by the others. Not stored.
     struct FittedLine;
@@ -124,10 +128,14 @@ private:
     static bool KeepsInLine(const std::vector<CRepItem_StatColumn::Slot>& slots);
     // The first column a second line prints (the one after the first name); the count of columns on one line.
     int SecondLineFrom() const;
-    // The first column the third line prints where the figures' line is split; the count of columns when not.
-    int ThirdLineFrom() const;
-    // The printed lines of figures below a name on a line of its own: 0 with none, 1, or 2 where split.
+    // The first column of each printed line: the name's line, then each line of figures below it.
+    std::vector<int> LineStarts() const;
+    // The printed line (0 the name's) a column stands on, of the lines starting at `starts`.
+    static int LineOf(const std::vector<int>& starts, int column);
+    // The printed lines of figures below a name on a line of its own: 0 with none, 1, or more where split.
     int LinesBelowName() const;
+    // Where the figures break onto as many lines as they need, each from the left margin.
+    std::vector<BYTE> FigureBreaksFor(ReportDc& dc, const FigureShapes& figures);
     // The room a row's slots leave a text that starts at each cell, a line at a time.
     void SetSlotEnds(ReportDc& dc, std::vector<CRepItem_StatColumn::Slot>& slots) const;
     // Adds the figures each column shows for the team at a standings position.

@@ -343,9 +343,9 @@ public:
     int StoredX(const Column& c) const { return m_Pyramid ? c.x : c.x + m_Shift; }
 
     // The lines in `way`, measured in the context's selected font (the table's own), which it keeps.
-    // A name on a line of its own with its figures `inHalves` puts the second half of them on a line of their
-    // own below the first, each half from the left margin.
-    TableLines Lines(ReportDc& dc, const TableWay& way, bool inHalves = false) {
+    // A name on a line of its own puts its figures on `figureLines` lines below it, each from the left margin:
+    // the first line the first share of them (in halves, the larger half), and so on.
+    TableLines Lines(ReportDc& dc, const TableWay& way, int figureLines = 1) {
         TableLines lines;
         lines.stretch = way.figureStretch != 0 ? way.figureStretch : kFontStretchNormal;
         lines.second = way.secondLine;
@@ -364,7 +364,9 @@ public:
         if (lines.stretch < kFontStretchNormal) dc.SelectFont(full);
         // A name on a line of its own leaves its figures the whole line below, or the two lines below.
         const int left = lines.second ? kReportLeftEdge : nameX;
-        const std::size_t half = lines.second && inHalves ? (figures.size() + 1) / 2 : figures.size();
+        const std::size_t parts = lines.second ? static_cast<std::size_t>(std::max(1, figureLines)) : 1;
+        // Where each line of figures starts, the first share of them the larger.
+        auto start = [&](std::size_t part) { return (part * figures.size() + parts - 1) / parts; };
         std::vector<int> ends;
         auto place = [&](std::size_t first, std::size_t end) {
             const std::vector<LegacyFigure> part(figures.begin() + static_cast<std::ptrdiff_t>(first),
@@ -377,8 +379,14 @@ public:
             }
             ends.insert(ends.end(), placed->begin(), placed->end());
         };
-        place(0, half);
-        if (half < figures.size()) place(half, figures.size());
+        std::vector<int> lineOf(figures.size(), 0);
+        for (std::size_t part = 0; part < parts; ++part) {
+            const std::size_t first = start(part);
+            const std::size_t end = start(part + 1);
+            if (first >= end) continue;
+            place(first, end);
+            for (std::size_t f = first; f < end; ++f) lineOf[f] = static_cast<int>(part) + 1;
+        }
         std::size_t f = 0;
         for (const Column& c : m_Columns) {
             if (c.id == Id::Team) {
@@ -386,7 +394,7 @@ public:
                 lines.line.push_back(0);
                 continue;
             }
-            lines.line.push_back(!lines.second ? 0 : f < half ? 1 : 2);
+            lines.line.push_back(!lines.second ? 0 : lineOf[f]);
             lines.x.push_back(ends[f++]);
         }
         return lines;
@@ -416,8 +424,8 @@ public:
     }
 
     // Whether every team's name keeps the form that tells it from the others in `way`.
-    bool NamesHold(ReportDc& dc, const TableWay& way, bool inHalves = false) {
-        const TableLines lines = Lines(dc, way, inHalves);
+    bool NamesHold(ReportDc& dc, const TableWay& way, int figureLines = 1) {
+        const TableLines lines = Lines(dc, way, figureLines);
         if (!lines.fits) return false;
         for (const auto& [position, team] : m_Rows) {
             const int room = RoomToNearestText(
@@ -582,7 +590,7 @@ int CRepItem_Standings::GetHeight(ReportDc&) {
 
 int CRepItem_Standings::LinesATeam() const {
     if (!m_SecondLine) return 1;
-    return m_FiguresInHalves ? 3 : 2;
+    return 1 + std::max<int>(1, m_FigureLines);
 }
 
 bool CRepItem_Standings::KeepsSetOutHeight() const {
@@ -601,7 +609,7 @@ void CRepItem_Standings::Edit() {
 void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     m_FigureStretch = 0;
     m_SecondLine = FALSE;
-    m_FiguresInHalves = FALSE;
+    m_FigureLines = 1;
     m_RowsApart = FALSE;
     m_RowLines = std::nullopt;
     m_Widest.reset();
@@ -615,25 +623,28 @@ void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items
     table.Order();
     TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), table.Handicap() ? 0 : kScratchShift,
                        m_StandingsKind == kPyramid, table.Rows(false));
-    // The figures below a name on one line; only where not even the narrowest keep inside it, in two halves.
+    // The figures below a name on one line; only where not even the narrowest keep inside it, in two halves;
+    // then on as many lines as they need (a large size), down to one figure a line, which always prints.
     struct Stacking {
         TableWay way;
-        bool inHalves = false;
+        int figureLines = 1;
     };
-    const bool halvings[] = {false, true};
+    std::vector<int> figureLines;
+    for (int count = 1; count <= std::max<int>(1, static_cast<int>(setOut.Columns().size()) - 1); ++count)
+        figureLines.push_back(count);
     const Stacking taken = FirstWayThatHolds(
-        halvings,
-        [&](bool inHalves) {
+        figureLines,
+        [&](int lines) {
             const TableWay way = ChooseTableWay(
-                1, [&](const TableWay& tried) { return setOut.NamesHold(dc, tried, inHalves); },
-                [&](const TableWay& tried) { return setOut.Lines(dc, tried, inHalves).fits; });
-            return Stacking{way, inHalves};
+                1, [&](const TableWay& tried) { return setOut.NamesHold(dc, tried, lines); },
+                [&](const TableWay& tried) { return setOut.Lines(dc, tried, lines).fits; });
+            return Stacking{way, lines};
         },
-        [&](bool, const Stacking& stacking) { return setOut.Lines(dc, stacking.way, stacking.inHalves).fits; });
+        [&](int, const Stacking& stacking) { return setOut.Lines(dc, stacking.way, stacking.figureLines).fits; });
     const TableWay& way = taken.way;
     m_FigureStretch = static_cast<BYTE>(way.figureStretch);
     m_SecondLine = way.secondLine ? TRUE : FALSE;
-    m_FiguresInHalves = way.secondLine && taken.inHalves ? TRUE : FALSE;
+    m_FigureLines = static_cast<BYTE>(way.secondLine ? taken.figureLines : 1);
     m_Widest = std::make_shared<const std::vector<QString>>(setOut.Widest(dc));
     const std::vector<std::pair<int, CTeam*>>& rows = setOut.Rows();
     const std::vector<bool> divisionStarts = DivisionStarts(*this, rows);
@@ -673,8 +684,7 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
         if (!team) return;
         TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), table.Handicap() ? 0 : kScratchShift,
                            m_StandingsKind == kPyramid, {}, m_Widest.get());
-        const TableLines lines =
-            setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE}, m_FiguresInHalves != FALSE);
+        const TableLines lines = setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE}, m_FigureLines);
         const int step = LegacyLineStep(m_Shown, kRowStep);
         int y = m_Y;
         if (*m_RowCarriesCaptions) {
@@ -706,8 +716,7 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
 
     TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), shift, m_StandingsKind == kPyramid,
                        m_RowsApart ? std::vector<std::pair<int, CTeam*>>{} : table.Rows(true), m_Widest.get());
-    const TableLines lines =
-        setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE}, m_FiguresInHalves != FALSE);
+    const TableLines lines = setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE}, m_FigureLines);
     const int step = LegacyLineStep(m_Shown, kRowStep);
     const int captionY = m_Y + kCaptionOffset + (step - kRowStep);
     DrawLine(dc, m_Shown, setOut, lines, captionY, nullptr, [&](const Column& c) { return table.Caption(c); });

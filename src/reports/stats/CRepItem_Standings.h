@@ -58,9 +58,9 @@ public:
     // a line of its own above its figures.
     Prepared<BYTE> m_FigureStretch{0};
     Prepared<BOOL> m_SecondLine{FALSE};
-    // Where not even the narrowest figures keep on the line below such a name, the second half of them on a
-    // line of their own below the first. Not stored.
-    Prepared<BOOL> m_FiguresInHalves{FALSE};
+    // The lines the figures below such a name take: 1; 2 where not even the narrowest keep on one, the second
+    // half on a line of its own below the first; more where not even halves keep inside it. Not stored.
+    Prepared<BYTE> m_FigureLines{1};
     // A table taller than a page is continued on the next: its rows follow the item as generated copies of
     // it, each drawing one position, and the item itself draws only its title and captions. Not stored.
     Prepared<BOOL> m_RowsApart{FALSE};

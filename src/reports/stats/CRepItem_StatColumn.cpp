@@ -123,6 +123,18 @@ std::vector<CRepItem_StatColumn::Place> CRepItem_StatColumn::PlacesOf(const std:
     return places;
 }
 
+std::vector<BYTE> CRepItem_StatColumn::FigureLineBreaks(const std::vector<Slot>& slots, int from, int left, int right) {
+    std::vector<BYTE> breaks;
+    int shift = 0;
+    for (std::size_t k = static_cast<std::size_t>(from) + 1; k < slots.size(); ++k) {
+        const Slot& slot = slots[k];
+        if (slot.left - shift + slot.width <= right) continue;
+        breaks.push_back(static_cast<BYTE>(k));
+        shift = slot.left - left;
+    }
+    return breaks;
+}
+
 void CRepItem_StatColumn::FitFigureColumns(ReportDc& dc, std::vector<Slot>& slots, const FigureShapes& figures,
                                            const CFontData& headingFont, const CFontData& figureFont,
                                            const std::optional<RoomForNames>& roomForNames) {

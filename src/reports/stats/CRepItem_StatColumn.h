@@ -100,6 +100,11 @@ public:
     static void FitFigureColumns(ReportDc& dc, std::vector<Slot>& slots, const FigureShapes& figures,
                                  const CFontData& headingFont, const CFontData& figureFont,
                                  const std::optional<RoomForNames>& roomForNames = std::nullopt);
+    // Where a line of figures from column `from` on breaks onto as many lines as it needs, each line starting
+    // at `left`: the first column of each line after the first, every line taking the columns that keep
+    // within `right` from its start and one at the least. From the slots of the figures on one line from
+    // `left`, as wide as they are.
+    static std::vector<BYTE> FigureLineBreaks(const std::vector<Slot>& slots, int from, int left, int right);
     // Sets m_SlotEnd of each cell of a row, in the font the table gave it: the room of a text runs up to
     // the next text drawn on the line, less a blank, or up to `rightEdge`.
     static void SetSlotEnds(ReportDc& dc, const std::vector<Slot>& slots, int rightEdge);

@@ -232,8 +232,8 @@ void SheetPainter::Points(int y) const {
     dc.SetTextColour(kBlack);
     for (const PointsLine& line : sheet.points) {
         if (rows.figureStretch != kFontStretchNormal) SelectLabels();
-        CRepItem::DrawTextClipped(dc, left + kLabelX, y, line.label,
-                                  LabelRoom(kLabelX, rows.HandicapEnd(), line.total[CFixture::kSideB]));
+        CRepItem::DrawTextClipped(dc, left + rows.LabelX(), y, line.label,
+                                  LabelRoom(rows.LabelX(), rows.HandicapEnd(), line.total[CFixture::kSideB]));
         CondenseSelectedFont(dc, rows.figureStretch);
         for (int side = 0; side < CFixture::kSides && line.figures; ++side) {
             CRepItem::DrawTextRightAligned(dc, SideX(side) + rows.HandicapEnd(), y, line.total[At(side)]);
@@ -249,8 +249,8 @@ void SheetPainter::Bonus() const {
     if (!rows.bonus) return;
     const int y = lastRow - (rows.substituteRows + 1) * rows.row + 15;
     if (rows.figureStretch != kFontStretchNormal) SelectLabels();
-    CRepItem::DrawTextClipped(dc, left + kLabelX, y, QStringLiteral("Bonus Points"),
-                              LabelRoom(kLabelX, rows.HandicapEnd(), QString()));
+    CRepItem::DrawTextClipped(dc, left + rows.LabelX(), y, QStringLiteral("Bonus Points"),
+                              LabelRoom(rows.LabelX(), rows.HandicapEnd(), QString()));
     CondenseSelectedFont(dc, rows.figureStretch);
     for (int side = 0; side < CFixture::kSides; ++side) {
         const std::vector<QString>& cells = sheet.bonus[At(side)];
@@ -275,7 +275,7 @@ void SheetPainter::Substitutes() const {
     for (int side = 0; side < CFixture::kSides; ++side) {
         int y = lastRow - rows.substituteRows * rows.row;
         for (const BowlerFigures& line : rows.sides[At(side)].substitutes) {
-            DrawBowlers(dc, item, rows, line, SideX(side), kSubstituteName, y, kBlue, false);
+            DrawBowlers(dc, item, rows, line, SideX(side), rows.SubstituteNameX(), y, kBlue, false);
             y += rows.row;
         }
     }

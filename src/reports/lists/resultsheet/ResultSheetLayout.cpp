@@ -191,7 +191,7 @@ FigureWidths MeasureFigures(ReportDc& dc, const CRepItem_Result& item, const Res
 int CellWidening(const FigureWidths& widths, const ResultRows& rows) {
     const int cell = kGridLines[1] - kGridLines[0];
     const int right = kGridLines[1];
-    const int hcpScoreEnd = std::min(kHcpScoreEnd[0], right - rows.pixel);
+    const int hcpScoreEnd = std::min(kHcpScoreEnd[0], right - rows.ScreenRoom());
     const int gameEnd =
         rows.playerHandicaps ? std::min(kGameEnd[0], hcpScoreEnd - widths.anyHcpGame - widths.gap) : kGameEnd[0];
     int needed = right - gameEnd + widths.anyGame;
@@ -320,7 +320,7 @@ DrawnSheet LayOutSheet(ReportDc& dc, const CRepItem_Result& item) {
     ResultRows made = MakeRows(item);
     // The pixel where the screen shows the page smallest, so that switching the zoom only scales the sheet.
     made.pixel = dc.ScreenPixel(item.m_Shown->CoarsestScreenScale());
-    made.hcpSeriesEnd = std::min(kHcpSeriesEnd, kHalf - made.pixel);
+    made.hcpSeriesEnd = std::min(kHcpSeriesEnd, kHalf - made.ScreenRoom());
     sheet.rows = PlaceFigures(dc, item, made);
     const ResultRows& rows = sheet.rows;
     for (int side = 0; side < CFixture::kSides; ++side)

@@ -160,12 +160,16 @@ struct ResultRows {
     int figureStretch = kFontStretchNormal;
     int widen = 0;
     // One pixel of the screen the sheet is laid out for, in twips (0 in print), at the smaller of the view's
-    // two zooms: on screen a figure ends at least this far left of the rule after it, and where its cell then
-    // no longer holds it, it gives way.
+    // two zooms.
     int pixel = 0;
-    // The room kept at a rule on the side a figure's start is free to give it: the stored room, or a pixel of
-    // the screen where that is more.
-    int RuleClearance() const { return std::max(kRuleClearance, pixel); }
+    // The room that shows a white pixel between a figure and a rule on that screen: two pixels, as the rule
+    // lands on a whole pixel up to one short of its place and the figure's edge shades the pixel it ends in.
+    // On screen a figure ends at least this far left of the rule after it, and where its cell then no longer
+    // holds it, it gives way.
+    int ScreenRoom() const { return 2 * pixel; }
+    // The room kept at a rule on the side a figure's start is free to give it: the stored room, or the
+    // screen's where that is more.
+    int RuleClearance() const { return std::max(kRuleClearance, ScreenRoom()); }
 
     // How many game cells stand right of a column at x: those whose rules are both at or right of it.
     static int CellsRightOf(int x) {
@@ -178,14 +182,17 @@ struct ResultRows {
         for (int& x : shifted) x = Left(x);
         return shifted;
     }
-    // Where a figure stored to end at `end` ends: there, or a pixel of the screen clear of the rule at `rule`
+    // Where a figure stored to end at `end` ends: there, or the screen's room clear of the rule at `rule`
     // after it where the stored place is nearer (both stored places).
-    int EndClearOf(int end, int rule) const { return std::min(Left(end), Left(rule) - pixel); }
+    int EndClearOf(int end, int rule) const { return std::min(Left(end), Left(rule) - ScreenRoom()); }
     int HandicapEnd() const { return EndClearOf(kHandicapEnd, kRuleFrom); }
     int HcpScoreEnd(int game) const { return EndClearOf(kHcpScoreEnd[At(game)], kGridLines[At(game + 1)]); }
-    // The date a side bowled, ending a pixel clear of the line between the sides; the legend starting so.
-    int DateEnd() const { return std::min(kDateEnd, kHalf - pixel); }
-    int LegendX() const { return std::max(kLegendX, kHalf + pixel); }
+    // The date a side bowled, ending the screen's room clear of the line between the sides; the legend and
+    // the points' labels starting so, and a substitute's name so clear of the box.
+    int DateEnd() const { return std::min(kDateEnd, kHalf - ScreenRoom()); }
+    int LegendX() const { return std::max(kLegendX, kHalf + ScreenRoom()); }
+    int LabelX() const { return std::max(kLabelX, kHalf + ScreenRoom()); }
+    int SubstituteNameX() const { return std::max(kSubstituteName, ScreenRoom()); }
     std::array<int, CFixture::kMaxGames> HcpScoreEnds() const {
         std::array<int, CFixture::kMaxGames> ends{};
         for (int g = 0; g < CFixture::kMaxGames; ++g) ends[At(g)] = HcpScoreEnd(g);

@@ -30,7 +30,8 @@ std::vector<QString> SummarySide::Figures(bool sideA, int gameCount) const {
 int SummaryLayout::Height(int first, int end) const {
     const int rows = end - first;
     const int averages = end == matches ? (averagesApart ? 2 : 1) * header : 0;
-    return (first == 0 ? 2 : 1) * header + rows * matchStep + (rows > 0 ? lastMatchBelow : 0) + averages;
+    return (first == 0 ? 1 + headingLines : headingLines) * header + rows * matchStep +
+           (rows > 0 ? lastMatchBelow : 0) + averages;
 }
 
 std::optional<int> SummaryLayout::Shift(const SummaryText& text, int first, int end) const {
@@ -346,6 +347,7 @@ void ShareOutSideALine(BasicLine& line, int room, int need, int natural, int gap
 // heading cannot stand between team B's points and the series even condensed, the team names give way.
 struct HighColumns {
     bool sideALine = false;  // each side on a line of its own, the match high on side A's
+    bool highALine = false;  // the match high on a line of its own below side B's, its heading below the others
     std::array<int, 2> teamStart{};
     std::array<int, 2> totalEnd{};
     std::array<int, 2> totalWidth{};
@@ -431,7 +433,8 @@ public:
         // The table's form is chosen first: the lines it takes place the averages below it.
         if (m_Content.matchHigh) {
             const HighColumns columns = HighColumnsFor();
-            SetMatchSteps(columns.sideALine ? 2 : 1);
+            m_Layout.headingLines = columns.highALine ? 2 : 1;
+            SetMatchSteps(columns.highALine ? 3 : columns.sideALine ? 2 : 1);
             TitleAndAverages();
             WithMatchHigh(columns);
         } else {
@@ -485,7 +488,7 @@ private:
         return ascent;
     }
     static int TopOn(int y, int lineAscent, int ascent) { return y - (lineAscent - ascent); }
-    int RowsY() const { return 2 * m_Layout.header; }
+    int RowsY() const { return (1 + m_Layout.headingLines) * m_Layout.header; }
     int MatchStep(int lines) const { return lines == 1 ? m_Layout.row : lines * m_Layout.row + m_Layout.row / 3; }
     // The step of a match of so many lines, and how much further the last match's last line reaches: its
     // texts stand on one baseline, and where their cells reach lower than a row (a face whose cell is tall
@@ -503,6 +506,7 @@ private:
     }
 
     void TitleAndAverages();
+    CRepItem::FittedText AverageLine(const QString& text, int slot);
     BasicLine BasicLineFor();
     void Basic(const BasicLine& line);
     void BasicRow(const SummaryRow& match, const BasicLine& line, int y);
@@ -510,7 +514,7 @@ private:
     HighMeasures MeasureHigh();
     HighColumns HighColumnsRight(const HighMeasures& measures) const;
     HighColumns HighSideBySide(const HighMeasures& measures);
-    HighColumns HighSideALine(const HighMeasures& measures, const NameNeeds& names);
+    HighColumns HighSideALine(const HighMeasures& measures, const NameNeeds& names, bool highALine);
     HighColumns HighColumnsFor();
     void WithMatchHigh(const HighColumns& columns);
     void HighRow(const SummaryRow& match, const HighColumns& columns, int y);
@@ -521,6 +525,21 @@ private:
     std::array<int, 4> m_Ascents{};   // by SummaryFont, of the fonts a match's line is drawn in
     std::array<int, 4> m_Descents{};  // likewise
 };
+
+// An average on its line: whole where it fits the line, else condensed, else its words cut with "…" before its
+// figure, which stays whole: at a large size "Round 49 Average Game 162.58" is wider than the page.
+CRepItem::FittedText SummaryLayOut::AverageLine(const QString& text, int slot) {
+    return FirstFormThatHolds(
+        [&]() -> std::optional<CRepItem::FittedText> {
+            CRepItem::FittedText whole = Whole(m_Dc, text);
+            if (whole.width > slot) return std::nullopt;
+            return whole;
+        },
+        [&] {
+            const qsizetype figure = text.lastIndexOf(u' ');
+            return FitTextWithMark(m_Dc, text.left(figure), text.mid(figure), slot);
+        });
+}
 
 void SummaryLayOut::TitleAndAverages() {
     SummaryRun& run = Runs(SummaryFont::Header);
@@ -537,9 +556,11 @@ void SummaryLayOut::TitleAndAverages() {
                   (m_Content.rows.empty() ? 0 : m_Layout.lastMatchBelow);
     // The league's average and the round's share a line where both stand whole an em apart; else the
     // round's takes the line below.
-    const CRepItem::FittedText league = Whole(m_Dc, m_Content.leagueAverage);
-    const CRepItem::FittedText round = Whole(m_Dc, m_Content.roundAverage);
-    m_Layout.averagesApart = league.width + EmWidth(m_Dc) + round.width > kTeamBEnd - kTeamX;
+    const int slot = kTeamBEnd - kTeamX;
+    m_Layout.averagesApart =
+        TextWidth(m_Dc, m_Content.leagueAverage) + EmWidth(m_Dc) + TextWidth(m_Dc, m_Content.roundAverage) > slot;
+    const CRepItem::FittedText league = AverageLine(m_Content.leagueAverage, slot);
+    const CRepItem::FittedText round = AverageLine(m_Content.roundAverage, slot);
     run.texts.push_back({kTeamX, y, league, nullptr, SummaryPart::Averages});
     run.texts.push_back({kTeamBEnd - round.width, m_Layout.averagesApart ? y + m_Layout.header : y, round, nullptr,
                          SummaryPart::Averages});
@@ -793,16 +814,23 @@ HighColumns SummaryLayOut::HighSideBySide(const HighMeasures& m) {
     return columns;
 }
 
-HighColumns SummaryLayOut::HighSideALine(const HighMeasures& m, const NameNeeds& names) {
+HighColumns SummaryLayOut::HighSideALine(const HighMeasures& m, const NameNeeds& names, bool highALine) {
     HighColumns columns = HighColumnsRight(m);
     columns.sideALine = true;
+    columns.highALine = highALine;
     const int need = std::max(names.toldApart[0], names.toldApart[1]);
     const int natural = std::max(names.natural[0], names.natural[1]);
     // The figures after the name and the match high's heading, condensed, after them; beyond its told-apart
-    // form the name shares what is over with the match high's bowler.
-    const int least = kTeamX + need + kSlotGap + m.totalWidth + m.gap + m.pointsWidth + m.headingGap + m.highNarrowest;
+    // form the name shares what is over with the match high's bowler. On a line of its own, the match high
+    // leaves the name all the room its figures do not take.
+    const int high = highALine ? 0 : m.headingGap + m.highNarrowest;
+    const int least = kTeamX + need + kSlotGap + m.totalWidth + m.gap + m.pointsWidth + high;
     const int over = std::max(0, columns.nameEnd - least);
-    const int nameRoom = need + std::min(over / 2, std::max(0, natural - need));
+    // Where the figures leave less than the told-apart form, the name gives way and the figures stay on the line.
+    const int figures = kSlotGap + m.totalWidth + m.gap + m.pointsWidth;
+    const int lineEnd = highALine ? kReportRightEdge : columns.nameEnd - m.headingGap - m.highNarrowest;
+    const int nameRoom = std::min(need + std::min(highALine ? over : over / 2, std::max(0, natural - need)),
+                                  std::max(1, lineEnd - kTeamX - figures));
     for (std::size_t s = 0; s < 2; ++s) {
         columns.teamStart[s] = kTeamX;
         columns.totalWidth[s] = m.totalWidth;
@@ -821,19 +849,23 @@ HighColumns SummaryLayOut::HighColumnsRight(const HighMeasures& m) const {
 
 HighColumns SummaryLayOut::HighColumnsFor() {
     const HighMeasures m = MeasureHigh();
-    // Side by side, and a side a line, worked out only where side by side does not hold.
-    constexpr std::array<bool, 2> kSideALine = {false, true};
-    auto laidOut = [&](bool sideALine) {
-        return sideALine ? HighSideALine(m, NameNeedsOf(m_Dc, m_Content, m.teamHeading)) : HighSideBySide(m);
+    // Side by side, a side a line, and a side a line with the match high on a line of its own below them,
+    // each worked out only where the one before does not hold.
+    enum class HighWay { SideBySide, SideALine, HighALine };
+    constexpr std::array<HighWay, 3> kHighWays = {HighWay::SideBySide, HighWay::SideALine, HighWay::HighALine};
+    auto laidOut = [&](HighWay way) {
+        if (way == HighWay::SideBySide) return HighSideBySide(m);
+        return HighSideALine(m, NameNeedsOf(m_Dc, m_Content, m.teamHeading), way == HighWay::HighALine);
     };
-    // The names hold where each keeps its told-apart form by the team rule and the match high's heading
-    // stands whole.
-    auto holds = [&](bool, const HighColumns& columns) {
-        return columns.pointsEnd[1] + m.headingGap + m.highNarrowest <= columns.nameEnd &&
+    // The names hold where each keeps its told-apart form by the team rule, the match high's heading stands
+    // whole after the points, or on its line, and the figures keep within the line.
+    auto holds = [&](HighWay, const HighColumns& columns) {
+        const int highFrom = columns.highALine ? kTeamX : columns.pointsEnd[1] + m.headingGap;
+        return highFrom + m.highNarrowest <= columns.nameEnd && columns.pointsEnd[1] <= columns.nameEnd &&
                NamesHold(m_Dc, m_Content, NameKeeps::ToldApart, m.teamHeading,
                          [&](std::size_t side) { return columns.NameRoom(side); });
     };
-    return FirstWayThatHolds(kSideALine, laidOut, holds);
+    return FirstWayThatHolds(kHighWays, laidOut, holds);
 }
 
 void SummaryLayOut::WithMatchHigh(const HighColumns& columns) {
@@ -841,16 +873,20 @@ void SummaryLayOut::WithMatchHigh(const HighColumns& columns) {
     const int gap = std::max(kSlotGap, m_Dc.GetTextExtent(QStringLiteral(" ")).width());
     int y = m_Layout.header;
     for (std::size_t s = 0; s < (columns.sideALine ? 1 : 2); ++s) {
-        headings.texts.push_back({columns.teamStart[s], y, Whole(m_Dc, QStringLiteral("Team"))});
+        headings.texts.push_back(
+            Fitted(columns.teamStart[s], y,
+                   CRepItem::FitText(m_Dc, QStringLiteral("Team"), std::max(1, columns.NameRoom(s))), false));
         headings.texts.push_back(RightAligned(m_Dc, columns.totalEnd[s], y, QStringLiteral("Total")));
         headings.texts.push_back(RightAligned(m_Dc, columns.pointsEnd[s], y, QStringLiteral("Pts")));
     }
-    const int highSlot = std::max(1, columns.nameEnd - columns.pointsEnd[1] - gap);
-    headings.texts.push_back(Fitted(columns.nameEnd, y, CRepItem::FitText(m_Dc, HighHeading(), highSlot), true));
+    // On a line of its own, the match high's heading takes the line below the others.
+    const int highY = columns.highALine ? y + m_Layout.header : y;
+    const int highSlot = std::max(1, columns.nameEnd - (columns.highALine ? kTeamX : columns.pointsEnd[1] + gap));
+    headings.texts.push_back(Fitted(columns.nameEnd, highY, CRepItem::FitText(m_Dc, HighHeading(), highSlot), true));
     headings.texts.push_back(
-        {columns.seriesX, y, Whole(m_Dc, m_Content.hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr"))});
+        {columns.seriesX, highY, Whole(m_Dc, m_Content.hcp ? QStringLiteral("Hcp") : QStringLiteral("Scr"))});
     Tag(headings, SummaryPart::Headings);
-    y += m_Layout.header;
+    y += m_Layout.headingLines * m_Layout.header;
     for (const SummaryRow& match : m_Content.rows) {
         const std::size_t from = m_Layout.runs.size();
         HighRow(match, columns, y);
@@ -898,9 +934,10 @@ void SummaryLayOut::HighRow(const SummaryRow& match, const HighColumns& columns,
     }
     if (match.highSeries <= 0) return;
     SummaryRun& high = Runs(SummaryFont::Detail);
-    // The bowler's name takes the room between team B's points and the series, on side A's line.
-    const int slot = std::max(1, columns.nameEnd - columns.pointsEnd[1] - kSlotGap);
-    const int highY = TopOn(y, lineAscentOf(0), figuresAscent);
+    // The bowler's name takes the room between team B's points and the series, on side A's line; on a line of
+    // its own below side B's, the room up to the series.
+    const int slot = std::max(1, columns.nameEnd - (columns.highALine ? kTeamX : columns.pointsEnd[1] + kSlotGap));
+    const int highY = columns.highALine ? y + 2 * m_Layout.row : TopOn(y, lineAscentOf(0), figuresAscent);
     high.texts.push_back(
         Fitted(columns.nameEnd, highY, FitBowlerName(m_Dc, match.highBowler, match.highName, slot), true));
     high.texts.push_back({columns.seriesX, highY, Whole(m_Dc, QString::number(match.highSeries))});

@@ -90,6 +90,7 @@ struct SummaryRun {
 struct SummaryLayout {
     int header = 0;              // the step of the title and heading lines
     int row = 0;                 // the step of a match's line, the height of a name's rectangle
+    int headingLines = 1;        // the lines of the column headings, repeated where the table carries on
     bool averagesApart = false;  // the round's average on a line of its own below the league's
     // From one match to the next: a row side by side; where the table gives way (a side a line, a name a
     // line), its lines and a third of a row more, so that each match stands apart from the next.

@@ -26,6 +26,7 @@
 #include "reports/text/FieldDirection.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TeamNames.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownCompetition.h"
 #include "shown/ShownLeague.h"
 
@@ -50,6 +51,8 @@ constexpr int kBandLabelEnd = 400;
 // The graph's figures stand a band apart and between its ticks: however large the detail font, they are
 // drawn no larger than at the sheet's usual 10 points.
 constexpr int kGraphFigureHeight = -(200 - kDetailShrink);
+// The page number of a page that carries the table on, past whatever pages the details take.
+constexpr int kTablePage = std::numeric_limits<int>::max();
 // How far below the box its lowest band's figures may reach, and above it its highest band's.
 constexpr int kBoxFoot = ScoreGraph::kBandStep;
 constexpr int kBoxHead = ScoreGraph::kBandStep;
@@ -234,9 +237,19 @@ struct CRepItem_Player::Sheet {
                                              : table.room[static_cast<std::size_t>(field)];
         const int at = y + (place.line - fromLine) * step;
         if (IsFigure(field))
-            DrawTextRightAligned(dc, place.x, at, text, room);
+            FigureEndingAt(place.x, at, text, room);
         else
             DrawTextClipped(dc, place.x, at, text, room);
+    }
+    // A figure ending at x, fitted to `room` where one is given (0: none): kept whole, or left out whole
+    // where it does not fit even condensed, never cut short to read as another figure.
+    void FigureEndingAt(int x, int at, const QString& text, int room) const {
+        if (room == 0) {
+            DrawTextRightAligned(dc, x, at, text);
+            return;
+        }
+        const FittedText fitted = FitWholeWords(dc, text, room);
+        DrawFitted(dc, x - fitted.width, at, fitted);
     }
     // A name from x that keeps left of `end`.
     void Name(int x, const QString& text, int end) const {
@@ -262,7 +275,14 @@ struct CRepItem_Player::Sheet {
     // would pass the right edge, the value goes on the line below its label, ending at the column's end or
     // further right, and each is cut to the paper where it is wider still. A contact line too long for the
     // room beside the graph goes below it.
-    void LabelledLine(const QString& label, const QString& value, bool contact) {
+    void LabelledLine(const QString& label, const QString& value, bool contact, bool mayGoBelow = true) {
+        // A pass that only measures needs where the line goes, which only a contact line's width moves, or
+        // the value's going below its label.
+        if (dry && !contact && !mayGoBelow) {
+            KeepOnPage(detailStep);
+            y += detailStep;
+            return;
+        }
         const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
         const int labelWidth = dc.GetTextExtent(label).width();
         const int valueWidth = dc.GetTextExtent(value).width();
@@ -293,7 +313,7 @@ struct CRepItem_Player::Sheet {
             KeepOnPage(detailStep);
         }
         if (Drawn()) {
-            DrawTextRightAligned(dc, placed.valueEnd, y, value, placed.below ? placed.valueEnd - labelX : 0);
+            FigureEndingAt(placed.valueEnd, y, value, placed.below ? placed.valueEnd - labelX : 0);
             linesDrawn = true;
             valueBelowLabelDrawn = valueBelowLabelDrawn || placed.below;
         }
@@ -402,7 +422,7 @@ bool CRepItem_Player::Carried() const {
 
 int CRepItem_Player::SheetPage() const {
     if (m_SheetPage >= 0) return m_SheetPage;
-    return Carried() ? std::numeric_limits<int>::max() : 0;
+    return Carried() ? kTablePage : 0;
 }
 
 CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const std::vector<Row>& rows,
@@ -427,9 +447,13 @@ CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const
     sheet.boxLeft = kBoxLeft;
     sheet.boxRight = sheet.boxLeft + kBoxWidth;
     sheet.boxBottom = sheet.boxTop - kBoxHeight;
-    // The details, placed on every page of the sheet and drawn on the one they reach.
-    DrawDetails(sheet);
-    if (!shown.m_Privacy) DrawContact(sheet);
+    // The details, placed on every page of the sheet and drawn on the one they reach; a page known to be
+    // past them carries the table on without placing them.
+    const bool pastDetails = sheet.drawPart == kTablePage || (m_DetailsPages >= 0 && sheet.drawPart > m_DetailsPages);
+    if (!pastDetails) {
+        DrawDetails(sheet);
+        if (!shown.m_Privacy) DrawContact(sheet);
+    }
     sheet.tableHere = sheet.drawPart >= sheet.part;
     if (sheet.drawPart > sheet.part) {
         // A page carrying the table on: the name line, then the captions.
@@ -513,6 +537,7 @@ std::vector<int> CRepItem_Player::PageBreaks(ReportDc& dc, const std::vector<Row
     // Details too many for the first page take the pages they run on over whole, and the table starts
     // below them on the last.
     const int detailsPages = firstPage.part;
+    m_DetailsPages = detailsPages;
     m_SheetPage = detailsPages;
     Sheet sheet = detailsPages > 0 ? StartSheet(dc, true, rows, &firstPage.table) : std::move(firstPage);
     breaks.assign(static_cast<std::size_t>(detailsPages), 0);
@@ -693,7 +718,8 @@ void CRepItem_Player::DrawDetails(Sheet& sheet) const {
         sheet.labelX = second ? columns.secondX : kLabelX;
         if (i == 0 || i == columns.first) sheet.y = top;
         const auto& [label, value] = lines[static_cast<std::size_t>(i)];
-        sheet.LabelledLine(label, value, false);
+        // Beside the box or in two columns every value stands beside its label.
+        sheet.LabelledLine(label, value, false, !columns.besideBox && columns.first == count);
         end = std::min(end, sheet.y);
     }
     if (!columns.besideBox) {

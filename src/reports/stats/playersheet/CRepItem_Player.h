@@ -71,6 +71,9 @@ public:
     // on; -1: the first page, or a page carrying the table on, as m_FirstRow and m_Generated say. Details
     // too many for the first page at a large font go on over the pages after it, before the table starts.
     int m_SheetPage = -1;
+    // The pages the details take whole before the table starts, as PageBreaks found them and the lay-out
+    // hands on: a page past them need not place the details to know it carries the table. -1: not known.
+    int m_DetailsPages = -1;
     // A row taller than a page goes on over the next: the first line of m_FirstRow this page draws, and the
     // lines of row m_EndRow it draws too (0: none). What PageBreaks found, the line of each break's row at
     // which its page starts, is kept in m_BreakLines for the lay-out to hand on.
