@@ -9,6 +9,7 @@
 #include "league/CAwards.h"
 #include "league/CPlayer.h"
 #include "platform/RecordingDc.h"
+#include "reports/ScoreGraph.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
@@ -19,6 +20,8 @@
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/playersheet/CRepItem_Player.h"
+#include "reports/stats/playersheet/PlayerRoundTable.h"
 #include "shown/DisplayMode.h"
 
 namespace long_tables {
@@ -43,6 +46,29 @@ const std::string kResultsTitleNoTime = "a results title without its time";
 const std::string kResultsTitleNoDate = "a results title without its date";
 const std::string kResultsTitleCut = "a results title cut";
 const std::string kCardForenameCut = "a player card's surname cut beside the forename letters that tell it apart";
+
+const std::string kSheetValueBelowLabel = "a player sheet's detail with its value on the line below its label";
+const std::string kSheetDetailsCarriedOn = "a player sheet's details carried on to a later page of the sheet";
+const std::string kSheetBoxCarriedOn = "a player sheet's score box on a later page of the sheet";
+const std::string kSheetRowSplit = "a player sheet's round-table row taller than a page split over pages";
+
+// The ways a player sheet's round table gives way (PlayerRoundTable::LayOut): its fixed columns; packed on one
+// line a row and more, up to a line of each game's figures of their own below the first two; from three
+// lines on the opponents in what room is left at the narrowest; flowed over the lines its fields need; and
+// flowed all the same with a field cut to the paper.
+constexpr int kRoundTableMostLines = 2 + static_cast<int>(ScoreGraph::kGameColumns.size());
+constexpr int kOpponentsInWhatIsLeftFrom = 3;
+const std::string kRoundTableFixed = "a player sheet's round table at its fixed columns";
+const std::string kRoundTableFlowed = "a player sheet's round table flowed over the lines its fields need";
+const std::string kRoundTableFlowedCut = "a player sheet's round table flowed all the same, a field cut to the paper";
+std::string RoundTablePacked(int lines) {
+    return "a player sheet's round table packed on " + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
+           " a row";
+}
+std::string RoundTableOpponentsInWhatIsLeft(int lines) {
+    return "a player sheet's round table on " + std::to_string(lines) +
+           " lines a row, the opponents in what room is left";
+}
 
 // The custom standings' ways of closing their line up (CRepItem_CustomStandings::m_CloseUp) past "as set out".
 constexpr int kCloseUpWays = 3;
@@ -99,6 +125,35 @@ void NoteCardNames(const CQuorvelDoc& doc, const RecordingDc& dc, std::set<std::
     }
 }
 
+// The forms a player sheet's page took, as its drawing tells them.
+void NotePlayerSheet(const CRepItem_Player& sheet, std::set<std::string>& reached) {
+    using PlayerRoundTable::TableWay;
+    const CRepItem_Player::DrawnForms& drawn = sheet.Drawn();
+    const PlayerRoundTable::Layout& table = drawn.table;
+    switch (table.way) {
+        case TableWay::kFixed:
+            reached.insert(kRoundTableFixed);
+            break;
+        case TableWay::kPacked:
+            reached.insert(RoundTablePacked(table.lines));
+            break;
+        case TableWay::kOpponentsInWhatIsLeft:
+            reached.insert(RoundTableOpponentsInWhatIsLeft(table.lines));
+            break;
+        case TableWay::kFlowed:
+            reached.insert(kRoundTableFlowed);
+            break;
+        case TableWay::kFlowedAllTheSame:
+            if (std::any_of(table.room.begin(), table.room.end(), [](int room) { return room > 0; }))
+                reached.insert(kRoundTableFlowedCut);
+            break;
+    }
+    if (drawn.valueBelowLabel) reached.insert(kSheetValueBelowLabel);
+    if (drawn.detailsOnLaterPage) reached.insert(kSheetDetailsCarriedOn);
+    if (drawn.boxOnLaterPage) reached.insert(kSheetBoxCarriedOn);
+    if (sheet.m_FirstLine > 0 || sheet.m_EndLine > 0) reached.insert(kSheetRowSplit);
+}
+
 }  // namespace
 
 std::vector<std::string> Forms() {
@@ -109,6 +164,11 @@ std::vector<std::string> Forms() {
                                       kAnalysisTitleCondensed,  kAnalysisTitleCut,     kResultsTitleNoTime,
                                       kResultsTitleNoDate,      kResultsTitleCut,      kCardForenameCut};
     for (int way = 1; way <= kCloseUpWays; ++way) forms.push_back(CloseUp(way));
+    forms.insert(forms.end(), {kRoundTableFixed, kRoundTableFlowed, kRoundTableFlowedCut, kSheetValueBelowLabel,
+                               kSheetDetailsCarriedOn, kSheetBoxCarriedOn, kSheetRowSplit});
+    for (int lines = 1; lines <= kRoundTableMostLines; ++lines) forms.push_back(RoundTablePacked(lines));
+    for (int lines = kOpponentsInWhatIsLeftFrom; lines <= kRoundTableMostLines; ++lines)
+        forms.push_back(RoundTableOpponentsInWhatIsLeft(lines));
     return forms;
 }
 
@@ -150,6 +210,7 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (dynamic_cast<const CRepItem_ResultSummary*>(&item)) NoteResultsTitle(call.text, reached);
     }
     if (dynamic_cast<const CRepItem_AllPlayer*>(&item)) NoteCardNames(doc, dc, reached);
+    if (const auto* sheet = dynamic_cast<const CRepItem_Player*>(&item)) NotePlayerSheet(*sheet, reached);
 }
 
 }  // namespace long_tables

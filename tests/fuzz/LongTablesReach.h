@@ -15,7 +15,11 @@ class RecordingDc;
 // standings at the height they were set out with and as tall as their rows are drawn, each way the custom
 // standings close their line up, the round analysis title condensed and cut, the results title without its
 // time, without its date and cut, an awards list's award cut to its column and a player card's surname cut
-// beside the letters of the forename that tell the bowler apart.
+// beside the letters of the forename that tell the bowler apart; and a bowler's record sheet at a large
+// general detail font: its round table in each way it gives way (its fixed columns, packed on one line a row
+// and more, the opponents in what room is left, flowed over the lines its fields need, and flowed all the
+// same with a field cut to the paper), a detail's value on the line below its label, the details and the
+// score box carried on to later pages of the sheet, and a row taller than a page split over pages.
 namespace long_tables {
 
 // Every form above, as it is named where reached or not.

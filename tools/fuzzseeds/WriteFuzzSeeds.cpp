@@ -822,9 +822,70 @@ void GiveSurnamesCutAlike(CQuorvelDoc& doc) {
     }
 }
 
+// How a record sheet's seed names the teams: as the sample league names them; by a letter each, so that the
+// opponents need little room; by a long name that differs from the others only at its end, so that they need
+// much.
+enum class SheetTeams { kAsMade, kLetters, kLongAlike };
+
+// A bowler's record sheet at a large general detail font and the general header font at `headerPoints` (0:
+// as the detail font), in a league of `games` a match: the sizes at which its round table takes each way it
+// gives way past the three lines the other sheets' seeds reach, and at which its details and contact lines,
+// its box and a row taller than a page go on over the sheet's pages. Found by a sweep of sizes (the header
+// font, the games a match and the teams' names each move where a way starts); where the sheet gives way
+// otherwise, they are to be found again so. Five lines a row, and three with the opponents in what room is
+// left, are reached with three games a match: with four, five lines hold no more than four do and are never
+// taken, and the sweep found no size at which three lines at the narrowest kept within the edge while the
+// opponents wanted more room than they left.
+struct RecordSheetSeed {
+    const char* name;
+    int games;
+    int detailPoints;
+    int headerPoints;
+    SheetTeams teams;
+};
+constexpr RecordSheetSeed kRecordSheetSeeds[] = {
+    {"packed_4_lines", 4, 40, 10, SheetTeams::kAsMade},
+    {"opponents_in_what_is_left_4_lines", 4, 48, 0, SheetTeams::kAsMade},
+    // Its value below its label, its details and box on later pages, and a row split over pages too.
+    {"opponents_in_what_is_left_6_lines", 4, 60, 0, SheetTeams::kAsMade},
+    {"packed_6_lines", 4, 60, 10, SheetTeams::kLetters},
+    {"flowed", 4, 72, 0, SheetTeams::kAsMade},
+    // A date wider than the paper's line.
+    {"flowed_all_the_same", 4, 120, 10, SheetTeams::kAsMade},
+    {"opponents_in_what_is_left_3_lines", 3, 40, 0, SheetTeams::kLongAlike},
+    {"packed_5_lines", 3, 60, 10, SheetTeams::kLetters},
+    {"opponents_in_what_is_left_5_lines", 3, 60, 0, SheetTeams::kAsMade},
+};
+
+// The host league over a longer season, of the seed's games a match, its general fonts as the seed sets them,
+// the detail font a typewriter or a serif face by turns.
+QByteArray RecordSheetBytes(const RecordSheetSeed& seed, bool typewriter) {
+    constexpr int kRounds = 12;
+    constexpr int kPlayedRounds = 10;
+    SampleLeagueShape shape = HostLeagueShape();
+    shape.games = seed.games;
+    shape.rounds = kRounds;
+    shape.playedRounds = kPlayedRounds;
+    return ShapedLeagueBytes(shape, [&seed, typewriter](CQuorvelDoc& doc) {
+        SetGeneralFonts(doc, seed.detailPoints);
+        const auto slot = [&doc](int slot) -> CFontData& { return *doc.m_pFontSlots[static_cast<std::size_t>(slot)]; };
+        slot(FontSlot::GeneralDetail).m_FaceName =
+            typewriter ? QStringLiteral("Courier New") : QStringLiteral("Times New Roman");
+        if (seed.headerPoints != 0) SetPoints(slot(FontSlot::GeneralHeader), seed.headerPoints);
+        char16_t letter = u'A';
+        for (CTeam* team : doc.m_Teams) {
+            if (seed.teams == SheetTeams::kLetters) team->m_Name = QChar(letter);
+            if (seed.teams == SheetTeams::kLongAlike)
+                team->m_Name =
+                    QStringLiteral("Featherstonehaugh Cholmondeley Wolstenholme Strike Force ") + QChar(letter);
+            ++letter;
+        }
+    });
+}
+
 // The fifty-team league at 24 points behind every report layout and behind the fixture list by round; the
 // host league behind its layouts with the tables that give way and the roster block past a page; the cards
-// of two bowlers whose names cut alike, at 24 points.
+// of two bowlers whose names cut alike, at 24 points; the record sheets at large general fonts.
 void WriteLongTableSeeds(const QString& folder) {
     constexpr int kLongTablePoints = 24;
     const char layouts = static_cast<char>(kDisplayChoices - 1);
@@ -840,6 +901,12 @@ void WriteLongTableSeeds(const QString& folder) {
     WriteSeed(
         folder, QStringLiteral("cards_cut_alike.tpb"),
         static_cast<char>(kPlayerListChoice) + EveryItemLeagueBytes(kLongTablePoints, false, GiveSurnamesCutAlike));
+    bool typewriter = true;
+    for (const RecordSheetSeed& seed : kRecordSheetSeeds) {
+        WriteSeed(folder, QStringLiteral("record_sheet_%1.tpb").arg(QString::fromLatin1(seed.name)),
+                  static_cast<char>(kPlayerSheetChoice) + RecordSheetBytes(seed, typewriter));
+        typewriter = !typewriter;
+    }
 }
 
 }  // namespace

@@ -208,6 +208,9 @@ struct CRepItem_Player::Sheet {
     // drawn in parts.
     int fromLine = 0;
     int toLine = std::numeric_limits<int>::max();
+    // What this page drew of the details and contact lines: any line, and a value below its label.
+    bool linesDrawn = false;
+    bool valueBelowLabelDrawn = false;
 
     // Whether the lines now being placed are drawn: on the page this draws, unless only measuring.
     bool Drawn() const { return !dry && part == drawPart; }
@@ -300,13 +303,20 @@ struct CRepItem_Player::Sheet {
             });
         if (contact) MakeRoomBesideGraph(placed.width);
         KeepOnPage((placed.below ? 2 : 1) * detailStep);
-        if (Drawn()) DrawTextClipped(dc, labelX, y, label, placed.below ? kReportRightEdge - labelX : 0);
+        if (Drawn()) {
+            DrawTextClipped(dc, labelX, y, label, placed.below ? kReportRightEdge - labelX : 0);
+            linesDrawn = true;
+        }
         if (placed.below) {
             y += detailStep;
             // Where a page cannot hold the two lines, the value goes on to the next.
             KeepOnPage(detailStep);
         }
-        if (Drawn()) FigureEndingAt(placed.valueEnd, y, value, placed.below ? placed.valueEnd - labelX : 0);
+        if (Drawn()) {
+            FigureEndingAt(placed.valueEnd, y, value, placed.below ? placed.valueEnd - labelX : 0);
+            linesDrawn = true;
+            valueBelowLabelDrawn = valueBelowLabelDrawn || placed.below;
+        }
         y += detailStep;
     }
 };
@@ -498,8 +508,10 @@ void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
     const std::vector<Row>& rows = m_Rows ? *m_Rows : built;
     Sheet sheet = StartSheet(dc, false, rows);
     DrawRows(sheet, rows);
-    if (sheet.boxPart == sheet.drawPart && rows.size() * static_cast<std::size_t>(sheet.games) != 0)
-        DrawGraph(sheet, static_cast<int>(rows.size()));
+    const bool boxHere = sheet.boxPart == sheet.drawPart && rows.size() * static_cast<std::size_t>(sheet.games) != 0;
+    if (boxHere) DrawGraph(sheet, static_cast<int>(rows.size()));
+    *m_Drawn = {sheet.table, sheet.valueBelowLabelDrawn, sheet.drawPart > 0 && sheet.linesDrawn,
+                boxHere && sheet.boxPart > 0};
     dc.SelectPen(pen);
 }
 
@@ -734,7 +746,10 @@ void CRepItem_Player::DrawContact(Sheet& sheet) const {
         if (field->isEmpty()) continue;
         sheet.MakeRoomBesideGraph(sheet.dc.GetTextExtent(*field).width());
         sheet.KeepOnPage(sheet.detailStep);
-        if (sheet.Drawn()) DrawTextClipped(sheet.dc, kLabelX, sheet.y, *field, kReportRightEdge - kLabelX);
+        if (sheet.Drawn()) {
+            DrawTextClipped(sheet.dc, kLabelX, sheet.y, *field, kReportRightEdge - kLabelX);
+            sheet.linesDrawn = true;
+        }
         sheet.y += sheet.detailStep;
     }
     auto line = [&sheet](const QString& label, const QString& value) { sheet.LabelledLine(label, value, true); };

@@ -9,6 +9,7 @@
 #include "league/CFontData.h"
 #include "platform/CTime.h"
 #include "reports/CRepItem.h"
+#include "reports/WorkedOut.h"
 #include "reports/stats/playersheet/PlayerRoundTable.h"
 
 class CFixture;
@@ -80,6 +81,15 @@ public:
     int m_EndLine = 0;
     std::vector<int> m_BreakLines;
 
+    // The forms the last drawing of this page took, for what tells them apart from outside; not stored.
+    struct DrawnForms {
+        PlayerRoundTable::Layout table;   // the round table's layout, the way it took among it
+        bool valueBelowLabel = false;     // a detail's or contact line's value on the line below its label
+        bool detailsOnLaterPage = false;  // details or contact lines on a page of the sheet after its first
+        bool boxOnLaterPage = false;      // the box on a page of the sheet after its first
+    };
+    const DrawnForms& Drawn() const { return *m_Drawn; }
+
 private:
     struct Sheet;
     void TakeFonts(ReportDc& dc);
@@ -103,4 +113,6 @@ private:
     // A row none of whose games has a score takes no line.
     void DrawRow(Sheet& sheet, const Row& row, int step, int& runningPins) const;
     void DrawGraph(Sheet& sheet, int rows) const;
+
+    WorkedOut<DrawnForms> m_Drawn;
 };

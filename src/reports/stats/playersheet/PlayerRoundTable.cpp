@@ -207,6 +207,7 @@ struct Laid {
 Laid Packed(int lines, int stretch, const Measures& m, const Shape& shape, int opponentsNeed) {
     Laid laid{{}, true};
     Layout& layout = laid.layout;
+    layout.way = TableWay::kPacked;
     layout.lines = lines;
     layout.stretch = stretch;
     const int gap = std::max(m.captionBlank, m.valueBlank);
@@ -242,6 +243,7 @@ Laid Packed(int lines, int stretch, const Measures& m, const Shape& shape, int o
 Laid Flowed(int stretch, const Measures& m, const Shape& shape, int opponentsNeed) {
     Laid laid{{}, true};
     Layout& layout = laid.layout;
+    layout.way = TableWay::kFlowed;
     layout.stretch = stretch;
     layout.opponentsEnd = kReportRightEdge;
     const int gap = std::max(m.captionBlank, m.valueBlank);
@@ -357,7 +359,9 @@ Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values
     auto opponentsInWhatIsLeftOn = [&](int lines) -> Way {
         return [&, lines](int stretch) -> Laid {
             if (stretch != CRepItem::kNarrowestStretch) return {};
-            return Packed(lines, stretch, measuresAt(stretch), shape, 0);
+            Laid laid = Packed(lines, stretch, measuresAt(stretch), shape, 0);
+            laid.layout.way = TableWay::kOpponentsInWhatIsLeft;
+            return laid;
         };
     };
     // Flowed over as many lines as the fields need, the opponents given the room they need.
@@ -369,6 +373,7 @@ Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values
     // wider than the paper cut to it, so that nothing runs past the right edge at any size.
     const Way flowedAllTheSame = [&](int) {
         Laid laid = Flowed(CRepItem::kNarrowestStretch, measuresAt(CRepItem::kNarrowestStretch), shape, 0);
+        laid.layout.way = TableWay::kFlowedAllTheSame;
         laid.holds = true;
         return laid;
     };

@@ -58,7 +58,13 @@ struct Place {
     int x = 0;
 };
 
+// The ways the table gives way, in the order LayOut tries them: its fixed columns; packed on `Layout::lines`
+// lines, the opponents given the room they need; packed so at the narrowest, the opponents in what room is
+// left; flowed over the lines the fields need; flowed so at the narrowest all the same.
+enum class TableWay { kFixed, kPacked, kOpponentsInWhatIsLeft, kFlowed, kFlowedAllTheSame };
+
 struct Layout {
+    TableWay way = TableWay::kFixed;  // the way it was laid out in
     std::array<Place, kFieldCount> places{};
     int lines = 1;                     // the lines of a row with scores; a row with a date only takes its date's
     int stretch = kFontStretchNormal;  // the figures' and their captions'
