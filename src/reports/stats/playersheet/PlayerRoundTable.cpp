@@ -237,9 +237,8 @@ Laid Packed(int lines, int stretch, const Measures& m, const Shape& shape, int o
 // field before it: a field goes on the line where it fits whole, else starts the next. The round and its
 // date come first, from the left edge; the opponents take the rest of their line where it gives them
 // `opponentsNeed`, else a line of their own from the left edge; the figures start on the line below them,
-// their lines a blank in. A field wider than a whole line
-// has one to itself, cut to it. Laid out whether it holds or not: it does not hold where a field is cut or
-// the opponents have less than they need.
+// their lines a blank in. A field wider than a whole line has one to itself, cut to it. Laid out whether it
+// holds or not: it does not hold where a field is cut or the opponents have less than they need.
 Laid Flowed(int stretch, const Measures& m, const Shape& shape, int opponentsNeed) {
     Laid laid{{}, true};
     Layout& layout = laid.layout;
