@@ -251,10 +251,6 @@ struct CRepItem_Player::Sheet {
         const FittedText fitted = FitWholeWords(dc, text, room);
         DrawFitted(dc, x - fitted.width, at, fitted);
     }
-    // A name from x that keeps left of `end`.
-    void Name(int x, const QString& text, int end) const {
-        if (!dry) DrawTextClipped(dc, x, y, text, end - x);
-    }
     // A text holding a team's name, which gives way by the team rule.
     void TeamName(int x, const CTeam* team, const QString& text, int end) const {
         if (!dry) DrawTeamName(dc, x, y, team, text, std::max(1, end - x));
