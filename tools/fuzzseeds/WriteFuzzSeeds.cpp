@@ -206,6 +206,15 @@ void SetPoints(CFontData& font, int points) {
     font.m_TextHeight = 0;
 }
 
+// Every report font slot of the league in a typewriter face at `points`.
+void EveryFontInTypewriter(CQuorvelDoc& doc, int points) {
+    for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
+        if (!font) font = std::make_unique<CFontData>();
+        font->m_FaceName = QStringLiteral("Liberation Mono");
+        SetPoints(*font, points);
+    }
+}
+
 // The host league with bowlers on no team who paced a game, venues shown beside high scores, and a layout
 // of each kind of table (high scores, standings and the legacy tables, player statistics, the awards and
 // the Hi Awards, the results summary and every other item), every report font at `points` (0: as the
@@ -550,11 +559,7 @@ void AddClosedUpTable(CQuorvelDoc& doc, const ClosedUpTable& seed) {
 }
 
 void StackedTablesClosedUp(CQuorvelDoc& doc) {
-    for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
-        if (!font) font = std::make_unique<CFontData>();
-        font->m_FaceName = QStringLiteral("Liberation Mono");
-        SetPoints(*font, kLegacyHalvesPoints);
-    }
+    EveryFontInTypewriter(doc, kLegacyHalvesPoints);
     for (const ClosedUpTable& seed : kClosedUpTables) AddClosedUpTable(doc, seed);
     auto form = std::make_unique<CRepForm>();
     form->m_Name = QStringLiteral("Legacy standings in halves");
@@ -576,11 +581,7 @@ QByteArray SubstitutesPastAPageBytes() {
     CQuorvelDoc doc;
     UseEmptyPlayerDatabase(doc);
     BuildSampleLeague(doc, shape);
-    for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
-        if (!font) font = std::make_unique<CFontData>();
-        font->m_FaceName = QStringLiteral("Liberation Mono");
-        SetPoints(*font, kPoints);
-    }
+    EveryFontInTypewriter(doc, kPoints);
     auto form = std::make_unique<CRepForm>();
     form->m_Name = QStringLiteral("Substitutes past a page");
     auto* floaters = form->m_Items.Emplace<CRepItem_Floaters>();
