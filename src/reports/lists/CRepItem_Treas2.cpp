@@ -104,6 +104,7 @@ CRepItem_Treas2::Match CRepItem_Treas2::LayOut(ReportDc& dc) const {
         laid.team = teams[static_cast<std::size_t>(side)];
         laid.x = way.stacked ? kSideLeft[0] : kSideLeft[side];
         const int width = SideWidth(way);
+        laid.width = width;
         SelectFont(on, m_HeaderFont);
         const std::int64_t due = SumPaymentsDueForRound(*m_Shown, m_Round) * PayingMembers(*m_Shown, *laid.team);
         const QString amount = AmountText(due, TeamArrears(*m_Shown, *laid.team));
@@ -195,7 +196,7 @@ void CRepItem_Treas2::Draw(ReportDc& dc, const PrintInfo&) {
         if (!side.amount.isEmpty()) DrawTextClipped(dc, side.x + side.amountX + side.name.width, y, side.amount);
         y -= headerStep;
         for (const QString& line : side.amountLines) {
-            TextOutUnlessEmpty(dc, side.x, y, line);
+            DrawTextClipped(dc, side.x, y, line, side.width);
             y -= headerStep;
         }
         SelectFont(dc, m_DetailFont);

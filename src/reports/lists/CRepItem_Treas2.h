@@ -37,6 +37,7 @@ private:
     struct Side {
         CTeam* team = nullptr;
         int x = 0;
+        int width = 0;  // of its column
         int top = 0;
         FittedText name;
         QString amount;  // beside the name
