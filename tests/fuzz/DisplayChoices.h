@@ -6,6 +6,7 @@
 constexpr int kDisplayChoices = 24;
 // The choices the seeds of particular forms are written behind.
 constexpr int kPlayerListChoice = 2;
+constexpr int kAccountsChoice = 3;
 constexpr int kPlayerSheetChoice = 5;
 constexpr int kFixturesByRoundChoice = 10;
 constexpr int kRecapSheetsChoice = 20;

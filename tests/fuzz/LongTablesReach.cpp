@@ -10,6 +10,9 @@
 #include "league/CPlayer.h"
 #include "platform/RecordingDc.h"
 #include "reports/ScoreGraph.h"
+#include "reports/lists/CRepItem_AccTot.h"
+#include "reports/lists/CRepItem_AccTotHead1.h"
+#include "reports/lists/CRepItem_AccTotHead2.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
@@ -47,6 +50,17 @@ const std::string kResultsTitleNoDate = "a results title without its date";
 const std::string kResultsTitleCut = "a results title cut";
 const std::string kCardForenameCut = "a player card's surname cut beside the forename letters that tell it apart";
 
+const std::string kSummaryHighALine = "a results summary's match high on a line of its own";
+const std::string kSummaryHighALineCarriedOn =
+    "a results summary carried on past a page with its match high's heading on a line of its own again";
+const std::string kSummaryAverageCondensed = "a results summary's average condensed to keep within its line";
+const std::string kSummaryAverageCut = "a results summary's average cut before its figure";
+const std::string kStandingsFigureLines = "the old-style standings' figures on three lines or more below the names";
+const std::string kAnalysisBroken = "the round analysis broken between its lines and carried on past a page";
+const std::string kFixturesLanesApart = "a round's two lanes set a word space apart, wider than their fixed gap";
+const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
+const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
+
 const std::string kSheetValueBelowLabel = "a player sheet's detail with its value on the line below its label";
 const std::string kSheetDetailsCarriedOn = "a player sheet's details carried on to a later page of the sheet";
 const std::string kSheetBoxCarriedOn = "a player sheet's score box on a later page of the sheet";
@@ -70,8 +84,9 @@ std::string RoundTableOpponentsInWhatIsLeft(int lines) {
            " lines a row, the opponents in what room is left";
 }
 
-// The custom standings' ways of closing their line up (CRepItem_CustomStandings::m_CloseUp) past "as set out".
-constexpr int kCloseUpWays = 3;
+// The custom standings' ways of closing their line up (CRepItem_CustomStandings::m_CloseUp) past "as set out",
+// up to the figures on as many lines as they need.
+constexpr int kCloseUpWays = 4;
 std::string CloseUp(int way) {
     return "the custom standings' line closed up in its way " + std::to_string(way);
 }
@@ -125,6 +140,39 @@ void NoteCardNames(const CQuorvelDoc& doc, const RecordingDc& dc, std::set<std::
     }
 }
 
+// A results summary part's forms, as its drawing tells them.
+void NoteResultSummary(const CRepItem_ResultSummary& summary, std::set<std::string>& reached) {
+    const CRepItem_ResultSummary::DrawnForms& drawn = summary.Drawn();
+    if (drawn.highALine) reached.insert(summary.CarriesTableOn() ? kSummaryHighALineCarriedOn : kSummaryHighALine);
+    if (drawn.averageCondensed) reached.insert(kSummaryAverageCondensed);
+    if (drawn.averageCut) reached.insert(kSummaryAverageCut);
+}
+
+// The accounts' headings that give way to the text after them, condensed or cut ("Comment" before
+// "Income"), and a balance that, wider than the line, lost the blanks padding its amount to its width
+// ("Balance C/F 0.00" for "Balance C/F        0.00").
+void NoteAccounts(const CRepItem& item, const RecordingDc& dc, std::set<std::string>& reached) {
+    static const QString kHeadings[] = {QStringLiteral("Item"), QStringLiteral("Comment"),
+                                        QStringLiteral("Total Items to Date"), QStringLiteral("Sub Total")};
+    static const QRegularExpression balance(QStringLiteral(R"(^Balance(?: [BC]/F)? (-?[0-9.,]+)$)"));
+    // The least width FormatMoney pads an amount of the balances' line to: seven places before the point and
+    // the pence (the carried-forward balance's is wider). An amount drawn shorter after a single blank lost it.
+    constexpr qsizetype kPaddedWidth = 7 + 3;
+    const bool accounts = dynamic_cast<const CRepItem_AccTotHead1*>(&item) ||
+                          dynamic_cast<const CRepItem_AccTotHead2*>(&item) ||
+                          dynamic_cast<const CRepItem_AccTot*>(&item);
+    if (!accounts) return;
+    for (const RecordedCall& call : dc.Calls()) {
+        if (call.text.isEmpty()) continue;
+        for (const QString& heading : kHeadings)
+            if ((call.text == heading && call.state.font.stretch < kFontStretchNormal) || CutFrom(call.text, heading))
+                reached.insert(kAccountsHeadingGivesWay);
+        if (const QRegularExpressionMatch match = balance.match(call.text);
+            match.hasMatch() && match.captured(1).size() < kPaddedWidth)
+            reached.insert(kAccountsBalanceUnpadded);
+    }
+}
+
 // The forms a player sheet's page took, as its drawing tells them.
 void NotePlayerSheet(const CRepItem_Player& sheet, std::set<std::string>& reached) {
     using PlayerRoundTable::TableWay;
@@ -164,6 +212,9 @@ std::vector<std::string> Forms() {
                                       kAnalysisTitleCondensed,  kAnalysisTitleCut,     kResultsTitleNoTime,
                                       kResultsTitleNoDate,      kResultsTitleCut,      kCardForenameCut};
     for (int way = 1; way <= kCloseUpWays; ++way) forms.push_back(CloseUp(way));
+    forms.insert(forms.end(), {kSummaryHighALine, kSummaryHighALineCarriedOn, kSummaryAverageCondensed,
+                               kSummaryAverageCut, kStandingsFigureLines, kAnalysisBroken, kFixturesLanesApart,
+                               kAccountsHeadingGivesWay, kAccountsBalanceUnpadded});
     forms.insert(forms.end(), {kRoundTableFixed, kRoundTableFlowed, kRoundTableFlowedCut, kSheetValueBelowLabel,
                                kSheetDetailsCarriedOn, kSheetBoxCarriedOn, kSheetRowSplit});
     for (int lines = 1; lines <= kRoundTableMostLines; ++lines) forms.push_back(RoundTablePacked(lines));
@@ -173,13 +224,17 @@ std::vector<std::string> Forms() {
 }
 
 void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& dc, std::set<std::string>& reached) {
-    if (dynamic_cast<const CRepItem_FixWeek*>(&item) && item.m_Generated)
-        reached.insert(doc.m_DisplayMode == DisplayMode::Fixtures ? kFixtureListCarriedOn : kFixturesCarriedOn);
+    if (const auto* fixtures = dynamic_cast<const CRepItem_FixWeek*>(&item)) {
+        if (item.m_Generated)
+            reached.insert(doc.m_DisplayMode == DisplayMode::Fixtures ? kFixtureListCarriedOn : kFixturesCarriedOn);
+        if (fixtures->DrewLanesSetApart()) reached.insert(kFixturesLanesApart);
+    }
     if (const auto* standings = dynamic_cast<const CRepItem_Standings*>(&item)) {
         if (!item.m_Generated && standings->m_RowsApart) reached.insert(kStandingsBroken);
         if (*standings->m_RowCarriesCaptions) reached.insert(kStandingsCaptions);
         if (!item.m_Generated && !standings->m_RowsApart && *standings->m_RowLines)
             reached.insert(standings->KeepsSetOutHeight() ? kStandingsSetOut : kStandingsAsDrawn);
+        if (standings->m_FigureLines >= 3) reached.insert(kStandingsFigureLines);
     }
     if (const auto* standings = dynamic_cast<const CRepItem_CustomStandings*>(&item)) {
         if (standings->CarriesCaptions()) reached.insert(kCustomStandingsCaptions);
@@ -210,6 +265,9 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (dynamic_cast<const CRepItem_ResultSummary*>(&item)) NoteResultsTitle(call.text, reached);
     }
     if (dynamic_cast<const CRepItem_AllPlayer*>(&item)) NoteCardNames(doc, dc, reached);
+    if (const auto* summary = dynamic_cast<const CRepItem_ResultSummary*>(&item)) NoteResultSummary(*summary, reached);
+    if (dynamic_cast<const CRepItem_Analysis1*>(&item) && item.m_Generated) reached.insert(kAnalysisBroken);
+    NoteAccounts(item, dc, reached);
     if (const auto* sheet = dynamic_cast<const CRepItem_Player*>(&item)) NotePlayerSheet(*sheet, reached);
 }
 

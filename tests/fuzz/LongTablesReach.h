@@ -12,9 +12,13 @@ class RecordingDc;
 // requires the display seeds to reach: a table broken over a page and carried on with its captions (the
 // fixtures of a round in a layout and in the fixture list, the standings of either kind, the player tables
 // of either kind, the awards list, a team's block of a roster broken between its bowlers), the old-style
-// standings at the height they were set out with and as tall as their rows are drawn, each way the custom
-// standings close their line up, the round analysis title condensed and cut, the results title without its
-// time, without its date and cut, an awards list's award cut to its column and a player card's surname cut
+// standings at the height they were set out with and as tall as their rows are drawn, their figures on three
+// lines and more below the names, each way the custom standings close their line up (up to their figures on
+// as many lines as they need), the round analysis title condensed and cut and its lines broken over a page,
+// the results title without its time, without its date and cut, the results summary's match high on a line
+// of its own (and so again where it is carried on past a page) and its average condensed and cut before its
+// figure, a round's lanes set a word space apart, the accounts' headings giving way and a balance without
+// the blanks that pad its amount, an awards list's award cut to its column and a player card's surname cut
 // beside the letters of the forename that tell the bowler apart; and a bowler's record sheet at a large
 // general detail font: its round table in each way it gives way (its fixed columns, packed on one line a row
 // and more, the opponents in what room is left, flowed over the lines its fields need, and flowed all the

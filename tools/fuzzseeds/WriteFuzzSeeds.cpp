@@ -206,6 +206,15 @@ void SetPoints(CFontData& font, int points) {
     font.m_TextHeight = 0;
 }
 
+// Every report font slot of the league in a typewriter face at `points`.
+void EveryFontInTypewriter(CQuorvelDoc& doc, int points) {
+    for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
+        if (!font) font = std::make_unique<CFontData>();
+        font->m_FaceName = QStringLiteral("Liberation Mono");
+        SetPoints(*font, points);
+    }
+}
+
 // The host league with bowlers on no team who paced a game, venues shown beside high scores, and a layout
 // of each kind of table (high scores, standings and the legacy tables, player statistics, the awards and
 // the Hi Awards, the results summary and every other item), every report font at `points` (0: as the
@@ -550,11 +559,7 @@ void AddClosedUpTable(CQuorvelDoc& doc, const ClosedUpTable& seed) {
 }
 
 void StackedTablesClosedUp(CQuorvelDoc& doc) {
-    for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
-        if (!font) font = std::make_unique<CFontData>();
-        font->m_FaceName = QStringLiteral("Liberation Mono");
-        SetPoints(*font, kLegacyHalvesPoints);
-    }
+    EveryFontInTypewriter(doc, kLegacyHalvesPoints);
     for (const ClosedUpTable& seed : kClosedUpTables) AddClosedUpTable(doc, seed);
     auto form = std::make_unique<CRepForm>();
     form->m_Name = QStringLiteral("Legacy standings in halves");
@@ -576,11 +581,7 @@ QByteArray SubstitutesPastAPageBytes() {
     CQuorvelDoc doc;
     UseEmptyPlayerDatabase(doc);
     BuildSampleLeague(doc, shape);
-    for (std::unique_ptr<CFontData>& font : doc.m_pFontSlots) {
-        if (!font) font = std::make_unique<CFontData>();
-        font->m_FaceName = QStringLiteral("Liberation Mono");
-        SetPoints(*font, kPoints);
-    }
+    EveryFontInTypewriter(doc, kPoints);
     auto form = std::make_unique<CRepForm>();
     form->m_Name = QStringLiteral("Substitutes past a page");
     auto* floaters = form->m_Items.Emplace<CRepItem_Floaters>();
@@ -883,9 +884,60 @@ QByteArray RecordSheetBytes(const RecordSheetSeed& seed, bool typewriter) {
     });
 }
 
+// The tables that give way only near the largest size the font chooser offers, each in a layout of its own
+// (so that its first pages are drawn), in a league of six teams: more matches than a page holds at that
+// size. The results summary takes its match high on a line of its own below its sides, its heading on a
+// line of its own again where the summary is carried on past a page, and cuts its round's average, wider
+// than the page, before its figure; the custom standings put their figures on as many lines as they need,
+// the old-style standings theirs on three lines and more; the round analysis, every row on, breaks between
+// its lines; a round's lanes stand a word space apart. Every report font in a typewriter face at
+// kLargestPoints, at which each of them gives way so; where they give way otherwise, the size is to be
+// found again.
+constexpr int kLargeSizeTeams = 6;
+constexpr int kLargestPoints = 72;
+
+// An item's header and detail fonts in `face` at `points`.
+template <typename T>
+void SetItemFace(T& item, const QString& face, int points) {
+    for (CFontData* font : {&item.m_HeaderFont, &item.m_DetailFont}) {
+        font->m_FaceName = face;
+        SetPoints(*font, points);
+    }
+}
+
+void TablesAtTheLargestSize(CQuorvelDoc& doc) {
+    const QString typewriter = QStringLiteral("Liberation Mono");
+    EveryFontInTypewriter(doc, kLargestPoints);
+    doc.m_pCurrentReport = nullptr;
+    doc.m_ReportForms.RemoveAll();
+    AddLayoutOf<CRepItem_ResultSummary>(doc, "Summary, match high", [](CRepItem_ResultSummary& summary, int) {
+        summary.m_WithMatchHigh = TRUE;
+        summary.m_HandicapPoints = TRUE;
+    });
+    AddLayoutOf<CRepItem_Analysis1>(doc, "Analysis, every row", [&typewriter](CRepItem_Analysis1& analysis, int) {
+        analysis.m_IncludeGeneralStats = 1;
+        analysis.m_RowEnabled.fill(1);
+        SetItemFace(analysis, typewriter, kLargestPoints);
+    });
+    AddLayoutOf<CRepItem_CustomStandings>(doc, "Custom standings",
+                                          [&typewriter](CRepItem_CustomStandings& standings, int) {
+                                              standings.m_DefaultsPending = TRUE;
+                                              standings.SetDefaultColumns();
+                                              SetItemFace(standings, typewriter, kLargestPoints);
+                                          });
+    AddLayoutOf<CRepItem_Standings>(doc, "Old-style standings", [](CRepItem_Standings&, int) {});
+    AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
+}
+
+// Every report font in a typewriter face at the size at which the accounts' headings give way to the text
+// after them (condensed, cut) and a balance, wider than its line, loses the blanks that pad its amount; a few
+// points larger most headings have no room left even for "…". Found by a sweep of sizes.
+constexpr int kAccountsGiveWayPoints = 48;
+
 // The fifty-team league at 24 points behind every report layout and behind the fixture list by round; the
 // host league behind its layouts with the tables that give way and the roster block past a page; the cards
-// of two bowlers whose names cut alike, at 24 points; the record sheets at large general fonts.
+// of two bowlers whose names cut alike, at 24 points; the record sheets at large general fonts; the tables
+// that give way only near the largest size, and the accounts giving way.
 void WriteLongTableSeeds(const QString& folder) {
     constexpr int kLongTablePoints = 24;
     const char layouts = static_cast<char>(kDisplayChoices - 1);
@@ -907,6 +959,13 @@ void WriteLongTableSeeds(const QString& folder) {
                   static_cast<char>(kPlayerSheetChoice) + RecordSheetBytes(seed, typewriter));
         typewriter = !typewriter;
     }
+    SampleLeagueShape sixTeams = HostLeagueShape();
+    sixTeams.teams = kLargeSizeTeams;
+    WriteSeed(folder, QStringLiteral("tables_at_the_largest_size.tpb"),
+              layouts + ShapedLeagueBytes(sixTeams, TablesAtTheLargestSize));
+    WriteSeed(folder, QStringLiteral("accounts_at_%1_points.tpb").arg(kAccountsGiveWayPoints),
+              static_cast<char>(kAccountsChoice) +
+                  HostLeagueBytesWith([](CQuorvelDoc& doc) { EveryFontInTypewriter(doc, kAccountsGiveWayPoints); }));
 }
 
 }  // namespace

@@ -455,6 +455,7 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     // A part of a list a page broke draws its own lines, its first on the line below the heading.
     const int first = m_Lines->first;
     const int end = m_Lines->end.value_or(static_cast<int>(layout.matches.size()));
+    *m_LanesSetApart = layout.across == 1 && !m_OmitLanes && layout.laneGap > kLaneGap;
     for (const PlacedMatch& match : layout.matches) {
         if (match.line < first || match.line >= end) continue;
         const int y = top + (match.line - first) * line;

@@ -48,6 +48,9 @@ public:
     // layout out again; none while no measure has kept one. For the display that breaks the list just after
     // measuring it.
     std::optional<int> KeptHeight() const;
+    // Whether the last drawing set a line's two lanes further apart than their fixed gap, a word space apart
+    // at a large size; for what tells the list's forms apart from outside, never for drawing. Not stored.
+    bool DrewLanesSetApart() const { return *m_LanesSetApart; }
 
     // Kind, page, spare byte, round, both fonts and both omit flags.
     void CopyFrom(const CRepItem_FixWeek& other);
@@ -112,6 +115,7 @@ private:
 
     // The list the last measure worked out, for the drawing after it.
     KeptLayout<RoundLayout> m_Layout;
+    WorkedOut<bool> m_LanesSetApart;
 };
 
 // A free date of the league's calendar between the rounds of a fixture list: "Free Date", the date and

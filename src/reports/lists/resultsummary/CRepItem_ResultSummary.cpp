@@ -252,12 +252,19 @@ void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
     const std::array<const CFontData*, 4> fonts{&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont};
     const int first = m_Matches->first;
     const int end = m_Matches->end.value_or(layout.matches);
+    DrawnForms& drawn = *m_Drawn;
+    drawn = {layout.headingLines > 1};
     for (const SummaryRun& run : layout.runs) {
         const CFontData& font = *fonts[static_cast<std::size_t>(run.font)];
         SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
         for (const SummaryText& text : run.texts) {
             const std::optional<int> shift = layout.Shift(text, first, end);
             if (!shift) continue;
+            if (text.part == SummaryPart::Averages) {
+                const bool cut = text.fitted.text.contains(QChar(0x2026));
+                drawn.averageCut = drawn.averageCut || cut;
+                drawn.averageCondensed = drawn.averageCondensed || (!cut && text.fitted.stretch < kFontStretchNormal);
+            }
             const int y = m_Y + text.y + *shift;
             DrawFitted(dc, text.x, y, text.fitted);
             if (text.team)

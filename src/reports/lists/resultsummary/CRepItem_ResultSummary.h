@@ -38,6 +38,14 @@ public:
     // Whether this is a part a page break carried the table on in, from a match after the first.
     bool CarriesTableOn() const { return m_Matches->first > 0; }
 
+    // The forms the last drawing of this part took, for what tells them apart from outside; not stored.
+    struct DrawnForms {
+        bool highALine = false;         // the match high on a line of its own, its heading on a second line
+        bool averageCondensed = false;  // an average drawn condensed to keep within its line
+        bool averageCut = false;        // an average cut with "…" before its figure
+    };
+    const DrawnForms& Drawn() const { return *m_Drawn; }
+
     // Whether the summary shows handicap figures: asked for, or all a league without scratch has, or
     // implied by counting the pyramid handicap points. The stored choice stays as the user made it.
     bool ShowsHandicap() const;
@@ -72,6 +80,7 @@ private:
     WorkedOut<RowRange> m_Matches;
     // The layout the last measure worked out, which drawing walks.
     KeptLayout<SummaryLayout> m_Layout;
+    WorkedOut<DrawnForms> m_Drawn;
 
     // The matches of the round without a BYE team, each with what both layouts show of it.
     std::vector<SummaryRow> Rows() const;
