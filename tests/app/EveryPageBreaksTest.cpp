@@ -21,6 +21,7 @@
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/CRepItem_best.h"
 #include "sample/SampleLeague.h"
 
 // Tables that run over pages at large fonts, in a league of fifty teams: each breaks where its rows, drawn
@@ -711,7 +712,7 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixtureListBreaksEachRoundOnceAtTwentyF
 // texts ran into each other or off the paper: the layout's title into "Quorvel 2.0" (Liberation Mono 36); the
 // floating substitutes' title over both margins (Liberation Mono 48); the round analysis's captions over their
 // figures (Liberation Mono 72); the league officers' labels, in the heading's font, into their names
-// (Liberation Mono 36).
+// (Liberation Mono 36); the best scores' positions into their bowlers' names (Liberation Mono 28).
 TEST_F(EveryPageBreaksTest, AHouseLeaguesHeadingsAndLayoutItemsStayClearAboveTwentyFourPoints) {
     OpenHouseLeague();
     struct Case {
@@ -722,7 +723,8 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHeadingsAndLayoutItemsStayClearAboveTwe
     const Case cases[] = {{"Liberation Mono", 36, "heading"},
                           {"Liberation Mono", 48, "floaters"},
                           {"Liberation Mono", 72, "analysis"},
-                          {"Liberation Mono", 36, "officers"}};
+                          {"Liberation Mono", 36, "officers"},
+                          {"Liberation Mono", 28, "best bowlers"}};
     QStringList faults;
     for (const Case& at : cases) {
         const QString name =
@@ -746,6 +748,15 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHeadingsAndLayoutItemsStayClearAboveTwe
             view.ShowDisplay(DisplayMode::CurrentReport);
         } else if (table == QLatin1String("floaters")) {
             ShowAlone<CRepItem_Floaters>(name);
+        } else if (table == QLatin1String("best bowlers")) {
+            // As the high-score layout sets it: the best ten series of rounds 1 to 12, two columns.
+            ShowAlone<CRepItem_best>(name, [](CRepItem_best& best) {
+                best.m_TwoColumns = 1;
+                best.m_NumberToList = 10;
+                best.m_ScoreKind = 2;
+                best.m_FromRound = 1;
+                best.m_ToRound = 12;
+            });
         } else {
             auto form = std::make_unique<CRepForm>();
             form->m_Name = name;
