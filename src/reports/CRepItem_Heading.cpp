@@ -23,8 +23,13 @@ namespace {
 constexpr int kHeadingRowPercent = 140;
 constexpr int kSecondRowPercent = 120;
 constexpr int kHeadingRows = 2;
-// Room kept between the league name and the title, and between the title and the program's name.
+// Room kept between the league name and the title, and between the title and the program's name: a
+// tenth of an inch, or a blank of a heading font wider than that, so that the three read apart.
 constexpr int kHeadingGap = 144;
+
+int HeadingGap(ReportDc& dc) {
+    return std::max(kHeadingGap, TextWidth(dc, QStringLiteral(" ")));
+}
 
 }  // namespace
 
@@ -34,16 +39,17 @@ CRepItem_Heading::TitleLine CRepItem_Heading::FitTitleLine(ReportDc& dc, const S
     line.left = left;
     line.right = right;
     const int programLeft = right - dc.GetTextExtent(QLatin1String(kQuorvelTitle)).width();
+    const int gap = HeadingGap(dc);
     // The league name and the title share the line up to the program's name: both whole when they fit,
     // else narrowed alike, and only then cut. The title stays centred where the league name leaves it the
     // room, else it follows the name.
-    const int room = programLeft - kHeadingGap - left;
+    const int room = programLeft - gap - left;
     // The league's name is cut only at a word's end: its season or division number stays whole.
     if (title.isEmpty()) {
         line.league = FitWholeWords(dc, shown.m_LeagueName, room);
         return line;
     }
-    const auto [leagueSlot, titleSlot] = SideBySideSlots(dc, shown.m_LeagueName, title, room - kHeadingGap);
+    const auto [leagueSlot, titleSlot] = SideBySideSlots(dc, shown.m_LeagueName, title, room - gap);
     line.league = FitWholeWords(dc, shown.m_LeagueName, leagueSlot);
     if (team) {
         std::optional<TeamNameForm> form;
@@ -52,8 +58,8 @@ CRepItem_Heading::TitleLine CRepItem_Heading::FitTitleLine(ReportDc& dc, const S
     } else {
         line.title = FitText(dc, title, titleSlot);
     }
-    const int latest = programLeft - kHeadingGap - line.title.width;
-    line.titleLeft = std::max(left + line.league.width + kHeadingGap, std::min(centre - line.title.width / 2, latest));
+    const int latest = programLeft - gap - line.title.width;
+    line.titleLeft = std::max(left + line.league.width + gap, std::min(centre - line.title.width / 2, latest));
     return line;
 }
 
@@ -132,10 +138,18 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     // The page number stands centred under the title unless the association line needs that room: then it
     // ends at the right edge, clear of it, and the association line takes everything up to it (the number's
     // two leading blanks keep them apart). Only beyond that is the association line narrowed.
-    const int pageWidth = dc.GetTextExtent(page).width();
-    int pageLeft = centre - pageWidth / 2;
-    if (left + dc.GetTextExtent(sanction).width() > pageLeft) pageLeft = kReportRightEdge - pageWidth;
-    DrawTextClipped(dc, pageLeft, y2, page);
+    // A page number wider than the margins (a very large heading font) drops its leading blanks and is
+    // narrowed as far as it must: a figure is never cut. It then takes the line from the margin.
+    CRepItem::FittedText number{page, dc.Font().stretch, dc.GetTextExtent(page).width()};
+    if (number.width > kReportContentWidth) {
+        const QString bare = page.trimmed();
+        number = FitCondensed(dc, bare, kReportContentWidth)
+                     .value_or(CRepItem::FittedText{bare, kNarrowestStretch, NarrowestWidth(dc, bare)});
+    }
+    const int pageWidth = number.width;
+    int pageLeft = std::max(left, centre - pageWidth / 2);
+    if (left + dc.GetTextExtent(sanction).width() > pageLeft) pageLeft = std::max(left, kReportRightEdge - pageWidth);
+    DrawFitted(dc, pageLeft, y2, number);
     if (!sanction.isEmpty())
         DrawFitted(dc, left, y2, FitTextWithMark(dc, shown.m_BowlingAssociation, sanctionNumber, pageLeft - left));
 }

@@ -27,6 +27,12 @@ constexpr int kSecondRowPercent = 130;
 constexpr int kRows = 2;
 constexpr int kLabelGap = 144;  // twips between a label and its entry
 
+// The gap between a label and its entry in the selected font: a blank of a large font, wider than the
+// twips set, keeps the two reading apart.
+int LabelGap(ReportDc& dc) {
+    return std::max(kLabelGap, TextWidth(dc, QStringLiteral(" ")));
+}
+
 // Where either could move the other, the name and its telephone number are isolated, so that the number
 // reads as typed and stays after the name; the name is cut, where it must be, before its number.
 QString Entry(const QString& name, const QString& phone) {
@@ -91,9 +97,9 @@ public:
         : m_Dc(dc),
           m_First(first),
           m_Second(second),
-          m_FirstEntryX(kReportLeftEdge + kLabelGap + TextWidth(dc, first.label)),
+          m_FirstEntryX(kReportLeftEdge + LabelGap(dc) + TextWidth(dc, first.label)),
           m_SecondLabelWidth(TextWidth(dc, second.label)),
-          m_SecondEntryEnd(kReportRightEdge - kLabelGap - m_SecondLabelWidth),
+          m_SecondEntryEnd(kReportRightEdge - LabelGap(dc) - m_SecondLabelWidth),
           // The two entries share the line between the labels, a clear gap apart: an entry takes the room
           // the other leaves.
           m_Room(m_SecondEntryEnd - m_FirstEntryX - std::max(2 * kLabelGap, EmWidth(dc))) {}

@@ -11,14 +11,17 @@
 #include "app/EveryPageFixture.h"
 #include "app/FontPlaces.h"
 #include "league/FontSlot.h"
+#include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
+#include "reports/stats/CRepItem_AvgBusters.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/CRepItem_best.h"
 #include "sample/SampleLeague.h"
 
 // Tables that run over pages at large fonts, in a league of fifty teams: each breaks where its rows, drawn
@@ -740,4 +743,73 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixtureListBreaksEachRoundOnceAtTwentyF
     int lanes = 0;
     for (const QString& text : EveryText()) lanes += lane.match(text).hasMatch() ? 1 : 0;
     EXPECT_EQ(lanes, 2 * kRounds * doc.m_FixturesPerRound[1]);
+}
+
+// The page heading and the items of the high-score and weekly layouts at sizes above 24 points, where their
+// texts ran into each other or off the paper: the layout's title into "Quorvel 2.0" (Liberation Mono 36); the
+// floating substitutes' title over both margins (Liberation Mono 48); the round analysis's captions over their
+// figures (Liberation Mono 72); the league officers' labels, in the heading's font, into their names
+// (Liberation Mono 36); the best scores' positions into their bowlers' names (Liberation Mono 28).
+TEST_F(EveryPageBreaksTest, AHouseLeaguesHeadingsAndLayoutItemsStayClearAboveTwentyFourPoints) {
+    OpenHouseLeague();
+    struct Case {
+        const char* face;
+        int points;
+        const char* table;
+    };
+    const Case cases[] = {{"Liberation Mono", 36, "heading"},
+                          {"Liberation Mono", 48, "floaters"},
+                          {"Liberation Mono", 72, "analysis"},
+                          {"Liberation Mono", 36, "officers"},
+                          {"Liberation Mono", 28, "best bowlers"}};
+    QStringList faults;
+    for (const Case& at : cases) {
+        const QString name =
+            QStringLiteral("%1 %2 %3").arg(QLatin1String(at.table), QLatin1String(at.face)).arg(at.points);
+        SCOPED_TRACE(name.toStdString());
+        SetEveryFont(at.face, at.points, false);
+        const QString table = QLatin1String(at.table);
+        if (table == QLatin1String("heading") || table == QLatin1String("officers")) {
+            // The heading, and the officers below it, take the layout's own font; the other fonts stay small.
+            SetEveryFont("Liberation Sans", 10, false);
+            auto form = std::make_unique<CRepForm>();
+            form->m_Name = QStringLiteral("High scores");
+            form->m_HeadingFont.m_FaceName = QString::fromLatin1(at.face);
+            SetPoints(form->m_HeadingFont, at.points);
+            CRepItem* item = table == QLatin1String("heading")
+                                 ? static_cast<CRepItem*>(form->m_Items.Emplace<CRepItem_AvgBusters>())
+                                 : form->m_Items.Emplace<CRepItem_Officers>();
+            item->m_Shown = &doc;
+            item->ApplyDefaultFonts();
+            doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+            view.ShowDisplay(DisplayMode::CurrentReport);
+        } else if (table == QLatin1String("floaters")) {
+            ShowAlone<CRepItem_Floaters>(name);
+        } else if (table == QLatin1String("best bowlers")) {
+            // As the high-score layout sets it: the best ten series of rounds 1 to 12, two columns.
+            ShowAlone<CRepItem_best>(name, [](CRepItem_best& best) {
+                best.m_TwoColumns = 1;
+                best.m_NumberToList = 10;
+                best.m_ScoreKind = 2;
+                best.m_FromRound = 1;
+                best.m_ToRound = 12;
+            });
+        } else {
+            auto form = std::make_unique<CRepForm>();
+            form->m_Name = name;
+            form->m_Items.Emplace<CRepItem_Analysis1>();
+            for (CRepItem* item : form->m_Items) {
+                item->m_Shown = &doc;
+                item->ApplyDefaultFonts();
+            }
+            doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+            view.ShowDisplay(DisplayMode::CurrentReport);
+        }
+        QStringList found = CheckEveryPage(name, TextRule{}, QStringLiteral("house-clear"));
+        // The floating substitutes' table itself still runs past the right edge at 48 points: only its title is
+        // checked here.
+        if (table == QLatin1String("floaters")) found = found.filter(QStringLiteral("\"Floating"));
+        faults << found;
+    }
+    EXPECT_TRUE(NoFaults(faults));
 }

@@ -22,6 +22,7 @@
 #include "reports/ReportGeometry.h"
 #include "reports/text/BowlerNames.h"
 #include "reports/text/TableGivesWay.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 CRepItem_Floaters::CRepItem_Floaters() : CRepItem(RepItemKind::Floaters) {}
@@ -445,7 +446,8 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
     const bool first = m_Rows->first == 0;
     if (first) {
         SelectReportFont(dc, m_TitleFont, m_TitleFont.m_Height, kFontCreateFailedMessage);
-        DrawTextCentred(dc, kReportCentreLine, y, QStringLiteral("Floating Substitutes"));
+        // A title wider than the margins gives way as any other line: condensed, then cut at its end.
+        DrawTitleCentred(dc, kReportCentreLine, y, QStringLiteral("Floating Substitutes"), kReportContentWidth);
     }
     if (shown.m_NumFloatingSubs <= 0 || !shown.m_pFloatingSubsTeam) return;
     if (first) y += ReportLineStep(kRowPercent, m_TitleFont);

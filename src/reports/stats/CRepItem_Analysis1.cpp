@@ -126,6 +126,7 @@ struct CRepItem_Analysis1::Lines {
     std::vector<Line> lines;
     std::size_t totals = 0;  // the first lines, the totals block
     int captionStretch = kFontStretchNormal;
+    bool figureAlone = false;  // some figure stands on a line of its own below its caption
 
     int Count() const {
         std::size_t count = 0;
@@ -150,7 +151,17 @@ CRepItem_Analysis1::Lines CRepItem_Analysis1::LayOut(ReportDc& dc) const {
             laid.lines.push_back({{stats.GetRowCaption(row)}, stats.m_RowText[i], kRowCaptionX, kRowValueRight});
     }
     if (laid.lines.empty()) return laid;
+    // The captions stand where they were set while each of their lines fits before its figure there; where a
+    // word leaves its figure no room, they start at the margin, which gives a large font's captions the most
+    // room before their figures.
+    const Lines asSet = FitLines(dc, laid);
+    if (!asSet.figureAlone) return asSet;
+    Lines fromMargin = laid;
+    for (Lines::Line& line : fromMargin.lines) line.captionX = kReportLeftEdge;
+    return FitLines(dc, fromMargin);
+}
 
+CRepItem_Analysis1::Lines CRepItem_Analysis1::FitLines(ReportDc& dc, Lines laid) {
     const int blank = TextWidth(dc, QStringLiteral(" "));
     std::vector<int> valueWidths;
     for (const Lines::Line& line : laid.lines) valueWidths.push_back(TextWidth(dc, line.value));
@@ -184,7 +195,8 @@ CRepItem_Analysis1::Lines CRepItem_Analysis1::LayOut(ReportDc& dc) const {
         return true;
     };
     // The captions condensed as far as the widest needs; where not even the narrowest fit, the ones too wide go
-    // on over further lines, their figure on the last.
+    // on over further lines, their figure on the last, or on a line of its own where a word of the caption
+    // leaves it no room there.
     struct CaptionWay {
         int stretch = kNarrowestStretch;
         bool furtherLines = false;
@@ -197,8 +209,11 @@ CRepItem_Analysis1::Lines CRepItem_Analysis1::LayOut(ReportDc& dc) const {
         lines.captionStretch = way.stretch;
         for (std::size_t i = 0; way.furtherLines && i < lines.lines.size(); ++i) {
             Lines::Line& line = lines.lines[i];
-            if (NarrowestWidth(dc, line.caption.front()) > slot(i))
-                line.caption = WordLines(dc, line.caption.front(), std::max(1, slot(i)));
+            if (NarrowestWidth(dc, line.caption.front()) <= slot(i)) continue;
+            line.caption = WordLines(dc, line.caption.front(), std::max(1, slot(i)));
+            if (NarrowestWidth(dc, line.caption.back()) <= slot(i)) continue;
+            line.caption.emplace_back();
+            lines.figureAlone = true;
         }
         return lines;
     };

@@ -86,8 +86,11 @@ private:
     // Each line's caption and figure: the figures where they were set, moved right as far as a caption
     // needs (no further than the margin); the captions condensed alike a step at a time where they still do
     // not fit before their figures, and broken between their words onto further lines where not even the
-    // narrowest fit.
+    // narrowest fit; where a word of one still leaves its figure no room, the captions from the left margin.
     Lines LayOut(ReportDc& dc) const;
+    // The lines fitted before their figures from where their captions stand, in the detail font the context
+    // has selected.
+    static Lines FitLines(ReportDc& dc, Lines laid);
     // The height of the part drawing lines [first, end): the title above the first, the gap below the totals
     // where it falls inside the part.
     int PartHeight(const Lines& laid, int first, int end) const;

@@ -374,11 +374,13 @@ int WidestDate(ReportDc& dc) {
 
 // A row's column ends at the selected font: a date stands a blank clear of its score at any font, moving
 // right as far as the column beside it (or the margin) allows, and beyond that the score and the name
-// before it give way. The same for every row of the list, whatever its own date.
+// before it give way. The name starts a blank clear of its position where a large font's blank is wider than
+// the room set between them. The same for every row of the list, whatever its own date.
 std::array<int, 4> EntryEdges(ReportDc& dc, const int (&stored)[4], int dateLimit) {
     std::array<int, 4> edges = {stored[0], stored[1], stored[2], stored[3]};
     const int dateWidth = WidestDate(dc);
     const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
+    edges[1] = std::max(edges[1], edges[0] + gap);
     edges[3] = std::max(edges[3], std::min(dateLimit, edges[2] + gap + dateWidth));
     edges[2] = std::min(edges[2], edges[3] - dateWidth - gap);
     return edges;
