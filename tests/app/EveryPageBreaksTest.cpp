@@ -704,3 +704,13 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixtureListBreaksEachRoundOnceAtTwentyF
     for (const QString& text : EveryText()) lanes += lane.match(text).hasMatch() ? 1 : 0;
     EXPECT_EQ(lanes, 2 * kRounds * doc.m_FixturesPerRound[1]);
 }
+
+// The week's fixtures of the big house league in a typewriter face at 28 points, where every name has a third of
+// the line: the five teams of a pub printed alike ("Crown & Anch…") where their names keep none of the letters
+// that tell them apart. Each team now prints so that it reads as itself alone.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartAtTwentyEightPoints) {
+    OpenHouseLeague();
+    SetEveryFont("Liberation Mono", 28, false);
+    ShowAlone<CRepItem_FixWeek>(QStringLiteral("fixtures Liberation Mono 28"));
+    EXPECT_TRUE(NoFaults(NotPrintedOnce(QStringLiteral("fixtures Liberation Mono 28"), EveryText(), TeamNames())));
+}
