@@ -34,16 +34,18 @@ CRepItem_Heading::TitleLine CRepItem_Heading::FitTitleLine(ReportDc& dc, const S
     line.left = left;
     line.right = right;
     const int programLeft = right - dc.GetTextExtent(QLatin1String(kQuorvelTitle)).width();
+    // The texts stand a blank apart at the least: a large font's blank outgrows the gap.
+    const int gap = std::max(kHeadingGap, dc.GetTextExtent(QStringLiteral(" ")).width());
     // The league name and the title share the line up to the program's name: both whole when they fit,
     // else narrowed alike, and only then cut. The title stays centred where the league name leaves it the
     // room, else it follows the name.
-    const int room = programLeft - kHeadingGap - left;
+    const int room = programLeft - gap - left;
     // The league's name is cut only at a word's end: its season or division number stays whole.
     if (title.isEmpty()) {
         line.league = FitWholeWords(dc, shown.m_LeagueName, room);
         return line;
     }
-    const auto [leagueSlot, titleSlot] = SideBySideSlots(dc, shown.m_LeagueName, title, room - kHeadingGap);
+    const auto [leagueSlot, titleSlot] = SideBySideSlots(dc, shown.m_LeagueName, title, room - gap);
     line.league = FitWholeWords(dc, shown.m_LeagueName, leagueSlot);
     if (team) {
         std::optional<TeamNameForm> form;
@@ -52,8 +54,8 @@ CRepItem_Heading::TitleLine CRepItem_Heading::FitTitleLine(ReportDc& dc, const S
     } else {
         line.title = FitText(dc, title, titleSlot);
     }
-    const int latest = programLeft - kHeadingGap - line.title.width;
-    line.titleLeft = std::max(left + line.league.width + kHeadingGap, std::min(centre - line.title.width / 2, latest));
+    const int latest = programLeft - gap - line.title.width;
+    line.titleLeft = std::max(left + line.league.width + gap, std::min(centre - line.title.width / 2, latest));
     return line;
 }
 
@@ -132,10 +134,19 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     // The page number stands centred under the title unless the association line needs that room: then it
     // ends at the right edge, clear of it, and the association line takes everything up to it (the number's
     // two leading blanks keep them apart). Only beyond that is the association line narrowed.
-    const int pageWidth = dc.GetTextExtent(page).width();
+    // The page number is a figure: whole; where the line cannot hold it, narrowed, then without its word; left
+    // out whole where not even that fits.
+    std::optional<FittedText> pageFitted = FittedText{page, dc.Font().stretch, dc.GetTextExtent(page).width()};
+    if (pageFitted->width > kReportContentWidth) {
+        pageFitted = FitCondensed(dc, page.trimmed(), kReportContentWidth);
+        if (!pageFitted)
+            pageFitted = FitCondensed(dc, QStringLiteral("(%1/%2)").arg(info.m_CurPage).arg(info.m_MaxPage),
+                                      kReportContentWidth);
+    }
+    const int pageWidth = pageFitted ? pageFitted->width : 0;
     int pageLeft = centre - pageWidth / 2;
     if (left + dc.GetTextExtent(sanction).width() > pageLeft) pageLeft = kReportRightEdge - pageWidth;
-    DrawTextClipped(dc, pageLeft, y2, page);
+    if (pageFitted) DrawFitted(dc, pageLeft, y2, *pageFitted);
     if (!sanction.isEmpty())
         DrawFitted(dc, left, y2, FitTextWithMark(dc, shown.m_BowlingAssociation, sanctionNumber, pageLeft - left));
 }
