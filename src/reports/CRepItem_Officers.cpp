@@ -91,12 +91,14 @@ public:
         : m_Dc(dc),
           m_First(first),
           m_Second(second),
-          m_FirstEntryX(kReportLeftEdge + kLabelGap + TextWidth(dc, first.label)),
+          // A label and its entry stand a blank apart at the least, as large fonts' blanks outgrow the gap.
+          m_LabelGap(std::max(kLabelGap, TextWidth(dc, QStringLiteral(" ")))),
+          m_FirstEntryX(kReportLeftEdge + m_LabelGap + TextWidth(dc, first.label)),
           m_SecondLabelWidth(TextWidth(dc, second.label)),
-          m_SecondEntryEnd(kReportRightEdge - kLabelGap - m_SecondLabelWidth),
+          m_SecondEntryEnd(kReportRightEdge - m_LabelGap - m_SecondLabelWidth),
           // The two entries share the line between the labels, a clear gap apart: an entry takes the room
           // the other leaves.
-          m_Room(m_SecondEntryEnd - m_FirstEntryX - std::max(2 * kLabelGap, EmWidth(dc))) {}
+          m_Room(m_SecondEntryEnd - m_FirstEntryX - std::max(2 * m_LabelGap, EmWidth(dc))) {}
 
     std::optional<OfficerRow> OnOneLine() { return BothEntriesOnALine(false); }
     std::optional<OfficerRow> OnOneLineAtInitials() { return BothEntriesOnALine(true); }
@@ -196,6 +198,7 @@ private:
     ReportDc& m_Dc;
     const Officer& m_First;
     const Officer& m_Second;
+    const int m_LabelGap;
     const int m_FirstEntryX;
     const int m_SecondLabelWidth;
     const int m_SecondEntryEnd;

@@ -111,6 +111,17 @@ protected:
         }
     }
 
+    // Every font the secretary can set, the venue fonts and each layout's heading among them, in one face and
+    // size, and the layouts' items taking theirs.
+    void SetEveryFontPlace(const char* face, int points) {
+        for (const FontPlace& place : FontPlaces(doc)) {
+            CFontData& font = place.font(doc);
+            font.m_FaceName = QString::fromLatin1(face);
+            SetPoints(font, points);
+        }
+        ApplyDefaultFontsToLayouts(doc);
+    }
+
     // The league's teams, and the bowlers on their rosters, by name.
     QStringList TeamNames() const {
         QStringList teams;
@@ -705,6 +716,40 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixtureListBreaksEachRoundOnceAtTwentyF
     EXPECT_EQ(lanes, 2 * kRounds * doc.m_FixturesPerRound[1]);
 }
 
+// The big house league's venue reports, fixture lists and League Details at large sizes, every font the
+// secretary can set at once: where a face tall for its size (C059) printed the last line of a page 7 points below
+// the limit (the handicap table, the fixtures by team, the venue averages), where a typewriter face's labels and
+// column captions ran into their neighbours at 28 points ("President" into its officer, one venue's caption into
+// the next) and the page heading's title into the program's name at 36, where League Details set a line of
+// points per game ("1, 1, 1, 1") ending on the centre line past the left margin at 48, and where a venue's high
+// scores at 48 points ran 228 points below the limit, a section of them being taller than a page. Every page's
+// ink within the margins and clear of its neighbours.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesVenueAndFixtureListsStayOnThePaperAboveTwentyFourPoints) {
+    OpenHouseLeague();
+    struct Case {
+        const char* face;
+        int points;
+        QStringList displays;
+    };
+    const Case cases[] = {
+        {"C059",
+         28,
+         {QStringLiteral("league details"), QStringLiteral("fixtures by team"), QStringLiteral("venue averages")}},
+        {"Liberation Mono", 28, {QStringLiteral("league details"), QStringLiteral("venue averages")}},
+        {"Liberation Mono", 36, {QStringLiteral("venue details")}},
+        {"Liberation Mono", 48, {QStringLiteral("league details")}},
+        {"C059", 48, {QStringLiteral("venue high scores")}},
+    };
+    QStringList faults;
+    for (const Case& at : cases) {
+        SCOPED_TRACE(std::string(at.face) + " " + std::to_string(at.points));
+        SetEveryFontPlace(at.face, at.points);
+        faults << CheckEveryDisplay(TextRule{}, QStringLiteral("house-large"),
+                                    [&](const QString& name) { return at.displays.contains(name); });
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // The week's fixtures of the big house league in a typewriter face at 28 points, where every name has a third of
 // the line: the five teams of a pub printed alike ("Crown & Anch…") where their names keep none of the letters
 // that tell them apart. Each team now prints so that it reads as itself alone.
@@ -713,4 +758,15 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartAtTwentyEight
     SetEveryFont("Liberation Mono", 28, false);
     ShowAlone<CRepItem_FixWeek>(QStringLiteral("fixtures Liberation Mono 28"));
     EXPECT_TRUE(NoFaults(NotPrintedOnce(QStringLiteral("fixtures Liberation Mono 28"), EveryText(), TeamNames())));
+}
+
+// The week's fixtures of the big house league in a face tall for its size (C059 48), where the last match of a
+// page printed 10 points below the limit: its letters reach below the line's step. Every page's ink within the
+// margins.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesWeeksFixturesStayOnThePaperInATallFaceAtFortyEightPoints) {
+    OpenHouseLeague();
+    SetEveryFontPlace("C059", 48);
+    ShowAlone<CRepItem_FixWeek>(QStringLiteral("fixtures C059 48"));
+    EXPECT_TRUE(
+        NoFaults(CheckEveryPage(QStringLiteral("fixtures C059 48"), TextRule{}, QStringLiteral("house-large"))));
 }
