@@ -123,8 +123,7 @@ public:
             const std::optional<CRepItem::FittedText> name = FitOfficer(m_Dc, officer->name, QString(), slot);
             PlaceEntry(row, name ? *name : CRepItem::FitText(m_Dc, InitialAndSurname(officer->name), slot), isSecond,
                        line++);
-            if (!officer->phone.isEmpty())
-                PlaceEntry(row, CRepItem::FitText(m_Dc, PhoneAlone(officer->phone), slot), isSecond, line++);
+            if (!officer->phone.isEmpty()) PlacePhone(row, PhoneAlone(officer->phone), slot, isSecond, line++);
         }
         row.lines = line;
         return InOrder(std::move(row));
@@ -136,6 +135,16 @@ private:
     }
     void PlaceEntry(OfficerRow& row, const CRepItem::FittedText& fitted, bool ofSecond, int line) const {
         row.texts.push_back({ofSecond ? m_SecondEntryEnd - fitted.width : m_FirstEntryX, line, ofSecond, fitted});
+    }
+    // A telephone number on a line of its own, below its officer's name: a number is whole or left out whole,
+    // so one the name's slot cannot hold takes the whole line, from the officer's edge.
+    void PlacePhone(OfficerRow& row, const QString& phone, int slot, bool ofSecond, int line) const {
+        if (const std::optional<CRepItem::FittedText> fitted = FitCondensed(m_Dc, phone, slot)) {
+            PlaceEntry(row, *fitted, ofSecond, line);
+            return;
+        }
+        const CRepItem::FittedText fitted = CRepItem::FitText(m_Dc, phone, kReportContentWidth);
+        row.texts.push_back({ofSecond ? kReportRightEdge - fitted.width : kReportLeftEdge, line, ofSecond, fitted});
     }
     // Both labels on the row's first line.
     OfficerRow Labelled() const {

@@ -723,7 +723,8 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixtureListBreaksEachRoundOnceAtTwentyF
 // the next) and the page heading's title into the program's name at 36, where League Details set a line of
 // points per game ("1, 1, 1, 1") ending on the centre line past the left margin at 48, and where a venue's high
 // scores at 48 points ran 228 points below the limit, a section of them being taller than a page. Every page's
-// ink within the margins and clear of its neighbours.
+// ink within the margins and clear of its neighbours, and every officer's telephone number printed (at 48 points
+// one the name's slot could not hold was left out).
 TEST_F(EveryPageBreaksTest, AHouseLeaguesVenueAndFixtureListsStayOnThePaperAboveTwentyFourPoints) {
     OpenHouseLeague();
     struct Case {
@@ -746,6 +747,17 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesVenueAndFixtureListsStayOnThePaperAbove
         SetEveryFontPlace(at.face, at.points);
         faults << CheckEveryDisplay(TextRule{}, QStringLiteral("house-large"),
                                     [&](const QString& name) { return at.displays.contains(name); });
+        // Every officer's telephone number printed whole, on a line of its own where the name's slot is short.
+        if (!at.displays.contains(QStringLiteral("league details"))) continue;
+        EXPECT_TRUE(router.Dispatch(ID_VIEW_LEAGUE_DETAILS));
+        const QStringList texts = EveryText();
+        for (const QString& phone :
+             {doc.m_PresidentPhone, doc.m_SecretaryPhone, doc.m_VicePresidentPhone, doc.m_TreasurerPhone})
+            if (!phone.isEmpty() && texts.filter(phone).isEmpty())
+                faults << QStringLiteral("league details %1 %2: \"%3\" not printed")
+                              .arg(QLatin1String(at.face))
+                              .arg(at.points)
+                              .arg(phone);
     }
     EXPECT_TRUE(NoFaults(faults));
 }
