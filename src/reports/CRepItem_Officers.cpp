@@ -242,10 +242,21 @@ int CRepItem_Officers::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, font);
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, font.m_Height, QString());
+    const std::array<OfficerRow, kRows> rows = LayOutRows(dc, *m_Shown);
+    const int end = EndRow();
     int lines = 0;
-    for (const OfficerRow& row : LayOutRows(dc, *m_Shown)) lines += row.lines;
-    // A line more than the two rows take is a line of the rows' own step.
-    return kRows * ReportLineStep(kRowPercent, font) + (lines - kRows) * ReportLineStep(kSecondRowPercent, font);
+    for (int row = FirstRow(); row < end; ++row) lines += rows[static_cast<std::size_t>(row)].lines;
+    // A line more than the rows take is a line of the rows' own step.
+    const int shown = end - FirstRow();
+    return shown * ReportLineStep(kRowPercent, font) + (lines - shown) * ReportLineStep(kSecondRowPercent, font);
+}
+
+int CRepItem_Officers::FirstRow() const {
+    return std::clamp(m_FirstRow, 0, kRows);
+}
+
+int CRepItem_Officers::EndRow() const {
+    return m_EndRow < 0 ? kRows : std::clamp(m_EndRow, FirstRow(), kRows);
 }
 
 void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
@@ -255,14 +266,17 @@ void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
     SelectReportFont(dc, font, font.m_Height, QStringLiteral("System Error - Failed to create Hddr font in ri_cst"));
     const int step = ReportLineStep(kSecondRowPercent, font);
     int y = m_Y;
-    for (const OfficerRow& row : LayOutRows(dc, *m_Shown)) {
+    const std::array<OfficerRow, kRows> rows = LayOutRows(dc, *m_Shown);
+    for (int r = FirstRow(); r < EndRow(); ++r) {
+        const OfficerRow& row = rows[static_cast<std::size_t>(r)];
         for (const PlacedText& text : row.texts) DrawFitted(dc, text.x, y + text.line * step, text.fitted);
         y += row.lines * step;
     }
 }
 
 void CRepItem_Officers::WriteHTML(HtmlWriter& html) {
-    if (!m_Shown) return;
+    // The item of the first row writes the whole table.
+    if (!m_Shown || FirstRow() > 0) return;
     const ShownLeague& shown = *m_Shown;
     const CFontData& font = Font();
     const HtmlContent space = HtmlContent::Markup(QStringLiteral("&nbsp;&nbsp;"));

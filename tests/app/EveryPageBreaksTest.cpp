@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -781,4 +782,27 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesWeeksFixturesStayOnThePaperInATallFaceA
     ShowAlone<CRepItem_FixWeek>(QStringLiteral("fixtures C059 48"));
     EXPECT_TRUE(
         NoFaults(CheckEveryPage(QStringLiteral("fixtures C059 48"), TextRule{}, QStringLiteral("house-large"))));
+}
+
+// League Details at 72 points, where the officers' two rows, each officer and his telephone number on lines of
+// their own, are taller than a page: they ran 195 points below the limit. They now print a row a page where they
+// must, every officer's label, name and number within the margins. (The points tables below them are taller than
+// a page at this size too; they are not checked here.)
+TEST_F(EveryPageBreaksTest, AHouseLeaguesOfficersRunOnOverThePagesAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    SetEveryFontPlace("Liberation Mono", 72);
+    EXPECT_TRUE(router.Dispatch(ID_VIEW_LEAGUE_DETAILS));
+    const QStringList officers = {QStringLiteral("President"),  QStringLiteral("Secretary"),
+                                  QStringLiteral("Vice Pres."), QStringLiteral("Treasurer"),
+                                  doc.m_PresidentPhone,         doc.m_SecretaryPhone,
+                                  doc.m_VicePresidentPhone,     doc.m_TreasurerPhone};
+    QStringList faults;
+    for (const QString& fault :
+         CheckEveryPage(QStringLiteral("league details"), TextRule{}, QStringLiteral("house-large")))
+        if (std::any_of(officers.begin(), officers.end(),
+                        [&](const QString& text) { return !text.isEmpty() && fault.contains(text); }))
+            faults << fault;
+    EXPECT_TRUE(NoFaults(faults));
+    const QStringList texts = EveryText();
+    for (const QString& phone : officers.mid(4)) EXPECT_FALSE(texts.filter(phone).isEmpty()) << phone.toStdString();
 }
