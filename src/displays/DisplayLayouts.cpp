@@ -245,6 +245,21 @@ int LayoutLeagueDetails(ShownLeague& shown, ReportDc& dc) {
                 if (shown.m_HcpCategory[row]) items.Emplace<CRepItem_HcapTable>(kRows[row]);
         }
     }
+    // Officers whose font makes their two rows taller than a page below its heading print a row an item.
+    for (int i = 0; i < items.GetCount(); ++i) {
+        auto* officers = dynamic_cast<CRepItem_Officers*>(items[i]);
+        if (!officers || officers->m_Generated) continue;
+        officers->m_Shown = &shown;
+        items[0]->m_Shown = &shown;
+        const int room = kReportBottomLimit - kReportFirstItemTop - items[0]->GetHeight(dc);
+        if (officers->GetHeight(dc) >= room) continue;
+        officers->m_EndRow = 1;
+        auto second = std::make_unique<CRepItem_Officers>();
+        second->m_Shown = &shown;
+        second->m_Generated = TRUE;
+        second->m_FirstRow = 1;
+        items.InsertAt(++i, std::move(second));
+    }
     // A handicap table whose fonts leave it fewer entries a line than it stores prints a line an item, so
     // that it runs on over the pages; its heading stays with its first line.
     for (int i = 0; i < items.GetCount(); ++i) {

@@ -138,18 +138,19 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     // The page number stands centred under the title unless the association line needs that room: then it
     // ends at the right edge, clear of it, and the association line takes everything up to it (the number's
     // two leading blanks keep them apart). Only beyond that is the association line narrowed.
-    // A page number wider than the margins (a very large heading font) drops its leading blanks and is
-    // narrowed as far as it must: a figure is never cut. It then takes the line from the margin.
-    CRepItem::FittedText number{page, dc.Font().stretch, dc.GetTextExtent(page).width()};
-    if (number.width > kReportContentWidth) {
-        const QString bare = page.trimmed();
-        number = FitCondensed(dc, bare, kReportContentWidth)
-                     .value_or(CRepItem::FittedText{bare, kNarrowestStretch, NarrowestWidth(dc, bare)});
+    // The page number is a figure: whole; where the line cannot hold it, narrowed, then without its word; left
+    // out whole where not even that fits.
+    std::optional<FittedText> pageFitted = FittedText{page, dc.Font().stretch, dc.GetTextExtent(page).width()};
+    if (pageFitted->width > kReportContentWidth) {
+        pageFitted = FitCondensed(dc, page.trimmed(), kReportContentWidth);
+        if (!pageFitted)
+            pageFitted = FitCondensed(dc, QStringLiteral("(%1/%2)").arg(info.m_CurPage).arg(info.m_MaxPage),
+                                      kReportContentWidth);
     }
-    const int pageWidth = number.width;
-    int pageLeft = std::max(left, centre - pageWidth / 2);
-    if (left + dc.GetTextExtent(sanction).width() > pageLeft) pageLeft = std::max(left, kReportRightEdge - pageWidth);
-    DrawFitted(dc, pageLeft, y2, number);
+    const int pageWidth = pageFitted ? pageFitted->width : 0;
+    int pageLeft = centre - pageWidth / 2;
+    if (left + dc.GetTextExtent(sanction).width() > pageLeft) pageLeft = kReportRightEdge - pageWidth;
+    if (pageFitted) DrawFitted(dc, pageLeft, y2, *pageFitted);
     if (!sanction.isEmpty())
         DrawFitted(dc, left, y2, FitTextWithMark(dc, shown.m_BowlingAssociation, sanctionNumber, pageLeft - left));
 }

@@ -97,12 +97,13 @@ public:
         : m_Dc(dc),
           m_First(first),
           m_Second(second),
-          m_FirstEntryX(kReportLeftEdge + LabelGap(dc) + TextWidth(dc, first.label)),
+          m_LabelGap(LabelGap(dc)),
+          m_FirstEntryX(kReportLeftEdge + m_LabelGap + TextWidth(dc, first.label)),
           m_SecondLabelWidth(TextWidth(dc, second.label)),
-          m_SecondEntryEnd(kReportRightEdge - LabelGap(dc) - m_SecondLabelWidth),
+          m_SecondEntryEnd(kReportRightEdge - m_LabelGap - m_SecondLabelWidth),
           // The two entries share the line between the labels, a clear gap apart: an entry takes the room
           // the other leaves.
-          m_Room(m_SecondEntryEnd - m_FirstEntryX - std::max(2 * kLabelGap, EmWidth(dc))) {}
+          m_Room(m_SecondEntryEnd - m_FirstEntryX - std::max(2 * m_LabelGap, EmWidth(dc))) {}
 
     std::optional<OfficerRow> OnOneLine() { return BothEntriesOnALine(false); }
     std::optional<OfficerRow> OnOneLineAtInitials() { return BothEntriesOnALine(true); }
@@ -127,8 +128,7 @@ public:
             const std::optional<CRepItem::FittedText> name = FitOfficer(m_Dc, officer->name, QString(), slot);
             PlaceEntry(row, name ? *name : CRepItem::FitText(m_Dc, InitialAndSurname(officer->name), slot), isSecond,
                        line++);
-            if (!officer->phone.isEmpty())
-                PlaceEntry(row, CRepItem::FitText(m_Dc, PhoneAlone(officer->phone), slot), isSecond, line++);
+            if (!officer->phone.isEmpty()) PlacePhone(row, PhoneAlone(officer->phone), slot, isSecond, line++);
         }
         row.lines = line;
         return InOrder(std::move(row));
@@ -140,6 +140,16 @@ private:
     }
     void PlaceEntry(OfficerRow& row, const CRepItem::FittedText& fitted, bool ofSecond, int line) const {
         row.texts.push_back({ofSecond ? m_SecondEntryEnd - fitted.width : m_FirstEntryX, line, ofSecond, fitted});
+    }
+    // A telephone number on a line of its own, below its officer's name: a number is whole or left out whole,
+    // so one the name's slot cannot hold takes the whole line, from the officer's edge.
+    void PlacePhone(OfficerRow& row, const QString& phone, int slot, bool ofSecond, int line) const {
+        if (const std::optional<CRepItem::FittedText> fitted = FitCondensed(m_Dc, phone, slot)) {
+            PlaceEntry(row, *fitted, ofSecond, line);
+            return;
+        }
+        const CRepItem::FittedText fitted = CRepItem::FitText(m_Dc, phone, kReportContentWidth);
+        row.texts.push_back({ofSecond ? kReportRightEdge - fitted.width : kReportLeftEdge, line, ofSecond, fitted});
     }
     // Both labels on the row's first line.
     OfficerRow Labelled() const {
@@ -202,6 +212,7 @@ private:
     ReportDc& m_Dc;
     const Officer& m_First;
     const Officer& m_Second;
+    const int m_LabelGap;
     const int m_FirstEntryX;
     const int m_SecondLabelWidth;
     const int m_SecondEntryEnd;
@@ -236,10 +247,21 @@ int CRepItem_Officers::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, font);
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, font.m_Height, QString());
+    const std::array<OfficerRow, kRows> rows = LayOutRows(dc, *m_Shown);
+    const int end = EndRow();
     int lines = 0;
-    for (const OfficerRow& row : LayOutRows(dc, *m_Shown)) lines += row.lines;
-    // A line more than the two rows take is a line of the rows' own step.
-    return kRows * ReportLineStep(kRowPercent, font) + (lines - kRows) * ReportLineStep(kSecondRowPercent, font);
+    for (int row = FirstRow(); row < end; ++row) lines += rows[static_cast<std::size_t>(row)].lines;
+    // A line more than the rows take is a line of the rows' own step.
+    const int shown = end - FirstRow();
+    return shown * ReportLineStep(kRowPercent, font) + (lines - shown) * ReportLineStep(kSecondRowPercent, font);
+}
+
+int CRepItem_Officers::FirstRow() const {
+    return std::clamp(m_FirstRow, 0, kRows);
+}
+
+int CRepItem_Officers::EndRow() const {
+    return m_EndRow < 0 ? kRows : std::clamp(m_EndRow, FirstRow(), kRows);
 }
 
 void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
@@ -249,14 +271,17 @@ void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
     SelectReportFont(dc, font, font.m_Height, QStringLiteral("System Error - Failed to create Hddr font in ri_cst"));
     const int step = ReportLineStep(kSecondRowPercent, font);
     int y = m_Y;
-    for (const OfficerRow& row : LayOutRows(dc, *m_Shown)) {
+    const std::array<OfficerRow, kRows> rows = LayOutRows(dc, *m_Shown);
+    for (int r = FirstRow(); r < EndRow(); ++r) {
+        const OfficerRow& row = rows[static_cast<std::size_t>(r)];
         for (const PlacedText& text : row.texts) DrawFitted(dc, text.x, y + text.line * step, text.fitted);
         y += row.lines * step;
     }
 }
 
 void CRepItem_Officers::WriteHTML(HtmlWriter& html) {
-    if (!m_Shown) return;
+    // The item of the first row writes the whole table.
+    if (!m_Shown || FirstRow() > 0) return;
     const ShownLeague& shown = *m_Shown;
     const CFontData& font = Font();
     const HtmlContent space = HtmlContent::Markup(QStringLiteral("&nbsp;&nbsp;"));

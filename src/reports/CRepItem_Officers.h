@@ -25,7 +25,15 @@ public:
 
     void CopyFrom(const CRepItem_Officers& other) { CopySettings(*this, other); }
 
+    // The rows this item draws, from m_FirstRow up to m_EndRow (-1: the last): where its font makes the two
+    // rows taller than a page (the largest sizes), the League Details print a row an item, so that they run
+    // on over the pages; the item of the second row is made afresh at every lay-out. Never stored.
+    int m_FirstRow = 0;
+    int m_EndRow = -1;
+
 private:
     // The page heading's font: the layout's own in a layout, the league's in the League Details.
     CFontData& Font() const;
+    int FirstRow() const;
+    int EndRow() const;
 };

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -112,6 +113,17 @@ protected:
             SetPoints(font, points);
             font.m_Bold = bold ? 1 : 0;
         }
+    }
+
+    // Every font the secretary can set, the venue fonts and each layout's heading among them, in one face and
+    // size, and the layouts' items taking theirs.
+    void SetEveryFontPlace(const char* face, int points) {
+        for (const FontPlace& place : FontPlaces(doc)) {
+            CFontData& font = place.font(doc);
+            font.m_FaceName = QString::fromLatin1(face);
+            SetPoints(font, points);
+        }
+        ApplyDefaultFontsToLayouts(doc);
     }
 
     // The league's teams, and the bowlers on their rosters, by name.
@@ -812,4 +824,94 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHeadingsAndLayoutItemsStayClearAboveTwe
         faults << found;
     }
     EXPECT_TRUE(NoFaults(faults));
+}
+
+// The big house league's venue reports, fixture lists and League Details at large sizes, every font the
+// secretary can set at once: where a face tall for its size (C059) printed the last line of a page 7 points below
+// the limit (the handicap table, the fixtures by team, the venue averages), where a typewriter face's labels and
+// column captions ran into their neighbours at 28 points ("President" into its officer, one venue's caption into
+// the next) and the page heading's title into the program's name at 36, where League Details set a line of
+// points per game ("1, 1, 1, 1") ending on the centre line past the left margin at 48, and where a venue's high
+// scores at 48 points ran 228 points below the limit, a section of them being taller than a page. Every page's
+// ink within the margins and clear of its neighbours, and every officer's telephone number printed (at 48 points
+// one the name's slot could not hold was left out).
+TEST_F(EveryPageBreaksTest, AHouseLeaguesVenueAndFixtureListsStayOnThePaperAboveTwentyFourPoints) {
+    OpenHouseLeague();
+    struct Case {
+        const char* face;
+        int points;
+        QStringList displays;
+    };
+    const Case cases[] = {
+        {"C059",
+         28,
+         {QStringLiteral("league details"), QStringLiteral("fixtures by team"), QStringLiteral("venue averages")}},
+        {"Liberation Mono", 28, {QStringLiteral("league details"), QStringLiteral("venue averages")}},
+        {"Liberation Mono", 36, {QStringLiteral("venue details")}},
+        {"Liberation Mono", 48, {QStringLiteral("league details")}},
+        {"C059", 48, {QStringLiteral("venue high scores")}},
+    };
+    QStringList faults;
+    for (const Case& at : cases) {
+        SCOPED_TRACE(std::string(at.face) + " " + std::to_string(at.points));
+        SetEveryFontPlace(at.face, at.points);
+        faults << CheckEveryDisplay(TextRule{}, QStringLiteral("house-large"),
+                                    [&](const QString& name) { return at.displays.contains(name); });
+        // Every officer's telephone number printed whole, on a line of its own where the name's slot is short.
+        if (!at.displays.contains(QStringLiteral("league details"))) continue;
+        EXPECT_TRUE(router.Dispatch(ID_VIEW_LEAGUE_DETAILS));
+        const QStringList texts = EveryText();
+        for (const QString& phone :
+             {doc.m_PresidentPhone, doc.m_SecretaryPhone, doc.m_VicePresidentPhone, doc.m_TreasurerPhone})
+            if (!phone.isEmpty() && texts.filter(phone).isEmpty())
+                faults << QStringLiteral("league details %1 %2: \"%3\" not printed")
+                              .arg(QLatin1String(at.face))
+                              .arg(at.points)
+                              .arg(phone);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The week's fixtures of the big house league in a typewriter face at 28 points, where every name has a third of
+// the line: the five teams of a pub printed alike ("Crown & Anch…") where their names keep none of the letters
+// that tell them apart. Each team now prints so that it reads as itself alone.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartAtTwentyEightPoints) {
+    OpenHouseLeague();
+    SetEveryFont("Liberation Mono", 28, false);
+    ShowAlone<CRepItem_FixWeek>(QStringLiteral("fixtures Liberation Mono 28"));
+    EXPECT_TRUE(NoFaults(NotPrintedOnce(QStringLiteral("fixtures Liberation Mono 28"), EveryText(), TeamNames())));
+}
+
+// The week's fixtures of the big house league in a face tall for its size (C059 48), where the last match of a
+// page printed 10 points below the limit: its letters reach below the line's step. Every page's ink within the
+// margins.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesWeeksFixturesStayOnThePaperInATallFaceAtFortyEightPoints) {
+    OpenHouseLeague();
+    SetEveryFontPlace("C059", 48);
+    ShowAlone<CRepItem_FixWeek>(QStringLiteral("fixtures C059 48"));
+    EXPECT_TRUE(
+        NoFaults(CheckEveryPage(QStringLiteral("fixtures C059 48"), TextRule{}, QStringLiteral("house-large"))));
+}
+
+// League Details at 72 points, where the officers' two rows, each officer and his telephone number on lines of
+// their own, are taller than a page: they ran 195 points below the limit. They now print a row a page where they
+// must, every officer's label, name and number within the margins. (The points tables below them are taller than
+// a page at this size too; they are not checked here.)
+TEST_F(EveryPageBreaksTest, AHouseLeaguesOfficersRunOnOverThePagesAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    SetEveryFontPlace("Liberation Mono", 72);
+    EXPECT_TRUE(router.Dispatch(ID_VIEW_LEAGUE_DETAILS));
+    const QStringList officers = {QStringLiteral("President"),  QStringLiteral("Secretary"),
+                                  QStringLiteral("Vice Pres."), QStringLiteral("Treasurer"),
+                                  doc.m_PresidentPhone,         doc.m_SecretaryPhone,
+                                  doc.m_VicePresidentPhone,     doc.m_TreasurerPhone};
+    QStringList faults;
+    for (const QString& fault :
+         CheckEveryPage(QStringLiteral("league details"), TextRule{}, QStringLiteral("house-large")))
+        if (std::any_of(officers.begin(), officers.end(),
+                        [&](const QString& text) { return !text.isEmpty() && fault.contains(text); }))
+            faults << fault;
+    EXPECT_TRUE(NoFaults(faults));
+    const QStringList texts = EveryText();
+    for (const QString& phone : officers.mid(4)) EXPECT_FALSE(texts.filter(phone).isEmpty()) << phone.toStdString();
 }

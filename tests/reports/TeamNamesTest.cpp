@@ -161,6 +161,42 @@ TEST(TeamNamesTest, ATeamNameKeepsWhatTellsItApartInAnySlot) {
     }
 }
 
+// Where not even its told-apart form fits, a name that shares its start with other teams' keeps the letters that
+// tell it from them between two cuts: its first word, "…", as much as fits of the word where it parts from them,
+// "…"; its first word cut to the fewest letters that still tell it where the room is shorter yet. Such a name
+// tells its team but is no form a table should choose: the rule says it is not told apart.
+TEST(TeamNamesTest, ANameCutTwiceKeepsTheLettersThatTellItApart) {
+    ShownLeague shown;
+    AddTeams(shown, {"Crown & Anchor Strikers Tenpin Club", "Crown & Anchor Stars Tenpin Club",
+                     "Crown & Anchor Kingpins Tenpin Club", "Crown & Anchor Kings Tenpin Club",
+                     "Coach & Horses Kingpins Tenpin Club"});
+    const CTeam& strikers = *shown.m_Teams[0];
+    const CTeam& kingpins = *shown.m_Teams[2];
+    struct Case {
+        const CTeam* team;
+        int slot;
+        QString drawn;
+    };
+    const std::vector<Case> cases = {
+        {&strikers, 1200, "Crown" + kDots + "Strikers" + kDots},
+        {&strikers, 900, "Crown" + kDots + "Stri" + kDots},
+        {&strikers, 800, "Crow" + kDots + "Str" + kDots},
+        {&kingpins, 900, "Crow" + kDots + "Kingp" + kDots},
+    };
+    RecordingDc dc;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.team->m_Name.toStdString() + " in " + std::to_string(c.slot));
+        std::optional<TeamNameForm> form;
+        const CRepItem::FittedText fitted = FitTeamName(dc, c.team, c.team->m_Name, c.slot, &form);
+        EXPECT_EQ(fitted.text, c.drawn);
+        EXPECT_LE(fitted.width, c.slot);
+        ASSERT_TRUE(form.has_value());
+        EXPECT_EQ(form->Printed(), c.drawn);
+        EXPECT_FALSE(form->toldApart);
+        EXPECT_FALSE(TeamNameHolds(dc, *c.team, c.team->m_Name, c.slot));
+    }
+}
+
 // A name made of nothing a reader sees (isolates, other direction controls, an accent alone), as a paste or
 // a damaged file gives it, is fitted in a bounded number of steps by every form of the rule, alone and
 // beside a mark, a lane or another team, in any slot: the isolate the rule puts round a name is never taken

@@ -204,7 +204,10 @@ CRepItem_FixTeam::LineLayout CRepItem_FixTeam::LayOut(ReportDc& dc) const {
 int CRepItem_FixTeam::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_DetailFont);
     EnsureFontMeasured(dc, m_HeaderFont);
-    const int match = LineHeight(m_DetailFont, m_HeaderFont);
+    // The match's line ends below the cell of a face tall for its size, so that its letters keep above what
+    // follows, the page's foot included.
+    const int match = std::min(StepBelowFont(ReportLineStep(kRowPercent, m_DetailFont), m_DetailFont),
+                               StepBelowFont(ReportLineStep(kRowPercent, m_HeaderFont), m_HeaderFont));
     if (!m_Shown || !m_pFixture) return match;
     const LineLayout& layout = m_Layout.Keep(LayOut(dc));
     return layout.matchRow * ReportLineStep(kRowPercent, m_DetailFont) + match;

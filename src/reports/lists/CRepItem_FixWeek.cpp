@@ -419,7 +419,10 @@ int CRepItem_FixWeek::LineCount(const RoundLayout& layout) const {
 
 int CRepItem_FixWeek::PartHeight(const RoundLayout& layout, int first, int end) const {
     const int heading = ReportLineStep(kRowPercent, m_HeaderFont) * (layout.venueBelow ? 2 : 1);
-    return heading + (end - first) * ReportLineStep(kRowPercent, m_DetailFont);
+    const int line = ReportLineStep(kRowPercent, m_DetailFont);
+    // The last line ends below the cell of a face tall for its size, so that its letters keep above what
+    // follows, the page's foot included.
+    return heading + (end > first ? (end - first - 1) * line + StepBelowFont(line, m_DetailFont) : 0);
 }
 
 std::optional<int> CRepItem_FixWeek::KeptHeight() const {

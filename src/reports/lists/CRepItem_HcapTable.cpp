@@ -178,10 +178,13 @@ int CRepItem_HcapTable::GetHeight(ReportDc& dc) {
     const Table table = LayOut(dc);
     const int lines = table.Lines();
     const int end = m_EndLine < 0 ? lines : std::min(m_EndLine, lines);
-    // The lines drawn, and a line's room below the last of them.
-    int drawn = std::max(0, end - m_FirstLine) * LineStep(m_DetailFont);
+    // The lines drawn, and a line's room below the last of them; a part the table runs on after ends below the
+    // cell of a face tall for its size instead, so that its letters keep above what follows, the page's foot
+    // included.
+    const int step = LineStep(m_DetailFont);
+    int drawn = std::max(0, end - m_FirstLine) * step;
     if (m_FirstLine == 0) drawn += static_cast<int>(table.heading.size()) * StepBetween(m_HeaderFont, m_DetailFont);
-    if (end == lines) drawn += LineStep(m_DetailFont);
+    drawn += end == lines ? step : StepBelowFont(step, m_DetailFont) - step;
     // The whole table is counted as it always was, unless its heading or its lines take more.
     return m_FirstLine == 0 && m_EndLine < 0 ? std::min(counted, drawn) : drawn;
 }

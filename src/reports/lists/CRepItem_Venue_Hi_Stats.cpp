@@ -90,6 +90,11 @@ void CRepItem_Venue_Hi_Stats::RefreshFromDocument() {
     if (!m_LineMode) m_Rows = RowsFor(m_Shown->m_VenueStatsCount);
 }
 
+void CRepItem_Venue_Hi_Stats::MeasureDetailFont(ReportDc& dc) {
+    KeepFontAndColour keep(dc);
+    EnsureFontMeasured(dc, m_DetailFont);
+}
+
 int CRepItem_Venue_Hi_Stats::HeadingStep() const {
     return ReportLineStep(kPlainLinePercent, m_HeadingFont);
 }
@@ -102,12 +107,22 @@ int CRepItem_Venue_Hi_Stats::SectionsOfLeague() const {
     return m_Shown && m_Shown->m_HandicapLeague ? kAllSections : kScratchSections;
 }
 
-int CRepItem_Venue_Hi_Stats::FirstSection() const {
-    return std::clamp(m_FirstRow, 0, SectionsOfLeague());
+int CRepItem_Venue_Hi_Stats::RowsListed() const {
+    return std::clamp(m_Rows, 0, kMaxRows);
 }
 
-int CRepItem_Venue_Hi_Stats::EndSection() const {
-    return m_EndRow < 0 ? SectionsOfLeague() : std::clamp(m_EndRow, FirstSection(), SectionsOfLeague());
+// A section listing no rows still counts as one, so that it has a place in the count.
+int CRepItem_Venue_Hi_Stats::RowsPerSection() const {
+    return std::max(1, RowsListed());
+}
+
+int CRepItem_Venue_Hi_Stats::FirstRow() const {
+    return std::clamp(m_FirstRow, 0, SectionsOfLeague() * RowsPerSection());
+}
+
+int CRepItem_Venue_Hi_Stats::EndRow() const {
+    const int rows = SectionsOfLeague() * RowsPerSection();
+    return m_EndRow < 0 ? rows : std::clamp(m_EndRow, FirstRow(), rows);
 }
 
 // The score columns as wide as the venue's widest score, the names a word space after them at the least;
@@ -145,25 +160,54 @@ int CRepItem_Venue_Hi_Stats::NameHeight() const {
     return -kNameDrop + HeadingStep();
 }
 
-int CRepItem_Venue_Hi_Stats::SectionHeight(const BlockLayout& block, int section) const {
+int CRepItem_Venue_Hi_Stats::TitlesHeight(const BlockLayout& block, int section) const {
     const auto& titles = block.titles[static_cast<std::size_t>(section)];
-    const int titleLines = static_cast<int>(std::max(titles[0].size(), titles[1].size()));
-    return (titleLines + 1) * HeadingStep() + std::clamp(m_Rows, 0, kMaxRows) * DetailStep();
+    return static_cast<int>(std::max(titles[0].size(), titles[1].size())) * HeadingStep();
+}
+
+int CRepItem_Venue_Hi_Stats::RowsHeight(const BlockLayout& block, int section, int first, int end) const {
+    const int listed = RowsListed();
+    int height = TitlesHeight(block, section) + (std::min(end, listed) - std::min(first, listed)) * DetailStep();
+    // The blank line after the section; rows a piece ends on before the section's end take the cell of a face
+    // tall for its size instead, so that their letters keep above the page's foot.
+    if (end == RowsPerSection())
+        height += HeadingStep();
+    else if (end > first && first < listed)
+        height += StepBelowFont(DetailStep(), m_DetailFont) - DetailStep();
+    return height;
+}
+
+int CRepItem_Venue_Hi_Stats::SectionHeight(const BlockLayout& block, int section) const {
+    return RowsHeight(block, section, 0, RowsPerSection());
 }
 
 std::vector<int> CRepItem_Venue_Hi_Stats::PageBreaks(ReportDc& dc, int room) {
     std::vector<int> breaks;
     RefreshFromDocument();
     if (m_LineMode || !m_pVenue || m_pVenue->m_MatchesPlayed == 0) return breaks;
+    MeasureDetailFont(dc);
     const BlockLayout block = LayOutBlock(dc);
+    const int perSection = RowsPerSection();
     int used = NameHeight();
     for (int section = 0; section < SectionsOfLeague(); ++section) {
         const int height = SectionHeight(block, section);
         if (section > 0 && used + height < room) {
-            breaks.push_back(section);
+            breaks.push_back(section * perSection);
             used = 0;
         }
-        used += height;
+        if (used + height >= room) {
+            used += height;
+            continue;
+        }
+        // Taller than a page of its own (large fonts): as many rows as fit, the rest under its titles again.
+        int first = 0;
+        for (int row = 1; row < perSection; ++row) {
+            if (used + RowsHeight(block, section, first, row + 1) >= room) continue;
+            breaks.push_back(section * perSection + row);
+            used = 0;
+            first = row;
+        }
+        used += RowsHeight(block, section, first, perSection);
     }
     return breaks;
 }
@@ -172,22 +216,26 @@ int CRepItem_Venue_Hi_Stats::GetHeight(ReportDc& dc) {
     RefreshFromDocument();
     if (m_LineMode) {
         CFontData& font = m_pPlayer ? m_DetailFont : m_HeadingFont;
-        int height = ReportLineStep(kPlainLinePercent, font);
-        if (height == 0) {
+        {
             KeepFontAndColour keep(dc);
-            font.BuildFont(dc);
-            height = font.m_TextHeight;
+            EnsureFontMeasured(dc, font);
         }
-        if (!m_pPlayer || m_Shown->m_Venues.IsEmpty()) return height;
+        int height = ReportLineStep(kPlainLinePercent, font);
+        if (height == 0) height = font.m_TextHeight;
+        // The last line ends below the cell of a face tall for its size, so that its letters keep above what
+        // follows, the page's foot included.
+        const int last = StepBelowFont(height, font);
+        if (!m_pPlayer || m_Shown->m_Venues.IsEmpty()) return last;
         KeepFontAndColour keep(dc);
         SelectPlain(dc, m_DetailFont);
-        return LineRows(dc) * height;
+        return (LineRows(dc) - 1) * height + last;
     }
     // The block measures what it draws: the name, then each section's titles, rows and a blank line.
     if (!m_pVenue || m_pVenue->m_MatchesPlayed == 0) return NameHeight() + HeadingStep();
+    MeasureDetailFont(dc);
     const BlockLayout& block = m_Block.Keep(LayOutBlock(dc));
-    int height = FirstSection() == 0 ? NameHeight() : 0;
-    for (int section = FirstSection(); section < EndSection(); ++section) height += SectionHeight(block, section);
+    int height = FirstRow() == 0 ? NameHeight() : 0;
+    ForEachSectionShown([&](int section, int first, int end) { height += RowsHeight(block, section, first, end); });
     return height;
 }
 
@@ -204,7 +252,7 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
     if (!m_pVenue) return;
     const CVenue& venue = *m_pVenue;
     int y = m_Y;
-    if (FirstSection() == 0) {
+    if (FirstRow() == 0) {
         SelectPlain(dc, m_HeadingFont);
         // The name a secretary typed keeps within the margins.
         if (!venue.m_Texts[0].isEmpty())
@@ -216,10 +264,10 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
         }
     }
     const BlockLayout block = m_Block.Take([&] { return LayOutBlock(dc); });
-    for (int s = FirstSection(); s < EndSection(); ++s) y = DrawSection(dc, block, s, y);
+    ForEachSectionShown([&](int section, int first, int end) { y = DrawSection(dc, block, section, first, end, y); });
 }
 
-int CRepItem_Venue_Hi_Stats::DrawSection(ReportDc& dc, const BlockLayout& block, int s, int y) {
+int CRepItem_Venue_Hi_Stats::DrawSection(ReportDc& dc, const BlockLayout& block, int s, int first, int end, int y) {
     const CVenue& venue = *m_pVenue;
     const Section& section = kSections[s];
     SelectPlain(dc, m_HeadingFont);
@@ -236,8 +284,7 @@ int CRepItem_Venue_Hi_Stats::DrawSection(ReportDc& dc, const BlockLayout& block,
     y += static_cast<int>(titleLines) * HeadingStep();
     SelectPlain(dc, m_DetailFont);
     const QString format = QString::fromUtf16(section.dateFormat);
-    const int rows = std::clamp(m_Rows, 0, kMaxRows);
-    for (int k = 0; k < rows; ++k) {
+    for (int k = first; k < std::min(end, RowsListed()); ++k) {
         // The left list's names and dates run up to an em short of the right list's scores, the right's
         // to the margin.
         const CVenue::HighSubject& rightWho = venue.m_HighWho[section.rightList][k];
@@ -258,7 +305,7 @@ int CRepItem_Venue_Hi_Stats::DrawSection(ReportDc& dc, const BlockLayout& block,
         }
         y += DetailStep();
     }
-    return y + HeadingStep();
+    return end == RowsPerSection() ? y + HeadingStep() : y;
 }
 
 // The date is whole or left out whole; a bowler's name gives way first, by the bowler rule, a team's by the
@@ -300,10 +347,11 @@ void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {
     const int width = kColumnsWidth / venues;
     if (!m_pPlayer) {
         SelectPlain(dc, m_HeadingFont);
-        for (int i = 0; i < venues; ++i) {
+        // The captions stand a blank apart at the least: a large font's blank outgrows the gap.
+        const int gap = std::max(kColumnGap, TextWidth(dc, QStringLiteral(" ")));
+        for (int i = 0; i < venues; ++i)
             DrawTextRightAligned(dc, kColumnsLeft + (i + 1) * width, m_Y, m_Shown->m_Venues[i]->m_Texts[0],
-                                 width - kColumnGap);
-        }
+                                 width - gap);
         return;
     }
     SelectPlain(dc, m_DetailFont);

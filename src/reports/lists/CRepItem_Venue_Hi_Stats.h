@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -31,8 +32,10 @@ public:
     // A bowler's average at the venue in tenths, or 0 when he has not bowled there.
     static int AverageTenths(const CPlayer& player, BYTE venueId);
     // Where a block too tall for `room` (negative twips: a page below its heading) must carry its sections
-    // over: the first section of each further piece, each piece as many whole sections as fit; none when the
-    // block fits whole. Measured in the fonts the block takes from the league.
+    // over: the first row of each further piece (counted as m_FirstRow counts), each piece as many whole
+    // sections as fit; a section taller than a page of its own as many of its rows as fit, its titles over
+    // them again on the next page. None when the block fits whole. Measured in the fonts the block takes from
+    // the league.
     std::vector<int> PageBreaks(ReportDc& dc, int room);
 
     BOOL m_LineMode = FALSE;
@@ -41,8 +44,10 @@ public:
     int m_Rows = kMaxRows;
     CVenue* m_pVenue = nullptr;    // the venue of a block; not owned
     CPlayer* m_pPlayer = nullptr;  // the bowler of a line, null for the column captions; not owned
-    // The sections of a block this item shows, from m_FirstRow up to m_EndRow (-1: the last); the venue's
-    // name stands above the first section only. A block taller than a page is carried over in pieces.
+    // The rows of a block this item shows, from m_FirstRow up to m_EndRow (-1: the last), counted over the
+    // sections as if each held ten rows (RowsPerSection), so that a whole section starts at a multiple of it;
+    // the venue's name stands above the first row only, a section's titles above the first of its rows a
+    // piece shows. A block taller than a page is carried over in pieces.
     int m_FirstRow = 0;
     int m_EndRow = -1;
 
@@ -62,19 +67,39 @@ private:
         std::vector<std::array<std::vector<QString>, 2>> titles;  // per section of the league
     };
     BlockLayout LayOutBlock(ReportDc& dc) const;
-    // The sections of the league's block, and the range this item shows.
+    // The sections of the league's block, the rows each is counted as and those it lists, and the range of
+    // rows this item shows.
     int SectionsOfLeague() const;
-    int FirstSection() const;
-    int EndSection() const;
-    // The height of the venue's name, or of one section, as laid out.
+    int RowsPerSection() const;
+    int RowsListed() const;
+    int FirstRow() const;
+    int EndRow() const;
+    // The height of the venue's name, of one section's titles, of one section, and of the rows from `first`
+    // up to `end` of a section with its titles over them and, after its last row, the blank line.
     int NameHeight() const;
+    int TitlesHeight(const BlockLayout& block, int section) const;
     int SectionHeight(const BlockLayout& block, int section) const;
+    int RowsHeight(const BlockLayout& block, int section, int first, int end) const;
+    // Calls `each` with every section this item shows and the rows of it shown, from `first` up to `end`.
+    template <typename Each>
+    void ForEachSectionShown(Each each) const {
+        const int perSection = RowsPerSection();
+        for (int row = FirstRow(); row < EndRow();) {
+            const int section = row / perSection;
+            const int end = std::min(EndRow(), (section + 1) * perSection);
+            each(section, row - section * perSection, end - section * perSection);
+            row = end;
+        }
+    }
 
     // Takes the fonts and the row count from the league, as every lay-out does.
     void RefreshFromDocument();
+    // Measures the detail font's cell, for the rows that end a piece; the context's font is left as it was.
+    void MeasureDetailFont(ReportDc& dc);
     void DrawBlock(ReportDc& dc);
-    // Draws one section's titles and rows from y; returns the y below them and the blank line after.
-    int DrawSection(ReportDc& dc, const BlockLayout& block, int section, int y);
+    // Draws one section's titles and its rows from `first` up to `end` from y; returns the y below them and,
+    // after its last row, the blank line.
+    int DrawSection(ReportDc& dc, const BlockLayout& block, int section, int first, int end, int y);
     void DrawSubject(ReportDc& dc, const CVenue::HighSubject& who, const CFixture* match, const QString& format, int x,
                      int y, int slot) const;
     void DrawLine(ReportDc& dc);

@@ -118,7 +118,8 @@ struct ValuePlaces {
 
 // The forms the lines may print in, in the detail font: the values ending at their stored place where every
 // caption keeps a blank clear of its value; else the values in a column of their own a blank after the
-// widest caption, within the margin; else each value on the line below its caption, which always prints.
+// widest caption, within the margin; else each value on the line below its caption, moved right as far as the
+// widest value needs, which always prints.
 class ValueForms {
 public:
     ValueForms(ReportDc& dc, const std::vector<PointsLine>& lines) : m_Dc(dc), m_Lines(lines) {}
@@ -133,7 +134,13 @@ public:
         if (end > kReportRightEdge) return std::nullopt;
         return ValuePlaces{end, false};
     }
-    static ValuePlaces BelowTheirCaptions() { return ValuePlaces{kValueRightX, true}; }
+    // Ending at their place, or further right where a value is wider than the room before it, within the margin.
+    ValuePlaces BelowTheirCaptions() const {
+        int end = kValueRightX;
+        for (const PointsLine& line : m_Lines)
+            end = std::max(end, std::min(kReportRightEdge, kReportLeftEdge + TextWidth(m_Dc, line.value)));
+        return ValuePlaces{end, true};
+    }
 
 private:
     int Blank() const { return TextWidth(m_Dc, QStringLiteral(" ")); }
@@ -150,7 +157,7 @@ private:
 ValuePlaces PlaceValues(ReportDc& dc, const std::vector<PointsLine>& lines) {
     const ValueForms forms(dc, lines);
     return FirstFormThatHolds([&] { return forms.AtTheirPlace(); }, [&] { return forms.InAColumnOfTheirOwn(); },
-                              [] { return ValueForms::BelowTheirCaptions(); });
+                              [&] { return forms.BelowTheirCaptions(); });
 }
 
 }  // namespace

@@ -270,6 +270,64 @@ std::optional<TeamNameForm> MiddleCut(ReportDc& dc, const CutPlaces& places, con
     return TeamNameForm{start, places.EndFrom(at), true, true};
 }
 
+// Cut twice, where not even the told-apart form fits: its first word, "…", the letters that tell it from the
+// names that start as it does, from the start of the word where it parts from them, as many as fit, and "…"
+// again ("Crown…Stri…" beside "Crown & Anchor Stars Tenpin Club"); where that does not fit, the first word
+// shortened to the fewest letters that still tell it with them ("Plo…Kingp…"), as a forename gives way to its
+// telling letters. A name so cut is no form a table should take, so it counts as none that tells the team; it
+// only keeps a name the item could give no room from printing as its neighbours do. Nothing where not even
+// those letters fit.
+std::optional<TeamNameForm> TwiceCut(ReportDc& dc, const CutPlaces& places, const std::vector<QStringView>& rivals,
+                                     const NameInText& name, int room) {
+    const QString& full = places.name;
+    if (places.firstWord >= full.size() || !places.StartMayEnd(places.firstWord)) return std::nullopt;
+    const QString firstWord = places.StartBefore(places.firstWord);
+    int parts = places.firstWord;
+    for (const QStringView other : rivals) {
+        if (!other.startsWith(firstWord)) continue;
+        int common = 0;
+        while (common < other.size() && common < full.size() && other[common] == full[common]) ++common;
+        parts = std::max(parts, common);
+    }
+    if (parts >= full.size()) return std::nullopt;
+    const int from = static_cast<int>(full.lastIndexOf(u' ', parts) + 1);
+    if (from <= places.firstWord || !places.LeavesOutALetter(places.firstWord, from)) return std::nullopt;
+    const std::vector<int>& bounds = places.bounds;
+    auto middleTo = [&](int to) { return full.mid(from, to - from); };
+    // A kept part ends on a letter or figure; the middle leaves one out after it.
+    auto endsOnALetter = [&](int at) {
+        const QChar last = full[PreviousBoundary(full, at)];
+        return last.isLetterOrNumber() || last.isSurrogate();
+    };
+    auto middleMayEnd = [&](int to) { return endsOnALetter(to) && places.LeavesOutALetter(to, full.size()); };
+    // No other name that starts with `start` holds the middle after it.
+    auto tells = [&](const QString& start, int to) {
+        const QString middle = middleTo(to);
+        return std::none_of(rivals.begin(), rivals.end(), [&](QStringView other) {
+            return other.startsWith(start) && other.indexOf(middle, start.size()) >= 0;
+        });
+    };
+    auto fits = [&](const QString& start, int to) {
+        return NarrowestWidth(dc, name.With(start, middleTo(to) + kCut)) <= room;
+    };
+    const std::size_t firstMiddle =
+        static_cast<std::size_t>(std::upper_bound(bounds.begin(), bounds.end(), from) - bounds.begin());
+    const std::size_t wordEnd =
+        static_cast<std::size_t>(std::lower_bound(bounds.begin(), bounds.end(), places.firstWord) - bounds.begin());
+    for (std::size_t s = wordEnd; s > 0; --s) {
+        if (!endsOnALetter(bounds[s])) continue;
+        const QString start = full.left(bounds[s]);
+        std::size_t fewest = firstMiddle;
+        while (fewest + 1 < bounds.size() && !(middleMayEnd(bounds[fewest]) && tells(start, bounds[fewest]))) ++fewest;
+        if (fewest + 1 >= bounds.size() || !fits(start, bounds[fewest])) continue;
+        const std::size_t most =
+            *MostThatFit(fewest, bounds.size() - 2, [&](std::size_t k) { return fits(start, bounds[k]); });
+        for (std::size_t k = most + 1; k-- > fewest;)
+            if (middleMayEnd(bounds[k])) return TeamNameForm{start, middleTo(bounds[k]) + kCut, true, false};
+    }
+    return std::nullopt;
+}
+
 CRepItem::FittedText FitTeam(ReportDc& dc, const CTeam* team, const QString& text, int slot,
                              std::optional<TeamNameForm>* form) {
     if (form) form->reset();
@@ -292,6 +350,10 @@ CRepItem::FittedText FitTeam(ReportDc& dc, const CTeam* team, const QString& tex
     if (cut) {
         if (form) *form = cut;
         return Narrowest(dc, name->With(cut->start, cut->end));
+    }
+    if (const std::optional<TeamNameForm> twice = TwiceCut(dc, places, rivals, *name, room)) {
+        if (form) *form = twice;
+        return Narrowest(dc, name->With(twice->start, twice->end));
     }
     // Not even the told-apart form fits: shortened as any text, which tells the team from nobody but keeps
     // to its slot; the item should have given it room. A name no cut tells apart prints so anyway, and is

@@ -14,7 +14,9 @@ class ReportDc;
 // selected font; a slot is the room up to the next thing on the name's line.
 
 // How the rule printed a team's name: whole, or the start it kept, "…", and after a cut in its middle the
-// end it kept ("Thursday Night" and "Force A" of "Thursday Night…Force A").
+// end it kept ("Thursday Night" and "Force A" of "Thursday Night…Force A"). A name cut twice, where not even
+// its told-apart form fits, keeps its telling letters and its second "…" as its end ("Crown" and "Stri…" of
+// "Crown…Stri…"), and counts as not told apart: a table gives the name room before it prints so.
 struct TeamNameForm {
     QString start;
     QString end;
@@ -42,9 +44,10 @@ QString TeamToldApart(const CTeam& team);
 // "Lane 1 " or " (Folded)", kept whole): whole where it fits, else condensed, else cut where the cut keeps
 // what tells the team apart: at its end, keeping as much of its start as fits; where that cannot tell it,
 // in its middle, keeping its start and the end that tells it, both taken to whole words where that still
-// tells and fits ("Thursday Night…Force A", "Royal Mail…A"). Only where not even its told-apart form fits
-// is it shortened as any text. With `form`, how the name was printed (none where the text holds no team's
-// name).
+// tells and fits ("Thursday Night…Force A", "Royal Mail…A"). Where not even its told-apart form fits, it is
+// cut twice around the letters that tell it from the names that start alike ("Crown…Stri…"); only where
+// those do not fit either is it shortened as any text. With `form`, how the name was printed (none where the text holds
+// no team's name).
 CRepItem::FittedText FitTeamName(ReportDc& dc, const CTeam* team, const QString& text, int slot,
                                  std::optional<TeamNameForm>* form = nullptr);
 
