@@ -607,9 +607,10 @@ struct LargeSizeCase {
 // The big house league's most used tables at sizes above 24 points, a face and size each where it once ran off the
 // paper: the results with their match high (the averages and the table past both edges, "Total" under "Hcp"), the
 // week's fixtures ("13" reading into "14"), the round analysis (below the bottom limit), the custom standings
-// (their figures past the right edge) and the old-style standings (their positions past the left edge); and the
-// accounts. Every page's ink within the margins and clear of its neighbours, and every match, team and total printed
-// once.
+// (their figures past the right edge) and the old-style standings (their positions past the left edge); League
+// Details and a team's fixtures in a face whose cell is tall for its size (the last line's cell below the bottom
+// limit); and the accounts. Every page's ink within the margins and clear of its neighbours, and every match, team
+// and total printed once.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoints) {
     OpenHouseLeague();
     const QStringList teams = TeamNames();
@@ -624,7 +625,9 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
                                    {"C059", 48, "analysis"},
                                    {"Liberation Sans", 48, "custom standings"},
                                    {"Liberation Mono", 36, "legacy standings"},
-                                   {"Liberation Sans", 48, "legacy standings"}};
+                                   {"Liberation Sans", 48, "legacy standings"},
+                                   {"C059", 28, "league details"},
+                                   {"C059", 28, "fixtures by team"}};
     QStringList faults;
     for (const LargeSizeCase& at : cases) {
         const QString name =
@@ -637,6 +640,15 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
                 summary.m_HandicapPoints = TRUE;
                 summary.m_WithMatchHigh = TRUE;
             });
+        } else if (table == QLatin1String("fixtures by team")) {
+            ShowEveryDisplay([](const QString& display) { return display == QLatin1String("fixtures by team"); },
+                             [](const QString&, const CRepForm*) {});
+        } else if (table == QLatin1String("league details")) {
+            // Its labels and names take the current layout's heading font.
+            ShowAlone<CRepItem_SubHeading>(name);
+            doc.m_pCurrentReport->m_HeadingFont.m_FaceName = QString::fromLatin1(at.face);
+            SetPoints(doc.m_pCurrentReport->m_HeadingFont, at.points);
+            EXPECT_TRUE(router.Dispatch(ID_VIEW_LEAGUE_DETAILS));
         } else if (table == QLatin1String("fixtures")) {
             ShowAlone<CRepItem_FixWeek>(name);
         } else if (table == QLatin1String("analysis")) {
