@@ -607,10 +607,10 @@ struct LargeSizeCase {
 // The big house league's most used tables at sizes above 24 points, a face and size each where it once ran off the
 // paper: the results with their match high (the averages and the table past both edges, "Total" under "Hcp"), the
 // week's fixtures ("13" reading into "14"), the round analysis (below the bottom limit), the custom standings
-// (their figures past the right edge) and the old-style standings (their positions past the left edge); League
-// Details and a team's fixtures in a face whose cell is tall for its size (the last line's cell below the bottom
-// limit); and the accounts. Every page's ink within the margins and clear of its neighbours, and every match, team
-// and total printed once.
+// (their figures past the right edge) and the old-style standings (their positions past the left edge); the results
+// without their match high (the figures past the right edge, even a side a line); League Details and a team's fixtures
+// in a face whose cell is tall for its size (the last line's cell below the bottom limit); and the accounts. Every
+// page's ink within the margins and clear of its neighbours, and every match, team and total printed once.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoints) {
     OpenHouseLeague();
     const QStringList teams = TeamNames();
@@ -618,6 +618,11 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
     const int next = doc.m_FixturesPerRound[doc.m_CurrentRound + 1];
     static const QRegularExpression lane(QStringLiteral("^\\d+$"));
     static const QRegularExpression total(QStringLiteral("^\\d{4}\\*?$"));
+    // The figures of the results without their match high at the league's own fonts: as many print at every size.
+    static const QRegularExpression figure(QStringLiteral("^\\d+\\*?$"));
+    ShowAlone<CRepItem_ResultSummary>(QStringLiteral("summary"),
+                                      [](CRepItem_ResultSummary& summary) { summary.m_HandicapPoints = TRUE; });
+    const qsizetype summaryFigures = EveryText().filter(figure).size();
     const LargeSizeCase cases[] = {{"Liberation Mono", 36, "results"},
                                    {"Liberation Sans", 48, "results"},
                                    {"C059", 72, "results"},
@@ -626,6 +631,8 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
                                    {"Liberation Sans", 48, "custom standings"},
                                    {"Liberation Mono", 36, "legacy standings"},
                                    {"Liberation Sans", 48, "legacy standings"},
+                                   {"Liberation Mono", 36, "summary"},
+                                   {"Liberation Mono", 48, "summary"},
                                    {"C059", 28, "league details"},
                                    {"C059", 28, "fixtures by team"}};
     QStringList faults;
@@ -635,10 +642,11 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
         SCOPED_TRACE(name.toStdString());
         SetEveryFont(at.face, at.points, false);
         const QString table = QLatin1String(at.table);
-        if (table == QLatin1String("results")) {
-            ShowAlone<CRepItem_ResultSummary>(name, [](CRepItem_ResultSummary& summary) {
+        if (table == QLatin1String("results") || table == QLatin1String("summary")) {
+            const BOOL high = table == QLatin1String("results") ? TRUE : FALSE;
+            ShowAlone<CRepItem_ResultSummary>(name, [high](CRepItem_ResultSummary& summary) {
                 summary.m_HandicapPoints = TRUE;
-                summary.m_WithMatchHigh = TRUE;
+                summary.m_WithMatchHigh = high;
             });
         } else if (table == QLatin1String("fixtures by team")) {
             ShowEveryDisplay([](const QString& display) { return display == QLatin1String("fixtures by team"); },
@@ -671,6 +679,10 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
         }
         faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-large"));
         const QStringList texts = EveryText();
+        if (table == QLatin1String("summary") && texts.filter(figure).size() != summaryFigures)
+            faults << name + QStringLiteral(": %1 figures printed of %2")
+                                 .arg(texts.filter(figure).size())
+                                 .arg(summaryFigures);
         if (table == QLatin1String("results") && texts.filter(total).size() != 2 * played)
             faults
                 << name +
