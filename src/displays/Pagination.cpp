@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
+#include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "platform/MeasuringDc.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/PrintInfo.h"
@@ -79,7 +82,22 @@ int InkBelowHeight(CRepItem& item, ReportDc& dc, int y, int height, int page) {
     PlaceItem(&item, kReportLeftEdge, y, page);
     LowestInkDc ink(dc);
     ink.lowestRule = y;
-    item.Draw(ink, PrintInfo{page, page});
+    {
+        // An item records where it draws a name, for the right-click to find; a measure is no page shown.
+        std::vector<QList<QRect>> players;
+        std::vector<QList<QRect>> teams;
+        if (item.m_Shown) {
+            for (const CPlayer* player : item.m_Shown->m_Players) players.push_back(player->m_Rects);
+            for (const CTeam* team : item.m_Shown->m_Teams) teams.push_back(team->m_Rects);
+        }
+        item.Draw(ink, PrintInfo{page, page});
+        if (item.m_Shown) {
+            std::size_t k = 0;
+            for (CPlayer* player : item.m_Shown->m_Players) player->m_Rects = players[k++];
+            k = 0;
+            for (CTeam* team : item.m_Shown->m_Teams) team->m_Rects = teams[k++];
+        }
+    }
     const int end = y + height;
     int below = std::min(0, ink.lowestRule - end);
     // A text's cell counts where its face is tall for its size, as StepBelowFont tells one: the cell reaches

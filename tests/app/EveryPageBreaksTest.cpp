@@ -12,6 +12,7 @@
 #include "app/FontPlaces.h"
 #include "league/FontSlot.h"
 #include "reports/CRepItem_SubHeading.h"
+#include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
@@ -727,4 +728,29 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixtureListBreaksEachRoundOnceAtTwentyF
     int lanes = 0;
     for (const QString& text : EveryText()) lanes += lane.match(text).hasMatch() ? 1 : 0;
     EXPECT_EQ(lanes, 2 * kRounds * doc.m_FixturesPerRound[1]);
+}
+
+// A name's rectangle, which a right-click finds its team by, is recorded only where the page printed draws the
+// name: measuring how low a table's ink reaches as the pages are laid out records none, of this page or another.
+TEST_F(EveryPageBreaksTest, ATeamsRectanglesAreThoseOfThePagePrinted) {
+    OpenHouseLeague();
+    SetEveryFont("Liberation Sans", 16, false);
+    ShowAlone<CRepItem_ResultSummary>(QStringLiteral("summary"),
+                                      [](CRepItem_ResultSummary& summary) { summary.m_HandicapPoints = TRUE; });
+    auto rectangles = [&] {
+        qsizetype count = 0;
+        for (const CTeam* team : doc.m_Teams) count += team->m_Rects.size();
+        return count;
+    };
+    QImage image = BlankReportPage();
+    TextKeepingDc dc(image, true);
+    const int pages = view.OnPreparePrinting(dc);
+    ASSERT_GT(pages, 1);
+    for (int page = 1; page <= pages; ++page) {
+        view.OnPrint(dc, page);
+        const qsizetype printed = rectangles();
+        doc.ClearScreenRects();
+        DrawItemsOfPage(doc, doc.m_pCurrentReport->m_Items, dc, PrintInfo{page, pages});
+        EXPECT_EQ(printed, rectangles()) << "page " << page;
+    }
 }
