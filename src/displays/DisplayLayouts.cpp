@@ -189,7 +189,11 @@ int LayoutFixtures(ShownLeague& shown, ReportDc& dc) {
         // rest on every page, without end.
         if (round && !round->m_Generated) round->ShowWholeRound();
         int height = item->GetHeight(dc);
-        if (y + height < kReportBottomLimit) {
+        // Where a face tall for its size draws the last line's cell below the item's height, that ink ends the
+        // page.
+        int below = pages > 0 ? InkBelowNearFoot(*item, dc, y, height, pages) : 0;
+        const bool opensPage = y + height + below < kReportBottomLimit;
+        if (opensPage) {
             ++pages;
             if (IsNewPage(item)) height = 0;
             y = kReportFirstItemTop;
@@ -202,18 +206,24 @@ int LayoutFixtures(ShownLeague& shown, ReportDc& dc) {
                 PlaceItem(title.get(), kReportLeftEdge, y, pages);
                 y += items.InsertAt(i++, std::move(title))->GetHeight(dc);
             }
-            // A round's list taller than the page keeps on it the lines that stand above the bottom limit and
-            // carries the rest on in an item of its own, placed next, on the page after.
-            if (y + height < kReportBottomLimit) {
-                if (std::unique_ptr<CRepItem> rest = item->BreakOff(dc, kReportBottomLimit - y)) {
-                    rest->m_Shown = &shown;
-                    items.InsertAt(i + 1, std::move(rest));
-                    // The part kept here is measured from the layout the break read, not worked out again.
-                    const std::optional<int> kept = round ? round->KeptHeight() : std::nullopt;
-                    height = kept ? *kept : item->GetHeight(dc);
-                }
-            }
         }
+        // A round's list taller than the page keeps on it the lines whose ink stands above the bottom limit and
+        // carries the rest on in an item of its own, placed next, on the page after.
+        auto breaks = [&] {
+            std::unique_ptr<CRepItem> rest = item->BreakOff(dc, kReportBottomLimit - below - y);
+            if (!rest) return false;
+            rest->m_Shown = &shown;
+            items.InsertAt(i + 1, std::move(rest));
+            // The part kept here is measured from the layout the break read, not worked out again.
+            const std::optional<int> kept = round ? round->KeptHeight() : std::nullopt;
+            height = kept ? *kept : item->GetHeight(dc);
+            return true;
+        };
+        if (opensPage && y + height + below < kReportBottomLimit) breaks();
+        // The part kept ends where its own last line's ink ends: it breaks higher while that passes the limit.
+        below = InkBelowNearFoot(*item, dc, y, height, pages);
+        while (y + height + below < kReportBottomLimit && breaks())
+            below = InkBelowNearFoot(*item, dc, y, height, pages);
         PlaceItem(item, kReportLeftEdge, y, pages);
         y += height;
     }

@@ -42,6 +42,14 @@ struct StackedPaging {
     std::function<void(CRepItem&)> prepare;
 };
 
+// How far below its height the item's ink reaches, placed at y on the page: negative, as heights run, or none. A
+// face tall for its size draws its last line's cell lower than the step its item's height counts. Measured by
+// drawing the item on a context that paints nothing.
+int InkBelowHeight(CRepItem& item, ReportDc& dc, int y, int height, int page);
+// The same for an item that ends near enough the bottom limit for that ink to pass it; none, unmeasured, for one
+// higher up the page or a page break.
+int InkBelowNearFoot(CRepItem& item, ReportDc& dc, int y, int height, int page);
+
 // Places the items from the top of the page downwards; an item that would pass the bottom limit starts
 // a new page, and a page break (one page high) does so taking no room. Returns the last
 // page.

@@ -14,6 +14,7 @@
 #include "league/FontSlot.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_SubHeading.h"
+#include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
@@ -622,9 +623,10 @@ struct LargeSizeCase {
 // The big house league's most used tables at sizes above 24 points, a face and size each where it once ran off the
 // paper: the results with their match high (the averages and the table past both edges, "Total" under "Hcp"), the
 // week's fixtures ("13" reading into "14"), the round analysis (below the bottom limit), the custom standings
-// (their figures past the right edge) and the old-style standings (their positions past the left edge); and the
-// accounts. Every page's ink within the margins and clear of its neighbours, and every match, team and total printed
-// once.
+// (their figures past the right edge) and the old-style standings (their positions past the left edge); the results
+// without their match high (the figures past the right edge, even a side a line); League Details and a team's fixtures
+// in a face whose cell is tall for its size (the last line's cell below the bottom limit); and the accounts. Every
+// page's ink within the margins and clear of its neighbours, and every match, team and total printed once.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoints) {
     OpenHouseLeague();
     const QStringList teams = TeamNames();
@@ -632,6 +634,11 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
     const int next = doc.m_FixturesPerRound[doc.m_CurrentRound + 1];
     static const QRegularExpression lane(QStringLiteral("^\\d+$"));
     static const QRegularExpression total(QStringLiteral("^\\d{4}\\*?$"));
+    // The figures of the results without their match high at the league's own fonts: as many print at every size.
+    static const QRegularExpression figure(QStringLiteral("^\\d+\\*?$"));
+    ShowAlone<CRepItem_ResultSummary>(QStringLiteral("summary"),
+                                      [](CRepItem_ResultSummary& summary) { summary.m_HandicapPoints = TRUE; });
+    const qsizetype summaryFigures = EveryText().filter(figure).size();
     const LargeSizeCase cases[] = {{"Liberation Mono", 36, "results"},
                                    {"Liberation Sans", 48, "results"},
                                    {"C059", 72, "results"},
@@ -639,7 +646,11 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
                                    {"C059", 48, "analysis"},
                                    {"Liberation Sans", 48, "custom standings"},
                                    {"Liberation Mono", 36, "legacy standings"},
-                                   {"Liberation Sans", 48, "legacy standings"}};
+                                   {"Liberation Sans", 48, "legacy standings"},
+                                   {"Liberation Mono", 36, "summary"},
+                                   {"Liberation Mono", 48, "summary"},
+                                   {"C059", 28, "league details"},
+                                   {"C059", 28, "fixtures by team"}};
     QStringList faults;
     for (const LargeSizeCase& at : cases) {
         const QString name =
@@ -647,11 +658,21 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
         SCOPED_TRACE(name.toStdString());
         SetEveryFont(at.face, at.points, false);
         const QString table = QLatin1String(at.table);
-        if (table == QLatin1String("results")) {
-            ShowAlone<CRepItem_ResultSummary>(name, [](CRepItem_ResultSummary& summary) {
+        if (table == QLatin1String("results") || table == QLatin1String("summary")) {
+            const BOOL high = table == QLatin1String("results") ? TRUE : FALSE;
+            ShowAlone<CRepItem_ResultSummary>(name, [high](CRepItem_ResultSummary& summary) {
                 summary.m_HandicapPoints = TRUE;
-                summary.m_WithMatchHigh = TRUE;
+                summary.m_WithMatchHigh = high;
             });
+        } else if (table == QLatin1String("fixtures by team")) {
+            ShowEveryDisplay([](const QString& display) { return display == QLatin1String("fixtures by team"); },
+                             [](const QString&, const CRepForm*) {});
+        } else if (table == QLatin1String("league details")) {
+            // Its labels and names take the current layout's heading font.
+            ShowAlone<CRepItem_SubHeading>(name);
+            doc.m_pCurrentReport->m_HeadingFont.m_FaceName = QString::fromLatin1(at.face);
+            SetPoints(doc.m_pCurrentReport->m_HeadingFont, at.points);
+            EXPECT_TRUE(router.Dispatch(ID_VIEW_LEAGUE_DETAILS));
         } else if (table == QLatin1String("fixtures")) {
             ShowAlone<CRepItem_FixWeek>(name);
         } else if (table == QLatin1String("analysis")) {
@@ -674,6 +695,10 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
         }
         faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-large"));
         const QStringList texts = EveryText();
+        if (table == QLatin1String("summary") && texts.filter(figure).size() != summaryFigures)
+            faults << name + QStringLiteral(": %1 figures printed of %2")
+                                 .arg(texts.filter(figure).size())
+                                 .arg(summaryFigures);
         if (table == QLatin1String("results") && texts.filter(total).size() != 2 * played)
             faults
                 << name +
@@ -914,4 +939,29 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesOfficersRunOnOverThePagesAtSeventyTwoPo
     EXPECT_TRUE(NoFaults(faults));
     const QStringList texts = EveryText();
     for (const QString& phone : officers.mid(4)) EXPECT_FALSE(texts.filter(phone).isEmpty()) << phone.toStdString();
+}
+
+// A name's rectangle, which a right-click finds its team by, is recorded only where the page printed draws the
+// name: measuring how low a table's ink reaches as the pages are laid out records none, of this page or another.
+TEST_F(EveryPageBreaksTest, ATeamsRectanglesAreThoseOfThePagePrinted) {
+    OpenHouseLeague();
+    SetEveryFont("Liberation Sans", 16, false);
+    ShowAlone<CRepItem_ResultSummary>(QStringLiteral("summary"),
+                                      [](CRepItem_ResultSummary& summary) { summary.m_HandicapPoints = TRUE; });
+    auto rectangles = [&] {
+        qsizetype count = 0;
+        for (const CTeam* team : doc.m_Teams) count += team->m_Rects.size();
+        return count;
+    };
+    QImage image = BlankReportPage();
+    TextKeepingDc dc(image, true);
+    const int pages = view.OnPreparePrinting(dc);
+    ASSERT_GT(pages, 1);
+    for (int page = 1; page <= pages; ++page) {
+        view.OnPrint(dc, page);
+        const qsizetype printed = rectangles();
+        doc.ClearScreenRects();
+        DrawItemsOfPage(doc, doc.m_pCurrentReport->m_Items, dc, PrintInfo{page, pages});
+        EXPECT_EQ(printed, rectangles()) << "page " << page;
+    }
 }

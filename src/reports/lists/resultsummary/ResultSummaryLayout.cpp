@@ -219,8 +219,10 @@ std::vector<int> PushedColumns(const std::vector<int>& stored, const std::vector
 // is over goes to the names, then to the gaps between the columns.
 // How the basic table prints a match: both sides on one line; each side on a line of its own (fewer
 // across), its figures under one set of headings; or each side's name on a line of its own above its
-// figures (a second line).
-enum class BasicForm { SideBySide, Stacked, SecondLine };
+// figures (a second line); or, where even those figures pass the line's end, the name on a line of its own,
+// its total and points on the line below it and its games across the whole of a third, under headings on two
+// lines in the same order.
+enum class BasicForm { SideBySide, Stacked, SecondLine, FiguresSplit };
 
 struct BasicLine {
     BasicForm form = BasicForm::SideBySide;
@@ -229,12 +231,18 @@ struct BasicLine {
     std::vector<int> widths;        // of each column, its heading fitted to it
     int stretch = 100;              // of the detail font, the figures' stretch
     std::array<int, 2> nameRoom{};  // side by side each side's; else both sides', beside the figures
+    // Where a side's figures split over two lines: its first column after the games (its total), the columns
+    // from which stand on the first line, the games on the second; else none.
+    std::size_t splitAt = 0;
 
-    int LinesPerMatch() const { return form == BasicForm::SideBySide ? 1 : form == BasicForm::Stacked ? 2 : 4; }
+    bool NameALine() const { return form == BasicForm::SecondLine || form == BasicForm::FiguresSplit; }
+    // The lines of one side where a side takes a line (or more) of its own.
+    int LinesPerSide() const { return form == BasicForm::FiguresSplit ? 3 : NameALine() ? 2 : 1; }
+    int LinesPerMatch() const { return form == BasicForm::SideBySide ? 1 : 2 * LinesPerSide(); }
+    // The line of a side's figures a column stands on: 0, or 1 for the games a split puts on the second.
+    int FigureLine(std::size_t column) const { return splitAt != 0 && column < splitAt ? 1 : 0; }
     // The room of a team's name on the lines of the matches that show figures.
-    int NameSlot(std::size_t side) const {
-        return form == BasicForm::SecondLine ? kTeamBEnd - kTeamX : std::max(1, nameRoom[side]);
-    }
+    int NameSlot(std::size_t side) const { return NameALine() ? kTeamBEnd - kTeamX : std::max(1, nameRoom[side]); }
 };
 
 // The columns of the basic layout in line order (side by side: side A's games, total and points, side B's
@@ -341,6 +349,23 @@ void ShareOutSideALine(BasicLine& line, int room, int need, int natural, int gap
     }
 }
 
+// Figures split over two lines: each line shares out its own room as a side a line does, the total and points
+// after the "Team" heading, the games from the left margin.
+void ShareOutFiguresSplit(BasicLine& line, std::size_t games, int teamHeading, int gap) {
+    line.splitAt = games;
+    line.ends.clear();
+    for (const bool gameLine : {true, false}) {
+        const auto split = line.widths.begin() + static_cast<std::ptrdiff_t>(games);
+        BasicLine part;
+        part.widths.assign(gameLine ? line.widths.begin() : split, gameLine ? split : line.widths.end());
+        const int before = gameLine ? 0 : teamHeading;
+        ShareOutSideALine(part, kTeamBEnd - kTeamX - kSlotGap - gap * static_cast<int>(part.widths.size() - 1), before,
+                          before, gap);
+        line.ends.insert(line.ends.end(), part.ends.begin(), part.ends.end());
+        if (!gameLine) line.nameRoom = part.nameRoom;
+    }
+}
+
 // Where the layout with the match high puts its columns, worked out once for the item from its widest
 // figures and its headings: each figure column as wide as the widest of its figures and its heading, a
 // gap of at least a blank before the next, the series inside the right margin. Where the match high's
@@ -396,7 +421,7 @@ struct BasicWay {
 // and then a side a line; then side by side with the names whole, then in their told-apart forms; a side a
 // line, likewise; each name on a line of its own, which always prints. A match takes a second line, a side a
 // line, before its figures condense.
-constexpr std::array<BasicWay, 8> kBasicWays = {{
+constexpr std::array<BasicWay, 9> kBasicWays = {{
     {BasicForm::SideBySide, NameKeeps::ToldApart, true, true},
     {BasicForm::SideBySide, NameKeeps::AsTheyStand, true},
     {BasicForm::Stacked, NameKeeps::AsTheyStand, true},
@@ -405,6 +430,7 @@ constexpr std::array<BasicWay, 8> kBasicWays = {{
     {BasicForm::Stacked, NameKeeps::Whole, false},
     {BasicForm::Stacked, NameKeeps::ToldApart, false},
     {BasicForm::SecondLine, NameKeeps::ToldApart, false},
+    {BasicForm::FiguresSplit, NameKeeps::ToldApart, false},
 }};
 
 // What a match that shows no figures says in their place.
@@ -439,6 +465,7 @@ public:
             WithMatchHigh(columns);
         } else {
             const BasicLine line = BasicLineFor();
+            m_Layout.headingLines = line.splitAt != 0 ? 2 : 1;
             SetMatchSteps(line.LinesPerMatch());
             TitleAndAverages();
             Basic(line);
@@ -624,6 +651,8 @@ BasicLine SummaryLayOut::BasicLineFor() {
         } else if (way.form == BasicForm::SideBySide) {
             ShareOutBasicLine(line, pairRoom, needOf(way.namesKeep), needOf(NameKeeps::AsTheyStand), m_Content.games,
                               m.gap, m.sidesGap);
+        } else if (way.form == BasicForm::FiguresSplit) {
+            ShareOutFiguresSplit(line, static_cast<std::size_t>(m_Content.games), m.teamHeading, m.gap);
         } else {
             // A name on a line of its own needs beside the figures no more than the heading over it.
             const bool ownLine = way.form == BasicForm::SecondLine;
@@ -637,8 +666,9 @@ BasicLine SummaryLayOut::BasicLineFor() {
     // name on a line of its own, across the line).
     auto fits = [&](const BasicWay& way, const BasicLine& line) {
         const int edge = way.storedColumns ? kTeamBEnd - m.teamHeading - m.gap : kTeamBEnd;
-        return line.ends.back() <= edge && NamesHold(dc, m_Content, way.namesKeep, m.teamHeading,
-                                                     [&](std::size_t side) { return line.NameSlot(side); });
+        return *std::max_element(line.ends.begin(), line.ends.end()) <= edge &&
+               NamesHold(dc, m_Content, way.namesKeep, m.teamHeading,
+                         [&](std::size_t side) { return line.NameSlot(side); });
     };
     // A heading condenses over its column before the column widens for it; the stored columns keep theirs whole.
     auto holdsAt = [&](const BasicWay& way, int stretch) {
@@ -663,13 +693,13 @@ void SummaryLayOut::Basic(const BasicLine& line) {
     headings.texts.push_back(
         Fitted(kTeamX, y, CRepItem::FitText(m_Dc, QStringLiteral("Team"), std::max(1, line.nameRoom[0])), false));
     for (std::size_t i = 0; i < line.ends.size(); ++i)
-        headings.texts.push_back(
-            Fitted(line.ends[i], y, CRepItem::FitText(m_Dc, line.headings[i], line.widths[i]), true));
+        headings.texts.push_back(Fitted(line.ends[i], y + line.FigureLine(i) * m_Layout.header,
+                                        CRepItem::FitText(m_Dc, line.headings[i], line.widths[i]), true));
     if (line.form == BasicForm::SideBySide)
         headings.texts.push_back(
             Fitted(kTeamBEnd, y, CRepItem::FitText(m_Dc, QStringLiteral("Team"), std::max(1, line.nameRoom[1])), true));
     Tag(headings, SummaryPart::Headings);
-    y += m_Layout.header;
+    y += m_Layout.headingLines * m_Layout.header;
     for (const SummaryRow& match : m_Content.rows) {
         const std::size_t from = m_Layout.runs.size();
         if (line.form == BasicForm::SideBySide)
@@ -722,10 +752,10 @@ void SummaryLayOut::BasicRow(const SummaryRow& match, const BasicLine& line, int
 }
 
 void SummaryLayOut::SideALineRows(const SummaryRow& match, const BasicLine& line, int y) {
-    const bool nameALine = line.form == BasicForm::SecondLine;
+    const bool nameALine = line.NameALine();
     for (std::size_t s = 0; s < 2; ++s) {
         const SummarySide& side = match.sides[s];
-        const int nameY = y + static_cast<int>(s) * (nameALine ? 2 : 1) * m_Layout.row;
+        const int nameY = y + static_cast<int>(s) * line.LinesPerSide() * m_Layout.row;
         const int figuresY = nameALine ? nameY + m_Layout.row : nameY;
         if (!match.ShowsFigures()) {
             // The note stands at the end of side A's figures' line; each name has its line to itself.
@@ -748,7 +778,8 @@ void SummaryLayOut::SideALineRows(const SummaryRow& match, const BasicLine& line
         SummaryRun& figures = Runs(SummaryFont::Detail);
         const std::vector<QString> texts = side.Figures(true, m_Content.games);
         for (std::size_t i = 0; i < texts.size(); ++i)
-            figures.texts.push_back(Figure(m_Dc, line.ends[i], figuresTop, texts[i], line.stretch));
+            figures.texts.push_back(
+                Figure(m_Dc, line.ends[i], figuresTop + line.FigureLine(i) * m_Layout.row, texts[i], line.stretch));
     }
 }
 
