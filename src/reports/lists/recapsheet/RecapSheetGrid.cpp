@@ -152,11 +152,11 @@ void CRepItem_ScoreSheet::LayingOut::StackedColumns() {
         return grown;
     };
     int grown = grownPastTheGrid();
-    // Where the columns would leave the name cell narrower than a column of the grid (a large font's
-    // captions), they give back what they grew, each a like share: first the handicap and the totals' columns,
+    // Where the columns would leave the name cell no room inside its padding (a large font's captions), they
+    // give back what they grew, each a like share: first the handicap and the totals' columns,
     // then, where that is not enough, the games', whose numbers are what a bowler writes his scores under. The
     // sheet keeps to the paper, its captions and figures fitted to their cells.
-    const int room = StackedNameWidth(g) - w;
+    const int room = StackedNameWidth(g) - 2 * m.pN;
     m_Layout.columnsSqueezed = grown > room;
     if (m_Layout.columnsSqueezed) {
         auto isGame = [g](std::size_t k) { return k >= 1 && k <= static_cast<std::size_t>(g); };

@@ -126,8 +126,8 @@ struct CRepItem_ScoreSheet::Layout {
     // Stacked, the width of the game columns without heading, which give way to the names and the total
     // rows' texts at a large font; 0 for the grid's unit.
     int unheadedW = 0;
-    // Stacked, the figure columns a large font widened gave back some of it, so that the name cell keeps a
-    // column's width: their captions and figures are fitted to the cells. The way taken where no other holds.
+    // Stacked, the figure columns a large font widened gave back some of it, so that the name cell keeps its
+    // padding: their captions and figures are fitted to the cells. The way taken where no other holds.
     bool columnsSqueezed = false;
     // Stacked, a total row's text too long for its row beside its label takes a shorter form (TotalRowTexts).
     bool totalsGiveWay = false;
