@@ -338,11 +338,11 @@ TEST_F(EveryPagePlayerSheetsTest, TheSheetKeepsInsideThePaperAtEveryDetailSize) 
         const char* slot;
         int points;
     };
-    // The detail font at every size; the header, which sets the captions, as far as they leave a page room
-    // for rows.
+    // The detail font at every size; the header, which sets the captions, at the larger sizes the chooser lists
+    // (at 72 points its captions filled a page below the name line, and the rows ran below the limit).
     std::vector<Case> cases;
     for (const int points : {48, 60, 72, 96, 160, 255}) cases.push_back({&detail, "detail", points});
-    for (const int points : {36, 48, 60}) cases.push_back({&header, "header", points});
+    for (const int points : {36, 48, 60, 72}) cases.push_back({&header, "header", points});
     QStringList faults;
     for (const char* face : {"C059", "Liberation Mono"})
         for (const Case& set : cases) {
