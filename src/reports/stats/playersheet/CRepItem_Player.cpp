@@ -440,7 +440,9 @@ CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const
     sheet.games = std::clamp<int>(shown.m_GamesPerMatch, 0, CFixture::kMaxGames);
     sheet.shape = {sheet.games, sheet.handicapColumns, Digits(shown.m_NumRounds)};
     DrawHeading(sheet);
-    sheet.partTop = sheet.nameY + sheet.headerStep;
+    // A page of the sheet after its first goes on below the name line, clear of its letters in a face whose
+    // cell reaches lower than a line of its size.
+    sheet.partTop = sheet.nameY + StepBelowFont(sheet.headerStep, m_HeaderFont);
     sheet.drawPart = SheetPage();
     sheet.boxTop = sheet.nameY + 2 * sheet.headerStep;
     sheet.boxLeft = kBoxLeft;
