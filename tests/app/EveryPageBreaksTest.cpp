@@ -675,6 +675,43 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The treasurer's sheet and the captains list of the big house league above 24 points, where every team's name
+// was cut to letters five teams share ("Crown & Anch…") beside its amount or in its third of the page, and the
+// sheet's first line ran past the right edge: each team printed once in letters that tell it, nothing off the
+// paper, nothing running into its neighbour. And the accounts at 72 points, whose "Income" heading stood left of
+// the margin and whose balances ran past the right edge.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesTreasurerAndCaptainsTellEveryTeamAboveTwentyFourPoints) {
+    OpenHouseLeague();
+    const QStringList teams = TeamNames();
+    const LargeSizeCase cases[] = {{"Liberation Sans", 28, "treasurer"},
+                                   {"Liberation Mono", 36, "treasurer"},
+                                   {"C059", 48, "treasurer"},
+                                   {"Liberation Mono", 28, "captains"},
+                                   {"Liberation Sans", 36, "captains"},
+                                   {"C059", 48, "captains"},
+                                   {"Liberation Mono", 72, "accounts"},
+                                   {"C059", 72, "accounts"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name =
+            QStringLiteral("%1 %2 %3").arg(QLatin1String(at.table), QLatin1String(at.face)).arg(at.points);
+        SCOPED_TRACE(name.toStdString());
+        SetEveryFont(at.face, at.points, false);
+        const QString table = QLatin1String(at.table);
+        if (table == QLatin1String("treasurer")) {
+            AcceptRound(host);
+            ASSERT_TRUE(router.Dispatch(ID_VIEW_TREASURER));
+        } else if (table == QLatin1String("captains")) {
+            ASSERT_TRUE(router.Dispatch(ID_TEAM_CAPTAINS_LIST));
+        } else {
+            ASSERT_TRUE(router.Dispatch(ID_VIEW_ACCOUNTS));
+        }
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-money"));
+        if (table != QLatin1String("accounts")) faults << NotPrintedOnce(name, EveryText(), teams);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 }  // namespace
 
 // The fixture list of the big house league at 24 points, where a round's list is taller than a page: each

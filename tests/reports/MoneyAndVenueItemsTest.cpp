@@ -63,6 +63,31 @@ QStringList DrawDisplay(ShownLeague& shown, RecordingDc& dc, Layout layout, Obje
     return Drawn(dc);
 }
 
+// Draws each page of a laid-out display's items (the page headings left out) and checks it: each item's texts,
+// `textHeight` tall, stand inside the height it counts, and nothing on the page overprints or passes the margins.
+// `seen` is shown every text an item draws.
+void CheckEveryPageOfItems(ObjectList<CRepItem>& items, int pages, int textHeight,
+                           const std::function<void(const DrawnText&)>& seen = {}) {
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        RecordingDc drawn(true);
+        for (CRepItem* item : items) {
+            if (item->m_Page != page || item->m_Kind == static_cast<BYTE>(RepItemKind::PageHeading)) continue;
+            RecordingDc own(true);
+            const int height = item->GetHeight(own);
+            own.Clear();
+            item->Draw(own, PrintInfo{});
+            for (const DrawnText& text : DrawnTexts(own)) {
+                EXPECT_GE(text.at.y() - textHeight, item->m_Y + height) << text.text.toStdString();
+                if (seen) seen(text);
+            }
+            item->Draw(drawn, PrintInfo{});
+        }
+        EXPECT_EQ(InkOverprints(drawn, RecordedWidth(QStringLiteral(" "), textHeight) * 3 / 4), QStringList{});
+        EXPECT_EQ(PastTheMargins(drawn), QStringList{});
+    }
+}
+
 // ---- The accounts statement ----
 
 class AccountsStatement : public HeadlessUiTest {
@@ -203,25 +228,10 @@ TEST_F(AccountsStatement, AtTheLargestGeneralFontsNothingRunsTogether) {
     BuildAccountsStatement(shown);
     const int pages = LayoutAccounts(shown, dc);
     bool carriedOnALineOfItsOwn = false;
-    for (int page = 1; page <= pages; ++page) {
-        SCOPED_TRACE(page);
-        RecordingDc drawn(true);
-        for (CRepItem* item : shown.DisplayItems(DisplayMode::Accounts)) {
-            if (item->m_Page != page || item->m_Kind == static_cast<BYTE>(RepItemKind::PageHeading)) continue;
-            RecordingDc own(true);
-            const int height = item->GetHeight(own);
-            own.Clear();
-            item->Draw(own, PrintInfo{});
-            for (const DrawnText& text : DrawnTexts(own)) {
-                EXPECT_GE(text.at.y() - 20 * kPoints, item->m_Y + height) << text.text.toStdString();
-                carriedOnALineOfItsOwn = carriedOnALineOfItsOwn ||
-                                         (text.text.startsWith(QStringLiteral("Balance C/F")) && text.at.x() == 720);
-            }
-            item->Draw(drawn, PrintInfo{});
-        }
-        EXPECT_EQ(InkOverprints(drawn, RecordedWidth(QStringLiteral(" "), 20 * kPoints) * 3 / 4), QStringList{});
-        EXPECT_EQ(PastTheMargins(drawn), QStringList{});
-    }
+    CheckEveryPageOfItems(shown.DisplayItems(DisplayMode::Accounts), pages, 20 * kPoints, [&](const DrawnText& text) {
+        carriedOnALineOfItsOwn =
+            carriedOnALineOfItsOwn || (text.text.startsWith(QStringLiteral("Balance C/F")) && text.at.x() == 720);
+    });
     EXPECT_TRUE(carriedOnALineOfItsOwn);
 }
 
@@ -356,6 +366,26 @@ TEST_F(TreasurerSheet, WithoutPaymentsDueTheBracketsAreEmptyAndOneBlankLineIsKep
     match.m_Shown = &shown;
     EXPECT_EQ(match.ShownTeam(1), nullptr);
     EXPECT_NE(match.ShownTeam(0), nullptr);
+}
+
+// The sheet in the general fonts at large sizes, with a long payment item: each line gives way (the first line
+// over the lines it takes, a match's amounts and sides below one another, an item's due below its description)
+// so that nothing runs past the margins or into its neighbour, and each item's texts stand inside the height it
+// counts.
+TEST_F(TreasurerSheet, AtLargeGeneralFontsEveryLineKeepsWithinTheMarginsAndItsHeight) {
+    shown.m_WeeklyPayments[0]->m_Description = QStringLiteral("Subscriptions for the winter season");
+    for (const int points : {24, 48, 72}) {
+        SCOPED_TRACE(points);
+        for (const int slot : {FontSlot::GeneralDetail, FontSlot::GeneralHeader}) {
+            auto font = std::make_unique<CFontData>();
+            font->m_Height = static_cast<std::int16_t>(-20 * points);
+            font->m_PointSize = static_cast<BYTE>(points);
+            shown.m_pFontSlots[static_cast<std::size_t>(slot)] = std::move(font);
+        }
+        Build(TRUE);
+        const int pages = LayoutTreasurer(shown, dc);
+        CheckEveryPageOfItems(shown.DisplayItems(DisplayMode::Treasurer), pages, 20 * points);
+    }
 }
 
 TEST_F(TreasurerSheet, PageOneRendersToAPng) {

@@ -8,15 +8,16 @@
 #include "league/Money.h"
 #include "platform/ReportDc.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TextFitting.h"
 
 namespace {
 
 constexpr int kRowPercent = 125;
-// The widest amount a column is kept for: seven whole figures, beyond any league's books.
-constexpr std::int64_t kWidestAmount = 999999999;
-constexpr int kAmountWholeWidth = 7;
+// The whole figures of the widest amount a column is kept for: seven, beyond any league's books, where the
+// page holds them; fewer at a large size.
+constexpr int kAmountFigures[] = {7, 6, 5, 4, 3, 2, 1};
 
 }  // namespace
 
@@ -66,10 +67,25 @@ int AccountsRowItem::DrawExpensesHeading(ReportDc& dc, int y, int incomeRight, i
 int AccountsRowItem::IncomeRight(ReportDc& dc, int stored, int expensesRight) const {
     CFontData detail;
     if (!CopyDefaultFont(detail, FontSlot::GeneralDetail)) detail = m_Font;
+    CFontData header;
+    if (!CopyDefaultFont(header, FontSlot::GeneralHeader)) header = m_Font;
     KeepFontAndColour keep(dc);
+    SelectReportFont(dc, header, header.m_Height, QString());
+    const int heading = NarrowestWidth(dc, QStringLiteral("Income"));
     SelectReportFont(dc, detail, detail.m_Height, QString());
-    const int room = TextWidth(dc, FormatMoney(kWidestAmount, kAmountWholeWidth)) + TextWidth(dc, QStringLiteral(" "));
-    return std::min(stored, expensesRight - room);
+    const int blank = TextWidth(dc, QStringLiteral(" "));
+    // The widest amount the two columns are kept for: seven whole figures, or at a size where the income
+    // column would then pass the left margin, the most figures that keep it and its heading within it.
+    const auto room = [&](int figures) {
+        std::int64_t widest = 0;
+        for (int figure = 0; figure < figures; ++figure) widest = widest * 10 + 9;
+        return TextWidth(dc, FormatMoney(widest * 100 + 99, figures));
+    };
+    const auto holds = [&](int figures) {
+        return expensesRight - room(figures) - blank - std::max(heading, room(figures)) >= kReportLeftEdge;
+    };
+    const int figures = FirstWayThatHolds(kAmountFigures, holds);
+    return std::min(stored, expensesRight - room(figures) - blank);
 }
 
 int AccountsRowItem::HeightAboveDetail(ReportDc& dc, int rows) const {

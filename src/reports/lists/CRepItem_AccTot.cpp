@@ -64,19 +64,27 @@ public:
     }
     std::vector<BalanceField> OneAfterAnother() const {
         const int gap = 2 * TextWidth(m_Dc, QStringLiteral(" "));
-        std::vector<BalanceField> placed = m_Fields;
+        std::vector<BalanceField> placed;
         int x = kReportLeftEdge;
         int line = 0;
-        for (BalanceField& field : placed) {
-            field.text = WithinTheLine(m_Dc, field.text);
-            const int width = TextWidth(m_Dc, field.text);
-            if (x > kReportLeftEdge && x + width > kReportRightEdge) {
-                x = kReportLeftEdge;
-                ++line;
+        for (const BalanceField& field : m_Fields) {
+            // A field wider than the line even condensed parts between its words, its amount whole.
+            const QString text = WithinTheLine(m_Dc, field.text);
+            const std::vector<QString> pieces = FirstFormThatHolds(
+                [&]() -> std::optional<std::vector<QString>> {
+                    if (NarrowestWidth(m_Dc, text) > kReportContentWidth) return std::nullopt;
+                    return std::vector<QString>{text};
+                },
+                [&] { return WordLines(m_Dc, text, kReportContentWidth); });
+            for (const QString& piece : pieces) {
+                const int width = std::min(TextWidth(m_Dc, piece), kReportContentWidth);
+                if (x > kReportLeftEdge && x + width > kReportRightEdge) {
+                    x = kReportLeftEdge;
+                    ++line;
+                }
+                placed.push_back({x, piece, field.colour, line});
+                x += width + gap;
             }
-            field.x = x;
-            field.line = line;
-            x += width + gap;
         }
         return placed;
     }
@@ -95,11 +103,20 @@ std::vector<BalanceField> Balances(ReportDc& dc, const CRepItem_AccTot& total) {
     const std::int64_t balance = total.m_IncomeTotal - total.m_ExpenseTotal;
     const QString balanceText = QStringLiteral("Balance");
     if (total.m_IsGrandTotal) {
-        // The season's balance moves left of its place only as far as keeps it within the margin.
+        // The season's balance moves left of its place only as far as keeps it within the margin; wider than
+        // the line even condensed, it parts between its words.
         const QString text =
             WithinTheLine(dc, QStringLiteral("%1 %2").arg(balanceText, FormatMoney(balance, kTotalWidth)));
-        return {{std::max(kReportLeftEdge, std::min(kBroughtForwardX, kReportRightEdge - TextWidth(dc, text))), text,
-                 RedWhenNegative(balance)}};
+        const BalanceForms alone(dc, {{kBroughtForwardX, text, RedWhenNegative(balance)}});
+        return FirstFormThatHolds(
+            [&]() -> std::optional<std::vector<BalanceField>> {
+                if (NarrowestWidth(dc, text) > kReportContentWidth) return std::nullopt;
+                const int width = std::min(TextWidth(dc, text), kReportContentWidth);
+                return std::vector<BalanceField>{
+                    {std::max(kReportLeftEdge, std::min(kBroughtForwardX, kReportRightEdge - width)), text,
+                     RedWhenNegative(balance)}};
+            },
+            [&] { return alone.OneAfterAnother(); });
     }
     const BalanceForms forms(
         dc,
@@ -143,5 +160,5 @@ void CRepItem_AccTot::Draw(ReportDc& dc, const PrintInfo&) {
 
     const int y = m_Y - dc.GetTextMetrics().height;
     for (const BalanceField& field : Balances(dc, *this))
-        DrawAt(dc, field.x, y + field.line * RowHeight(), field.text, field.colour);
+        DrawAt(dc, field.x, y + field.line * RowHeight(), field.text, field.colour, false, kReportRightEdge - field.x);
 }

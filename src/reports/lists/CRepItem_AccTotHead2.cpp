@@ -1,9 +1,12 @@
 #include "reports/lists/CRepItem_AccTotHead2.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
+#include "reports/ReportGeometry.h"
+#include "reports/text/TableGivesWay.h"
 #include "reports/text/TextFitting.h"
 
 CRepItem_AccTotHead2::CRepItem_AccTotHead2() : AccountsRowItem(RepItemKind::AccTotHead2, FontSlot::GeneralHeader) {}
@@ -14,14 +17,32 @@ constexpr int kItemX = 720;
 constexpr int kIncomeRight = 9360;
 constexpr int kExpensesRight = 10800;
 
+QString Title() {
+    return QStringLiteral("%1 %2 %3").arg(QStringLiteral("Total"), QStringLiteral("Items"), QStringLiteral("to Date"));
+}
+
+// The rows the title takes above the amounts' headings, in the selected font: none where it keeps its narrowest
+// form beside "Income" ending at incomeRight, else a line of its own.
+int TitleRows(ReportDc& dc, int incomeRight) {
+    const int incomeLeft = incomeRight - TextWidth(dc, QStringLiteral("Income"));
+    return FirstFormThatHolds(
+        [&]() -> std::optional<int> {
+            if (NarrowestWidth(dc, Title()) > incomeLeft - TextWidth(dc, QStringLiteral(" ")) - kItemX)
+                return std::nullopt;
+            return 0;
+        },
+        [] { return 1; });
+}
+
 }  // namespace
 
 int CRepItem_AccTotHead2::GetHeight(ReportDc& dc) {
     EnsureFont(dc);
     KeepFontAndColour keep(dc);
     SelectFont(dc);
+    const int incomeRight = IncomeRight(dc, kIncomeRight, kExpensesRight);
     return HeightAboveDetail(
-        dc, DrawExpensesHeading(dc, m_Y, IncomeRight(dc, kIncomeRight, kExpensesRight), kExpensesRight, false));
+        dc, TitleRows(dc, incomeRight) + DrawExpensesHeading(dc, m_Y, incomeRight, kExpensesRight, false));
 }
 
 void CRepItem_AccTotHead2::Draw(ReportDc& dc, const PrintInfo&) {
@@ -31,11 +52,13 @@ void CRepItem_AccTotHead2::Draw(ReportDc& dc, const PrintInfo&) {
     const int incomeRight = IncomeRight(dc, kIncomeRight, kExpensesRight);
     SelectFont(dc);
     const COLORREF colour = m_Font.m_Colour;
-    // At a large size the title gives way as any text, a blank clear of "Income".
+    // At a large size the title gives way as any text, a blank clear of "Income"; where it would be cut to
+    // nothing, on a line above the amounts' headings.
     const int incomeLeft = incomeRight - TextWidth(dc, QStringLiteral("Income"));
-    DrawAt(dc, kItemX, m_Y,
-           QStringLiteral("%1 %2 %3").arg(QStringLiteral("Total"), QStringLiteral("Items"), QStringLiteral("to Date")),
-           colour, false, std::max(1, incomeLeft - TextWidth(dc, QStringLiteral(" ")) - kItemX));
-    DrawExpensesHeading(dc, m_Y, incomeRight, kExpensesRight, true);
-    DrawAt(dc, incomeRight, m_Y, QStringLiteral("Income"), colour, true);
+    const int titleRows = TitleRows(dc, incomeRight);
+    const int titleEnd = titleRows == 0 ? incomeLeft - TextWidth(dc, QStringLiteral(" ")) : kReportRightEdge;
+    DrawAt(dc, kItemX, m_Y, Title(), colour, false, std::max(1, titleEnd - kItemX));
+    const int y = m_Y + titleRows * RowHeight();
+    DrawExpensesHeading(dc, y, incomeRight, kExpensesRight, true);
+    DrawAt(dc, incomeRight, y, QStringLiteral("Income"), colour, true, incomeRight - kItemX);
 }

@@ -21,19 +21,30 @@ CRepItem_Captains::CRepItem_Captains() : CRepItem(RepItemKind::Captains) {}
 namespace {
 
 constexpr int kLinePercent = 115;
-constexpr std::array<int, CRepItem_Captains::kColumns> kColumnX = {720, 4320, 7920};
 // Room kept free before the next column.
 constexpr int kColumnGap = 144;
 constexpr int kRectWidth = 2880;  // raw twips
 // What stands before each of a captain's telephone numbers.
 const QString kPhoneLabels[] = {QStringLiteral("Home : "), QStringLiteral("Work : "), QStringLiteral("Mobile : ")};
 
-// A column's room: up to the next column's start, the last to the right margin.
-int ColumnSlot(int column) {
-    const int x = kColumnX[static_cast<std::size_t>(column)];
-    const int end = column + 1 < CRepItem_Captains::kColumns
-                        ? kColumnX[static_cast<std::size_t>(column) + 1] - kColumnGap
-                        : kReportRightEdge;
+// How the item's teams stand: three across at the set columns; where a team's or a captain's name cannot
+// keep the letters that tell it apart there, two across the page, then each team below the last, which
+// always prints.
+using Across = CRepItem_Captains::Across;
+constexpr Across kAcrossWays[] = {{3, {720, 4320, 7920}}, {2, {720, 5760, 0}}, {1, {720, 0, 0}}};
+
+// The room a page gives the item below the page's heading, which takes about this many lines of the team
+// font.
+constexpr int kPageRoom = kReportBottomLimit - kReportFirstItemTop;
+constexpr int kHeadingLines = 3;
+
+// A column's room in the selected font: up to the next column's start, a blank clear of it, the last to the
+// right margin.
+int ColumnSlot(ReportDc& dc, const Across& across, int position) {
+    const int x = across.x[static_cast<std::size_t>(position)];
+    const int gap = std::max(kColumnGap, TextWidth(dc, QStringLiteral(" ")));
+    const int end =
+        position + 1 < across.columns ? across.x[static_cast<std::size_t>(position) + 1] - gap : kReportRightEdge;
     return end - x;
 }
 
@@ -77,13 +88,12 @@ QStringList CRepItem_Captains::ColumnLines(int column) const {
     return lines;
 }
 
-QStringList CRepItem_Captains::DrawnLines(ReportDc& dc, int column) const {
+QStringList CRepItem_Captains::DrawnLines(ReportDc& dc, int column, int slot) const {
     const QStringList lines = ColumnLines(column);
     if (lines.size() <= 2) return lines;
     // A telephone number is never cut: where its line does not fit the column even condensed, the number
     // moves below its label.
     QStringList drawn = lines.mid(0, 2);
-    const int slot = ColumnSlot(column);
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QString& line = lines[i];
         const auto label = std::find_if(std::begin(kPhoneLabels), std::end(kPhoneLabels),
@@ -102,62 +112,116 @@ QStringList CRepItem_Captains::DrawnLines(ReportDc& dc, int column) const {
     return drawn;
 }
 
+CRepItem_Captains::Across CRepItem_Captains::AcrossThatHolds(ReportDc& dc) const {
+    if (!m_Shown) return kAcrossWays[0];
+    LayoutMeasuring measuring(dc, *m_Shown);
+    ReportDc& on = measuring.Dc();
+    // Every team's name and every captain's keep the letters that tell them apart where the way puts them.
+    const auto holds = [&](const Across& across) {
+        for (int column = 0; column < kColumns; ++column) {
+            const CTeam* team = m_pTeam[static_cast<std::size_t>(column)];
+            if (!team) continue;
+            const QStringList lines = ColumnLines(column);
+            SelectReportFont(on, m_HeaderFont, m_HeaderFont.m_Height, QString());
+            if (!TeamNameHolds(on, *team, lines[0], ColumnSlot(on, across, column % across.columns))) return false;
+            const CPlayer* captain = CaptainOf(column);
+            SelectReportFont(on, m_DetailFont, m_DetailFont.m_Height, QString());
+            if (captain && lines.size() > 1 &&
+                !BowlerNameHolds(on, measuring.OfLeague(), *captain, lines[1],
+                                 ColumnSlot(on, across, column % across.columns)))
+                return false;
+        }
+        return true;
+    };
+    // The teams stand fewer across only where their rows still fit a page under its heading: the item does
+    // not break between them.
+    std::vector<Across> ways{kAcrossWays[0]};
+    for (std::size_t way = 1; way < std::size(kAcrossWays); ++way) {
+        int height = 0;
+        for (int row : RowHeights(on, kAcrossWays[way])) height += row;
+        if (height >= kPageRoom - kHeadingLines * RowHeight(m_HeaderFont)) ways.push_back(kAcrossWays[way]);
+    }
+    return FirstWayThatHolds(ways, holds);
+}
+
 int CRepItem_Captains::RowHeight(const CFontData& font) const {
     return ReportLineStep(kLinePercent, font);
 }
 
-int CRepItem_Captains::GetHeight(ReportDc& dc) {
-    // The team's line, the captain's lines (one at least), and a spare line below the longest column.
+std::vector<int> CRepItem_Captains::RowHeights(ReportDc& dc, const Across& across) const {
+    // Each row of teams: the team's line, the captain's lines (one at least), and a spare line below the
+    // longest column.
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-    int most = 0;
+    std::vector<int> most;
     for (int column = 0; column < kColumns; ++column) {
+        const std::size_t row = static_cast<std::size_t>(column / across.columns);
+        if (most.size() <= row) most.push_back(0);
         if (!m_pTeam[static_cast<std::size_t>(column)]) continue;
-        const int captainLines = CaptainOf(column) ? static_cast<int>(DrawnLines(dc, column).size()) - 1 : 1;
-        most = std::max(most, captainLines);
+        const int slot = ColumnSlot(dc, across, column % across.columns);
+        const int captainLines = CaptainOf(column) ? static_cast<int>(DrawnLines(dc, column, slot).size()) - 1 : 1;
+        most[row] = std::max(most[row], captainLines);
     }
-    return RowHeight(m_HeaderFont) + (most + 1) * RowHeight(m_DetailFont);
+    // A row without a team takes no room.
+    while (most.size() > 1 && !m_pTeam[static_cast<std::size_t>((most.size() - 1) * across.columns)]) most.pop_back();
+    std::vector<int> heights;
+    for (int lines : most) heights.push_back(RowHeight(m_HeaderFont) + (lines + 1) * RowHeight(m_DetailFont));
+    return heights;
+}
+
+int CRepItem_Captains::GetHeight(ReportDc& dc) {
+    int height = 0;
+    for (int row : RowHeights(dc, AcrossThatHolds(dc))) height += row;
+    return height;
 }
 
 void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
-    std::array<QStringList, kColumns> lines;
-    std::size_t longest = 0;
-    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-    for (int column = 0; column < kColumns; ++column) {
-        lines[static_cast<std::size_t>(column)] = DrawnLines(dc, column);
-        longest = std::max<std::size_t>(longest, lines[static_cast<std::size_t>(column)].size());
-    }
-    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    int row = RowHeight(m_HeaderFont);
-    int y = m_Y;
-    for (std::size_t line = 0; line < longest; ++line) {
-        bool drawn = false;
-        for (int column = 0; column < kColumns; ++column) {
-            const QStringList& texts = lines[static_cast<std::size_t>(column)];
-            if (line >= static_cast<std::size_t>(texts.size())) continue;
-            const int x = kColumnX[static_cast<std::size_t>(column)];
-            // Each line keeps to its column. The captain's name gives way by the bowler rule, his other
-            // lines as any text.
-            const int slot = ColumnSlot(column);
-            if (line == 0)
-                DrawTeamName(dc, x, y, m_pTeam[static_cast<std::size_t>(column)], texts[static_cast<qsizetype>(line)],
-                             slot);
-            else if (line == 1)
-                DrawBowlerName(dc, x, y, CaptainOf(column), texts[static_cast<qsizetype>(line)], slot);
-            else
-                DrawTextClipped(dc, x, y, texts[static_cast<qsizetype>(line)], slot);
-            drawn = true;
-            // The right-click menu finds the team by its name, and the captain by his.
-            const QRect rect(QPoint(x, y), QPoint(x + kRectWidth, y + row));
-            if (line == 0) m_pTeam[static_cast<std::size_t>(column)]->m_Rects.append(rect);
-            if (line == 1)
-                if (CPlayer* captain = CaptainOf(column)) captain->m_Rects.append(rect);
+    const Across across = AcrossThatHolds(dc);
+    const std::vector<int> rowHeights = RowHeights(dc, across);
+    int top = m_Y;
+    for (std::size_t teamRow = 0; teamRow < rowHeights.size(); ++teamRow) {
+        const int first = static_cast<int>(teamRow) * across.columns;
+        const int last = std::min(kColumns, first + across.columns);
+        std::array<QStringList, kColumns> lines;
+        std::size_t longest = 0;
+        SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+        for (int column = first; column < last; ++column) {
+            lines[static_cast<std::size_t>(column)] = DrawnLines(dc, column, ColumnSlot(dc, across, column - first));
+            longest = std::max<std::size_t>(longest, lines[static_cast<std::size_t>(column)].size());
         }
-        if (drawn) y += row;
-        if (line == 0) {
-            SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-            row = RowHeight(m_DetailFont);
+        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+        int row = RowHeight(m_HeaderFont);
+        int y = top;
+        for (std::size_t line = 0; line < longest; ++line) {
+            bool drawn = false;
+            for (int column = first; column < last; ++column) {
+                const QStringList& texts = lines[static_cast<std::size_t>(column)];
+                if (line >= static_cast<std::size_t>(texts.size())) continue;
+                const int x = across.x[static_cast<std::size_t>(column - first)];
+                // Each line keeps to its column. The captain's name gives way by the bowler rule, his other
+                // lines as any text.
+                const int slot = ColumnSlot(dc, across, column - first);
+                if (line == 0)
+                    DrawTeamName(dc, x, y, m_pTeam[static_cast<std::size_t>(column)],
+                                 texts[static_cast<qsizetype>(line)], slot);
+                else if (line == 1)
+                    DrawBowlerName(dc, x, y, CaptainOf(column), texts[static_cast<qsizetype>(line)], slot);
+                else
+                    DrawTextClipped(dc, x, y, texts[static_cast<qsizetype>(line)], slot);
+                drawn = true;
+                // The right-click menu finds the team by its name, and the captain by his.
+                const QRect rect(QPoint(x, y), QPoint(x + kRectWidth, y + row));
+                if (line == 0) m_pTeam[static_cast<std::size_t>(column)]->m_Rects.append(rect);
+                if (line == 1)
+                    if (CPlayer* captain = CaptainOf(column)) captain->m_Rects.append(rect);
+            }
+            if (drawn) y += row;
+            if (line == 0) {
+                SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+                row = RowHeight(m_DetailFont);
+            }
         }
+        top += rowHeights[teamRow];
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <array>
+#include <vector>
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
@@ -29,11 +30,21 @@ public:
     CFontData m_HeaderFont;                  // the team names; the league's captains heading font
     CFontData m_DetailFont;                  // the captains' lines; the league's captains details font
 
+    // How many of the item's teams stand across the page, and where their columns start.
+    struct Across {
+        int columns;
+        std::array<int, kColumns> x;
+    };
+
 private:
     // The captain of a column's team when the lines name one that is in the league.
     CPlayer* CaptainOf(int column) const;
     // The column's lines as drawn in the selected font: a telephone line too wide for the column is
     // parted into its label and, below it, the number.
-    QStringList DrawnLines(ReportDc& dc, int column) const;
+    QStringList DrawnLines(ReportDc& dc, int column, int slot) const;
+    // The first way across in which every team's and captain's name keeps the letters that tell it apart.
+    Across AcrossThatHolds(ReportDc& dc) const;
+    // The height of each row of teams the way across makes.
+    std::vector<int> RowHeights(ReportDc& dc, const Across& across) const;
     int RowHeight(const CFontData& font) const;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "reports/lists/TreasurerItem.h"
 
@@ -30,10 +32,34 @@ public:
     CFixture* m_pFixture;    // not owned
 
 private:
+    // One side as it prints, from the item's top down (y negative): the team's name, what it owes beside
+    // the name or on the lines below it, and the members listed under it.
+    struct Side {
+        CTeam* team = nullptr;
+        int x = 0;
+        int width = 0;  // of its column
+        int top = 0;
+        FittedText name;
+        QString amount;  // beside the name
+        int amountX = 0;
+        std::vector<QString> amountLines;  // below the name
+        std::vector<std::pair<CPlayer*, FittedText>> members;
+        int end = 0;  // below its last line
+    };
+    // The match as it prints in the way it takes: its sides and the rules under them.
+    struct Match {
+        std::vector<Side> sides;
+        std::vector<std::pair<int, int>> rules;  // x, y
+        bool asSet = true;                       // the sides side by side, each amount beside its name
+        int end = 0;                             // below its lowest line
+    };
+
     // The members listed under a team: neither robots nor resigned.
     std::vector<CPlayer*> ListedMembers(const CTeam& team) const;
-    // Draws one side from y down; returns how many members it listed.
-    int DrawSide(ReportDc& dc, CTeam& team, int x, int amountX);
+    // A member's line: the name, and the arrears after it where there are any.
+    QString MemberText(const CPlayer& player) const;
+    // The match laid out in the first way in which every name keeps the letters that tell it apart.
+    Match LayOut(ReportDc& dc) const;
 };
 
 // Hundredths due in the round from the enabled weekly payments that cover it.
