@@ -337,12 +337,16 @@ TEST_F(EveryPagePlayerSheetsTest, TheSheetKeepsInsideThePaperAtEveryDetailSize) 
         CFontData* font;
         const char* slot;
         int points;
+        CFontData* alsoSet = nullptr;  // set alike
     };
-    // The detail font at every size; the header, which sets the captions, as far as they leave a page room
-    // for rows.
+    // The detail font at every size; the header, which sets the captions, at the larger sizes the chooser lists
+    // (at 72 points its captions filled a page below the name line, and the rows ran below the limit); both
+    // together at 72 (the rows ran below the limit and past the right edge, and the team's line over the
+    // box's figures on a later page).
     std::vector<Case> cases;
     for (const int points : {48, 60, 72, 96, 160, 255}) cases.push_back({&detail, "detail", points});
-    for (const int points : {36, 48, 60}) cases.push_back({&header, "header", points});
+    for (const int points : {36, 48, 60, 72}) cases.push_back({&header, "header", points});
+    cases.push_back({&detail, "detail and header", 72, &header});
     QStringList faults;
     for (const char* face : {"C059", "Liberation Mono"})
         for (const Case& set : cases) {
@@ -350,9 +354,12 @@ TEST_F(EveryPagePlayerSheetsTest, TheSheetKeepsInsideThePaperAtEveryDetailSize) 
             CFontData& font = *set.font;
             detail = keptDetail;
             header = keptHeader;
-            SetFace(font, face);
-            SetPoints(font, points);
-            font.m_Bold = 1;
+            for (CFontData* alike : {&font, set.alsoSet}) {
+                if (!alike) continue;
+                SetFace(*alike, face);
+                SetPoints(*alike, points);
+                alike->m_Bold = 1;
+            }
             const QString name =
                 QStringLiteral("%1 %2 %3 pt bold").arg(QLatin1String(set.slot), QLatin1String(face)).arg(points);
             view.ShowDisplay(DisplayMode::PlayerDetails);

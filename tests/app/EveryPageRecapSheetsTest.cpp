@@ -210,6 +210,22 @@ TEST_P(RecapSheetsOfGamesTest, TheTypewriterFaceAt24ptGivesWayRowByRow) {
         NoFaults(CheckRecapSheets(QStringLiteral("fives typewriter"), kRecapRule, 240, QStringLiteral("fives"))));
 }
 
+// Both fonts at the larger sizes the style's font chooser lists, in a serif and the typewriter face: a stacked
+// heading's game numbers each in its own cell, clear of " Hcp" and of each other, and nothing off the paper.
+// Before, from 28 points the game numbers ran into each other and " Hcp" ran into or over "1".
+TEST_P(RecapSheetsOfGamesTest, TheGameNumbersKeepToTheirCellsAtLargeSizes) {
+    OpenTeamsOfFive();
+    checkTeamsAlike = false;
+    QStringList faults;
+    const std::pair<const char*, int> sizes[] = {{"Liberation Mono", 280}, {"C059", 360}};
+    for (const auto& [face, tenths] : sizes) {
+        recapFace = QLatin1String(face);
+        faults << CheckRecapSheets(QStringLiteral("fives %1").arg(recapFace), TextRule{}, tenths,
+                                   QStringLiteral("fives-large"), false, false);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // The most bowler lines the style's "Lines for players" box takes, at the style's 10 pt and at 24 pt: a grid
 // longer than a page splits over as many as it needs, stacked, each page under the title again, a block's
 // heading again on every page it goes on to and its total rows with its last lines, what follows the grid

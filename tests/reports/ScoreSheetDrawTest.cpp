@@ -327,6 +327,42 @@ TEST_F(ScoreSheetDrawTest, TheTitleGivesTheLeaguesNameARowOfItsOwnBeforeCuttingI
     }
 }
 
+// At a header font so large that the title's date and time are wider than the sheet, they are condensed; where
+// even that is too wide, the time takes a row of its own below the date. Each stays whole and on the paper, the
+// round too. Before, the date was drawn whole as it stood and ran past the right edge.
+TEST_F(ScoreSheetDrawTest, TheTitlesDateGivesWayRatherThanRunOffThePaper) {
+    shown.m_LeagueName = QStringLiteral("Riverside");
+    sheet->m_SideBySide = 0;
+    struct Case {
+        int headerHeight;
+        QStringList texts;  // the title's date and round, top to bottom
+    };
+    const Case cases[] = {
+        {-1200, {QStringLiteral("03 Apr 25  07:30 PM"), QStringLiteral("Round 13/18")}},
+        {-1440, {QStringLiteral("03 Apr 25"), QStringLiteral("07:30 PM"), QStringLiteral("Round 13/18")}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headerHeight);
+        sheet->m_HeaderFont.m_Height = c.headerHeight;
+        Draw();
+        RecordingDc measuring{true};
+        int above = 0;
+        for (const QString& text : c.texts) {
+            SCOPED_TRACE(text.toStdString());
+            const auto& calls = dc.Calls();
+            const auto call = std::find_if(calls.begin(), calls.end(), [&](const RecordedCall& recorded) {
+                return recorded.operation == DcOperation::TextOut && recorded.text == text;
+            });
+            ASSERT_NE(call, calls.end());
+            measuring.SelectFont(call->state.font);
+            const QPoint at = call->points[0];
+            EXPECT_GE(at.x(), 720);
+            EXPECT_LE(at.x() + measuring.GetTextExtent(text).width(), 720 + 10080);
+            if (above != 0) EXPECT_LT(at.y(), above);
+            above = at.y();
+        }
+    }
+}
+
 // Side by side at a header font whose half of the sheet cannot hold a team's name in a form no other team
 // of the league has, the sheet is stacked: the heading names every team told apart, its lane before it.
 TEST_F(ScoreSheetDrawTest, AHeadingTooNarrowToTellTeamsApartStacksTheSheet) {

@@ -139,6 +139,7 @@ void CRepItem_ScoreSheet::DrawTitleRow(ReportDc& dc, const Layout& layout, int t
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     Box(dc, kSheetLeft, top, kSheetWidth, layout.titleRows * m.rowH);
     DrawPlaced(dc, top - layout.dateRow * m.rowH - m.pH, layout.date);
+    DrawPlaced(dc, top - layout.timeRow * m.rowH - m.pH, layout.time);
     DrawPlaced(dc, top - layout.leagueRow * m.rowH - m.pH, layout.league);
     DrawPlaced(dc, top - layout.roundRow * m.rowH - m.pH, layout.round);
 }

@@ -1,11 +1,13 @@
 // The recap sheet's grid laid out: the widths of its columns, and each team's bowler lines in them.
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "league/CFixture.h"
 #include "platform/ReportDc.h"
 #include "reports/lists/recapsheet/RecapSheetParts.h"
 #include "reports/lists/recapsheet/RecapSheetText.h"
+#include "reports/text/TableGivesWay.h"
 #include "reports/text/TextFitting.h"
 
 using namespace RecapSheet;
@@ -16,12 +18,31 @@ constexpr int kHandicapWidth = 480;
 
 constexpr int kStackedHandicapWidth = 540;
 
+// A figure ending at `right`, as it stands where it has the room, else condensed, else left out whole: never
+// cut to read as another figure, nor across its cell's rule.
+PlacedText WholeOrLeftOut(ReportDc& dc, int right, const QString& figure, int room) {
+    return FirstFormThatHolds(
+        [&]() -> std::optional<PlacedText> {
+            if (!figure.isEmpty() && dc.GetTextExtent(figure).width() > room) return std::nullopt;
+            return RightAligned(dc, right, figure);
+        },
+        [&] {
+            const FittedText fitted = FitWholeWords(dc, figure, std::max(1, room));
+            return PlacedText{right - fitted.width, fitted};
+        });
+}
+
 // A figure right-aligned in its cell: its padding from the right rule, less where the cell is too
 // narrow for the figure and both paddings, so that the figure stays clear of both rules.
 PlacedText FigureInCell(ReportDc& dc, int cellRight, int cellWidth, int pad, const QString& figure) {
     if (figure.isEmpty()) return {};
     const int width = dc.GetTextExtent(figure).width();
-    return RightAligned(dc, cellRight - std::clamp((cellWidth - width) / 2, 0, pad), figure);
+    return FirstFormThatHolds(
+        [&]() -> std::optional<PlacedText> {
+            if (width > cellWidth) return std::nullopt;
+            return RightAligned(dc, cellRight - std::clamp((cellWidth - width) / 2, 0, pad), figure);
+        },
+        [&] { return WholeOrLeftOut(dc, cellRight - pad, figure, cellWidth - 2 * pad); });
 }
 
 }  // namespace
@@ -99,6 +120,8 @@ void CRepItem_ScoreSheet::LayingOut::StackedColumns() {
     const std::size_t hcpColumn = scrColumn + 1;
     const std::size_t totalColumn = scrColumn + 2;
     std::vector<int> widths(totalColumn + 1, w);
+    // A game's column holds its number, the name giving way.
+    for (int i = 0; i < g; ++i) widths[static_cast<std::size_t>(i)] = FigureColumnWidth(w, QString::number(i + 1), {});
     if (m_Layout.unheadedW != 0) std::fill(widths.begin() + g, widths.begin() + 2 * g, m_Layout.unheadedW);
     widths[scrColumn] = FigureColumnWidth(w, QStringLiteral("Scr "), {});
     widths[hcpColumn] = FigureColumnWidth(w, QStringLiteral("Hcp "), separateLines ? seriesHandicap : nullptr);
@@ -116,9 +139,45 @@ void CRepItem_ScoreSheet::LayingOut::StackedColumns() {
             }
         }
     }
-    int grown = hcpW - kStackedHandicapWidth;
-    for (const int columnWidth : widths) grown += columnWidth - w;
-    m_Layout.hcpW = hcpW;
+    // What the columns have grown past the grid's own widths, the handicap's first, less the room the
+    // columns without heading give where they are narrowed: what the name cell gives way.
+    std::vector<int> bases(widths.size(), w);
+    if (m_Layout.unheadedW != 0) std::fill(bases.begin() + g, bases.begin() + 2 * g, m_Layout.unheadedW);
+    widths.insert(widths.begin(), hcpW);
+    bases.insert(bases.begin(), kStackedHandicapWidth);
+    const int narrowed = m_Layout.unheadedW != 0 ? g * (w - m_Layout.unheadedW) : 0;
+    auto grownPastTheGrid = [&] {
+        int grown = -narrowed;
+        for (std::size_t k = 0; k < widths.size(); ++k) grown += widths[k] - bases[k];
+        return grown;
+    };
+    int grown = grownPastTheGrid();
+    // Where the columns would leave the name cell no room inside its padding (a large font's captions), they
+    // give back what they grew, each a like share: first the handicap and the totals' columns,
+    // then, where that is not enough, the games', whose numbers are what a bowler writes his scores under. The
+    // sheet keeps to the paper, its captions and figures fitted to their cells.
+    const int room = StackedNameWidth(g) - 2 * m.pN;
+    m_Layout.columnsSqueezed = grown > room;
+    if (m_Layout.columnsSqueezed) {
+        auto isGame = [g](std::size_t k) { return k >= 1 && k <= static_cast<std::size_t>(g); };
+        int excess = grown - room;
+        for (const bool games : {false, true}) {
+            int growth = 0;
+            for (std::size_t k = 0; k < widths.size(); ++k)
+                if (isGame(k) == games) growth += widths[k] - bases[k];
+            if (growth == 0) continue;
+            const int keep = std::max(0, growth - excess);
+            for (std::size_t k = 0; k < widths.size(); ++k)
+                if (isGame(k) == games)
+                    widths[k] =
+                        bases[k] + static_cast<int>(static_cast<long long>(widths[k] - bases[k]) * keep / growth);
+            excess -= growth - keep;
+            if (excess <= 0) break;
+        }
+        grown = grownPastTheGrid();
+    }
+    m_Layout.hcpW = widths.front();
+    widths.erase(widths.begin());
     m_Layout.nameW = StackedNameWidth(g) - grown;
     m_Layout.columns = std::move(widths);
     m_Layout.headingCellsApart = m.handicap;
@@ -185,7 +244,8 @@ void CRepItem_ScoreSheet::LayingOut::StackedLines(int side) {
         line.name = m_Sheet.LineName(side, number);
         line.slot = StackedNameSlot(average);
         if (separateLines) {
-            line.handicap = RightAligned(m_Dc, hcpRight - m.pN, m_Sheet.LineHandicap(side, number));
+            line.handicap =
+                WholeOrLeftOut(m_Dc, hcpRight - m.pN, m_Sheet.LineHandicap(side, number), m_Layout.hcpW - 2 * m.pN);
             line.seriesHandicap = FigureInCell(m_Dc, m_Layout.ColumnLeft(kSheetLeft, hcpColumn + 1),
                                                m_Layout.ColumnWidth(hcpColumn), m.pN, SeriesHandicap(side, number));
         }

@@ -7,6 +7,7 @@
 
 #include "league/CFixture.h"
 #include "league/CTeam.h"
+#include "platform/CTime.h"
 #include "platform/ReportDc.h"
 #include "reports/lists/recapsheet/RecapSheetParts.h"
 #include "reports/lists/recapsheet/RecapSheetText.h"
@@ -20,7 +21,8 @@ using namespace RecapSheet;
 namespace {
 
 // A column's caption kept inside its cell, ending at `right`: condensed where it is too wide, and where
-// even that is not enough, its short form ("G1" for "Gm 1"), so that no caption runs through a rule.
+// even that is not enough, its short form ("G1" for "Gm 1", "Scr" for "Scr "), so that no caption runs
+// through a rule.
 PlacedText CellCaption(ReportDc& dc, int right, const QString& caption, const QString& shortCaption, int room) {
     FittedText fitted = CRepItem::FitText(dc, caption, room);
     if (fitted.text != caption && !shortCaption.isEmpty()) fitted = CRepItem::FitText(dc, shortCaption, room);
@@ -32,44 +34,79 @@ PlacedText CellCaption(ReportDc& dc, int right, const QString& caption, const QS
 // The title: the match's date and time at the left, the league's name centred and the round (and lanes) at
 // the right, a word space at least apart. On one row where the league's name keeps whole between the two,
 // condensed at the most; else the league's name takes a row of its own above them, fitted to the sheet's
-// width; else the round a row of its own below the date too. The date and the round are kept whole.
+// width; else the round a row of its own below the date too. The date and the round are kept whole: as they
+// stand, else condensed; where even that is wider than the sheet (a large typewriter face), the time goes
+// on a row of its own below the date, and only a text wider than the sheet by itself is cut to it.
 void CRepItem_ScoreSheet::LayingOut::Title(const QString& right) {
     const Measures& m = M();
     UseHeader();
-    const QString date = m_Sheet.PrintedMatch().m_DateDue.Format(QStringLiteral("%d %b %y  %I:%M %p"));
+    const CTime& due = m_Sheet.PrintedMatch().m_DateDue;
+    const QString date = due.Format(QStringLiteral("%d %b %y  %I:%M %p"));
     const QString& name = m_Shown.m_LeagueName;
     const int gap = std::max(m.pH, m_Dc.GetTextExtent(QStringLiteral(" ")).width());
     const int centre = kRightHalfLeft;
+    const int left = kSheetLeft + m.pH;
     const int end = (kSheetLeft + kSheetWidth) - m.pH;
-    m_Layout.date = Whole(m_Dc, kSheetLeft + m.pH, date);
-    m_Layout.round = RightAligned(m_Dc, end, right);
-    const int dateEnd = m_Layout.date.x + m_Layout.date.fitted.width + gap;
-    const int roundStart = m_Layout.round.x - gap;
-    const bool apart = dateEnd <= m_Layout.round.x;
+    const PlacedText wholeDate = Whole(m_Dc, left, date);
+    const PlacedText wholeRound = RightAligned(m_Dc, end, right);
+    const int dateEnd = wholeDate.x + wholeDate.fitted.width + gap;
+    const int roundStart = wholeRound.x - gap;
+    const bool apart = dateEnd <= wholeRound.x;
     const int between = 2 * std::min(centre - dateEnd, roundStart - centre);
     const int nameRows = name.isEmpty() ? 0 : 1;
-    const int wide = end - (kSheetLeft + m.pH);
-    // The rows the date and the round take, and the room of the league's name.
+    const int wide = end - left;
+    // The rows the date, its time and the round take, where they stand, and the room of the league's name.
     struct TitleForm {
         int dateRow;
         int roundRow;
         int nameRoom;
+        PlacedText date;
+        PlacedText round;
+        int timeRow = 0;
+        PlacedText time;
     };
     auto oneRow = [&]() -> std::optional<TitleForm> {
         if (!apart) return std::nullopt;
         const bool nameHolds =
             name.isEmpty() || m_Dc.GetTextExtent(name).width() <= between || NarrowestWidth(m_Dc, name) <= between;
         if (!nameHolds) return std::nullopt;
-        return TitleForm{0, 0, between};
+        return TitleForm{0, 0, between, wholeDate, wholeRound};
     };
     auto nameAbove = [&]() -> std::optional<TitleForm> {
         if (!apart) return std::nullopt;
-        return TitleForm{nameRows, nameRows, wide};
+        return TitleForm{nameRows, nameRows, wide, wholeDate, wholeRound};
     };
-    auto roundBelowToo = [&] { return TitleForm{nameRows, nameRows + 1, wide}; };
-    const TitleForm form = FirstFormThatHolds(oneRow, nameAbove, roundBelowToo);
+    auto roundBelowToo = [&]() -> std::optional<TitleForm> {
+        if (wholeDate.fitted.width > wide || wholeRound.fitted.width > wide) return std::nullopt;
+        return TitleForm{nameRows, nameRows + 1, wide, wholeDate, wholeRound};
+    };
+    // Each on a row of its own, fitted to the sheet's width: condensed where it is wider, cut only where it is
+    // wider than the sheet even so.
+    auto fittedFrom = [&](const QString& text) { return Fitted(left, CRepItem::FitText(m_Dc, text, wide)); };
+    auto fittedTo = [&](const QString& text) {
+        const FittedText fitted = CRepItem::FitText(m_Dc, text, wide);
+        return Fitted(end - fitted.width, fitted);
+    };
+    auto condensedToo = [&]() -> std::optional<TitleForm> {
+        if (NarrowestWidth(m_Dc, date) > wide || NarrowestWidth(m_Dc, right) > wide) return std::nullopt;
+        return TitleForm{nameRows, nameRows + 1, wide, fittedFrom(date), fittedTo(right)};
+    };
+    auto timeBelowTheDate = [&] {
+        return TitleForm{nameRows,
+                         nameRows + 2,
+                         wide,
+                         fittedFrom(due.Format(QStringLiteral("%d %b %y"))),
+                         fittedTo(right),
+                         nameRows + 1,
+                         fittedFrom(due.Format(QStringLiteral("%I:%M %p")))};
+    };
+    const TitleForm form = FirstFormThatHolds(oneRow, nameAbove, roundBelowToo, condensedToo, timeBelowTheDate);
+    m_Layout.date = form.date;
+    m_Layout.round = form.round;
+    m_Layout.time = form.time;
     m_Layout.leagueRow = 0;
     m_Layout.dateRow = form.dateRow;
+    m_Layout.timeRow = form.timeRow;
     m_Layout.roundRow = form.roundRow;
     m_Layout.titleRows = m_Layout.roundRow + 1;
     const FittedText league = CRepItem::FitText(m_Dc, name, form.nameRoom);
@@ -137,8 +174,8 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
     placed.captions.clear();
     // The caption keeps inside its own cell, condensed where it must.
     if (!handicap.isEmpty() && at.nameEnd < at.handicapEnd)
-        placed.captions.push_back(
-            CellCaption(m_Dc, at.handicapEnd - m.pH, handicap, QString(), at.handicapEnd - at.nameEnd - 2 * m.pH));
+        placed.captions.push_back(CellCaption(m_Dc, at.handicapEnd - m.pH, handicap, handicap.trimmed(),
+                                              at.handicapEnd - at.nameEnd - 2 * m.pH));
     else if (!handicap.isEmpty())
         placed.captions.push_back(RightAligned(m_Dc, at.handicapEnd - m.pH, handicap));
     if (!average.isEmpty() && handicap.isEmpty() && at.handicapCellApart && at.averageEnd == at.handicapEnd &&
@@ -214,11 +251,19 @@ void CRepItem_ScoreSheet::LayingOut::StackedHeading(int side) {
     Heading(side, QStringLiteral("Lane %1  ").arg(side == 0 ? m_Sheet.FirstLaneText() : m_Sheet.SecondLaneText()), at);
     auto& captions = m_Layout.sides[static_cast<std::size_t>(side)].captions;
     auto columnRight = [&](int i) { return m_Layout.ColumnLeft(kSheetLeft, i + 1); };
-    for (int i = 0; i < g; ++i)
-        captions.push_back(RightAligned(m_Dc, columnRight(i) - w / 3 - m.pH, QString::number(i + 1)));
+    // A game's number stands a third of the grid's unit in from its cell's right, or further right where a
+    // large font would take it across the cell's left rule, and condensed where its cell is narrower still.
+    for (int i = 0; i < g; ++i) {
+        const QString number = QString::number(i + 1);
+        const int cellLeft = m_Layout.ColumnLeft(kSheetLeft, i);
+        const int right =
+            std::min(columnRight(i) - m.pH,
+                     std::max(columnRight(i) - w / 3 - m.pH, cellLeft + m.pH + m_Dc.GetTextExtent(number).width()));
+        captions.push_back(CellCaption(m_Dc, right, number, QString(), m_Layout.ColumnWidth(i) - 2 * m.pH));
+    }
     for (const auto& [i, caption] :
          {std::pair{2 * g, QStringLiteral("Scr ")}, std::pair{2 * g + 1, QStringLiteral("Hcp ")},
           std::pair{2 * g + 2, QStringLiteral("Total")}})
         captions.push_back(
-            CellCaption(m_Dc, columnRight(i) - m.pH, caption, QString(), m_Layout.ColumnWidth(i) - 2 * m.pH));
+            CellCaption(m_Dc, columnRight(i) - m.pH, caption, caption.trimmed(), m_Layout.ColumnWidth(i) - 2 * m.pH));
 }

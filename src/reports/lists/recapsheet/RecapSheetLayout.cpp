@@ -379,10 +379,11 @@ bool CRepItem_ScoreSheet::LayingOut::TotalRowsHold(const std::vector<Layout::Tot
     return true;
 }
 
-// Whether stacked every bowler filled in keeps at least his told-apart name beside his average, and every
-// total row its text and label whole.
+// Whether stacked the figure columns keep the widths their captions and figures need, every bowler filled in
+// keeps at least his told-apart name beside his average, and every total row its text and label whole.
 bool CRepItem_ScoreSheet::LayingOut::StackedHolds() {
     const Measures& m = M();
+    if (m_Layout.columnsSqueezed) return false;
     const int hcpRight = kSheetLeft + m_Layout.nameW + m_Layout.hcpW;
     const int averageRight = StackedAverageRight();
     UseName();

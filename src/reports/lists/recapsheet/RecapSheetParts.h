@@ -115,9 +115,10 @@ struct CRepItem_ScoreSheet::Layout {
     };
     std::vector<Piece> pieces;
     // The title: the date, the league's name and the round (and lanes), each on the title row its layout
-    // gives it (0 the top), on `titleRows` rows.
-    PlacedText date, league, round;
-    int dateRow = 0, leagueRow = 0, roundRow = 0;
+    // gives it (0 the top), on `titleRows` rows; the time stands with the date, or on a row of its own below
+    // it where the two are wider than the sheet.
+    PlacedText date, time, league, round;
+    int dateRow = 0, timeRow = 0, leagueRow = 0, roundRow = 0;
     int titleRows = 1;
     // The columns of a team's grid from its name cell: the name, the handicap, then the figure columns.
     int nameW = 0;
@@ -125,6 +126,9 @@ struct CRepItem_ScoreSheet::Layout {
     // Stacked, the width of the game columns without heading, which give way to the names and the total
     // rows' texts at a large font; 0 for the grid's unit.
     int unheadedW = 0;
+    // Stacked, the figure columns a large font widened gave back some of it, so that the name cell keeps its
+    // padding: their captions and figures are fitted to the cells. The way taken where no other holds.
+    bool columnsSqueezed = false;
     // Stacked, a total row's text too long for its row beside its label takes a shorter form (TotalRowTexts).
     bool totalsGiveWay = false;
     // Stacked, where a bowler's told-apart name does not stand beside his average even in the narrowest

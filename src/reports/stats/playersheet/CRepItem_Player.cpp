@@ -51,6 +51,9 @@ constexpr int kBandLabelEnd = 400;
 // The graph's figures stand a band apart and between its ticks: however large the detail font, they are
 // drawn no larger than at the sheet's usual 10 points.
 constexpr int kGraphFigureHeight = -(200 - kDetailShrink);
+// The size the round table's captions keep at the least where a large header font would fill a page with
+// them: the sheet's usual 10 points.
+constexpr int kUsualCaptionSize = 200;
 // The page number of a page that carries the table on, past whatever pages the details take.
 constexpr int kTablePage = std::numeric_limits<int>::max();
 // How far below the box its lowest band's figures may reach, and above it its highest band's.
@@ -437,7 +440,9 @@ CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const
     sheet.games = std::clamp<int>(shown.m_GamesPerMatch, 0, CFixture::kMaxGames);
     sheet.shape = {sheet.games, sheet.handicapColumns, Digits(shown.m_NumRounds)};
     DrawHeading(sheet);
-    sheet.partTop = sheet.nameY + sheet.headerStep;
+    // A page of the sheet after its first goes on below the name line, clear of its letters in a face whose
+    // cell reaches lower than a line of its size.
+    sheet.partTop = sheet.nameY + StepBelowFont(sheet.headerStep, m_HeaderFont);
     sheet.drawPart = SheetPage();
     sheet.boxTop = sheet.nameY + 2 * sheet.headerStep;
     sheet.boxLeft = kBoxLeft;
@@ -472,11 +477,10 @@ PlayerRoundTable::Layout CRepItem_Player::LayOutTable(Sheet& sheet, const std::v
         built.height = height;
         return built;
     };
-    const ReportFont captions = fontOf(m_HeaderFont, m_HeaderFont.m_Height);
     const ReportFont values = fontOf(m_DetailFont, m_DetailFont.m_Height + kDetailShrink);
     const ShownLeague& shown = sheet.shown;
     // Where the table gives way, each team he bowled against keeps the room that tells it from the others.
-    return PlayerRoundTable::LayOut(dc, captions, values, sheet.shape, [&shown, &rows](ReportDc& measuring) {
+    const auto opponentsRoom = [&shown, &rows](ReportDc& measuring) {
         int room = 0;
         std::vector<const CTeam*> measured;
         for (const Row& row : rows) {
@@ -487,7 +491,36 @@ PlayerRoundTable::Layout CRepItem_Player::LayOutTable(Sheet& sheet, const std::v
             room = std::max(room, TeamToldApartFormRoom(measuring, opponent, OpponentsText(opponent)));
         }
         return room;
-    });
+    };
+    auto layOutAt = [&](int size) {
+        PlayerRoundTable::Layout table =
+            PlayerRoundTable::LayOut(dc, fontOf(m_HeaderFont, -size), values, sheet.shape, opponentsRoom);
+        table.captionHeight = -size;
+        return table;
+    };
+    // The captions stand on every page the table goes on to, on as many lines as a row: at a large header
+    // font they could fill a page below the name line. They keep the header font's size where they leave
+    // room below them for a row (for half the page where a row is taller than that); else they are drawn as
+    // large as they still leave it, and never smaller than the sheet's usual 10 points, whatever the rows.
+    const int page = kReportBottomLimit - sheet.partTop;
+    auto leavesRoom = [&](const PlayerRoundTable::Layout& table) {
+        CFontData font = m_HeaderFont;
+        font.m_Height = table.captionHeight;
+        const int step = ReportLineStep(kLinePercent, font);
+        const int captions = (table.lines - 1) * step + std::min(step, -table.captionsClearance);
+        return captions + std::max(table.lines * sheet.detailStep, page / 2) >= page;
+    };
+    const int asSet = -m_HeaderFont.m_Height;
+    return FirstFormThatHolds(
+        [&]() -> std::optional<PlayerRoundTable::Layout> {
+            PlayerRoundTable::Layout table = layOutAt(asSet);
+            if (asSet > kUsualCaptionSize && !leavesRoom(table)) return std::nullopt;
+            return table;
+        },
+        [&] {
+            return layOutAt(
+                AtWidestStretch(asSet, kUsualCaptionSize, [&](int size) { return leavesRoom(layOutAt(size)); }));
+        });
 }
 
 void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
@@ -769,7 +802,12 @@ void CRepItem_Player::DrawContact(Sheet& sheet) const {
 }
 
 void CRepItem_Player::DrawCaptions(Sheet& sheet) const {
-    SelectSheetFont(sheet.dc, m_HeaderFont, m_HeaderFont.m_Height);
+    // The captions at the height the table laid them out at, their lines stepped as that height steps.
+    const int height = sheet.table.captionHeight != 0 ? sheet.table.captionHeight : m_HeaderFont.m_Height;
+    CFontData atHeight = m_HeaderFont;
+    atHeight.m_Height = height;
+    const int step = ReportLineStep(kLinePercent, atHeight);
+    SelectSheetFont(sheet.dc, m_HeaderFont, height);
     // Below the details, and never beside the box.
     if (sheet.part == sheet.boxPart) sheet.y = std::min(sheet.y, sheet.boxBottom + sheet.headerStep);
     // The round, the date and the opponents as set; the figures' captions, which stand between them,
@@ -786,10 +824,10 @@ void CRepItem_Player::DrawCaptions(Sheet& sheet) const {
             else
                 sheet.dc.SelectFont(font);
         }
-        sheet.Field(field, sheet.headerStep, QString::fromUtf16(Caption(field)));
+        sheet.Field(field, step, QString::fromUtf16(Caption(field)));
     }
     // The captions' cells end above the first row's letters, in a face taller than its size too.
-    sheet.y += (sheet.table.lines - 1) * sheet.headerStep + std::min(sheet.headerStep, -sheet.table.captionsClearance);
+    sheet.y += (sheet.table.lines - 1) * step + std::min(step, -sheet.table.captionsClearance);
 }
 
 void CRepItem_Player::DrawRows(Sheet& sheet, const std::vector<Row>& rows) const {

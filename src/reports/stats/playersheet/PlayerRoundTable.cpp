@@ -159,6 +159,12 @@ bool StandsApart(const Layout& layout, const Shape& shape, const std::array<int,
     return true;
 }
 
+// From three lines a row, the games of a match each line of their figures holds: as evenly as they go.
+int GamesPerLine(int lines, int games) {
+    const int gameLines = lines - 2;
+    return (std::max(games, 1) + gameLines - 1) / gameLines;
+}
+
 // The fields of each line of a row, as the table takes one, two, three or more lines: the figures go to a
 // line of their own below the round, its date and the opponents, then the series and pins to a line of
 // their own, and then the games of a match share out further lines, as many games to each as evenly as
@@ -181,7 +187,7 @@ std::vector<std::vector<int>> LinesOf(int lines, int games) {
     }
     std::vector<std::vector<int>> fields = {{kRound, kDate, kOpponents}};
     const int gameLines = lines - 2;
-    const int perLine = (std::max(games, 1) + gameLines - 1) / gameLines;
+    const int perLine = GamesPerLine(lines, games);
     for (int line = 0; line < gameLines; ++line) {
         std::vector<int> these;
         if (line == 0) these.push_back(kRowHandicap);
@@ -381,6 +387,9 @@ Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values
     std::vector<Way> ways = {fixed, packedOn(1), packedOn(2), packedOn(kThreeLines),
                              opponentsInWhatIsLeftOn(kThreeLines)};
     for (int lines = kThreeLines + 1; lines <= mostLines; ++lines) {
+        // A line more that shares the games out as the lines before it did (five lines of four games, as
+        // four) would only leave a line empty, and hold where they hold: it is not offered.
+        if (GamesPerLine(lines, shape.games) == GamesPerLine(lines - 1, shape.games)) continue;
         ways.push_back(packedOn(lines));
         ways.push_back(opponentsInWhatIsLeftOn(lines));
     }

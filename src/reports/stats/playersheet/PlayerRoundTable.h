@@ -74,6 +74,8 @@ struct Layout {
     int captionsClearance = 0;
     // The room a field too wide for a whole line is cut to (0: none, it prints whole).
     std::array<int, kFieldCount> room{};
+    // The height the captions are drawn at (negative, as heights run; 0: their font's own).
+    int captionHeight = 0;
 };
 
 // The lines of a row with a date only: down to its date's.
