@@ -834,8 +834,8 @@ enum class SheetTeams { kAsMade, kLetters, kLongAlike };
 // its box and a row taller than a page go on over the sheet's pages. Found by a sweep of sizes (the header
 // font, the games a match and the teams' names each move where a way starts); where the sheet gives way
 // otherwise, they are to be found again so. Five lines a row, and three with the opponents in what room is
-// left, are reached with three games a match: with four, five lines hold no more than four do and are never
-// taken, and the sweep found no size at which three lines at the narrowest kept within the edge while the
+// left, are reached with three games a match: with four, five lines would share the games as four do and are
+// not offered, and the sweep found no size at which three lines at the narrowest kept within the edge while the
 // opponents wanted more room than they left.
 struct RecordSheetSeed {
     const char* name;
