@@ -47,6 +47,14 @@ void GivePubTeamNames(ShownLeague& shown) {
     }
 }
 
+// A table of the big house league at a size the font chooser offers above 24 points, every font of the league in
+// one face, and what it must print once over its pages.
+struct LargeSizeCase {
+    const char* face;
+    int points;
+    const char* table;
+};
+
 class EveryPageBreaksTest : public EveryPageFitsTest {
 protected:
     // Fifty teams of three, twenty of their 49 rounds bowled, with a layout of each kind of table: written
@@ -114,6 +122,12 @@ protected:
             SetPoints(font, points);
             font.m_Bold = bold ? 1 : 0;
         }
+    }
+
+    // Every font of the league in the case's face and size, plain; the case's name, as its faults are told.
+    QString SetCaseFonts(const LargeSizeCase& at) {
+        SetEveryFont(at.face, at.points, false);
+        return QStringLiteral("%1 %2 %3").arg(QLatin1String(at.table), QLatin1String(at.face)).arg(at.points);
     }
 
     // Every font the secretary can set, the venue fonts and each layout's heading among them, in one face and
@@ -612,14 +626,6 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesCarryTheirCaptionsOnToEveryPage) 
     EXPECT_TRUE(NoFaults(faults));
 }
 
-// A table of the big house league at a size the font chooser offers above 24 points, every font of the league in
-// one face, and what it must print once over its pages.
-struct LargeSizeCase {
-    const char* face;
-    int points;
-    const char* table;
-};
-
 // The big house league's most used tables at sizes above 24 points, a face and size each where it once ran off the
 // paper: the results with their match high (the averages and the table past both edges, "Total" under "Hcp"), the
 // week's fixtures ("13" reading into "14"), the round analysis (below the bottom limit), the custom standings
@@ -653,10 +659,8 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
                                    {"C059", 28, "fixtures by team"}};
     QStringList faults;
     for (const LargeSizeCase& at : cases) {
-        const QString name =
-            QStringLiteral("%1 %2 %3").arg(QLatin1String(at.table), QLatin1String(at.face)).arg(at.points);
+        const QString name = SetCaseFonts(at);
         SCOPED_TRACE(name.toStdString());
-        SetEveryFont(at.face, at.points, false);
         const QString table = QLatin1String(at.table);
         if (table == QLatin1String("results") || table == QLatin1String("summary")) {
             const BOOL high = table == QLatin1String("results") ? TRUE : FALSE;
@@ -733,10 +737,8 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTreasurerAndCaptainsTellEveryTeamAboveT
                                    {"C059", 72, "accounts"}};
     QStringList faults;
     for (const LargeSizeCase& at : cases) {
-        const QString name =
-            QStringLiteral("%1 %2 %3").arg(QLatin1String(at.table), QLatin1String(at.face)).arg(at.points);
+        const QString name = SetCaseFonts(at);
         SCOPED_TRACE(name.toStdString());
-        SetEveryFont(at.face, at.points, false);
         const QString table = QLatin1String(at.table);
         if (table == QLatin1String("treasurer")) {
             AcceptRound(host);
@@ -789,22 +791,15 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixtureListBreaksEachRoundOnceAtTwentyF
 // (Liberation Mono 36); the best scores' positions into their bowlers' names (Liberation Mono 28).
 TEST_F(EveryPageBreaksTest, AHouseLeaguesHeadingsAndLayoutItemsStayClearAboveTwentyFourPoints) {
     OpenHouseLeague();
-    struct Case {
-        const char* face;
-        int points;
-        const char* table;
-    };
-    const Case cases[] = {{"Liberation Mono", 36, "heading"},
-                          {"Liberation Mono", 48, "floaters"},
-                          {"Liberation Mono", 72, "analysis"},
-                          {"Liberation Mono", 36, "officers"},
-                          {"Liberation Mono", 28, "best bowlers"}};
+    const LargeSizeCase cases[] = {{"Liberation Mono", 36, "heading"},
+                                   {"Liberation Mono", 48, "floaters"},
+                                   {"Liberation Mono", 72, "analysis"},
+                                   {"Liberation Mono", 36, "officers"},
+                                   {"Liberation Mono", 28, "best bowlers"}};
     QStringList faults;
-    for (const Case& at : cases) {
-        const QString name =
-            QStringLiteral("%1 %2 %3").arg(QLatin1String(at.table), QLatin1String(at.face)).arg(at.points);
+    for (const LargeSizeCase& at : cases) {
+        const QString name = SetCaseFonts(at);
         SCOPED_TRACE(name.toStdString());
-        SetEveryFont(at.face, at.points, false);
         const QString table = QLatin1String(at.table);
         if (table == QLatin1String("heading") || table == QLatin1String("officers")) {
             // The heading, and the officers below it, take the layout's own font; the other fonts stay small.
