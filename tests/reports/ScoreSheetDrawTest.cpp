@@ -357,7 +357,9 @@ TEST_F(ScoreSheetDrawTest, TheTitlesDateGivesWayRatherThanRunOffThePaper) {
             const QPoint at = call->points[0];
             EXPECT_GE(at.x(), 720);
             EXPECT_LE(at.x() + measuring.GetTextExtent(text).width(), 720 + 10080);
-            if (above != 0) EXPECT_LT(at.y(), above);
+            if (above != 0) {
+                EXPECT_LT(at.y(), above);
+            }
             above = at.y();
         }
     }
