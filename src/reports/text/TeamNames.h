@@ -46,8 +46,8 @@ QString TeamToldApart(const CTeam& team);
 // in its middle, keeping its start and the end that tells it, both taken to whole words where that still
 // tells and fits ("Thursday Night…Force A", "Royal Mail…A"). Where not even its told-apart form fits, it is
 // cut twice around the letters that tell it from the names that start alike ("Crown…Stri…"); only where
-// those do not fit either is it shortened as any text. With `form`, how the name was printed (none where the text holds
-// no team's name).
+// those do not fit either is it shortened as any text. With `form`, how the name was printed (none where the
+// text holds no team's name).
 CRepItem::FittedText FitTeamName(ReportDc& dc, const CTeam* team, const QString& text, int slot,
                                  std::optional<TeamNameForm>* form = nullptr);
 
