@@ -1,7 +1,9 @@
 #include "displays/Pagination.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "league/CPlayer.h"
@@ -137,8 +139,12 @@ int PaginateStacked(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& d
         // below its height (a face tall for its size). Measured only near the page's foot, and only for an item
         // no taller than a page: a taller one breaks first, and the part it keeps is measured after.
         int below = 0;
-        if (!IsNewPage(item) && y + needed < bottom + kInkReach && height > bottom - top)
+        // The placement last measured, which the measure after placing need not draw again where nothing moved.
+        std::optional<std::array<int, 3>> measuredAt;
+        if (!IsNewPage(item) && y + needed < bottom + kInkReach && height > bottom - top) {
             below = InkBelowHeight(*item, dc, y, height, page);
+            measuredAt = std::array<int, 3>{y, height, page};
+        }
         const auto passes = [&] { return y + needed < bottom || y + height + below < bottom; };
         // A table that breaks keeps on this page the rows whose ink stands above the bottom limit and carries
         // the rest on in an item of its own, placed next.
@@ -166,7 +172,8 @@ int PaginateStacked(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc& d
         if (y + height + below < bottom && !IsNewPage(item)) breaksAt(y);
         // The part a table keeps ends where its own last row's ink ends: break it higher while that passes
         // the limit.
-        below = InkBelowNearFoot(*item, dc, y, height, page);
+        const bool measured = measuredAt == std::array<int, 3>{y, height, page} && y + height < bottom + kInkReach;
+        if (!measured) below = InkBelowNearFoot(*item, dc, y, height, page);
         while (y + height + below < bottom && breaksAt(y)) below = InkBelowNearFoot(*item, dc, y, height, page);
         PlaceItem(item, left, y, page);
         y += height + gap;
