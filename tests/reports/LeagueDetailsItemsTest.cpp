@@ -16,6 +16,7 @@
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"
 #include "reports/stats/CRepItem_LeaguePoints.h"
 #include "shown/ShownLeague.h"
+#include "support/GeneralFonts.h"
 #include "support/LeagueBuilder.h"
 #include "support/Overprints.h"
 
@@ -265,12 +266,7 @@ TEST_F(LeagueDetailsItemsTest, LargeGeneralFontsGiveWayInsteadOfOverprinting) {
     shown.m_HcpMax = {300, 300, 300, 300};
     for (const int points : {24, 36}) {
         SCOPED_TRACE(points);
-        for (const int slot : {FontSlot::GeneralDetail, FontSlot::GeneralHeader}) {
-            auto font = std::make_unique<CFontData>();
-            font->m_Height = static_cast<std::int16_t>(-20 * points);
-            font->m_PointSize = static_cast<BYTE>(points);
-            shown.m_pFontSlots[static_cast<std::size_t>(slot)] = std::move(font);
-        }
+        SetGeneralFontsTo(shown, points);
         std::vector<std::unique_ptr<CRepItem>> items;
         items.push_back(Item<CRepItem_LeaguePoints>(Competition::Handicap));
         items.push_back(Item<CRepItem_HcapTable>(CRepItem_HcapTable::kCombined));

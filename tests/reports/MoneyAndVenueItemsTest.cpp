@@ -31,6 +31,7 @@
 #include "reports/lists/CRepItem_Venue_Stats.h"
 #include "shown/DisplayMode.h"
 #include "shown/ShownLeague.h"
+#include "support/GeneralFonts.h"
 #include "support/HeadlessUiTest.h"
 #include "support/LeagueBuilder.h"
 #include "support/Overprints.h"
@@ -216,12 +217,7 @@ TEST_F(AccountsStatement, UnknownTypesRoundZeroAndWideSumsAreShownSoundly) {
 // margins, and each row's texts stand inside the height it counts.
 TEST_F(AccountsStatement, AtTheLargestGeneralFontsNothingRunsTogether) {
     constexpr int kPoints = 24;
-    for (const int slot : {FontSlot::GeneralDetail, FontSlot::GeneralHeader}) {
-        auto font = std::make_unique<CFontData>();
-        font->m_Height = -20 * kPoints;
-        font->m_PointSize = kPoints;
-        shown.m_pFontSlots[static_cast<std::size_t>(slot)] = std::move(font);
-    }
+    SetGeneralFontsTo(shown, kPoints);
     shown.m_AccountPostings[0]->m_Comment = QStringLiteral("Sponsorship from Eastbridge Lanes for the season");
     Post(3, TRUE, 1, 1234567);
     Post(3, FALSE, 0, 2250075);
@@ -376,12 +372,7 @@ TEST_F(TreasurerSheet, AtLargeGeneralFontsEveryLineKeepsWithinTheMarginsAndItsHe
     shown.m_WeeklyPayments[0]->m_Description = QStringLiteral("Subscriptions for the winter season");
     for (const int points : {24, 48, 72}) {
         SCOPED_TRACE(points);
-        for (const int slot : {FontSlot::GeneralDetail, FontSlot::GeneralHeader}) {
-            auto font = std::make_unique<CFontData>();
-            font->m_Height = static_cast<std::int16_t>(-20 * points);
-            font->m_PointSize = static_cast<BYTE>(points);
-            shown.m_pFontSlots[static_cast<std::size_t>(slot)] = std::move(font);
-        }
+        SetGeneralFontsTo(shown, points);
         Build(TRUE);
         const int pages = LayoutTreasurer(shown, dc);
         CheckEveryPageOfItems(shown.DisplayItems(DisplayMode::Treasurer), pages, 20 * points);
