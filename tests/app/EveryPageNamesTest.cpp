@@ -104,6 +104,9 @@ TEST_F(EveryPageNamesTest, TheTeamsCheckReadsATeamOnlyWhereOneIsPrinted) {
         {u"Royal Mail Eastbridge \u2026 (c)", true},
         {u"Th\u1ECB \u00C1nh Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng Linh  Thursday N\u2026", true},
         {u"Thursday Night\u2026Force A", false},
+        // Cut twice: the word kept from the middle tells one team, or is shared by four.
+        {u"Thursday\u2026Force Res\u2026", false},
+        {u"Thursday\u2026Strike\u2026", true},
         {u" T. Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026 (c)", false},
         {u"Th\u1ECB \u00C1nh Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026", false},
         {u"Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026 Th\u1ECB \u00C1nh", false},

@@ -83,11 +83,20 @@ inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<
             // A name is read from its first word: one that starts the text's earlier words is what it prints.
             if (read) break;
             std::vector<std::pair<const CTeam*, qsizetype>> readAs;
+            // A name cut twice keeps a word from its middle between two "…" ("Crown…Stars Ten…"): it reads
+            // as the teams that hold those letters past the start kept.
+            const qsizetype second = after.indexOf(cut);
+            const QString middle = second > 0 ? after.left(second) : QString();
             for (const CTeam* team : shown.m_Teams) {
                 const QString& name = team->m_Name;
                 if (!name.startsWith(start) || name.size() <= start.size()) continue;
-                qsizetype end = std::min(after.size(), name.size() - start.size() - 1);
-                while (end > 0 && !name.endsWith(QStringView(after).left(end))) --end;
+                qsizetype end = 0;
+                if (!middle.isEmpty()) {
+                    if (name.indexOf(middle, start.size()) >= 0) end = middle.size();
+                } else {
+                    end = std::min(after.size(), name.size() - start.size() - 1);
+                    while (end > 0 && !name.endsWith(QStringView(after).left(end))) --end;
+                }
                 readAs.emplace_back(team, end);
             }
             if (!readAs.empty() && inBowler(from)) continue;
