@@ -5,10 +5,14 @@
 // report layout of the league in turn. The seeds hold one of each.
 constexpr int kDisplayChoices = 24;
 // The choices the seeds of particular forms are written behind.
+constexpr int kLeagueDetailsChoice = 1;
 constexpr int kPlayerListChoice = 2;
 constexpr int kAccountsChoice = 3;
+constexpr int kTreasurerChoice = 4;
 constexpr int kPlayerSheetChoice = 5;
+constexpr int kCaptainsChoice = 9;
 constexpr int kFixturesByRoundChoice = 10;
+constexpr int kVenueHighScoresChoice = 16;
 constexpr int kRecapSheetsChoice = 20;
 constexpr int kPlayerListEveryColumnChoice = 21;
 constexpr int kPointsReportChoice = 22;

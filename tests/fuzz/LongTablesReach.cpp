@@ -3,18 +3,26 @@
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
+#include <map>
 
 #include "document/CQuorvelDoc.h"
 #include "league/CAwardData.h"
 #include "league/CAwards.h"
 #include "league/CPlayer.h"
+#include "league/CTeam.h"
 #include "platform/RecordingDc.h"
+#include "reports/CRepItem_Officers.h"
 #include "reports/ScoreGraph.h"
 #include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_AccTotHead1.h"
 #include "reports/lists/CRepItem_AccTotHead2.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
+#include "reports/lists/CRepItem_Captains.h"
 #include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/CRepItem_ScoreSheet.h"
+#include "reports/lists/CRepItem_Treas2.h"
+#include "reports/lists/CRepItem_Treas3.h"
+#include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_Awards.h"
@@ -60,6 +68,34 @@ const std::string kAnalysisBroken = "the round analysis broken between its lines
 const std::string kFixturesLanesApart = "a round's two lanes set a word space apart, wider than their fixed gap";
 const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
 const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
+
+const std::string kAccountsHeadingALine =
+    "an accounts heading on a line of its own above the amounts' headings, where beside them it would be cut to "
+    "nothing";
+const std::string kAccountsBalanceParted = "an accounts balance wider than the line parted between its words";
+const std::string kCollectionDueBelow = "a treasurer's collection line with its due on the line below";
+const std::string kTeamCutTwice = "a team's name cut twice, its first word and the letters that tell it";
+const std::string kVenueSectionCarriedOn = "a venue's high scores carried on past a page in the middle of a section";
+const std::string kOfficersARowAnItem = "League Details' officers a row an item, the second run on";
+const std::string kAnalysisFigureAlone = "a round analysis figure on a line of its own below its caption";
+const std::string kSummaryFiguresSplit =
+    "a results summary side's total and points on a line, its games across the next, without the match high";
+const std::string kRecapTitleCondensed = "a recap sheet's title date or round condensed to the sheet";
+const std::string kRecapTimeBelow = "a recap sheet's title time on a row of its own below the date";
+const std::string kRecapColumnsSqueezed = "a stacked recap grid's figure columns giving back room to the names";
+const std::string kSheetCaptionsSmaller = "a player sheet's round-table captions drawn smaller than their font";
+
+// The ways a match of the treasurer's sheet gives way past its sides as set out (CRepItem_Treas2::DrewWay).
+constexpr int kTreasurerWays = 4;
+std::string TreasurerWay(int way) {
+    static const char* const kNames[] = {"", "each amount below its team's name", "the sides one above the other",
+                                         "the sides one above the other, each amount below its name"};
+    return std::string("a treasurer's sheet's match with ") + kNames[way];
+}
+// The captains list's lines with fewer teams across than the three as set out (CRepItem_Captains::DrewAcross).
+std::string CaptainsAcross(int across) {
+    return "the captains list " + std::to_string(across) + (across == 1 ? " team" : " teams") + " across";
+}
 
 const std::string kSheetValueBelowLabel = "a player sheet's detail with its value on the line below its label";
 const std::string kSheetDetailsCarriedOn = "a player sheet's details carried on to a later page of the sheet";
@@ -155,6 +191,7 @@ void NoteAccounts(const CRepItem& item, const RecordingDc& dc, std::set<std::str
     static const QString kHeadings[] = {QStringLiteral("Item"), QStringLiteral("Comment"),
                                         QStringLiteral("Total Items to Date"), QStringLiteral("Sub Total")};
     static const QRegularExpression balance(QStringLiteral(R"(^Balance(?: [BC]/F)? (-?[0-9.,]+)$)"));
+    static const QRegularExpression figure(QStringLiteral("[0-9]"));
     // The least width FormatMoney pads an amount of the balances' line to: seven places before the point and
     // the pence (the carried-forward balance's is wider). An amount drawn shorter after a single blank lost it.
     constexpr qsizetype kPaddedWidth = 7 + 3;
@@ -162,14 +199,56 @@ void NoteAccounts(const CRepItem& item, const RecordingDc& dc, std::set<std::str
                           dynamic_cast<const CRepItem_AccTotHead2*>(&item) ||
                           dynamic_cast<const CRepItem_AccTot*>(&item);
     if (!accounts) return;
+    std::set<int> headingRows;
+    std::set<int> incomeRows;
     for (const RecordedCall& call : dc.Calls()) {
-        if (call.text.isEmpty()) continue;
-        for (const QString& heading : kHeadings)
+        if (call.text.isEmpty() || call.points.empty()) continue;
+        for (const QString& heading : kHeadings) {
             if ((call.text == heading && call.state.font.stretch < kFontStretchNormal) || CutFrom(call.text, heading))
                 reached.insert(kAccountsHeadingGivesWay);
+            if (call.text == heading || CutFrom(call.text, heading)) headingRows.insert(call.points.front().y());
+        }
+        if (call.text == QStringLiteral("Income")) incomeRows.insert(call.points.front().y());
         if (const QRegularExpressionMatch match = balance.match(call.text);
             match.hasMatch() && match.captured(1).size() < kPaddedWidth)
             reached.insert(kAccountsBalanceUnpadded);
+        // A balance's words parted from its amount: "Balance B/F" on one line, "0.00" on the next.
+        if (call.text.startsWith(QStringLiteral("Balance")) && !call.text.contains(figure))
+            reached.insert(kAccountsBalanceParted);
+    }
+    // "Item" and "Comment", or the totals' title, on a line of their own above "Income".
+    if (!incomeRows.empty() &&
+        std::any_of(headingRows.begin(), headingRows.end(), [&](int y) { return !incomeRows.contains(y); }))
+        reached.insert(kAccountsHeadingALine);
+}
+
+// A collection line's due ("12.00 Due.  Collected___") on a line of its own, below the item's description.
+void NoteCollectionLines(const RecordingDc& dc, std::set<std::string>& reached) {
+    std::map<int, int> textsOnRow;
+    for (const RecordedCall& call : dc.Calls())
+        if (!call.text.trimmed().isEmpty() && !call.points.empty()) ++textsOnRow[call.points.front().y()];
+    for (const RecordedCall& call : dc.Calls())
+        if (!call.points.empty() && call.text.contains(QStringLiteral(" Due.")) &&
+            textsOnRow[call.points.front().y()] == 1)
+            reached.insert(kCollectionDueBelow);
+}
+
+// A team's name cut twice ("Crown…Stri…"): the start of a team's name, "…", a part of the same name further
+// on, and "…" again.
+void NoteTeamsCutTwice(const CQuorvelDoc& doc, const RecordingDc& dc, std::set<std::string>& reached) {
+    static const QRegularExpression twice(QStringLiteral(R"((\S+)\x{2026}([^\x{2026}]+)\x{2026})"));
+    for (const RecordedCall& call : dc.Calls()) {
+        if (!call.text.contains(kEllipsis)) continue;
+        const QString text = WithoutDirectionControls(call.text);
+        for (QRegularExpressionMatchIterator it = twice.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const QString start = match.captured(1);
+            const QString middle = match.captured(2);
+            if (std::any_of(doc.m_Teams.begin(), doc.m_Teams.end(), [&](const CTeam* team) {
+                    return team->m_Name.startsWith(start) && team->m_Name.indexOf(middle, start.size()) > 0;
+                }))
+                reached.insert(kTeamCutTwice);
+        }
     }
 }
 
@@ -200,6 +279,37 @@ void NotePlayerSheet(const CRepItem_Player& sheet, std::set<std::string>& reache
     if (drawn.detailsOnLaterPage) reached.insert(kSheetDetailsCarriedOn);
     if (drawn.boxOnLaterPage) reached.insert(kSheetBoxCarriedOn);
     if (sheet.m_FirstLine > 0 || sheet.m_EndLine > 0) reached.insert(kSheetRowSplit);
+    // Heights are negative: captions drawn smaller stand at a height nearer 0 than their font's.
+    if (table.captionHeight != 0 && table.captionHeight > sheet.m_HeaderFont.m_Height)
+        reached.insert(kSheetCaptionsSmaller);
+}
+
+// The ways the treasurer's sheet, the captains list, a venue's high scores, League Details' officers, the round
+// analysis, the results summary and a recap sheet give way at large sizes, as their drawing tells them.
+void NoteGivingWay(const CRepItem& item, const RecordingDc& dc, std::set<std::string>& reached) {
+    if (const auto* match = dynamic_cast<const CRepItem_Treas2*>(&item);
+        match && match->DrewWay() > 0 && match->DrewWay() < kTreasurerWays)
+        reached.insert(TreasurerWay(match->DrewWay()));
+    if (const auto* line = dynamic_cast<const CRepItem_Captains*>(&item);
+        line && line->DrewAcross() >= 1 && line->DrewAcross() < CRepItem_Captains::kColumns)
+        reached.insert(CaptainsAcross(line->DrewAcross()));
+    if (dynamic_cast<const CRepItem_Treas3*>(&item)) NoteCollectionLines(dc, reached);
+    if (const auto* venue = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(&item); venue && !venue->m_LineMode) {
+        const int rowsPerSection = std::max(1, std::clamp(venue->m_Rows, 0, CRepItem_Venue_Hi_Stats::kMaxRows));
+        if (venue->m_FirstRow % rowsPerSection != 0) reached.insert(kVenueSectionCarriedOn);
+    }
+    if (const auto* officers = dynamic_cast<const CRepItem_Officers*>(&item); officers && officers->m_FirstRow > 0)
+        reached.insert(kOfficersARowAnItem);
+    if (const auto* analysis = dynamic_cast<const CRepItem_Analysis1*>(&item); analysis && analysis->DrewFigureAlone())
+        reached.insert(kAnalysisFigureAlone);
+    if (const auto* summary = dynamic_cast<const CRepItem_ResultSummary*>(&item);
+        summary && summary->Drawn().figuresSplit)
+        reached.insert(kSummaryFiguresSplit);
+    if (const auto* sheet = dynamic_cast<const CRepItem_ScoreSheet*>(&item)) {
+        if (sheet->TitleWayTaken() == 1) reached.insert(kRecapTitleCondensed);
+        if (sheet->TitleWayTaken() == 2) reached.insert(kRecapTimeBelow);
+        if (sheet->ColumnsSqueezed()) reached.insert(kRecapColumnsSqueezed);
+    }
 }
 
 }  // namespace
@@ -220,6 +330,11 @@ std::vector<std::string> Forms() {
     for (int lines = 1; lines <= kRoundTableMostLines; ++lines) forms.push_back(RoundTablePacked(lines));
     for (int lines = kOpponentsInWhatIsLeftFrom; lines <= kRoundTableMostLines; ++lines)
         forms.push_back(RoundTableOpponentsInWhatIsLeft(lines));
+    for (int way = 1; way < kTreasurerWays; ++way) forms.push_back(TreasurerWay(way));
+    for (int across = 1; across < CRepItem_Captains::kColumns; ++across) forms.push_back(CaptainsAcross(across));
+    forms.insert(forms.end(), {kAccountsHeadingALine, kAccountsBalanceParted, kCollectionDueBelow, kTeamCutTwice,
+                               kVenueSectionCarriedOn, kOfficersARowAnItem, kAnalysisFigureAlone, kSummaryFiguresSplit,
+                               kRecapTitleCondensed, kRecapTimeBelow, kRecapColumnsSqueezed, kSheetCaptionsSmaller});
     return forms;
 }
 
@@ -269,6 +384,8 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
     if (dynamic_cast<const CRepItem_Analysis1*>(&item) && item.m_Generated) reached.insert(kAnalysisBroken);
     NoteAccounts(item, dc, reached);
     if (const auto* sheet = dynamic_cast<const CRepItem_Player*>(&item)) NotePlayerSheet(*sheet, reached);
+    NoteTeamsCutTwice(doc, dc, reached);
+    NoteGivingWay(item, dc, reached);
 }
 
 }  // namespace long_tables

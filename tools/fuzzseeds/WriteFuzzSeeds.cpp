@@ -17,7 +17,9 @@
 // sheets stacked at 24 points long enough to split over pages (the total rows' shorter texts, every name
 // on a row of its own) and at the sizes at which their grid takes each of its ways, its player table in a
 // face tall for its size, and every report font italic with the names right to left.
-// Beside them, the tables that run on over pages or give way at large fonts (WriteLongTableSeeds).
+// Beside them, the tables that run on over pages or give way at large fonts (WriteLongTableSeeds), and the
+// ways the treasurer's sheet, the captains list, the accounts, League Details, the venue high scores, the
+// fixtures, the results summary, the round analysis and the recap sheets give way (WriteGivingWaySeeds).
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -37,6 +39,7 @@
 #include "document/CQuorvelDoc.h"
 #include "league/CFixture.h"
 #include "league/CFontData.h"
+#include "league/CPaymentItem.h"
 #include "league/CPlayer.h"
 #include "league/CPlayerDatabase.h"
 #include "league/CTeam.h"
@@ -968,6 +971,120 @@ void WriteLongTableSeeds(const QString& folder) {
                   HostLeagueBytesWith([](CQuorvelDoc& doc) { EveryFontInTypewriter(doc, kAccountsGiveWayPoints); }));
 }
 
+// The teams of one pub, their names alike up to their last word ("Crown & Anchor Strikers"): where a name has
+// little room it is cut twice, to its first word and the letters that tell it ("Crown…Stri…").
+void NameTeamsOfOnePub(CQuorvelDoc& doc) {
+    const QString names[] = {QStringLiteral("Crown & Anchor Strikers"), QStringLiteral("Crown & Anchor Spares"),
+                             QStringLiteral("Crown & Anchor Rollers"), QStringLiteral("Crown & Anchor Pinsetters")};
+    int t = 0;
+    for (CTeam* team : doc.m_Teams) {
+        team->m_Name =
+            names[t % std::size(names)] + (t < static_cast<int>(std::size(names)) ? QString() : QString::number(t));
+        ++t;
+    }
+}
+
+// Teams whose long names differ only at their last letter, each a name the treasurer's sheet and the captains
+// list give room to before they give way; and two weekly payments to collect, one of a long description.
+void TeamsAlikeWithPayments(CQuorvelDoc& doc) {
+    char16_t letter = u'A';
+    for (CTeam* team : doc.m_Teams)
+        team->m_Name = QStringLiteral("Featherstonehaugh Cholmondeley Wolstenholme Strike Force ") + QChar(letter++);
+    const std::pair<const char*, int> payments[] = {{"Subscriptions for the winter season", 850}, {"Prize fund", 150}};
+    for (const auto& [description, amount] : payments) {
+        auto* item = doc.m_WeeklyPayments.Emplace<CPaymentItem>();
+        item->m_Description = QString::fromLatin1(description);
+        item->m_Amount = amount;
+        item->m_Flags = CPaymentItem::kEnabled;
+    }
+}
+
+// The sizes, every report font in a typewriter face, at which the host league's other tables give way in
+// each of their ways, found by a sweep of sizes from 20 to 120 points; where a table gives way otherwise,
+// they are to be found again so. The treasurer's sheet of teams alike (TeamsAlikeWithPayments) puts each
+// amount below its team's name from 20 to 28 points, its sides one above the other from 32 to 44, both from
+// 48 (a collection line's due below its description at all of them); the captains list stands two teams
+// across to 28, one from 32. The week's fixtures of one pub's teams cut their names twice from 40 to 56.
+constexpr int kTreasurerWayPoints[] = {24, 40, 64};
+constexpr int kFixturesCutTwicePoints = 48;
+// League Details' officers run on a row an item from 56 points in the layout's heading font; the accounts'
+// balance, wider than the line even condensed, parts between its words only past the chooser's 72 (the sweep
+// found it at 96 and 120: the host league's amounts are short); a venue's high scores, in a face tall for its
+// size, carry a section on in its middle from 44.
+constexpr int kOfficersRunOnPoints = 72;
+constexpr int kBalancePartedPoints = 96;
+constexpr int kVenueSectionCarriedPoints = 64;
+// A results summary without its match high splits a side's figures over two lines from 56 points; a round
+// analysis figure takes a line of its own below its caption only past 72 (at 96 and 120: the host league's
+// figures are short), so the two share a layout at that size.
+constexpr int kSummaryAndAnalysisPoints = 96;
+// A recap sheet's title condenses its date and round to the sheet at 56 and 64 points and puts the time on a
+// row of its own from 72; its stacked figure columns give back room to the names from 48.
+constexpr int kRecapTitleCondensedPoints = 56;
+constexpr int kRecapTimeBelowPoints = 72;
+
+// An item's or a style's font in the typewriter face at `points`.
+void InTypewriter(CFontData& font, int points) {
+    font.m_FaceName = QStringLiteral("Liberation Mono");
+    SetPoints(font, points);
+}
+
+void WriteGivingWaySeeds(const QString& folder) {
+    const char layouts = static_cast<char>(kDisplayChoices - 1);
+    for (const int points : kTreasurerWayPoints) {
+        const QByteArray alike = HostLeagueBytesWith([points](CQuorvelDoc& doc) {
+            TeamsAlikeWithPayments(doc);
+            EveryFontInTypewriter(doc, points);
+        });
+        WriteSeed(folder, QStringLiteral("treasurer_at_%1_points.tpb").arg(points),
+                  static_cast<char>(kTreasurerChoice) + alike);
+        if (points != kTreasurerWayPoints[std::size(kTreasurerWayPoints) - 1])
+            WriteSeed(folder, QStringLiteral("captains_at_%1_points.tpb").arg(points),
+                      static_cast<char>(kCaptainsChoice) + alike);
+    }
+    WriteSeed(folder, QStringLiteral("fixtures_cut_twice.tpb"),
+              static_cast<char>(kFixturesByRoundChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  NameTeamsOfOnePub(doc);
+                  EveryFontInTypewriter(doc, kFixturesCutTwicePoints);
+              }));
+    WriteSeed(folder, QStringLiteral("officers_run_on.tpb"),
+              static_cast<char>(kLeagueDetailsChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  EveryFontInTypewriter(doc, kOfficersRunOnPoints);
+                  for (CRepForm* form : doc.m_ReportForms) InTypewriter(form->m_HeadingFont, kOfficersRunOnPoints);
+              }));
+    WriteSeed(folder, QStringLiteral("accounts_balance_parted.tpb"),
+              static_cast<char>(kAccountsChoice) +
+                  HostLeagueBytesWith([](CQuorvelDoc& doc) { EveryFontInTypewriter(doc, kBalancePartedPoints); }));
+    WriteSeed(folder, QStringLiteral("venue_section_carried_on.tpb"),
+              static_cast<char>(kVenueHighScoresChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  for (CFontData* font : {&doc.m_VenueHeaderFont, &doc.m_VenueDetailFont}) {
+                      font->m_FaceName = QStringLiteral("C059");
+                      SetPoints(*font, kVenueSectionCarriedPoints);
+                  }
+              }));
+    WriteSeed(folder, QStringLiteral("summary_and_analysis_split.tpb"),
+              layouts + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  EveryFontInTypewriter(doc, kSummaryAndAnalysisPoints);
+                  doc.m_pCurrentReport = nullptr;
+                  doc.m_ReportForms.RemoveAll();
+                  AddLayoutOf<CRepItem_ResultSummary>(
+                      doc, "Summary", [](CRepItem_ResultSummary& summary, int) { summary.m_HandicapPoints = TRUE; });
+                  AddLayoutOf<CRepItem_Analysis1>(doc, "Analysis", [](CRepItem_Analysis1& analysis, int) {
+                      analysis.m_IncludeGeneralStats = 1;
+                      analysis.m_RowEnabled.fill(1);
+                      SetItemFace(analysis, QStringLiteral("Liberation Mono"), kSummaryAndAnalysisPoints);
+                  });
+              }));
+    for (const int points : {kRecapTitleCondensedPoints, kRecapTimeBelowPoints})
+        WriteSeed(folder, QStringLiteral("recap_title_at_%1_points.tpb").arg(points),
+                  static_cast<char>(kRecapSheetsChoice) + HostLeagueBytesWith([points](CQuorvelDoc& doc) {
+                      EveryFontInTypewriter(doc, points);
+                      CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
+                      InTypewriter(style.m_HeaderFont, points);
+                      InTypewriter(style.m_NameFont, points);
+                  }));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -985,5 +1102,6 @@ int main(int argc, char** argv) {
     WriteSettingsSeeds(folder + QStringLiteral("/settings"));
     WriteDisplaySeeds(folder + QStringLiteral("/display"));
     WriteLongTableSeeds(folder + QStringLiteral("/display"));
+    WriteGivingWaySeeds(folder + QStringLiteral("/display"));
     return g_Failures == 0 ? 0 : 1;
 }

@@ -178,6 +178,7 @@ int CRepItem_Captains::GetHeight(ReportDc& dc) {
 void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     const Across across = AcrossThatHolds(dc);
+    *m_DrawnAcross = across.columns;
     const std::vector<int> rowHeights = RowHeights(dc, across);
     int top = m_Y;
     for (std::size_t teamRow = 0; teamRow < rowHeights.size(); ++teamRow) {

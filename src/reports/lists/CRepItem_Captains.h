@@ -6,6 +6,7 @@
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
+#include "reports/WorkedOut.h"
 
 class CPlayer;
 class CTeam;
@@ -25,6 +26,9 @@ public:
     // The lines of a column: the team's name line, then the captain's lines that have text. Empty for a
     // column without a team.
     QStringList ColumnLines(int column) const;
+    // How many teams the last drawing stood across the page: three as set out, two or one where their names
+    // give way. For what tells the list's forms apart from outside, never for drawing; not stored.
+    int DrewAcross() const { return *m_DrawnAcross; }
 
     std::array<CTeam*, kColumns> m_pTeam{};  // not owned; null where the item has fewer teams
     CFontData m_HeaderFont;                  // the team names; the league's captains heading font
@@ -47,4 +51,6 @@ private:
     // The height of each row of teams the way across makes.
     std::vector<int> RowHeights(ReportDc& dc, const Across& across) const;
     int RowHeight(const CFontData& font) const;
+
+    WorkedOut<int> m_DrawnAcross;
 };

@@ -78,6 +78,11 @@ public:
     static int GridWayCount();
     static QString GridWayName(int way);
     int GridWayTaken() const;
+    // How the title of the sheet as last laid out gave way where its date or round is wider than the sheet (0
+    // not at all, 1 condensed, 2 the time on a row of its own), and whether its stacked figure columns gave
+    // back room to the name cell; for what tells the sheet's forms apart from outside, never for drawing.
+    int TitleWayTaken() const;
+    bool ColumnsSqueezed() const;
 
     // The first and second lane of the sheet's match, as "%d" or "?" where the lane table has none.
     QString FirstLaneText() const;
@@ -144,6 +149,9 @@ private:
     int m_RunOnPage = 0;     // as the display placed it; not stored
     int m_RunOnPages = 0;    // likewise
     int m_LastGridWay = -1;  // the grid's way as last laid out (GridWayTaken); not stored
+    // The title's way and the squeeze as last laid out (TitleWayTaken, ColumnsSqueezed); not stored.
+    int m_LastTitleWay = 0;
+    bool m_LastColumnsSqueezed = false;
 
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();

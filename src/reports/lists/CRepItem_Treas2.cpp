@@ -145,6 +145,7 @@ CRepItem_Treas2::Match CRepItem_Treas2::LayOut(ReportDc& dc) const {
         kSidesWays, [&](const SidesWay& tried) { return sideHolds(0, tried) && sideHolds(1, tried); });
     Match match;
     match.asSet = !way.stacked && !way.amountBelow;
+    match.way = (way.stacked ? 2 : 0) + (way.amountBelow ? 1 : 0);
     int top = 0;
     for (int side = 0; side < 2; ++side) {
         if (!teams[static_cast<std::size_t>(side)]) continue;
@@ -187,6 +188,7 @@ void CRepItem_Treas2::Draw(ReportDc& dc, const PrintInfo&) {
     EnsureFont(dc, m_DetailFont, FontSlot::GeneralDetail);
     EnsureFont(dc, m_HeaderFont, FontSlot::GeneralHeader);
     const Match match = LayOut(dc);
+    *m_DrawnWay = match.way;
     for (const Side& side : match.sides) {
         int y = m_Y + side.top;
         SelectFont(dc, m_HeaderFont);

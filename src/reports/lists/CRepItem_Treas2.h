@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "reports/WorkedOut.h"
 #include "reports/lists/TreasurerItem.h"
 
 class CFixture;
@@ -25,6 +26,10 @@ public:
     // The side's team as the sheet shows it: null when the number names no team or the team has
     // withdrawn before the round.
     CTeam* ShownTeam(int side) const;
+    // The way the last drawing laid the match out in, as it gives way: 0 as set out, 1 each amount below its
+    // team's name, 2 the sides one above the other, 3 so with each amount below its name. For what tells the
+    // sheet's forms apart from outside, never for drawing; not stored.
+    int DrewWay() const { return *m_DrawnWay; }
 
     CFontData m_DetailFont;  // member lines: a copy of the general detail font
     CFontData m_HeaderFont;  // team lines: a copy of the general header font
@@ -51,6 +56,7 @@ private:
         std::vector<Side> sides;
         std::vector<std::pair<int, int>> rules;  // x, y
         bool asSet = true;                       // the sides side by side, each amount beside its name
+        int way = 0;                             // of the ways it gives way in, as DrewWay counts them
         int end = 0;                             // below its lowest line
     };
 
@@ -60,6 +66,8 @@ private:
     QString MemberText(const CPlayer& player) const;
     // The match laid out in the first way in which every name keeps the letters that tell it apart.
     Match LayOut(ReportDc& dc) const;
+
+    WorkedOut<int> m_DrawnWay;
 };
 
 // Hundredths due in the round from the enabled weekly payments that cover it.

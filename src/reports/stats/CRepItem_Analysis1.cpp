@@ -279,9 +279,11 @@ void CRepItem_Analysis1::Draw(ReportDc& dc, const PrintInfo&) {
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int step = ReportLineStep(kLinePercent, m_DetailFont);
     const ReportFont full = dc.Font();
+    *m_FigureAlone = false;
     for (std::size_t i = first; i < end; ++i) {
         if (i == laid.totals && m_IncludeGeneralStats) y -= TotalsGap(*this);
         const Lines::Line& line = laid.lines[i];
+        *m_FigureAlone = *m_FigureAlone || (line.caption.size() > 1 && line.caption.back().isEmpty());
         for (std::size_t k = 0; k < line.caption.size(); ++k) {
             if (k > 0) y += step;
             CondenseSelectedFont(dc, laid.captionStretch);

@@ -60,6 +60,9 @@ public:
     // Report preparation works the range out afresh each time; the stored range keeps what the user
     // entered, so showing a layout changes nothing the league stores.
     void SetCoveredRounds(Rounds rounds) { *m_Covered = rounds; }
+    // Whether the last drawing put a figure on a line of its own below its caption, a word of which left it no
+    // room; for what tells the analysis's forms apart from outside, never for drawing. Not stored.
+    bool DrewFigureAlone() const { return *m_FigureAlone; }
 
     BYTE m_AllRoundsToCurrent = 0;
     BYTE m_CurrentRoundOnly = 1;
@@ -99,4 +102,5 @@ private:
     KeptLayout<Lines> m_Lines;
     // The lines this part draws, where a page break carried the rest on.
     WorkedOut<RowRange> m_Part;
+    WorkedOut<bool> m_FigureAlone;
 };

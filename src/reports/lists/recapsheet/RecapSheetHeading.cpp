@@ -109,6 +109,8 @@ void CRepItem_ScoreSheet::LayingOut::Title(const QString& right) {
     m_Layout.timeRow = form.timeRow;
     m_Layout.roundRow = form.roundRow;
     m_Layout.titleRows = m_Layout.roundRow + 1;
+    const bool wider = wholeDate.fitted.width > wide || wholeRound.fitted.width > wide;
+    m_Layout.titleWay = form.timeRow != 0 ? 2 : wider && form.dateRow != form.roundRow ? 1 : 0;
     const FittedText league = CRepItem::FitText(m_Dc, name, form.nameRoom);
     m_Layout.league = Fitted(centre - league.width / 2, league);
 }

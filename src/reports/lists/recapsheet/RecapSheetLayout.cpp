@@ -107,6 +107,14 @@ int CRepItem_ScoreSheet::GridWayTaken() const {
     return m_LastGridWay;
 }
 
+int CRepItem_ScoreSheet::TitleWayTaken() const {
+    return m_LastTitleWay;
+}
+
+bool CRepItem_ScoreSheet::ColumnsSqueezed() const {
+    return m_LastColumnsSqueezed;
+}
+
 CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure(bool sideBySide) const {
     Measures m;
     const ShownLeague& shown = *m_Shown;
@@ -324,6 +332,8 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
     layout.rows = LayingOut::TotalRows(*m_Shown, !layout.sideBySide);
     if (layout.grid) work.Grid();
     if (m_PrintLanes) work.OfficerLanes();
+    m_LastTitleWay = layout.grid ? layout.titleWay : 0;
+    m_LastColumnsSqueezed = layout.grid && layout.columnsSqueezed;
     return layout;
 }
 

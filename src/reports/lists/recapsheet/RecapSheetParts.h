@@ -120,6 +120,9 @@ struct CRepItem_ScoreSheet::Layout {
     PlacedText date, time, league, round;
     int dateRow = 0, timeRow = 0, leagueRow = 0, roundRow = 0;
     int titleRows = 1;
+    // How the title gave way where the date or the round is wider than the sheet: 0 it did not, each whole;
+    // 1 condensed to the sheet on rows of their own; 2 the time on a row of its own below the date.
+    int titleWay = 0;
     // The columns of a team's grid from its name cell: the name, the handicap, then the figure columns.
     int nameW = 0;
     int hcpW = 0;

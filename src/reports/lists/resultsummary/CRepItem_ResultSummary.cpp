@@ -253,7 +253,9 @@ void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
     const int first = m_Matches->first;
     const int end = m_Matches->end.value_or(layout.matches);
     DrawnForms& drawn = *m_Drawn;
-    drawn = {layout.headingLines > 1};
+    // Headings on a second line are the match high's, or without it the games' of figures split over two lines.
+    const bool headingsTwoLines = layout.headingLines > 1;
+    drawn = {headingsTwoLines && m_WithMatchHigh, false, false, headingsTwoLines && !m_WithMatchHigh};
     for (const SummaryRun& run : layout.runs) {
         const CFontData& font = *fonts[static_cast<std::size_t>(run.font)];
         SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);

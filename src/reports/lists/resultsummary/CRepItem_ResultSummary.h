@@ -43,6 +43,7 @@ public:
         bool highALine = false;         // the match high on a line of its own, its heading on a second line
         bool averageCondensed = false;  // an average drawn condensed to keep within its line
         bool averageCut = false;        // an average cut with "…" before its figure
+        bool figuresSplit = false;      // a side's total and points on a line, its games across the next
     };
     const DrawnForms& Drawn() const { return *m_Drawn; }
 
