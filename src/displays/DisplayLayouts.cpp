@@ -536,10 +536,7 @@ int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc) {
     if (venueHighs) {
         ComputeVenueHighScores(shown);
         // A venue's block taller than a page below its heading (large fonts) carries its sections over.
-        CRepItem_Heading heading;
-        heading.m_Shown = &shown;
-        heading.m_Text = shown.m_ReportTitle;
-        const int room = kReportBottomLimit - kReportFirstItemTop - heading.GetHeight(dc);
+        const int room = CRepItem_Heading::PageRoomBelow(dc, shown);
         CarryTablesOver<CRepItem_Venue_Hi_Stats>(
             shown, items, [&dc, room](CRepItem_Venue_Hi_Stats& block) { return block.PageBreaks(dc, room); },
             [](const CRepItem_Venue_Hi_Stats& first, CRepItem_Venue_Hi_Stats& carried) {

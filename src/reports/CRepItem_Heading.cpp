@@ -109,6 +109,12 @@ int CRepItem_Heading::GetHeight(ReportDc& dc) {
     return ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont) * rows;
 }
 
+int CRepItem_Heading::PageRoomBelow(ReportDc& dc, ShownLeague& shown) {
+    CRepItem_Heading heading;
+    heading.m_Shown = &shown;
+    return kReportBottomLimit - kReportFirstItemTop - heading.GetHeight(dc);
+}
+
 void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     if (!m_Shown) return;
     const ShownLeague& shown = *m_Shown;

@@ -719,6 +719,42 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The big house league's results without their match high at 72 points, where a match (each side's name, its
+// total and points, its games) is taller than a page leaves below the title and headings, and the games of a
+// side ran past the right edge even on a line of their own: the match breaks between its lines and carries on
+// under the headings, the games take as many lines as they need, and every figure printed at the league's own
+// fonts prints once, nothing off the paper.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesResultsSummaryCarriesAMatchOnBetweenItsLinesAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    static const QRegularExpression figure(QStringLiteral("^\\d+\\*?$"));
+    const auto show = [this](const QString& name) {
+        ShowAlone<CRepItem_ResultSummary>(name,
+                                          [](CRepItem_ResultSummary& summary) { summary.m_HandicapPoints = TRUE; });
+    };
+    show(QStringLiteral("summary"));
+    const qsizetype figures = EveryText().filter(figure).size();
+    const LargeSizeCase cases[] = {
+        {"Liberation Mono", 72, "summary"}, {"Liberation Sans", 72, "summary"}, {"C059", 72, "summary"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name = SetCaseFonts(at);
+        SCOPED_TRACE(name.toStdString());
+        show(name);
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-summary"));
+        const qsizetype printed = EveryText().filter(figure).size();
+        if (printed != figures) faults << name + QStringLiteral(": %1 figures printed of %2").arg(printed).arg(figures);
+        // Every page the table runs on to repeats its headings above the lines it carries on.
+        for (int page = 2; page <= view.m_PageCount; ++page) {
+            QStringList texts;
+            for (const PaintedText& text : PageTexts(page)) texts << text.text;
+            for (const QString& caption : {QStringLiteral("G1"), QStringLiteral("Tot"), QStringLiteral("Pts")})
+                if (!texts.contains(caption))
+                    faults << name + QStringLiteral(", page %1: no caption \"%2\"").arg(page).arg(caption);
+        }
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // The treasurer's sheet and the captains list of the big house league above 24 points, where every team's name
 // was cut to letters five teams share ("Crown & Anch…") beside its amount or in its third of the page, and the
 // sheet's first line ran past the right edge: each team printed once in letters that tell it, nothing off the

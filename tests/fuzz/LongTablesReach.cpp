@@ -63,6 +63,8 @@ const std::string kSummaryHighALineCarriedOn =
     "a results summary carried on past a page with its match high's heading on a line of its own again";
 const std::string kSummaryAverageCondensed = "a results summary's average condensed to keep within its line";
 const std::string kSummaryAverageCut = "a results summary's average cut before its figure";
+const std::string kSummaryMatchCarriedOn = "a results summary's match taller than a page carried on between its lines";
+const std::string kSummaryGamesOverLines = "a results summary's games over more lines than one below a side's total";
 const std::string kStandingsFigureLines = "the old-style standings' figures on three lines or more below the names";
 const std::string kAnalysisBroken = "the round analysis broken between its lines and carried on past a page";
 const std::string kFixturesLanesApart = "a round's two lanes set a word space apart, wider than their fixed gap";
@@ -182,6 +184,8 @@ void NoteResultSummary(const CRepItem_ResultSummary& summary, std::set<std::stri
     if (drawn.highALine) reached.insert(summary.CarriesTableOn() ? kSummaryHighALineCarriedOn : kSummaryHighALine);
     if (drawn.averageCondensed) reached.insert(kSummaryAverageCondensed);
     if (drawn.averageCut) reached.insert(kSummaryAverageCut);
+    if (drawn.matchCarriedOn) reached.insert(kSummaryMatchCarriedOn);
+    if (drawn.gamesOverLines) reached.insert(kSummaryGamesOverLines);
 }
 
 // The accounts' headings that give way to the text after them, condensed or cut ("Comment" before
@@ -322,9 +326,10 @@ std::vector<std::string> Forms() {
                                       kAnalysisTitleCondensed,  kAnalysisTitleCut,     kResultsTitleNoTime,
                                       kResultsTitleNoDate,      kResultsTitleCut,      kCardForenameCut};
     for (int way = 1; way <= kCloseUpWays; ++way) forms.push_back(CloseUp(way));
-    forms.insert(forms.end(), {kSummaryHighALine, kSummaryHighALineCarriedOn, kSummaryAverageCondensed,
-                               kSummaryAverageCut, kStandingsFigureLines, kAnalysisBroken, kFixturesLanesApart,
-                               kAccountsHeadingGivesWay, kAccountsBalanceUnpadded});
+    forms.insert(forms.end(),
+                 {kSummaryHighALine, kSummaryHighALineCarriedOn, kSummaryAverageCondensed, kSummaryAverageCut,
+                  kSummaryMatchCarriedOn, kSummaryGamesOverLines, kStandingsFigureLines, kAnalysisBroken,
+                  kFixturesLanesApart, kAccountsHeadingGivesWay, kAccountsBalanceUnpadded});
     forms.insert(forms.end(), {kRoundTableFixed, kRoundTableFlowed, kRoundTableFlowedCut, kSheetValueBelowLabel,
                                kSheetDetailsCarriedOn, kSheetBoxCarriedOn, kSheetRowSplit});
     for (int lines = 1; lines <= kRoundTableMostLines; ++lines) forms.push_back(RoundTablePacked(lines));

@@ -932,6 +932,16 @@ void TablesAtTheLargestSize(CQuorvelDoc& doc) {
     AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
 }
 
+// The results summary without its match high at the largest size, each match on more lines than a page holds
+// below the title and headings, its games over lines of their own: a match carried on between its lines.
+void SummaryMatchPastAPage(CQuorvelDoc& doc) {
+    EveryFontInTypewriter(doc, kLargestPoints);
+    doc.m_pCurrentReport = nullptr;
+    doc.m_ReportForms.RemoveAll();
+    AddLayoutOf<CRepItem_ResultSummary>(doc, "Summary",
+                                        [](CRepItem_ResultSummary& summary, int) { summary.m_HandicapPoints = TRUE; });
+}
+
 // Every report font in a typewriter face at the size at which the accounts' headings give way to the text
 // after them (condensed, cut) and a balance, wider than its line, loses the blanks that pad its amount; a few
 // points larger most headings have no room left even for "…". Found by a sweep of sizes.
@@ -966,6 +976,11 @@ void WriteLongTableSeeds(const QString& folder) {
     sixTeams.teams = kLargeSizeTeams;
     WriteSeed(folder, QStringLiteral("tables_at_the_largest_size.tpb"),
               layouts + ShapedLeagueBytes(sixTeams, TablesAtTheLargestSize));
+    // Four games a match, more than a line holds at that size.
+    SampleLeagueShape fourGames = sixTeams;
+    fourGames.games = 4;
+    WriteSeed(folder, QStringLiteral("summary_match_past_a_page.tpb"),
+              layouts + ShapedLeagueBytes(fourGames, SummaryMatchPastAPage));
     WriteSeed(folder, QStringLiteral("accounts_at_%1_points.tpb").arg(kAccountsGiveWayPoints),
               static_cast<char>(kAccountsChoice) +
                   HostLeagueBytesWith([](CQuorvelDoc& doc) { EveryFontInTypewriter(doc, kAccountsGiveWayPoints); }));

@@ -653,9 +653,7 @@ void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items
     for (const bool starts : divisionStarts) rowLines += RowHeight(1, lines, starts);
     m_RowLines = rowLines;
     // A table taller than the room a page leaves below its heading runs on over the pages, row by row.
-    CRepItem_Heading heading;
-    heading.m_Shown = &shown;
-    if (GetHeight(dc) >= kReportBottomLimit - kReportFirstItemTop - heading.GetHeight(dc)) return;
+    if (GetHeight(dc) >= CRepItem_Heading::PageRoomBelow(dc, shown)) return;
     m_RowsApart = TRUE;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         auto* row = items.Emplace<CRepItem_Standings>();

@@ -13,6 +13,7 @@
 #include "league/RecordVersion.h"
 #include "platform/FixedDecimals.h"
 #include "platform/ReportDc.h"
+#include "reports/CRepItem_Heading.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/LayoutRounds.h"
@@ -98,11 +99,22 @@ std::unique_ptr<CRepItem> CRepItem_ResultSummary::BreakOff(ReportDc& dc, int roo
     GetHeight(dc);
     const SummaryLayout* layout = m_Layout.Kept();
     if (!layout) return nullptr;
-    // The most matches whose part fits; the title keeps its first match with it.
-    const std::optional<int> fits = RowsThatFit(*m_Matches, m_Matches->end.value_or(layout->matches), room,
-                                                [&](int first, int end) { return layout->Height(first, end); });
-    if (!fits) return nullptr;
-    auto rest = CarryRowsOn(*this, *fits, [](CRepItem_ResultSummary& item) -> RowRange& { return *item.m_Matches; });
+    const int first = m_Matches->first;
+    const int end = m_Matches->end.value_or(layout->Lines());
+    auto fitsRoom = [&](int to) { return layout->Height(first, to) >= room; };
+    if (fitsRoom(end)) return nullptr;
+    // The most whole matches whose part fits; the title keeps its first match with it.
+    int fits = first;
+    for (int at = layout->NextMatchLine(first); at < end && fitsRoom(at); at = layout->NextMatchLine(at)) fits = at;
+    // A match taller than the room a page leaves below its heading can stand whole on none: it keeps the lines
+    // that fit and carries the rest on under the headings, and so does the rest of it where that passes the
+    // limit again. A match a page holds moves to the next page whole.
+    const int matchEnd = std::min(end, layout->NextMatchLine(first));
+    const bool carriedOn = first % layout->linesPerMatch != 0;
+    if (fits == first && (carriedOn || layout->Height(first, matchEnd) < CRepItem_Heading::PageRoomBelow(dc, *m_Shown)))
+        for (int at = first + 1; at < matchEnd && fitsRoom(at); ++at) fits = at;
+    if (fits == first) return nullptr;
+    auto rest = CarryRowsOn(*this, fits, [](CRepItem_ResultSummary& item) -> RowRange& { return *item.m_Matches; });
     rest->SetShownRound(ShownRound());
     return rest;
 }
@@ -242,7 +254,7 @@ int CRepItem_ResultSummary::GetHeight(ReportDc& dc) {
     if (ShownRound() == 0 || !m_Shown) return 0;
     for (CFontData* font : {&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont}) EnsureFontMeasured(dc, *font);
     const SummaryLayout& layout = m_Layout.Keep(LayOutSummary(dc, Content()));
-    return layout.Height(m_Matches->first, m_Matches->end.value_or(layout.matches));
+    return layout.Height(m_Matches->first, m_Matches->end.value_or(layout.Lines()));
 }
 
 void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
@@ -251,11 +263,13 @@ void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     const std::array<const CFontData*, 4> fonts{&m_HeaderFont, &m_DetailFont, &m_WinFont, &m_LoseFont};
     const int first = m_Matches->first;
-    const int end = m_Matches->end.value_or(layout.matches);
+    const int end = m_Matches->end.value_or(layout.Lines());
     DrawnForms& drawn = *m_Drawn;
     // Headings on a second line are the match high's, or without it the games' of figures split over two lines.
     const bool headingsTwoLines = layout.headingLines > 1;
     drawn = {headingsTwoLines && m_WithMatchHigh, false, false, headingsTwoLines && !m_WithMatchHigh};
+    drawn.matchCarriedOn = first % layout.linesPerMatch != 0;
+    drawn.gamesOverLines = layout.gamesOverLines;
     for (const SummaryRun& run : layout.runs) {
         const CFontData& font = *fonts[static_cast<std::size_t>(run.font)];
         SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);

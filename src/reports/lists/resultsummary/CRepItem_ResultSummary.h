@@ -32,10 +32,11 @@ public:
     // until a page breaks the table; a part that carries the table on keeps the round of the table.
     void TakeLayoutRound(LayoutRounds& rounds) override;
     // Breaks the table between two matches, where the next would pass the room: the part carried on repeats
-    // the column headings, and the averages follow the last match.
+    // the column headings, and the averages follow the last match. A match taller than a page breaks between
+    // its lines.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
 
-    // Whether this is a part a page break carried the table on in, from a match after the first.
+    // Whether this is a part a page break carried the table on in, from a line after the first match's first.
     bool CarriesTableOn() const { return m_Matches->first > 0; }
 
     // The forms the last drawing of this part took, for what tells them apart from outside; not stored.
@@ -44,6 +45,8 @@ public:
         bool averageCondensed = false;  // an average drawn condensed to keep within its line
         bool averageCut = false;        // an average cut with "…" before its figure
         bool figuresSplit = false;      // a side's total and points on a line, its games across the next
+        bool matchCarriedOn = false;    // a part carried on from inside a match taller than a page
+        bool gamesOverLines = false;    // a side's games over more lines than one, below its total
     };
     const DrawnForms& Drawn() const { return *m_Drawn; }
 
@@ -77,7 +80,7 @@ public:
 
 private:
     WorkedOut<std::optional<BYTE>> m_LaidOutRound;
-    // The matches this item draws where a page breaks the table, by index in the rows.
+    // The lines this item draws where a page breaks the table, by the layout's index of the lines of its matches.
     WorkedOut<RowRange> m_Matches;
     // The layout the last measure worked out, which drawing walks.
     KeptLayout<SummaryLayout> m_Layout;

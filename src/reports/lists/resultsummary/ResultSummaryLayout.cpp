@@ -28,15 +28,20 @@ std::vector<QString> SummarySide::Figures(bool sideA, int gameCount) const {
 }
 
 int SummaryLayout::Height(int first, int end) const {
-    const int rows = end - first;
-    const int averages = end == matches ? (averagesApart ? 2 : 1) * header : 0;
-    return (first == 0 ? 1 + headingLines : headingLines) * header + rows * matchStep +
-           (rows > 0 ? lastMatchBelow : 0) + averages;
+    const int averages = end == Lines() ? (averagesApart ? header : 0) + averagesLast : 0;
+    int rows = 0;
+    if (end > first) {
+        rows = LineTop(end - 1) - LineTop(first) + lastLineReach;
+        // A part that ends with a whole match reaches down to the next match's top at the least.
+        if (end % linesPerMatch == 0) rows = std::min(rows, LineTop(end) - LineTop(first));
+    }
+    return (first == 0 ? 1 + headingLines : headingLines) * header + rows + averages;
 }
 
 std::optional<int> SummaryLayout::Shift(const SummaryText& text, int first, int end) const {
-    // A part after the first repeats the headings at its top, its first match on the line below them.
-    const int rowsShift = first == 0 ? 0 : -header - first * matchStep;
+    // A part after the first repeats the headings at its top, its first line on the line below them.
+    const int rowsShift = first == 0 ? 0 : -header - LineTop(first);
+    const int line = text.match * linesPerMatch + text.line;
     switch (text.part) {
         case SummaryPart::Title:
             if (first == 0) return 0;
@@ -44,10 +49,10 @@ std::optional<int> SummaryLayout::Shift(const SummaryText& text, int first, int 
         case SummaryPart::Headings:
             return first == 0 ? 0 : -header;
         case SummaryPart::Match:
-            if (text.match >= first && text.match < end) return rowsShift;
+            if (line >= first && line < end) return rowsShift;
             break;
         case SummaryPart::Averages:
-            if (end == matches) return rowsShift;
+            if (end == Lines()) return rowsShift;
             break;
     }
     return std::nullopt;
@@ -220,8 +225,8 @@ std::vector<int> PushedColumns(const std::vector<int>& stored, const std::vector
 // How the basic table prints a match: both sides on one line; each side on a line of its own (fewer
 // across), its figures under one set of headings; or each side's name on a line of its own above its
 // figures (a second line); or, where even those figures pass the line's end, the name on a line of its own,
-// its total and points on the line below it and its games across the whole of a third, under headings on two
-// lines in the same order.
+// its total and points on the line below it and its games across the whole of a third (over as many lines as
+// they need, at the largest sizes), under headings on as many lines in the same order.
 enum class BasicForm { SideBySide, Stacked, SecondLine, FiguresSplit };
 
 struct BasicLine {
@@ -231,16 +236,21 @@ struct BasicLine {
     std::vector<int> widths;        // of each column, its heading fitted to it
     int stretch = 100;              // of the detail font, the figures' stretch
     std::array<int, 2> nameRoom{};  // side by side each side's; else both sides', beside the figures
-    // Where a side's figures split over two lines: its first column after the games (its total), the columns
-    // from which stand on the first line, the games on the second; else none.
+    // Where a side's figures split over lines: its first column after the games (its total), the columns from
+    // which stand on the first line, the games on the lines below, so many to a line; else none.
     std::size_t splitAt = 0;
+    std::size_t gamesPerLine = 1;
 
     bool NameALine() const { return form == BasicForm::SecondLine || form == BasicForm::FiguresSplit; }
+    // The lines a split puts the games on.
+    int GameLines() const { return splitAt == 0 ? 0 : static_cast<int>((splitAt + gamesPerLine - 1) / gamesPerLine); }
     // The lines of one side where a side takes a line (or more) of its own.
-    int LinesPerSide() const { return form == BasicForm::FiguresSplit ? 3 : NameALine() ? 2 : 1; }
+    int LinesPerSide() const { return form == BasicForm::FiguresSplit ? 2 + GameLines() : NameALine() ? 2 : 1; }
     int LinesPerMatch() const { return form == BasicForm::SideBySide ? 1 : 2 * LinesPerSide(); }
-    // The line of a side's figures a column stands on: 0, or 1 for the games a split puts on the second.
-    int FigureLine(std::size_t column) const { return splitAt != 0 && column < splitAt ? 1 : 0; }
+    // The line of a side's figures a column stands on: 0, or for the games a split puts below, theirs from 1.
+    int FigureLine(std::size_t column) const {
+        return splitAt != 0 && column < splitAt ? 1 + static_cast<int>(column / gamesPerLine) : 0;
+    }
     // The room of a team's name on the lines of the matches that show figures.
     int NameSlot(std::size_t side) const { return NameALine() ? kTeamBEnd - kTeamX : std::max(1, nameRoom[side]); }
 };
@@ -349,21 +359,30 @@ void ShareOutSideALine(BasicLine& line, int room, int need, int natural, int gap
     }
 }
 
-// Figures split over two lines: each line shares out its own room as a side a line does, the total and points
-// after the "Team" heading, the games from the left margin.
+// Figures split over lines: the total and points on the line below the name, after the "Team" heading; the
+// games from the left margin on the lines below, as many to a line as keep within it (all on one where they
+// fit, one to a line at the least). Each line shares out its own room as a side a line does.
 void ShareOutFiguresSplit(BasicLine& line, std::size_t games, int teamHeading, int gap) {
     line.splitAt = games;
-    line.ends.clear();
-    for (const bool gameLine : {true, false}) {
-        const auto split = line.widths.begin() + static_cast<std::ptrdiff_t>(games);
+    auto sharedOut = [&](std::size_t from, std::size_t to, int before) {
         BasicLine part;
-        part.widths.assign(gameLine ? line.widths.begin() : split, gameLine ? split : line.widths.end());
-        const int before = gameLine ? 0 : teamHeading;
+        part.widths.assign(line.widths.begin() + static_cast<std::ptrdiff_t>(from),
+                           line.widths.begin() + static_cast<std::ptrdiff_t>(to));
         ShareOutSideALine(part, kTeamBEnd - kTeamX - kSlotGap - gap * static_cast<int>(part.widths.size() - 1), before,
                           before, gap);
-        line.ends.insert(line.ends.end(), part.ends.begin(), part.ends.end());
-        if (!gameLine) line.nameRoom = part.nameRoom;
+        return part;
+    };
+    for (line.gamesPerLine = games;; --line.gamesPerLine) {
+        line.ends.clear();
+        for (std::size_t g = 0; g < games; g += line.gamesPerLine) {
+            const BasicLine part = sharedOut(g, std::min(games, g + line.gamesPerLine), 0);
+            line.ends.insert(line.ends.end(), part.ends.begin(), part.ends.end());
+        }
+        if (line.gamesPerLine == 1 || *std::max_element(line.ends.begin(), line.ends.end()) <= kTeamBEnd) break;
     }
+    const BasicLine figures = sharedOut(games, line.widths.size(), teamHeading);
+    line.ends.insert(line.ends.end(), figures.ends.begin(), figures.ends.end());
+    line.nameRoom = figures.nameRoom;
 }
 
 // Where the layout with the match high puts its columns, worked out once for the item from its widest
@@ -460,13 +479,14 @@ public:
         if (m_Content.matchHigh) {
             const HighColumns columns = HighColumnsFor();
             m_Layout.headingLines = columns.highALine ? 2 : 1;
-            SetMatchSteps(columns.highALine ? 3 : columns.sideALine ? 2 : 1);
+            SetMatchSteps(columns.highALine ? 3 : columns.sideALine ? 2 : 1, false);
             TitleAndAverages();
             WithMatchHigh(columns);
         } else {
             const BasicLine line = BasicLineFor();
-            m_Layout.headingLines = line.splitAt != 0 ? 2 : 1;
-            SetMatchSteps(line.LinesPerMatch());
+            m_Layout.headingLines = 1 + line.GameLines();
+            m_Layout.gamesOverLines = line.GameLines() > 1;
+            SetMatchSteps(line.LinesPerMatch(), true);
             TitleAndAverages();
             Basic(line);
         }
@@ -519,8 +539,10 @@ private:
     int MatchStep(int lines) const { return lines == 1 ? m_Layout.row : lines * m_Layout.row + m_Layout.row / 3; }
     // The step of a match of so many lines, and how much further the last match's last line reaches: its
     // texts stand on one baseline, and where their cells reach lower than a row (a face whose cell is tall
-    // for its size) the averages below move down clear of them.
-    void SetMatchSteps(int lines) {
+    // for its size) the averages below move down clear of them. A page may break the basic table between the
+    // lines of a match, which at the largest sizes is taller than a page; the layout with the match high takes
+    // three lines at the most, and keeps each match whole.
+    void SetMatchSteps(int lines, bool breaksBetweenLines) {
         m_Layout.matchStep = MatchStep(lines);
         int ascent = 0;
         int descent = 0;
@@ -530,6 +552,8 @@ private:
         }
         const int lastLine = StepClearingCell(m_Layout.row, -(ascent + descent), FontLeading(*m_Content.header));
         m_Layout.lastMatchBelow = std::min(0, (lines - 1) * m_Layout.row + lastLine - m_Layout.matchStep);
+        m_Layout.linesPerMatch = breaksBetweenLines ? lines : 1;
+        m_Layout.lastLineReach = breaksBetweenLines ? lastLine : (lines - 1) * m_Layout.row + lastLine;
     }
 
     void TitleAndAverages();
@@ -586,6 +610,10 @@ void SummaryLayOut::TitleAndAverages() {
     const int slot = kTeamBEnd - kTeamX;
     m_Layout.averagesApart =
         TextWidth(m_Dc, m_Content.leagueAverage) + EmWidth(m_Dc) + TextWidth(m_Dc, m_Content.roundAverage) > slot;
+    // The last line of the averages ends the item: where its cell reaches lower than its step (a face whose
+    // cell is tall for its size), the item ends below the cell.
+    const ReportTextMetrics metrics = m_Dc.GetTextMetrics();
+    m_Layout.averagesLast = StepClearingCell(m_Layout.header, -(metrics.ascent + metrics.descent), 0);
     const CRepItem::FittedText league = AverageLine(m_Content.leagueAverage, slot);
     const CRepItem::FittedText round = AverageLine(m_Content.roundAverage, slot);
     run.texts.push_back({kTeamX, y, league, nullptr, SummaryPart::Averages});
@@ -753,17 +781,24 @@ void SummaryLayOut::BasicRow(const SummaryRow& match, const BasicLine& line, int
 
 void SummaryLayOut::SideALineRows(const SummaryRow& match, const BasicLine& line, int y) {
     const bool nameALine = line.NameALine();
+    // Each text knows the line of the match it stands on, where a page breaks a match between its lines.
+    auto onLine = [](SummaryText text, int matchLine) {
+        text.line = matchLine;
+        return text;
+    };
     for (std::size_t s = 0; s < 2; ++s) {
         const SummarySide& side = match.sides[s];
-        const int nameY = y + static_cast<int>(s) * line.LinesPerSide() * m_Layout.row;
-        const int figuresY = nameALine ? nameY + m_Layout.row : nameY;
+        const int nameLine = static_cast<int>(s) * line.LinesPerSide();
+        const int figuresLine = nameALine ? nameLine + 1 : nameLine;
+        const int nameY = y + nameLine * m_Layout.row;
+        const int figuresY = y + figuresLine * m_Layout.row;
         if (!match.ShowsFigures()) {
             // The note stands at the end of side A's figures' line; each name has its line to itself.
             SummaryRun& run = Runs(SummaryFont::Detail);
             const SummaryText note = RightAligned(m_Dc, kTeamBEnd, figuresY, NoteOf(match, m_Content.hcp));
             const int slot = s == 0 && !nameALine ? std::max(1, note.x - kSlotGap - kTeamX) : kTeamBEnd - kTeamX;
-            run.texts.push_back(SideName(m_Dc, kTeamX, nameY, side.team, side.name, slot, false));
-            if (s == 0) run.texts.push_back(note);
+            run.texts.push_back(onLine(SideName(m_Dc, kTeamX, nameY, side.team, side.name, slot, false), nameLine));
+            if (s == 0) run.texts.push_back(onLine(note, figuresLine));
             continue;
         }
         // Beside the name, the figures stand on its baseline; on a line of their own, at its top.
@@ -773,13 +808,16 @@ void SummaryLayOut::SideALineRows(const SummaryRow& match, const BasicLine& line
         SummaryRun& run = Runs(NameFont(match, s));
         SummaryText name = SideName(m_Dc, kTeamX, nameTop, side.team, side.name, line.NameSlot(s), false);
         name.team = side.team;
-        run.texts.push_back(name);
+        run.texts.push_back(onLine(name, nameLine));
         if (!side.bowled) continue;
         SummaryRun& figures = Runs(SummaryFont::Detail);
         const std::vector<QString> texts = side.Figures(true, m_Content.games);
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            figures.texts.push_back(
-                Figure(m_Dc, line.ends[i], figuresTop + line.FigureLine(i) * m_Layout.row, texts[i], line.stretch));
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const int figureLine = figuresLine + line.FigureLine(i);
+            figures.texts.push_back(onLine(
+                Figure(m_Dc, line.ends[i], figuresTop + line.FigureLine(i) * m_Layout.row, texts[i], line.stretch),
+                figureLine));
+        }
     }
 }
 

@@ -78,6 +78,7 @@ struct SummaryText {
     CTeam* team = nullptr;  // the team whose rectangle it records, for a name the right-click finds
     SummaryPart part = SummaryPart::Title;
     int match = 0;  // of a match's text, its index in the rows
+    int line = 0;   // of a match's text, the line of the match it stands on
 };
 
 // Texts drawn one after another in one of the item's fonts, in the order the page takes them.
@@ -88,24 +89,38 @@ struct SummaryRun {
 };
 
 struct SummaryLayout {
-    int header = 0;              // the step of the title and heading lines
-    int row = 0;                 // the step of a match's line, the height of a name's rectangle
-    int headingLines = 1;        // the lines of the column headings, repeated where the table carries on
-    bool averagesApart = false;  // the round's average on a line of its own below the league's
+    int header = 0;               // the step of the title and heading lines
+    int row = 0;                  // the step of a match's line, the height of a name's rectangle
+    int headingLines = 1;         // the lines of the column headings, repeated where the table carries on
+    bool gamesOverLines = false;  // a side's games on lines of their own, more than one
+    bool averagesApart = false;   // the round's average on a line of its own below the league's
+    int averagesLast = 0;         // the step of the averages' last line, clearing its cell
     // From one match to the next: a row side by side; where the table gives way (a side a line, a name a
     // line), its lines and a third of a row more, so that each match stands apart from the next.
     int matchStep = 0;
     // Below the last match, more than a match step where its line's cells reach lower than that: 0 or
     // negative, as heights run.
     int lastMatchBelow = 0;
+    // How far below its top the last line a part of the table draws reaches, clearing its cells (of a match
+    // that stays whole, its last line's), as heights run.
+    int lastLineReach = 0;
     std::vector<SummaryRun> runs;
     int matches = 0;  // the rows laid out
+    // The lines of a match where a page may break the table inside a match: those of the basic table's
+    // match; one where the match stays whole (the layout with the match high keeps it on one page).
+    int linesPerMatch = 1;
 
-    // The height of the part of the table from match `first` up to `end`: the title above the first match,
-    // else the headings repeated; the averages below the last. Each match's cells, and the last's further
+    // A page breaks the table between its lines: line `line` of the table is line `line % linesPerMatch` of
+    // match `line / linesPerMatch`. The table's lines, and how far below the first match's top a line stands.
+    int Lines() const { return matches * linesPerMatch; }
+    int LineTop(int line) const { return line / linesPerMatch * matchStep + line % linesPerMatch * row; }
+    // The first line of the match after the one that line `line` belongs to.
+    int NextMatchLine(int line) const { return (line / linesPerMatch + 1) * linesPerMatch; }
+    // The height of the part of the table from line `first` up to `end`: the title above the first match,
+    // else the headings repeated; the averages below the last. Each match's cells, and the last line's further
     // down where they reach below a step, counted where they are drawn.
     int Height(int first, int end) const;
-    // What moves a text of the part of the table from match `first` up to `end` to where that part, drawn
+    // What moves a text of the part of the table from line `first` up to `end` to where that part, drawn
     // from its own top, stands it (added to its y), or nothing where the text is not of that part.
     std::optional<int> Shift(const SummaryText& text, int first, int end) const;
 };
