@@ -28,6 +28,7 @@
 #include "reports/lists/CRepItem_HcapTable.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/CRepItem_TeamGraphic.h"
+#include "reports/lists/CRepItem_Venue.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/lists/CRepItem_Venue_Stats.h"
 #include "reports/stats/CRepItem_LeagueBonusPoints.h"
@@ -124,6 +125,28 @@ void CarryTablesOver(ShownLeague& shown, ObjectList<CRepItem>& items,
             items.InsertAt(++i, std::move(carried));
         }
         if (!breaks.empty()) first->m_EndRow = breaks.front();
+    }
+}
+
+// An item whose fonts make it too tall to print as one prints in parts, an item each, so that it runs on over the
+// pages; the later parts are made afresh at every lay-out. `parts` says how many (one or none: it prints as one)
+// and sets the item to draw the whole; `range` sets an item to draw the parts from `first` up to `end`.
+template <typename Item>
+void PrintInParts(ShownLeague& shown, ObjectList<CRepItem>& items, const std::function<int(Item&)>& parts,
+                  const std::function<void(Item&, int first, int end)>& range) {
+    for (int i = 0; i < items.GetCount(); ++i) {
+        auto* item = dynamic_cast<Item*>(items[i]);
+        if (!item || item->m_Generated) continue;
+        item->m_Shown = &shown;
+        const int count = parts(*item);
+        if (count <= 1) continue;
+        range(*item, 0, 1);
+        for (int part = 1; part < count; ++part) {
+            auto next = std::make_unique<Item>(*item);
+            next->m_Generated = TRUE;
+            range(*next, part, part + 1);
+            items.InsertAt(++i, std::move(next));
+        }
     }
 }
 
@@ -533,10 +556,11 @@ int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc) {
     const bool venueHighs = std::any_of(items.begin(), items.end(), [](const CRepItem* item) {
         return item->m_Kind == static_cast<BYTE>(RepItemKind::VenueHiStats);
     });
+    // The room of a page below its heading, which a venue's block taller than it gives way to.
+    const int room = CRepItem_Heading::PageRoomBelow(dc, shown);
     if (venueHighs) {
         ComputeVenueHighScores(shown);
         // A venue's block taller than a page below its heading (large fonts) carries its sections over.
-        const int room = CRepItem_Heading::PageRoomBelow(dc, shown);
         CarryTablesOver<CRepItem_Venue_Hi_Stats>(
             shown, items, [&dc, room](CRepItem_Venue_Hi_Stats& block) { return block.PageBreaks(dc, room); },
             [](const CRepItem_Venue_Hi_Stats& first, CRepItem_Venue_Hi_Stats& carried) {
@@ -544,23 +568,20 @@ int LayoutGeneralItems(ShownLeague& shown, ReportDc& dc) {
                 carried.m_Rows = first.m_Rows;
             });
     }
-    // A venue's statistics whose fonts make its block taller than it stores print a section an item, so that
-    // they run on over the pages.
-    for (int i = 0; i < items.GetCount(); ++i) {
-        auto* stats = dynamic_cast<CRepItem_Venue_Stats*>(items[i]);
-        if (!stats) continue;
-        stats->m_Shown = &shown;
-        const int sections = stats->SectionsGivingWay(dc);
-        if (sections <= 1) continue;
-        stats->m_EndSection = 1;
-        for (int section = 1; section < sections; ++section) {
-            auto part = std::make_unique<CRepItem_Venue_Stats>(*stats);
-            part->m_Generated = TRUE;
-            part->m_FirstSection = section;
-            part->m_EndSection = section + 1;
-            items.InsertAt(++i, std::move(part));
-        }
-    }
+    // A venue's details taller than a page below its heading print a line an item, and a venue's statistics whose
+    // fonts make its block taller than it stores a section an item, so that they run on over the pages.
+    PrintInParts<CRepItem_Venue>(
+        shown, items, [&dc, room](CRepItem_Venue& venue) { return venue.LinesGivingWay(dc, room); },
+        [](CRepItem_Venue& venue, int first, int end) {
+            venue.m_FirstLine = first;
+            venue.m_EndLine = end;
+        });
+    PrintInParts<CRepItem_Venue_Stats>(
+        shown, items, [&dc, room](CRepItem_Venue_Stats& stats) { return stats.SectionsGivingWay(dc, room); },
+        [](CRepItem_Venue_Stats& stats, int first, int end) {
+            stats.m_FirstSection = first;
+            stats.m_EndSection = end;
+        });
     // The venue averages report puts its column captions under every page heading.
     return PaginateUnderHeadings(shown, items, dc,
                                  [&shown, &dc](ObjectList<CRepItem>& list, int& index, int page, int y) {

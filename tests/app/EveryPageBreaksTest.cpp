@@ -951,8 +951,8 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesWeeksFixturesStayOnThePaperInATallFaceA
 
 // League Details at 72 points, where the officers' two rows, each officer and his telephone number on lines of
 // their own, are taller than a page: they ran 195 points below the limit. They now print a row a page where they
-// must, every officer's label, name and number within the margins. (The points tables below them are taller than
-// a page at this size too; they are not checked here.)
+// must, every officer's label, name and number within the margins. (The points tables below them are checked with
+// the venue reports.)
 TEST_F(EveryPageBreaksTest, AHouseLeaguesOfficersRunOnOverThePagesAtSeventyTwoPoints) {
     OpenHouseLeague();
     SetEveryFontPlace("Liberation Mono", 72);
@@ -970,6 +970,66 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesOfficersRunOnOverThePagesAtSeventyTwoPo
     EXPECT_TRUE(NoFaults(faults));
     const QStringList texts = EveryText();
     for (const QString& phone : officers.mid(4)) EXPECT_FALSE(texts.filter(phone).isEmpty()) << phone.toStdString();
+}
+
+// League Details and the venue reports of the big house league at 72 points, every font the secretary can set in
+// one face, where a table or a block was taller than a page below its heading: League Details' points tables ran a
+// line below the limit, a venue's directions three lines below it and its statistics' average game (the venue's
+// "162.65") below it; and the venue averages' columns, a share each of the room the report gives them, were
+// narrower than an average, so that "145.1" ran into "154.3". Each now runs on over the pages, and the averages
+// take the columns they need, on the lines below a name they would not leave told apart. Every page's ink within
+// the margins and clear of its neighbours, and every points line, word of the directions, figure and average
+// printed as often as at the league's own fonts.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesDetailsAndVenuesRunOnOverThePagesAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    const QStringList displays = {QStringLiteral("league details"), QStringLiteral("venue details"),
+                                  QStringLiteral("venue statistics"), QStringLiteral("venue averages")};
+    auto wanted = [&](const QString& name) { return displays.contains(name); };
+    // A points line's caption gives way at its end: its first word tells the line.
+    static const QRegularExpression points(QStringLiteral("^(Individual|Team|Total)\\b"));
+    static const QRegularExpression figure(QStringLiteral("^\\s*\\d+\\.\\d+$"));
+    // What each display must print as often at every size: its points lines, the words of the venues'
+    // directions (they wrap elsewhere at another size), its figures.
+    QStringList directions;
+    for (const CVenue* venue : doc.m_Venues)
+        directions << venue->m_Texts.back().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    auto printed = [&](const QString& display) {
+        QStringList texts = EveryText();
+        if (display == QLatin1String("league details")) {
+            texts = texts.filter(points);
+            for (QString& text : texts) text = points.match(text).captured(1);
+        } else if (display == QLatin1String("venue details")) {
+            const QStringList words = texts.join(u' ').split(u' ', Qt::SkipEmptyParts);
+            texts.clear();
+            for (const QString& word : directions)
+                if (words.count(word) > texts.count(word)) texts << word;
+        } else {
+            texts = texts.filter(figure);
+        }
+        texts.sort();
+        return texts;
+    };
+    QHash<QString, QStringList> atOwnFonts;
+    ShowEveryDisplay(wanted, [&](const QString& name, const CRepForm*) { atOwnFonts[name] = printed(name); });
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
+        SCOPED_TRACE(face);
+        SetEveryFontPlace(face, 72);
+        faults << CheckEveryDisplay(TextRule{}, QStringLiteral("house-72"), wanted);
+        ShowEveryDisplay(wanted, [&](const QString& name, const CRepForm*) {
+            QStringList missing = atOwnFonts.value(name);
+            QStringList extra;
+            for (const QString& text : printed(name))
+                if (!missing.removeOne(text)) extra << text;
+            if (!missing.isEmpty() || !extra.isEmpty())
+                faults << QStringLiteral("%1 %2 72: [%3] not printed, [%4] printed more")
+                              .arg(name, QLatin1String(face), missing.join(QStringLiteral(", ")),
+                                   extra.join(QStringLiteral(", ")));
+        });
+    }
+    for (const QString& name : displays)
+        if (atOwnFonts.value(name).isEmpty()) faults << name + QStringLiteral(": nothing to count");
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // A name's rectangle, which a right-click finds its team by, is recorded only where the page printed draws the

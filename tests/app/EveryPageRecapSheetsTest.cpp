@@ -271,6 +271,22 @@ TEST_F(EveryPageRecapSheetsTest, ASplitGridPrintsEveryLineOnce) {
     }
 }
 
+// Teams of five bowling four games, both recap fonts at 48 pt: a page of its own holds a block's last line under the
+// title and the block's heading, but not all of its total rows below it, and the grid's rules ran 1440 twips below the
+// bottom limit. The total rows a page cannot hold now go on to the next, under the title and the block's heading
+// again: no rule below the limit, in every form. (The filled-in averages' left of the margin at this size are
+// another fault, not checked here.)
+TEST_F(EveryPageRecapSheetsTest, TotalRowsRunOnWhereAPageCannotHoldThemBelowTheLastLine) {
+    OpenBenchLeague(BenchLeagueShape{4, 5, 4, 14});
+    NameTeamsOfFive(doc);
+    Evaluate(doc);
+    QStringList faults;
+    for (const QString& fault :
+         CheckRecapSheets(QStringLiteral("totals"), TextRule{}, 480, QStringLiteral("totals"), false, false))
+        if (fault.contains(QStringLiteral("below the bottom limit"))) faults << fault;
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // Three games, and four, whose stacked grid has the narrowest columns.
 INSTANTIATE_TEST_SUITE_P(Games, RecapSheetsOfGamesTest, ::testing::Values(3, 4));
 

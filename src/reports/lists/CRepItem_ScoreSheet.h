@@ -132,10 +132,10 @@ private:
     // Stacked, the title and the blocks of the sides from `first` up to `end`.
     int DrawStacked(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int first, int end);
     int DrawStackedSide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int side, int firstLine,
-                        int endLine, bool totals);
+                        int endLine, int firstTotal, int endTotal);
     // One piece of a sheet split over pages, at the item's place or, after the first, at the top of its page.
     void DrawPiece(ReportDc& dc, const Layout& layout, OneFormPerBowler& names, std::size_t index);
-    void DrawStackedTotals(ReportDc& dc, const Layout& layout, int side, int top);
+    void DrawStackedTotals(ReportDc& dc, const Layout& layout, int side, int top, int first, int end);
     void DrawRest(ReportDc& dc, const Layout& layout, int y, OneFormPerBowler& names);
     // The next round's opponents line of a side, with the opponent it names (none where it names none).
     QString OpponentsText(int side, const CTeam*& opponent) const;

@@ -1,12 +1,14 @@
 #include "reports/lists/CRepItem_Venue.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "league/CVenue.h"
 #include "platform/ReportDc.h"
 #include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
+#include "reports/text/TableGivesWay.h"
 #include "reports/text/TextFitting.h"
 
 CRepItem_Venue::CRepItem_Venue() : LeagueDetailsItem(RepItemKind::Venue) {}
@@ -103,17 +105,40 @@ int CRepItem_Venue::DetailStep() const {
     return std::min(kLineStep, LineStep(m_DetailFont));
 }
 
+std::vector<QString> CRepItem_Venue::DirectionLines(ReportDc& dc) const {
+    std::vector<QString> lines;
+    SelectPlain(dc, m_DetailFont);
+    for (const QString& paragraph : Paragraphs(m_pVenue->m_Texts[kDirections]))
+        for (QString& line : WrappedLines(dc, kDirectionsLeft, paragraph, kRightEdge)) lines.push_back(std::move(line));
+    return lines;
+}
+
 int CRepItem_Venue::GetHeight(ReportDc& dc) {
     EnsureHeaderFont(dc);
     EnsureDetailFont(dc);
     if (!m_pVenue) return 2 * kLineStep;
     KeepFontAndColour keep(dc);
-    int height = DrawFirstLines(dc, *m_pVenue, false);
-    SelectPlain(dc, m_DetailFont);
-    // Every paragraph drawn is counted, so that the next venue starts below the last line.
-    for (const QString& paragraph : Paragraphs(m_pVenue->m_Texts[kDirections]))
-        height += DetailStep() * CountWrappedLines(dc, kDirectionsLeft, paragraph, kRightEdge);
-    return height;
+    const int directions = static_cast<int>(DirectionLines(dc).size());
+    const int end = m_EndLine < 0 ? directions + 1 : std::min(m_EndLine, directions + 1);
+    // Every line drawn is counted, so that the next venue starts below the last line.
+    const int first = m_FirstLine == 0 ? DrawFirstLines(dc, *m_pVenue, false) : 0;
+    return first + DetailStep() * std::max(0, end - std::max(1, m_FirstLine));
+}
+
+int CRepItem_Venue::LinesGivingWay(ReportDc& dc, int room) {
+    m_FirstLine = 0;
+    m_EndLine = -1;
+    if (!m_pVenue) return 0;
+    // One item where a page holds the venue; else a line an item.
+    auto whole = [&]() -> std::optional<int> {
+        if (GetHeight(dc) < room) return std::nullopt;
+        return 0;
+    };
+    auto aLineAnItem = [&] {
+        KeepFontAndColour keep(dc);
+        return 1 + static_cast<int>(DirectionLines(dc).size());
+    };
+    return FirstFormThatHolds(whole, aLineAnItem);
 }
 
 void CRepItem_Venue::Draw(ReportDc& dc, const PrintInfo&) {
@@ -122,11 +147,13 @@ void CRepItem_Venue::Draw(ReportDc& dc, const PrintInfo&) {
     EnsureHeaderFont(dc);
     EnsureDetailFont(dc);
     const CVenue& venue = *m_pVenue;
-    const int first = DrawFirstLines(dc, venue, true);
-    const QString& directions = venue.m_Texts[kDirections];
-    if (directions.isEmpty()) return;
-    int y = m_Y + first;
-    SelectPlain(dc, m_DetailFont);
-    for (const QString& paragraph : Paragraphs(directions))
-        y += DetailStep() * DrawTextWrapped(dc, kDirectionsLeft, y, paragraph, kRightEdge, DetailStep());
+    int y = m_Y;
+    if (m_FirstLine == 0) y += DrawFirstLines(dc, venue, true);
+    const std::vector<QString> lines = DirectionLines(dc);
+    const int end =
+        m_EndLine < 0 ? static_cast<int>(lines.size()) + 1 : std::min(m_EndLine, static_cast<int>(lines.size()) + 1);
+    for (int line = std::max(1, m_FirstLine); line < end; ++line) {
+        TextOutUnlessEmpty(dc, kDirectionsLeft, y, lines[static_cast<std::size_t>(line - 1)]);
+        y += DetailStep();
+    }
 }

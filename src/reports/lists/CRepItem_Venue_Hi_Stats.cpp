@@ -225,10 +225,14 @@ int CRepItem_Venue_Hi_Stats::GetHeight(ReportDc& dc) {
         // The last line ends below the cell of a face tall for its size, so that its letters keep above what
         // follows, the page's foot included.
         const int last = StepBelowFont(height, font);
-        if (!m_pPlayer || m_Shown->m_Venues.IsEmpty()) return last;
+        if (m_Shown->m_Venues.IsEmpty()) return last;
         KeepFontAndColour keep(dc);
+        EnsureFontMeasured(dc, m_DetailFont);
+        const VenueColumns columns = Columns(dc);
+        // The captions stand on as many lines as the columns take.
+        if (!m_pPlayer) return (columns.Lines(m_Shown->m_Venues.GetCount()) - 1) * height + last;
         SelectPlain(dc, m_DetailFont);
-        return (LineRows(dc) - 1) * height + last;
+        return (LineRows(dc, columns) - 1) * height + last;
     }
     // The block measures what it draws: the name, then each section's titles, rows and a blank line.
     if (!m_pVenue || m_pVenue->m_MatchesPlayed == 0) return NameHeight() + HeadingStep();
@@ -341,50 +345,84 @@ void CRepItem_Venue_Hi_Stats::DrawSubject(ReportDc& dc, const CVenue::HighSubjec
     DrawFitted(dc, x, y, FirstFormThatHolds(withItsDate, alone));
 }
 
+CRepItem_Venue_Hi_Stats::VenueColumns CRepItem_Venue_Hi_Stats::Columns(ReportDc& dc) const {
+    const int venues = std::max(1, m_Shown->m_Venues.GetCount());
+    KeepFontAndColour keep(dc);
+    SelectPlain(dc, m_DetailFont);
+    // An average and a blank before it at the least: a large font's blank outgrows the gap.
+    const int widest =
+        TextWidth(dc, QStringLiteral("000.0")) + std::max(kColumnGap, TextWidth(dc, QStringLiteral(" ")));
+    // Each column its share of the room the report gives the averages, where an average fits it.
+    auto stored = [&]() -> std::optional<VenueColumns> {
+        const int width = kColumnsWidth / venues;
+        if (widest > width) return std::nullopt;
+        return VenueColumns{width, venues, kColumnsLeft + venues * width};
+    };
+    // Else the columns as wide as an average needs, ending at the margin, on one line where they fit it.
+    auto widened = [&]() -> std::optional<VenueColumns> {
+        if (static_cast<long long>(venues) * widest > kReportContentWidth) return std::nullopt;
+        return VenueColumns{widest, venues, kReportRightEdge};
+    };
+    // Else as many as the line holds, the rest on the lines below.
+    auto onLinesBelow = [&] {
+        return VenueColumns{widest, std::max(1, std::min(venues, kReportContentWidth / widest)), kReportRightEdge};
+    };
+    return FirstFormThatHolds(stored, widened, onLinesBelow);
+}
+
 void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {
     const int venues = m_Shown->m_Venues.GetCount();
     if (venues == 0) return;  // no venues, no columns
-    const int width = kColumnsWidth / venues;
+    const VenueColumns columns = Columns(dc);
     if (!m_pPlayer) {
         SelectPlain(dc, m_HeadingFont);
         // The captions stand a blank apart at the least: a large font's blank outgrows the gap.
         const int gap = std::max(kColumnGap, TextWidth(dc, QStringLiteral(" ")));
+        const int step = ReportLineStep(kPlainLinePercent, m_HeadingFont);
         for (int i = 0; i < venues; ++i)
-            DrawTextRightAligned(dc, kColumnsLeft + (i + 1) * width, m_Y, m_Shown->m_Venues[i]->m_Texts[0],
-                                 width - gap);
+            DrawTextRightAligned(dc, columns.ColumnEnd(i), m_Y + columns.Line(i) * step,
+                                 m_Shown->m_Venues[i]->m_Texts[0], columns.width - gap);
         return;
     }
     SelectPlain(dc, m_DetailFont);
-    const FittedText name = FitLineName(dc);
+    const FittedText name = FitLineName(dc, columns);
     DrawFitted(dc, m_X, m_Y, name);
-    const int y = m_Y + (LineRows(dc) - 1) * DetailStep();
+    const int y = m_Y + (AveragesBelowName(dc, columns) ? DetailStep() : 0);
     for (int i = 0; i < venues; ++i) {
         m_pVenue = m_Shown->m_Venues[i];
         const int average = AverageTenths(*m_pPlayer, m_pVenue->m_Id);
         if (average == 0) continue;
-        DrawTextRightAligned(dc, kColumnsLeft + (i + 1) * width, y,
+        DrawTextRightAligned(dc, columns.ColumnEnd(i), y + columns.Line(i) * DetailStep(),
                              QString::asprintf("%3d.%d", average / 10, average % 10));
     }
 }
 
-int CRepItem_Venue_Hi_Stats::LineNameSlot(ReportDc& dc) const {
-    const int width = kColumnsWidth / std::max(1, m_Shown->m_Venues.GetCount());
+int CRepItem_Venue_Hi_Stats::LineNameSlot(ReportDc& dc, const VenueColumns& columns) const {
     // The name runs up to the widest average of the first venue's column, a blank short of it at the least.
     const int gap = std::max(kColumnGap, TextWidth(dc, QStringLiteral(" ")));
-    return kColumnsLeft + width - TextWidth(dc, QStringLiteral("000.0")) - gap - m_X;
+    return columns.ColumnEnd(0) - TextWidth(dc, QStringLiteral("000.0")) - gap - m_X;
 }
 
-// The lines a bowler's line takes: one, his averages beside his name, where the name keeps to its room; two
-// where it keeps more, to stay told apart, and the averages stand on the line below. In the detail font.
-int CRepItem_Venue_Hi_Stats::LineRows(ReportDc& dc) const {
-    auto averagesBeside = [&]() -> std::optional<int> {
-        if (FitLineName(dc).width > LineNameSlot(dc)) return std::nullopt;
-        return 1;
+// Beside the name where the name keeps in its room the form that tells the bowler from the league's others; on
+// the line below where it needs more, the name then having the line to itself. In the detail font.
+bool CRepItem_Venue_Hi_Stats::AveragesBelowName(ReportDc& dc, const VenueColumns& columns) const {
+    auto averagesBeside = [&]() -> std::optional<bool> {
+        const int slot = LineNameSlot(dc, columns);
+        const FittedText name = FitBowlerName(dc, m_pPlayer, m_pPlayer->m_FullName, slot);
+        if (name.width > slot || !BowlerNameHolds(dc, *m_Shown, *m_pPlayer, m_pPlayer->m_FullName, slot))
+            return std::nullopt;
+        return false;
     };
-    auto averagesBelow = [] { return 2; };
+    auto averagesBelow = [] { return true; };
     return FirstFormThatHolds(averagesBeside, averagesBelow);
 }
 
-CRepItem::FittedText CRepItem_Venue_Hi_Stats::FitLineName(ReportDc& dc) const {
-    return FitBowlerName(dc, m_pPlayer, m_pPlayer->m_FullName, LineNameSlot(dc));
+int CRepItem_Venue_Hi_Stats::LineRows(ReportDc& dc, const VenueColumns& columns) const {
+    const int venues = std::max(1, m_Shown->m_Venues.GetCount());
+    return (AveragesBelowName(dc, columns) ? 1 : 0) + columns.Lines(venues);
+}
+
+CRepItem::FittedText CRepItem_Venue_Hi_Stats::FitLineName(ReportDc& dc, const VenueColumns& columns) const {
+    const int slot = AveragesBelowName(dc, columns) ? kReportRightEdge - m_X : LineNameSlot(dc, columns);
+    return FitBowlerName(dc, m_pPlayer, m_pPlayer->m_FullName, slot);
 }

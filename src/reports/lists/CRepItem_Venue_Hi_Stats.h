@@ -52,11 +52,28 @@ public:
     int m_EndRow = -1;
 
 private:
-    // A bowler's line: the room for the name before the first venue's average, and the name fitted to it
-    // by the bowler rule, in the selected font.
-    int LineNameSlot(ReportDc& dc) const;
-    FittedText FitLineName(ReportDc& dc) const;
-    int LineRows(ReportDc& dc) const;
+    // Where the averages' columns stand, a column a venue: each `width` wide, `across` of them on a line, the
+    // last of a line ending at `rightEnd`; the venues after the first `across` on the lines below.
+    struct VenueColumns {
+        int width = 0;
+        int across = 1;
+        int rightEnd = 0;
+        int ColumnEnd(int venue) const { return rightEnd - (across - 1 - venue % across) * width; }
+        int Line(int venue) const { return venue / across; }
+        int Lines(int venues) const { return (venues + across - 1) / across; }
+    };
+    // The columns as the league's venues and the detail font's averages leave them room: measured in the
+    // detail font whatever the line, so that the captions stand over the averages.
+    VenueColumns Columns(ReportDc& dc) const;
+    // A bowler's line: the room for the name before the first venue's average, and the name fitted by the
+    // bowler rule to that room, or to the line where the averages stand below it; in the selected font.
+    int LineNameSlot(ReportDc& dc, const VenueColumns& columns) const;
+    FittedText FitLineName(ReportDc& dc, const VenueColumns& columns) const;
+    // The lines a bowler's line takes: his name's, and his averages' below it where they do not stand beside
+    // it.
+    int LineRows(ReportDc& dc, const VenueColumns& columns) const;
+    // Whether the averages stand on the lines below the name.
+    bool AveragesBelowName(ReportDc& dc, const VenueColumns& columns) const;
 
     // A block as its fonts place it: each table's score column and text, and each section's titles broken
     // onto as many lines as their room needs.

@@ -111,15 +111,20 @@ int CRepItem_Venue_Stats::GetHeight(ReportDc& dc) {
     return m_FirstSection == 0 && m_EndSection < 0 ? std::min(stored, walked) : walked;
 }
 
-int CRepItem_Venue_Stats::SectionsGivingWay(ReportDc& dc) {
+int CRepItem_Venue_Stats::SectionsGivingWay(ReportDc& dc, int room) {
     m_FirstSection = 0;
     m_EndSection = -1;
+    m_AverageApart = false;
     if (!m_pVenue) return 0;
     EnsureHeaderFont(dc);
     EnsureDetailFont(dc);
     KeepFontAndColour keep(dc);
     const int stored = m_VenueMatches != 0 ? kHeightWithMatches : kHeightWithoutMatches;
-    return Walk(dc, false) - m_Y < stored ? Sections() : 0;
+    if (Walk(dc, false) - m_Y >= stored) return 0;
+    m_EndSection = 1;
+    m_AverageApart = Walk(dc, false) - m_Y < room;
+    m_EndSection = -1;
+    return Sections();
 }
 
 void CRepItem_Venue_Stats::Draw(ReportDc& dc, const PrintInfo&) {
@@ -162,7 +167,8 @@ int CRepItem_Venue_Stats::Walk(ReportDc& dc, bool draw) {
         y -= std::max(after, detailLine);
     };
 
-    // The sections this item draws: the name, the matches and the average game first, then the bands.
+    // The sections this item draws: the name and the matches first with the average game, or the average game
+    // second, then the bands.
     const int end = m_EndSection < 0 ? Sections() : std::min(m_EndSection, Sections());
     int y = m_Y;
     if (m_FirstSection == 0) {
@@ -174,7 +180,10 @@ int CRepItem_Venue_Stats::Walk(ReportDc& dc, bool draw) {
         centred(y, QStringLiteral("%1 %2").arg(m_VenueMatches).arg(QStringLiteral("matches played.")));
         y -= std::max(200 + 100, -StepBetween(m_DetailFont, m_HeaderFont));
         if (m_VenueMatches == 0) return y;
+    }
 
+    const int averageSection = LeadingSections() - 1;
+    if (m_FirstSection <= averageSection && end > averageSection) {
         const double leagueAverage = Ratio(m_LeaguePins, m_LeagueGames);
         const double venueAverage = Ratio(m_VenuePins, m_VenueGames);
         SelectFont(dc, m_HeaderFont);
@@ -187,7 +196,7 @@ int CRepItem_Venue_Stats::Walk(ReportDc& dc, bool draw) {
                 venueAverage >= leagueAverage ? kGreen : kRed, venueAverage, 400);
     }
 
-    for (int b = std::max(0, m_FirstSection - 1); b < end - 1; ++b) {
+    for (int b = std::max(0, m_FirstSection - LeadingSections()); b < end - LeadingSections(); ++b) {
         SelectFont(dc, m_HeaderFont);
         centred(y, QString::fromUtf16(kBandRanges[b].title));
         y -= std::max(300, headerLine);

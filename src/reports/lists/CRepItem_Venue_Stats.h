@@ -39,14 +39,20 @@ public:
     // the later sections afresh at every lay-out.
     int m_FirstSection = 0;
     int m_EndSection = -1;
+    // Where the first section is taller than a page below its heading, the average game is a section of its
+    // own after the name and the matches.
+    bool m_AverageApart = false;
 
-    // How many sections the whole block prints in where its fonts make it taller than it stores, on the
-    // context it is laid out for; 0 where it keeps its stored height and prints as one item. Sets the item
-    // to draw the whole block.
-    int SectionsGivingWay(ReportDc& dc);
+    // How many sections the whole block prints in where its fonts make it taller than it stores, the first
+    // no taller than `room` (negative twips: a page below its heading) where it can be, on the context it is
+    // laid out for; 0 where it keeps its stored height and prints as one item. Sets the item to draw the
+    // whole block.
+    int SectionsGivingWay(ReportDc& dc, int room);
 
 private:
-    int Sections() const { return m_VenueMatches != 0 ? 1 + kBands : 1; }
+    // The sections before the bands: the name, the matches and the average game, or the average apart.
+    int LeadingSections() const { return m_AverageApart ? 2 : 1; }
+    int Sections() const { return m_VenueMatches != 0 ? LeadingSections() + kBands : 1; }
     // Walks the block from the item's top, drawing it when `draw` is set, the fonts selected as it goes;
     // returns the y below it.
     int Walk(ReportDc& dc, bool draw);

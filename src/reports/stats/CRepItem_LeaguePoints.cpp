@@ -173,17 +173,33 @@ int CRepItem_LeaguePoints::GetHeight(ReportDc& dc) {
     if (!m_Shown) return 0;
     EnsureHeaderFont(dc);
     const CompetitionRules rules = RulesOf(*m_Shown, m_Competition);
+    const int lines = static_cast<int>(LinesOf(*m_Shown, rules).size());
+    if (m_Lines->first != 0 || m_Lines->end) return PartHeight(dc, m_Lines->first, m_Lines->end.value_or(lines));
     const int counted = rules.individual && rules.team   ? kLinesWithBoth
                         : rules.individual || rules.team ? kLinesWithOne
                                                          : kLinesWithNeither;
     // The lines are counted as they always were, a line more than are drawn, unless the title's font or
     // values set below their captions take more.
-    const std::vector<PointsLine> lines = LinesOf(*m_Shown, rules);
+    return std::min(counted * LineStep(m_DetailFont), PartHeight(dc, 0, lines));
+}
+
+int CRepItem_LeaguePoints::PartHeight(ReportDc& dc, int first, int end) {
+    const std::vector<PointsLine> lines = LinesOf(*m_Shown, RulesOf(*m_Shown, m_Competition));
     KeepFontAndColour keep(dc);
     SelectFont(dc, m_DetailFont);
-    const int rows = static_cast<int>(lines.size()) * (PlaceValues(dc, lines).below ? 2 : 1);
-    return std::min(counted * LineStep(m_DetailFont),
-                    StepBetween(m_HeaderFont, m_DetailFont) + rows * LineStep(m_DetailFont));
+    const int rows = (end - first) * (PlaceValues(dc, lines).below ? 2 : 1);
+    return (first == 0 ? StepBetween(m_HeaderFont, m_DetailFont) : 0) + rows * LineStep(m_DetailFont);
+}
+
+std::unique_ptr<CRepItem> CRepItem_LeaguePoints::BreakOff(ReportDc& dc, int room) {
+    EnsureDetailFont(dc);
+    if (!m_Shown) return nullptr;
+    EnsureHeaderFont(dc);
+    const int lines = static_cast<int>(LinesOf(*m_Shown, RulesOf(*m_Shown, m_Competition)).size());
+    const std::optional<int> fits = RowsThatFit(*m_Lines, m_Lines->end.value_or(lines), room,
+                                                [&](int first, int end) { return PartHeight(dc, first, end); });
+    if (!fits) return nullptr;
+    return CarryRowsOn(*this, *fits, [](CRepItem_LeaguePoints& item) -> RowRange& { return *item.m_Lines; });
 }
 
 void CRepItem_LeaguePoints::Draw(ReportDc& dc, const PrintInfo&) {
@@ -195,23 +211,28 @@ void CRepItem_LeaguePoints::Draw(ReportDc& dc, const PrintInfo&) {
     const CompetitionRules rules = RulesOf(shown, m_Competition);
 
     int y = m_Y;
-    SelectFont(dc, m_HeaderFont);
-    if (IsHandicap(m_Competition)) {
-        const QString size = SizeWord(shown.m_PlayersPerTeam);
-        const QString s = size.isEmpty() ? QString() : QStringLiteral(" (%1) ").arg(size);
-        DrawTextClipped(dc, m_X, y,
-                        QStringLiteral("%1 %2 %3").arg(QStringLiteral("Handicap"), QStringLiteral("Points"), s),
-                        kReportRightEdge - m_X);
-    } else {
-        DrawTextClipped(dc, kReportLeftEdge, y, QStringLiteral("Points"), kReportContentWidth);
+    // A part the table runs on to draws its lines alone.
+    if (m_Lines->first == 0) {
+        SelectFont(dc, m_HeaderFont);
+        if (IsHandicap(m_Competition)) {
+            const QString size = SizeWord(shown.m_PlayersPerTeam);
+            const QString s = size.isEmpty() ? QString() : QStringLiteral(" (%1) ").arg(size);
+            DrawTextClipped(dc, m_X, y,
+                            QStringLiteral("%1 %2 %3").arg(QStringLiteral("Handicap"), QStringLiteral("Points"), s),
+                            kReportRightEdge - m_X);
+        } else {
+            DrawTextClipped(dc, kReportLeftEdge, y, QStringLiteral("Points"), kReportContentWidth);
+        }
+        y += StepBetween(m_HeaderFont, m_DetailFont);
     }
-    y += StepBetween(m_HeaderFont, m_DetailFont);
 
     SelectFont(dc, m_DetailFont);
     const int step = LineStep(m_DetailFont);
     const std::vector<PointsLine> lines = LinesOf(shown, rules);
     const ValuePlaces places = PlaceValues(dc, lines);
-    for (const PointsLine& line : lines) {
+    const int end = std::min(m_Lines->end.value_or(static_cast<int>(lines.size())), static_cast<int>(lines.size()));
+    for (int i = m_Lines->first; i < end; ++i) {
+        const PointsLine& line = lines[static_cast<std::size_t>(i)];
         DrawTextClipped(dc, kCaptionX, y, line.caption, kReportRightEdge - kCaptionX);
         if (places.below) y += step;
         DrawTextRightAligned(dc, places.valueEnd, y, line.value);

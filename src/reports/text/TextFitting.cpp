@@ -290,6 +290,10 @@ int CRepItem::DrawTextWrappedCentred(ReportDc& dc, int x, int y, const QString& 
     return static_cast<int>(lines.size());
 }
 
+std::vector<QString> WrappedLines(ReportDc& dc, int x, const QString& text, int rightEdge) {
+    return WrapLines(dc, x, text, rightEdge);
+}
+
 int CRepItem::CountWrappedLines(ReportDc& dc, int x, const QString& text, int rightEdge) {
     return static_cast<int>(WrapLines(dc, x, text, rightEdge).size());
 }

@@ -19,6 +19,10 @@ int TextWidth(ReportDc& dc, const QString& text);
 // Draws the text unless it is empty, so that a blank field leaves no call on the page.
 void TextOutUnlessEmpty(ReportDc& dc, int x, int y, const QString& text);
 
+// The lines CRepItem::DrawTextWrapped breaks the text into between x and the right edge, for an item that
+// draws some of them on one page and the rest on the next.
+std::vector<QString> WrappedLines(ReportDc& dc, int x, const QString& text, int rightEdge);
+
 // The text at the widest stretch, from the selected font's down to the narrowest, at which it fits the
 // slot; nothing when it does not fit even at the narrowest. The context keeps its font.
 std::optional<CRepItem::FittedText> FitCondensed(ReportDc& dc, const QString& text, int slot);

@@ -223,7 +223,8 @@ int CRepItem_ScoreSheet::DrawStacked(ReportDc& dc, const Layout& layout, int top
     int y = top - layout.TitleHeight();
     for (int s = first; s < end; ++s)
         y = DrawStackedSide(dc, layout, y, names, s, 0,
-                            static_cast<int>(layout.sides[static_cast<std::size_t>(s)].lines.size()), true);
+                            static_cast<int>(layout.sides[static_cast<std::size_t>(s)].lines.size()), 0,
+                            static_cast<int>(layout.rows.size()));
     return y;
 }
 
@@ -239,17 +240,19 @@ void CRepItem_ScoreSheet::DrawPiece(ReportDc& dc, const Layout& layout, OneFormP
         DrawTitleRow(dc, layout, y);
         y -= layout.TitleHeight();
         for (const Layout::Segment& segment : piece.segments)
-            y = DrawStackedSide(dc, layout, y, names, segment.side, segment.firstLine, segment.endLine, segment.totals);
+            y = DrawStackedSide(dc, layout, y, names, segment.side, segment.firstLine, segment.endLine,
+                                segment.firstTotal, segment.endTotal);
         dc.SelectPen(pen);
     }
     if (piece.gridEnds && !m_PrintNextOpponents) y -= kNoOpponentsGap;
     if (piece.rest) DrawRest(dc, layout, y, names);
 }
 
-// Stacked, one team's block from `top`: its heading, its bowler lines from `firstLine` up to `endLine`, and
-// with `totals` its total rows and its next opponents; returns the y below it.
+// Stacked, one team's block from `top`: its heading, its bowler lines from `firstLine` up to `endLine`, its
+// total rows from `firstTotal` up to `endTotal`, and after the last of them its next opponents; returns the y
+// below it.
 int CRepItem_ScoreSheet::DrawStackedSide(ReportDc& dc, const Layout& layout, int top, OneFormPerBowler& names, int s,
-                                         int firstLine, int endLine, bool totals) {
+                                         int firstLine, int endLine, int firstTotal, int endTotal) {
     const Measures& m = layout.m;
     const ReportPen thick{PenStyle::Solid, kThickPen, RGB(0, 0, 0)};
     const ReportPen thin{PenStyle::Solid, kThinPen, RGB(0, 0, 0)};
@@ -281,7 +284,7 @@ int CRepItem_ScoreSheet::DrawStackedSide(ReportDc& dc, const Layout& layout, int
     y -= m.rowH;
     const int lines = endLine - firstLine;
     const int lineHeight = layout.LineHeight();
-    Box(dc, left, y, width, lines * lineHeight);
+    if (lines > 0) Box(dc, left, y, width, lines * lineHeight);
     dc.SelectPen(thin);
     SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
     for (int line = firstLine; line < endLine; ++line) {
@@ -298,17 +301,18 @@ int CRepItem_ScoreSheet::DrawStackedSide(ReportDc& dc, const Layout& layout, int
         DrawPlaced(dc, rowTop - m.pN, placed.average);
     }
     y -= lines * lineHeight;
-    if (!totals) return y;
+    if (endTotal <= firstTotal) return y;
     dc.SelectPen(thick);
-    DrawStackedTotals(dc, layout, s, y);
-    y -= static_cast<int>(layout.rows.size()) * m.rowN;
+    DrawStackedTotals(dc, layout, s, y, firstTotal, endTotal);
+    y -= (endTotal - firstTotal) * m.rowN;
+    if (endTotal < static_cast<int>(layout.rows.size())) return y;
     if (m.nextRound) DrawPlaced(dc, y - m.pN, side.opponents);
     return y - (m.rowN + layout.SideGap());
 }
 
-// A team's total rows stacked: the figure cells (hatched where the row leaves them unfilled, boxes to write
-// points in), then the label and text of each row and a prefilled sheet's team handicaps.
-void CRepItem_ScoreSheet::DrawStackedTotals(ReportDc& dc, const Layout& layout, int side, int top) {
+// A team's total rows stacked, from `first` up to `end`: the figure cells (hatched where the row leaves them unfilled,
+// boxes to write points in), then the label and text of each row and a prefilled sheet's team handicaps.
+void CRepItem_ScoreSheet::DrawStackedTotals(ReportDc& dc, const Layout& layout, int side, int top, int first, int end) {
     const Measures& m = layout.m;
     const Layout::Side& placed = layout.sides[static_cast<std::size_t>(side)];
     const int g = m.games;
@@ -317,10 +321,10 @@ void CRepItem_ScoreSheet::DrawStackedTotals(ReportDc& dc, const Layout& layout, 
     const int totalColumn = 2 * g + 2;
     const int left = kSheetLeft;
     auto column = [&](int i) { return layout.ColumnLeft(left, i); };
-    Box(dc, left, top, kSheetWidth, static_cast<int>(layout.rows.size()) * m.rowN);
-    for (std::size_t r = 0; r < layout.rows.size(); ++r) {
+    Box(dc, left, top, kSheetWidth, (end - first) * m.rowN);
+    for (auto r = static_cast<std::size_t>(first); r < static_cast<std::size_t>(end); ++r) {
         const Layout::TotalRow& kind = layout.rows[r];
-        const int rowTop = top - static_cast<int>(r) * m.rowN;
+        const int rowTop = top - static_cast<int>(r - static_cast<std::size_t>(first)) * m.rowN;
         if (kind.points == 0) {
             for (int i = 0; i <= totalColumn; ++i) {
                 if (i >= g && i < scrColumn) continue;

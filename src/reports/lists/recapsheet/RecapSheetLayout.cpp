@@ -261,17 +261,45 @@ void CRepItem_ScoreSheet::SplitOverPages(Layout& layout) const {
         piece = {};
         used = top;
     };
+    const int totals = static_cast<int>(layout.rows.size());
     for (int side = 0; side < CFixture::kSides; ++side) {
         const int lines = m.lines[static_cast<std::size_t>(side)];
         const int head = layout.StackedHeadHeight(side);
         const int tail = layout.StackedTailHeight() + (side == 1 && !m_PrintNextOpponents ? kNoOpponentsGap : 0);
+        // After the last total row: the next opponents' row, which has ink where it is printed, and the gap.
+        const int end = tail - totals * m.rowN;
+        const int endInk = m.nextRound ? m.rowN : 0;
         int line = 0;
         while (true) {
             const int room = page - used - head;
             const bool fresh = piece.segments.empty();
-            if ((lines - line) * lineHeight + tail <= room || (fresh && line + 1 >= lines)) {
-                piece.segments.push_back({side, line, lines, true});
+            if ((lines - line) * lineHeight + tail <= room) {
+                piece.segments.push_back({side, line, lines, 0, totals});
                 used += head + (lines - line) * lineHeight + tail;
+                break;
+            }
+            if (fresh && line + 1 >= lines) {
+                // A page of its own cannot hold the last line with all the total rows below it: it holds the
+                // line and as many of them as it has room for, the rest going on to the pages after, under the
+                // block's heading again; the gap after the last may pass the foot, where nothing is drawn.
+                int total = 0;
+                int taken = lines - line;
+                while (total < totals) {
+                    const int rows = page - used - head;
+                    const int fits = std::max(0, rows - taken * lineHeight) / m.rowN;
+                    int count = std::min(fits, totals - total);
+                    if (total + count == totals && taken * lineHeight + count * m.rowN + endInk > rows) --count;
+                    // A page holds one row at the least, so that the block always goes on.
+                    if (count <= 0 && taken == 0) count = 1;
+                    piece.segments.push_back({side, line, line + taken, total, total + count});
+                    used += head + taken * lineHeight + count * m.rowN;
+                    line += taken;
+                    total += count;
+                    taken = 0;
+                    if (total == totals) break;
+                    nextPage(layout.TitleHeight());
+                }
+                used = std::min(page, used + end);
                 break;
             }
             // The lines this page has room for, one at least kept to go with the total rows on the next.
@@ -281,7 +309,7 @@ void CRepItem_ScoreSheet::SplitOverPages(Layout& layout) const {
                 continue;
             }
             const int taken = std::max(fit, 1);
-            piece.segments.push_back({side, line, line + taken, false});
+            piece.segments.push_back({side, line, line + taken, 0, 0});
             used += head + taken * lineHeight;
             line += taken;
             nextPage(layout.TitleHeight());

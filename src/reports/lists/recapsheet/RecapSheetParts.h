@@ -99,13 +99,16 @@ struct CRepItem_ScoreSheet::Layout {
     // Where no way above keeps the sheet to two pages (more bowler lines than a page holds at its fonts),
     // the stacked grid splits over as many pages as it needs, each a piece: the title again, then the parts
     // of the teams' blocks it holds, a block's heading again on every page it goes on to and its total rows
-    // with its last lines; what follows the grid below the grid's end, or on a page of its own. Empty where
-    // the sheet keeps to the two parts above.
+    // with its last lines, or, where a page cannot hold them all below its last line, as many as it holds
+    // and the rest on the pages after; what follows the grid below the grid's end, or on a page of its own.
+    // Empty where the sheet keeps to the two parts above.
     struct Segment {
         int side = 0;
         int firstLine = 0;
         int endLine = 0;
-        bool totals = false;  // the block ends here: its total rows and next opponents follow the lines
+        // The total rows drawn after the lines; the block ends with its last, and its next opponents.
+        int firstTotal = 0;
+        int endTotal = 0;
     };
     struct Piece {
         std::vector<Segment> segments;
