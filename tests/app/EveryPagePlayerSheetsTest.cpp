@@ -431,3 +431,46 @@ TEST_F(EveryPagePlayerSheetsTest, TheHeadingKeepsTheSizeSetWhereThePageHoldsIt) 
 }
 
 }  // namespace
+
+namespace {
+
+// Teams whose names differ only in a word in their middle ("Crown & Anchor Strikers Tenpin Club" beside "Crown
+// & Anchor Stars Tenpin Club"), at the general fonts of 36 and 48 points in a sans, the typewriter face and a
+// serif: every opponent on every page of the sheets prints in a form that tells his team from the others, on
+// a line of its own where the date leaves it too little. Before, the round table packed the opponents beside
+// the date in what room was left, cut below that form ("Crown…Stars Ten…", "Ro…"), rather than give them a
+// line of their own (119 to 210 texts a face and size). From 60 points the form that tells these teams apart
+// is wider than the paper's line, and the team rule cuts it twice.
+TEST_F(EveryPagePlayerSheetsTest, TheOpponentsKeepTheFormThatTellsTheirTeamAtLargeSizes) {
+    OpenBenchLeague(BenchLeagueShape{8, 4, 4, 30});
+    const char* const pubs[] = {"Crown & Anchor", "Royal Oak"};
+    const char* const sides[] = {"Strikers", "Stars", "Kingpins", "Kings", "Spares"};
+    int t = 0;
+    for (CTeam* team : doc.m_Teams) {
+        team->m_Name = QStringLiteral("%1 %2 Tenpin Club").arg(QLatin1String(pubs[t / 5]), QLatin1String(sides[t % 5]));
+        ++t;
+    }
+    checkTeamsAlike = true;
+    CFontData& detail = *doc.m_pFontSlots[FontSlot::GeneralDetail];
+    CFontData& header = *doc.m_pFontSlots[FontSlot::GeneralHeader];
+    const CFontData keptDetail = detail;
+    const CFontData keptHeader = header;
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"})
+        for (const int points : {36, 48}) {
+            for (CFontData* font : {&detail, &header}) {
+                SetFace(*font, face);
+                SetPoints(*font, points);
+            }
+            const QString name = QStringLiteral("%1 %2 pt").arg(QLatin1String(face)).arg(points);
+            ShowEveryDisplay(PlayerSheets, [&](const QString& display, const CRepForm*) {
+                for (const QString& fault : CheckEveryPage(display, TextRule{}, name))
+                    faults << name + QStringLiteral(": ") + fault;
+            });
+        }
+    detail = keptDetail;
+    header = keptHeader;
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+}  // namespace
