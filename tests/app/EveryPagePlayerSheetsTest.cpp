@@ -339,14 +339,17 @@ TEST_F(EveryPagePlayerSheetsTest, TheSheetKeepsInsideThePaperAtEveryDetailSize) 
         int points;
         CFontData* alsoSet = nullptr;  // set alike
     };
-    // The detail font at every size; the header, which sets the captions, at the larger sizes the chooser lists
-    // (at 72 points its captions filled a page below the name line, and the rows ran below the limit); both
+    // The detail font at every size; the header, which sets the name line and the captions, at the larger sizes
+    // the chooser lists (at 72 points its captions filled a page below the name line, and the rows ran below
+    // the limit) and typed larger up to the largest it takes (from 96 points the program's name ran past the
+    // left edge, and from 160 the name line pushed the box and its figures below the bottom limit); both
     // together at 72 (the rows ran below the limit and past the right edge, and the team's line over the
-    // box's figures on a later page).
+    // box's figures on a later page) and at the largest size.
     std::vector<Case> cases;
     for (const int points : {48, 60, 72, 96, 160, 255}) cases.push_back({&detail, "detail", points});
-    for (const int points : {36, 48, 60, 72}) cases.push_back({&header, "header", points});
+    for (const int points : {36, 48, 60, 72, 96, 128, 160, 255}) cases.push_back({&header, "header", points});
     cases.push_back({&detail, "detail and header", 72, &header});
+    cases.push_back({&detail, "detail and header", 255, &header});
     QStringList faults;
     for (const char* face : {"C059", "Liberation Mono"})
         for (const Case& set : cases) {
@@ -371,6 +374,99 @@ TEST_F(EveryPagePlayerSheetsTest, TheSheetKeepsInsideThePaperAtEveryDetailSize) 
             if (points <= 96) {
                 EXPECT_EQ(RowDates(), atDefault) << name.toStdString();
             }
+        }
+    detail = keptDetail;
+    header = keptHeader;
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+}  // namespace
+
+namespace {
+
+// The heading (the program's name, the bowler's name line, his team) in the general header font, typed from
+// the sizes the chooser lists to the largest it takes, 255 points, in a serif and the typewriter face: drawn at
+// the size set wherever the page still holds the sheet below it, and only past that at a smaller size, never
+// below the sheet's usual 10 points. Measured by the blank of the font the program's name is drawn in, on
+// every page of the sheet, at the width the font is set to. Before, the heading kept 255 points and pushed the box, its
+// figures and the rows off the paper.
+TEST_F(EveryPagePlayerSheetsTest, TheHeadingKeepsTheSizeSetWhereThePageHoldsIt) {
+    OpenBenchLeague(BenchLeagueShape{8, 4, 4, 30});
+    host.ExpectDialog<CDlg_Select_Players>(
+        [](CDlg_Select_Players& d) { PickRows(d, CDlg_Select_Players::kIdList, {0}); });
+    ASSERT_TRUE(router.Dispatch(ID_PLAYER_DISPLAY));
+    CFontData& header = *doc.m_pFontSlots[FontSlot::GeneralHeader];
+    const CFontData kept = header;
+    // The blank of the program's name on each page, which starts every page of the sheet.
+    auto titleBlanks = [&](const char* face, int points) {
+        SetFace(header, face);
+        SetPoints(header, points);
+        view.ShowDisplay(DisplayMode::PlayerDetails);
+        std::vector<int> blanks;
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            const std::vector<PaintedText> texts = PageTexts(page);
+            // The blank of the font as set, before the name was condensed to the paper.
+            if (!texts.empty() && texts.front().text.startsWith(u'Q'))
+                blanks.push_back(texts.front().blank * kFontStretchNormal / texts.front().stretch);
+        }
+        EXPECT_EQ(static_cast<int>(blanks.size()), view.m_PageCount) << face << " " << points;
+        return blanks;
+    };
+    for (const char* face : {"C059", "Liberation Mono"}) {
+        SCOPED_TRACE(face);
+        const std::vector<int> at10 = titleBlanks(face, 10);
+        const std::vector<int> at48 = titleBlanks(face, 48);
+        ASSERT_FALSE(at10.empty());
+        ASSERT_FALSE(at48.empty());
+        // As set, twice the size of 48 points, where the page holds it.
+        for (const int blank : titleBlanks(face, 96)) EXPECT_NEAR(blank, 2 * at48.front(), 2);
+        // Smaller than set where it does not, but no smaller than 10 points, and alike on every page.
+        const std::vector<int> at255 = titleBlanks(face, 255);
+        ASSERT_FALSE(at255.empty());
+        EXPECT_LT(at255.front(), at48.front() * 255 / 48 * 9 / 10);
+        EXPECT_GE(at255.front(), at10.front());
+        for (const int blank : at255) EXPECT_EQ(blank, at255.front());
+    }
+    header = kept;
+}
+
+}  // namespace
+
+namespace {
+
+// Teams whose names differ only in a word in their middle ("Crown & Anchor Strikers Tenpin Club" beside "Crown
+// & Anchor Stars Tenpin Club"), at the general fonts of 36 and 48 points in a sans, the typewriter face and a
+// serif: every opponent on every page of the sheets prints in a form that tells his team from the others, on
+// a line of its own where the date leaves it too little. Before, the round table packed the opponents beside
+// the date in what room was left, cut below that form ("Crown…Stars Ten…", "Ro…"), rather than give them a
+// line of their own (119 to 210 texts a face and size). From 60 points the form that tells these teams apart
+// is wider than the paper's line, and the team rule cuts it twice.
+TEST_F(EveryPagePlayerSheetsTest, TheOpponentsKeepTheFormThatTellsTheirTeamAtLargeSizes) {
+    OpenBenchLeague(BenchLeagueShape{8, 4, 4, 30});
+    const char* const pubs[] = {"Crown & Anchor", "Royal Oak"};
+    const char* const sides[] = {"Strikers", "Stars", "Kingpins", "Kings", "Spares"};
+    int t = 0;
+    for (CTeam* team : doc.m_Teams) {
+        team->m_Name = QStringLiteral("%1 %2 Tenpin Club").arg(QLatin1String(pubs[t / 5]), QLatin1String(sides[t % 5]));
+        ++t;
+    }
+    checkTeamsAlike = true;
+    CFontData& detail = *doc.m_pFontSlots[FontSlot::GeneralDetail];
+    CFontData& header = *doc.m_pFontSlots[FontSlot::GeneralHeader];
+    const CFontData keptDetail = detail;
+    const CFontData keptHeader = header;
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"})
+        for (const int points : {36, 48}) {
+            for (CFontData* font : {&detail, &header}) {
+                SetFace(*font, face);
+                SetPoints(*font, points);
+            }
+            const QString name = QStringLiteral("%1 %2 pt").arg(QLatin1String(face)).arg(points);
+            ShowEveryDisplay(PlayerSheets, [&](const QString& display, const CRepForm*) {
+                for (const QString& fault : CheckEveryPage(display, TextRule{}, name))
+                    faults << name + QStringLiteral(": ") + fault;
+            });
         }
     detail = keptDetail;
     header = keptHeader;

@@ -827,8 +827,9 @@ void GiveSurnamesCutAlike(CQuorvelDoc& doc) {
 }
 
 // How a record sheet's seed names the teams: as the sample league names them; by a letter each, so that the
-// opponents need little room; by a long name that differs from the others only at its end, so that they need
-// much.
+// opponents need little room; by a long name that differs from the others only at its end, its first word
+// longer than a line holds at the seeds' sizes, so that not even a line of their own gives the opponents the
+// room that tells them apart.
 enum class SheetTeams { kAsMade, kLetters, kLongAlike };
 
 // A bowler's record sheet at a large general detail font and the general header font at `headerPoints` (0:
@@ -836,10 +837,11 @@ enum class SheetTeams { kAsMade, kLetters, kLongAlike };
 // gives way past the three lines the other sheets' seeds reach, and at which its details and contact lines,
 // its box and a row taller than a page go on over the sheet's pages. Found by a sweep of sizes (the header
 // font, the games a match and the teams' names each move where a way starts); where the sheet gives way
-// otherwise, they are to be found again so. Five lines a row, and three with the opponents in what room is
-// left, are reached with three games a match: with four, five lines would share the games as four do and are
-// not offered, and the sweep found no size at which three lines at the narrowest kept within the edge while the
-// opponents wanted more room than they left.
+// otherwise, they are to be found again so. The opponents are packed in what room is left only where a line
+// of their own is too narrow for them: those seeds take the sizes at which the same lines packed hold the
+// figures, and the long names. Five lines a row, and three with the opponents in what room is left, are
+// reached with three games a match: with four, five lines would share the games as four do and are not
+// offered, and the sweep found no size at which three lines at the narrowest kept within the edge.
 struct RecordSheetSeed {
     const char* name;
     int games;
@@ -849,16 +851,16 @@ struct RecordSheetSeed {
 };
 constexpr RecordSheetSeed kRecordSheetSeeds[] = {
     {"packed_4_lines", 4, 40, 10, SheetTeams::kAsMade},
-    {"opponents_in_what_is_left_4_lines", 4, 48, 0, SheetTeams::kAsMade},
+    {"opponents_in_what_is_left_4_lines", 4, 48, 0, SheetTeams::kLongAlike},
     // Its value below its label, its details and box on later pages, and a row split over pages too.
-    {"opponents_in_what_is_left_6_lines", 4, 60, 0, SheetTeams::kAsMade},
+    {"opponents_in_what_is_left_6_lines", 4, 60, 0, SheetTeams::kLongAlike},
     {"packed_6_lines", 4, 60, 10, SheetTeams::kLetters},
     {"flowed", 4, 72, 0, SheetTeams::kAsMade},
     // A date wider than the paper's line.
     {"flowed_all_the_same", 4, 120, 10, SheetTeams::kAsMade},
     {"opponents_in_what_is_left_3_lines", 3, 40, 0, SheetTeams::kLongAlike},
     {"packed_5_lines", 3, 60, 10, SheetTeams::kLetters},
-    {"opponents_in_what_is_left_5_lines", 3, 60, 0, SheetTeams::kAsMade},
+    {"opponents_in_what_is_left_5_lines", 3, 60, 0, SheetTeams::kLongAlike},
 };
 
 // The host league over a longer season, of the seed's games a match, its general fonts as the seed sets them,
@@ -881,7 +883,7 @@ QByteArray RecordSheetBytes(const RecordSheetSeed& seed, bool typewriter) {
             if (seed.teams == SheetTeams::kLetters) team->m_Name = QChar(letter);
             if (seed.teams == SheetTeams::kLongAlike)
                 team->m_Name =
-                    QStringLiteral("Featherstonehaugh Cholmondeley Wolstenholme Strike Force ") + QChar(letter);
+                    QStringLiteral("FeatherstonehaughCholmondeleyWolstenholme Strike Force ") + QChar(letter);
             ++letter;
         }
     });

@@ -51,8 +51,8 @@ constexpr int kBandLabelEnd = 400;
 // The graph's figures stand a band apart and between its ticks: however large the detail font, they are
 // drawn no larger than at the sheet's usual 10 points.
 constexpr int kGraphFigureHeight = -(200 - kDetailShrink);
-// The size the round table's captions keep at the least where a large header font would fill a page with
-// them: the sheet's usual 10 points.
+// The size the round table's captions and the heading keep at the least where a large header font would
+// fill a page with them: the sheet's usual 10 points.
 constexpr int kUsualCaptionSize = 200;
 // The page number of a page that carries the table on, past whatever pages the details take.
 constexpr int kTablePage = std::numeric_limits<int>::max();
@@ -136,6 +136,16 @@ int Digits(int value) {
     return static_cast<int>(QString::number(value).size());
 }
 
+// How far the round table's captions reach down (negative, as heights run) to where its first row starts, in
+// the header font at the height `table` lays them out at: their lines, and their cells clear of the row's
+// letters.
+int CaptionsHeight(const CFontData& header, const PlayerRoundTable::Layout& table) {
+    CFontData font = header;
+    font.m_Height = table.captionHeight;
+    const int step = ReportLineStep(kLinePercent, font);
+    return (table.lines - 1) * step + std::min(step, -table.captionsClearance);
+}
+
 // The line of a row, and for a match where he has a score its game cells: the first position where he
 // has a score gives them, and every game he counts in on the way, that one's included, is handed to
 // `counted`.
@@ -178,6 +188,8 @@ struct CRepItem_Player::Sheet {
     ReportDc& dc;
     ShownLeague& shown;
     const CPlayer& player;
+    // The header font as the heading is drawn, and its line step.
+    CFontData headingFont;
     int headerStep = 0;
     int detailStep = 0;
     int boxTop = 0;  // the details start here, beside the box
@@ -226,8 +238,9 @@ struct CRepItem_Player::Sheet {
         }
     }
 
-    void TextEndingAt(int x, const QString& text) const {
-        if (!dry) DrawTextRightAligned(dc, x, y, text);
+    // A text ending at x, fitted to `room` (0: none).
+    void TextEndingAt(int x, const QString& text, int room = 0) const {
+        if (!dry) DrawTextRightAligned(dc, x, y, text, room);
     }
     // A field of the round table on its line of the row from y, the lines `step` apart: a figure ending at
     // its place, a text from it.
@@ -424,12 +437,27 @@ int CRepItem_Player::SheetPage() const {
     return Carried() ? kTablePage : 0;
 }
 
+// Where the heading's lines stand at one size of the header font: the program's name on the item's first line
+// at a page's top, the name line beside it or below, and his team on a line of its own below that where it
+// does not stand in the name line.
+struct CRepItem_Player::Heading {
+    CFontData font;
+    bool titled = false;
+    QString name;    // the name line: his name, his pin and his team
+    QString bowler;  // his name and his pin, where the team stands apart
+    QString team;
+    const CTeam* found = nullptr;
+    int y = 0;    // the name line
+    int end = 0;  // where it ends at the most
+    bool teamApart = false;
+    int nameY = 0;  // the heading's last line
+};
+
 CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const std::vector<Row>& rows,
                                                    const PlayerRoundTable::Layout* table) const {
     ShownLeague& shown = *m_Shown;
     Sheet sheet{dc, shown, *m_Player};
     sheet.dry = dry;
-    sheet.headerStep = ReportLineStep(kLinePercent, m_HeaderFont);
     // A line of the detail font as it is drawn: a plain line of the font as set, or its cell as drawn where a
     // face tall for its size reaches lower than that, so that a row's letters end above the next row and
     // above the bottom limit its page breaks at.
@@ -439,10 +467,12 @@ CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const
     sheet.players = std::clamp<int>(shown.m_PlayersPerTeam, 0, CFixture::kMaxPlayersPerTeam);
     sheet.games = std::clamp<int>(shown.m_GamesPerMatch, 0, CFixture::kMaxGames);
     sheet.shape = {sheet.games, sheet.handicapColumns, Digits(shown.m_NumRounds)};
-    DrawHeading(sheet);
+    sheet.headingFont = HeadingFont(sheet, rows);
+    sheet.headerStep = ReportLineStep(kLinePercent, sheet.headingFont);
+    DrawHeading(sheet, LayOutHeading(sheet, sheet.headingFont));
     // A page of the sheet after its first goes on below the name line, clear of its letters in a face whose
     // cell reaches lower than a line of its size.
-    sheet.partTop = sheet.nameY + StepBelowFont(sheet.headerStep, m_HeaderFont);
+    sheet.partTop = sheet.nameY + StepBelowFont(sheet.headerStep, sheet.headingFont);
     sheet.drawPart = SheetPage();
     sheet.boxTop = sheet.nameY + 2 * sheet.headerStep;
     sheet.boxLeft = kBoxLeft;
@@ -467,7 +497,7 @@ CRepItem_Player::Sheet CRepItem_Player::StartSheet(ReportDc& dc, bool dry, const
     return sheet;
 }
 
-PlayerRoundTable::Layout CRepItem_Player::LayOutTable(Sheet& sheet, const std::vector<Row>& rows) const {
+PlayerRoundTable::Layout CRepItem_Player::TableAt(Sheet& sheet, const std::vector<Row>& rows, int size) const {
     ReportDc& dc = sheet.dc;
     // The sheet's fonts as SelectSheetFont selects them; a font that cannot be built measures as the
     // context's.
@@ -492,23 +522,23 @@ PlayerRoundTable::Layout CRepItem_Player::LayOutTable(Sheet& sheet, const std::v
         }
         return room;
     };
-    auto layOutAt = [&](int size) {
-        PlayerRoundTable::Layout table =
-            PlayerRoundTable::LayOut(dc, fontOf(m_HeaderFont, -size), values, sheet.shape, opponentsRoom);
-        table.captionHeight = -size;
-        return table;
-    };
+    PlayerRoundTable::Layout table =
+        PlayerRoundTable::LayOut(dc, fontOf(m_HeaderFont, -size), values, sheet.shape, opponentsRoom);
+    table.captionHeight = -size;
+    return table;
+}
+
+PlayerRoundTable::Layout CRepItem_Player::LayOutTable(Sheet& sheet, const std::vector<Row>& rows) const {
+    auto layOutAt = [&](int size) { return TableAt(sheet, rows, size); };
     // The captions stand on every page the table goes on to, on as many lines as a row: at a large header
     // font they could fill a page below the name line. They keep the header font's size where they leave
-    // room below them for a row (for half the page where a row is taller than that); else they are drawn as
-    // large as they still leave it, and never smaller than the sheet's usual 10 points, whatever the rows.
+    // room below them for a row (for half the page where a row is taller than that, and a line of it where a
+    // line is taller still); else they are drawn as large as they still leave it, and never smaller than the
+    // sheet's usual 10 points, whatever the rows.
     const int page = kReportBottomLimit - sheet.partTop;
+    const int rowRoom = std::min(page / 2, sheet.detailStep);
     auto leavesRoom = [&](const PlayerRoundTable::Layout& table) {
-        CFontData font = m_HeaderFont;
-        font.m_Height = table.captionHeight;
-        const int step = ReportLineStep(kLinePercent, font);
-        const int captions = (table.lines - 1) * step + std::min(step, -table.captionsClearance);
-        return captions + std::max(table.lines * sheet.detailStep, page / 2) >= page;
+        return CaptionsHeight(m_HeaderFont, table) + std::max(table.lines * sheet.detailStep, rowRoom) >= page;
     };
     const int asSet = -m_HeaderFont.m_Height;
     return FirstFormThatHolds(
@@ -613,22 +643,56 @@ std::vector<int> CRepItem_Player::PageBreaks(ReportDc& dc, const std::vector<Row
     return breaks;
 }
 
-void CRepItem_Player::DrawHeading(Sheet& sheet) const {
+// The header font as set where the page below the heading still holds the box with its figures, beside the
+// details or on a page of its own below the name line, and on a page the table goes on to the captions at
+// their least and a line of a row. Else the heading is drawn at the largest size that leaves that room, never
+// smaller than the sheet's usual 10 points, and a typed size the page cannot hold takes no more of it than that.
+CFontData CRepItem_Player::HeadingFont(Sheet& sheet, const std::vector<Row>& rows) const {
+    const int asSet = -m_HeaderFont.m_Height;
+    auto fontAt = [&](int size) {
+        CFontData font = m_HeaderFont;
+        if (size == asSet) return font;
+        // Its letters' height as measured at the size set, in proportion.
+        font.m_TextHeight = static_cast<int>(static_cast<long long>(m_HeaderFont.m_TextHeight) * size / asSet);
+        font.m_Height = -size;
+        return font;
+    };
+    std::optional<int> leastCaptions;
+    auto holds = [&](int size) {
+        const CFontData font = fontAt(size);
+        const int nameY = LayOutHeading(sheet, font).nameY;
+        const int step = ReportLineStep(kLinePercent, font);
+        const int partTop = nameY + StepBelowFont(step, font);
+        if (!leastCaptions) leastCaptions = CaptionsHeight(m_HeaderFont, TableAt(sheet, rows, kUsualCaptionSize));
+        const int lowest =
+            std::min({nameY + 2 * step - kBoxHeight - kBoxFoot, partTop - kBoxHead - kBoxHeight - kBoxFoot,
+                      partTop + *leastCaptions + sheet.detailStep});
+        return lowest >= kReportBottomLimit;
+    };
+    return fontAt(FirstFormThatHolds(
+        [&]() -> std::optional<int> {
+            if (asSet > kUsualCaptionSize && !holds(asSet)) return std::nullopt;
+            return asSet;
+        },
+        [&] { return AtWidestStretch(asSet, kUsualCaptionSize, holds); }));
+}
+
+CRepItem_Player::Heading CRepItem_Player::LayOutHeading(Sheet& sheet, const CFontData& font) const {
     const CPlayer& player = sheet.player;
-    SelectSheetFont(sheet.dc, m_HeaderFont, m_HeaderFont.m_Height);
-    sheet.y = m_Y;
-    const bool titled = m_Y == kReportFirstItemTop;
+    ReportDc& dc = sheet.dc;
+    SelectSheetFont(dc, font, font.m_Height);
+    Heading heading;
+    heading.font = font;
+    heading.titled = m_Y == kReportFirstItemTop;
     const QString title = QString::fromUtf8(kQuorvelTitle);
-    if (titled) sheet.TextEndingAt(kReportRightEdge, title);
     // Where his name or his team's could move its neighbours, the name, the pin and the team are each
     // isolated: the pin and the team stay after his name, each in its own direction, rather than be read
     // into it.
-    QString team;
-    const CTeam* found = nullptr;
+    QString& team = heading.team;
     if (sheet.shown.m_PlayersPerTeam > 1) {
         if (player.m_TeamNumber != 0) {
-            found = sheet.shown.FindTeam(player.m_TeamNumber);
-            team = found ? found->m_Name : QStringLiteral("Unassigned");
+            heading.found = sheet.shown.FindTeam(player.m_TeamNumber);
+            team = heading.found ? heading.found->m_Name : QStringLiteral("Unassigned");
         } else if (player.m_RobotNumber != 0 || (player.m_Status & kUnassignedStatusBits) != 0) {
             team = QStringLiteral("Unassigned");
         } else {
@@ -636,8 +700,10 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
         }
     }
     const bool isolate = NeedsIsolating(player.m_FullName) || NeedsIsolating(team);
-    QString bowler = FieldOfLine(player.m_FullName, isolate);
-    QString name = bowler;
+    QString& bowler = heading.bowler;
+    bowler = FieldOfLine(player.m_FullName, isolate);
+    QString& name = heading.name;
+    name = bowler;
     if (player.m_Pin != 0) {
         const QString pin = QStringLiteral("[%1]").arg(player.m_Pin);
         name = QStringLiteral("%1 %2 ").arg(name, isolate ? AsTyped(pin) : pin);
@@ -647,36 +713,49 @@ void CRepItem_Player::DrawHeading(Sheet& sheet) const {
     // The name line stands beside the program's name where it prints whole there; else whole on a line of
     // its own below it; else his name beside the program's and his team on a line of its own below; else
     // each on a line of its own, fitted to it by the bowler rule and the team rule.
-    struct Heading {
+    struct Form {
         int y;
         int end;
         bool teamApart;
     };
-    ReportDc& dc = sheet.dc;
+    const int step = ReportLineStep(kLinePercent, font);
     const int besideTitle =
-        titled ? kReportRightEdge - dc.GetTextExtent(title + QStringLiteral(" ")).width() : kReportRightEdge;
-    const int belowTitle = titled ? m_Y + sheet.headerStep : m_Y;
-    const Heading heading = FirstFormThatHolds(
-        [&]() -> std::optional<Heading> {
+        heading.titled ? kReportRightEdge - dc.GetTextExtent(title + QStringLiteral(" ")).width() : kReportRightEdge;
+    const int belowTitle = heading.titled ? m_Y + step : m_Y;
+    const Form form = FirstFormThatHolds(
+        [&]() -> std::optional<Form> {
             if (!NameHoldsWhole(dc, name, besideTitle - kLabelX)) return std::nullopt;
-            return Heading{m_Y, besideTitle, false};
+            return Form{m_Y, besideTitle, false};
         },
-        [&]() -> std::optional<Heading> {
-            if (!titled || !NameHoldsWhole(dc, name, kReportRightEdge - kLabelX)) return std::nullopt;
-            return Heading{belowTitle, kReportRightEdge, false};
+        [&]() -> std::optional<Form> {
+            if (!heading.titled || !NameHoldsWhole(dc, name, kReportRightEdge - kLabelX)) return std::nullopt;
+            return Form{belowTitle, kReportRightEdge, false};
         },
-        [&]() -> std::optional<Heading> {
+        [&]() -> std::optional<Form> {
             if (team.isEmpty() || !NameHoldsWhole(dc, bowler, besideTitle - kLabelX)) return std::nullopt;
-            return Heading{m_Y, besideTitle, true};
+            return Form{m_Y, besideTitle, true};
         },
         [&] {
-            return Heading{belowTitle, kReportRightEdge, !team.isEmpty()};
+            return Form{belowTitle, kReportRightEdge, !team.isEmpty()};
         });
+    heading.y = form.y;
+    heading.end = form.end;
+    heading.teamApart = form.teamApart;
+    heading.nameY = form.teamApart ? form.y + step : form.y;
+    return heading;
+}
+
+void CRepItem_Player::DrawHeading(Sheet& sheet, const Heading& heading) const {
+    SelectSheetFont(sheet.dc, heading.font, heading.font.m_Height);
+    sheet.y = m_Y;
+    // The program's name keeps to the paper: condensed, then cut, where a large font makes it wider.
+    if (heading.titled)
+        sheet.TextEndingAt(kReportRightEdge, QString::fromUtf8(kQuorvelTitle), kReportRightEdge - kLabelX);
     sheet.y = heading.y;
-    sheet.BowlerName(kLabelX, player, heading.teamApart ? bowler : name, heading.end);
+    sheet.BowlerName(kLabelX, sheet.player, heading.teamApart ? heading.bowler : heading.name, heading.end);
     if (heading.teamApart) {
         sheet.y += sheet.headerStep;
-        sheet.TeamName(kLabelX, found, team, kReportRightEdge);
+        sheet.TeamName(kLabelX, heading.found, heading.team, kReportRightEdge);
     }
     sheet.nameY = sheet.y;
 }

@@ -92,6 +92,7 @@ public:
 
 private:
     struct Sheet;
+    struct Heading;
     void TakeFonts(ReportDc& dc);
     void EnsureFonts(ReportDc& dc);
     // A page after the first of the sheet, which carries its table on.
@@ -99,7 +100,11 @@ private:
     // This page's number in the sheet: where the details run on past the first page, the pages they take
     // come first; a page past them carries the table on.
     int SheetPage() const;
-    void DrawHeading(Sheet& sheet) const;
+    // The header font at the size the heading is drawn at: as set where the page holds the sheet below it.
+    CFontData HeadingFont(Sheet& sheet, const std::vector<Row>& rows) const;
+    // Where the heading's lines stand in `font`.
+    Heading LayOutHeading(Sheet& sheet, const CFontData& font) const;
+    void DrawHeading(Sheet& sheet, const Heading& heading) const;
     void DrawDetails(Sheet& sheet) const;
     void DrawContact(Sheet& sheet) const;
     void DrawCaptions(Sheet& sheet) const;
@@ -110,6 +115,8 @@ private:
                      const PlayerRoundTable::Layout* table = nullptr) const;
     // Where the round table's fields stand at the sheet's fonts; the opponents of `rows` keep their room.
     PlayerRoundTable::Layout LayOutTable(Sheet& sheet, const std::vector<Row>& rows) const;
+    // The round table laid out with its captions at `size` (twips of character height).
+    PlayerRoundTable::Layout TableAt(Sheet& sheet, const std::vector<Row>& rows, int size) const;
     // A row none of whose games has a score takes no line.
     void DrawRow(Sheet& sheet, const Row& row, int step, int& runningPins) const;
     void DrawGraph(Sheet& sheet, int rows) const;

@@ -383,17 +383,20 @@ Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values
         return laid;
     };
     // The fixed places, then one to three lines; then the games of a match spread over more lines, down to a
-    // game a line; then the fields flowed from the left edge, before a field is cut to the paper.
-    std::vector<Way> ways = {fixed, packedOn(1), packedOn(2), packedOn(kThreeLines),
-                             opponentsInWhatIsLeftOn(kThreeLines)};
+    // game a line; then the fields flowed from the left edge, the opponents on a line of their own where the
+    // date leaves them too little. Only where not even a line of their own gives the opponents the room that
+    // tells them apart are they packed in what room is left, before a field is cut to the paper.
+    std::vector<int> lineCounts = {kThreeLines};
     for (int lines = kThreeLines + 1; lines <= mostLines; ++lines) {
         // A line more that shares the games out as the lines before it did (five lines of four games, as
         // four) would only leave a line empty, and hold where they hold: it is not offered.
         if (GamesPerLine(lines, shape.games) == GamesPerLine(lines - 1, shape.games)) continue;
-        ways.push_back(packedOn(lines));
-        ways.push_back(opponentsInWhatIsLeftOn(lines));
+        lineCounts.push_back(lines);
     }
+    std::vector<Way> ways = {fixed, packedOn(1), packedOn(2)};
+    for (const int lines : lineCounts) ways.push_back(packedOn(lines));
     ways.push_back(flowed);
+    for (const int lines : lineCounts) ways.push_back(opponentsInWhatIsLeftOn(lines));
     ways.push_back(flowedAllTheSame);
     // Each way laid out at the widest stretch of its figures at which it holds, tried at full stretch first.
     auto atItsWidest = [](const Way& way) {

@@ -59,8 +59,8 @@ struct Place {
 };
 
 // The ways the table gives way, in the order LayOut tries them: its fixed columns; packed on `Layout::lines`
-// lines, the opponents given the room they need; packed so at the narrowest, the opponents in what room is
-// left; flowed over the lines the fields need; flowed so at the narrowest all the same.
+// lines, the opponents given the room they need; flowed over the lines the fields need; packed at the
+// narrowest, the opponents in what room is left; flowed so at the narrowest all the same.
 enum class TableWay { kFixed, kPacked, kOpponentsInWhatIsLeft, kFlowed, kFlowedAllTheSame };
 
 struct Layout {
@@ -87,12 +87,12 @@ inline int DatedLines(const Layout& layout) {
 // `values`) stand a blank apart there; else the first of one, two and three lines a row, each with its
 // figures at the widest stretch (full width, else found by halving down to the narrowest) at which every
 // field keeps within the line and the opponents keep the room `opponentsRoom` says they need (measured in
-// `values`, selected when it is called); else three lines at the narrowest with the opponents in what room
-// is left; else the same again with the games of a match on two lines and more, up to a line each; else the
-// fields flowed from the left edge over as many lines as they need, the opponents on a line of their own
-// where the date leaves them too little; else that last at the narrowest all the same, the opponents in what
-// room is left and a field wider than the paper cut to it. Measured on `dc`, once a stretch, whose font is
-// put back.
+// `values`, selected when it is called); else the same again with the games of a match on two lines and
+// more, up to a line each; else the fields flowed from the left edge over as many lines as they need, the
+// opponents on a line of their own where the date leaves them too little; else, where not even a line of
+// their own gives the opponents their room, three lines and more at the narrowest with the opponents in what
+// room is left; else the fields flowed at the narrowest all the same, the opponents in what room is left and
+// a field wider than the paper cut to it. Measured on `dc`, once a stretch, whose font is put back.
 Layout LayOut(ReportDc& dc, const ReportFont& captions, const ReportFont& values, const Shape& shape,
               const std::function<int(ReportDc&)>& opponentsRoom);
 
