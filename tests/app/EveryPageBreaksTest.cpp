@@ -20,6 +20,7 @@
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
+#include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
@@ -755,6 +756,72 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTreasurerAndCaptainsTellEveryTeamAboveT
 }
 
 }  // namespace
+
+// The bowlers' high-score table of the big house league at 72 points, a column a block, where a block's eight rows
+// under its heading are taller than a page: they ran 170 points below the bottom limit. Each block now keeps the
+// rows the page holds and carries the rest on under its heading, every figure printed once. And the best team
+// series in a face tall for its size (C059 28 and 36), whose last line stood over the title of the table below it
+// ("4189" and "Oct 15 24" over "Top Average Busters").
+TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    const LargeSizeCase cases[] = {{"Liberation Sans", 72, "high scores"},
+                                   {"C059", 72, "high scores"},
+                                   {"C059", 28, "best teams"},
+                                   {"C059", 36, "best teams"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name = SetCaseFonts(at);
+        SCOPED_TRACE(name.toStdString());
+        if (QLatin1String(at.table) == QLatin1String("best teams")) {
+            // As the high-score layout sets it: the best ten team series of rounds 1 to 12, two columns, and the
+            // average busters below.
+            auto form = std::make_unique<CRepForm>();
+            form->m_Name = name;
+            auto* best = form->m_Items.Emplace<CRepItem_best>();
+            form->m_Items.Emplace<CRepItem_AvgBusters>()->m_NumberToList = 8;
+            for (CRepItem* item : form->m_Items) {
+                item->m_Shown = &doc;
+                item->ApplyDefaultFonts();
+            }
+            best->m_Teams = TRUE;
+            best->m_TwoColumns = 1;
+            best->m_NumberToList = 10;
+            best->m_ScoreKind = 1;
+            best->m_FromRound = 1;
+            best->m_ToRound = 12;
+            doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+            view.ShowDisplay(DisplayMode::CurrentReport);
+            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high"));
+            continue;
+        }
+        using P = CRepItem_HiPlayers;
+        const P* table = ShowAlone<P>(name, [](P& players) {
+            players.m_NumberToList = 8;
+            players.m_ColStat = {P::Game, P::Series, P::Average, P::MostImproved};
+            players.m_ColBasis = {1, 0, 1, 0};
+            players.m_ColSex = {0, 1, 3, 2};
+        });
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high"));
+        // Every figure of the table printed once over the pages, alone or with its name after it.
+        QHash<QString, int> figures;
+        for (const HighScoreTableItem::Row& row : table->Rows())
+            for (std::size_t i = 0; i < HighScoreTableItem::kColumnCount; ++i)
+                if (table->IsShown(i) && !row[i].figure.trimmed().isEmpty()) ++figures[row[i].figure.trimmed()];
+        ASSERT_FALSE(figures.isEmpty());
+        QHash<QString, int> printed;
+        for (const QString& text : EveryText()) {
+            const QString figure = text.trimmed().section(QLatin1Char(' '), 0, 0);
+            if (figures.contains(figure)) ++printed[figure];
+        }
+        for (auto figure = figures.cbegin(); figure != figures.cend(); ++figure)
+            if (printed.value(figure.key()) != figure.value())
+                faults << name + QStringLiteral(": \"%1\" printed %2 times of %3")
+                                     .arg(figure.key())
+                                     .arg(printed.value(figure.key()))
+                                     .arg(figure.value());
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
 
 // The fixture list of the big house league at 24 points, where a round's list is taller than a page: each
 // round breaks once and carries its rest on to the next page, and the lay-out ends (a rest shown whole again
