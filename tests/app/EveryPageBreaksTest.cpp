@@ -20,6 +20,8 @@
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
@@ -820,6 +822,38 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeven
                                      .arg(printed.value(figure.key()))
                                      .arg(figure.value());
     }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The awards list of the big house league in a typewriter face at 48 points, where a line's date, score and average
+// stood neither beside its award nor together on a line below it: packed against the right margin, every date began
+// 58 points left of the paper and "Date" stood over "Award". The date now takes a line of its own, the score and the
+// average the line below it: every page within the margins and clear, and every award's date printed.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesAwardsListKeepsItsDatesOnThePaperAtFortyEightPoints) {
+    OpenHouseLeague();
+    AddEveryItemLayouts(doc);
+    Evaluate(doc);
+    SetEveryFontPlace("Liberation Mono", 48);
+    CRepForm* form = Layout("Awards");
+    ASSERT_NE(form, nullptr);
+    // The awards of the first rounds, which run to some thirty pages.
+    for (CRepItem* item : form->m_Items)
+        if (auto* list = dynamic_cast<CRepItem_Awards*>(item); list && list->m_IndividualStyle) {
+            list->m_AllRounds = FALSE;
+            list->m_FromRound = 1;
+            list->m_ToRound = 2;
+        }
+    doc.m_pCurrentReport = form;
+    view.ShowDisplay(DisplayMode::CurrentReport);
+    const QString name = QStringLiteral("awards Liberation Mono 48");
+    QStringList faults = CheckEveryPage(name, TextRule{}, QStringLiteral("house-awards"));
+    int awards = 0;
+    for (const CRepItem* item : form->m_Items)
+        if (const auto* line = dynamic_cast<const CRepItem_AwardsDetail*>(item); line && line->m_pAward) ++awards;
+    ASSERT_GT(awards, 0);
+    static const QRegularExpression date(QStringLiteral("^\\w{3} \\w{3} \\d{2} \\d{4}$"));
+    const qsizetype dates = EveryText().filter(date).size();
+    if (dates != awards) faults << name + QStringLiteral(": %1 dates printed of %2 awards").arg(dates).arg(awards);
     EXPECT_TRUE(NoFaults(faults));
 }
 
