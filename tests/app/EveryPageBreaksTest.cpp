@@ -825,35 +825,55 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeven
     EXPECT_TRUE(NoFaults(faults));
 }
 
-// The awards list of the big house league in a typewriter face at 48 points, where a line's date, score and average
-// stood neither beside its award nor together on a line below it: packed against the right margin, every date began
-// 58 points left of the paper and "Date" stood over "Award". The date now takes a line of its own, the score and the
-// average the line below it: every page within the margins and clear, and every award's date printed.
-TEST_F(EveryPageBreaksTest, AHouseLeaguesAwardsListKeepsItsDatesOnThePaperAtFortyEightPoints) {
+// The awards of the big house league at large sizes. The list in a typewriter face at 48 points, where a line's date,
+// score and average stood neither beside its award nor together on a line below it: packed against the right
+// margin, every date began 58 points left of the paper and "Date" stood over "Award". The date now takes a line of
+// its own, the score and the average the line below it. And the Hi Awards table at 72 points, a column a block, where
+// a block's eight rows under its caption are taller than a page: they ran 162 points below the bottom limit; each
+// block now keeps the rows the page holds and carries the rest on under its caption. Every page within the margins
+// and clear, every award's date printed, and every count of the table once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesAwardsStayOnThePaperAtTheLargestSizes) {
     OpenHouseLeague();
     AddEveryItemLayouts(doc);
     Evaluate(doc);
+    QStringList faults;
+    // The list of the awards of the first rounds, which runs to some thirty pages.
     SetEveryFontPlace("Liberation Mono", 48);
-    CRepForm* form = Layout("Awards");
-    ASSERT_NE(form, nullptr);
-    // The awards of the first rounds, which run to some thirty pages.
-    for (CRepItem* item : form->m_Items)
-        if (auto* list = dynamic_cast<CRepItem_Awards*>(item); list && list->m_IndividualStyle) {
-            list->m_AllRounds = FALSE;
-            list->m_FromRound = 1;
-            list->m_ToRound = 2;
-        }
-    doc.m_pCurrentReport = form;
-    view.ShowDisplay(DisplayMode::CurrentReport);
-    const QString name = QStringLiteral("awards Liberation Mono 48");
-    QStringList faults = CheckEveryPage(name, TextRule{}, QStringLiteral("house-awards"));
+    const QString list = QStringLiteral("awards list Liberation Mono 48");
+    ShowAlone<CRepItem_Awards>(list, [](CRepItem_Awards& awards) {
+        awards.m_SexFilter = 3;
+        awards.m_AllRounds = FALSE;
+        awards.m_FromRound = 1;
+        awards.m_ToRound = 2;
+    });
+    faults << CheckEveryPage(list, TextRule{}, QStringLiteral("house-awards"));
     int awards = 0;
-    for (const CRepItem* item : form->m_Items)
+    for (const CRepItem* item : doc.m_pCurrentReport->m_Items)
         if (const auto* line = dynamic_cast<const CRepItem_AwardsDetail*>(item); line && line->m_pAward) ++awards;
     ASSERT_GT(awards, 0);
     static const QRegularExpression date(QStringLiteral("^\\w{3} \\w{3} \\d{2} \\d{4}$"));
-    const qsizetype dates = EveryText().filter(date).size();
-    if (dates != awards) faults << name + QStringLiteral(": %1 dates printed of %2 awards").arg(dates).arg(awards);
+    if (const qsizetype dates = EveryText().filter(date).size(); dates != awards)
+        faults << list + QStringLiteral(": %1 dates printed of %2 awards").arg(dates).arg(awards);
+    // The Hi Awards table as the awards layout sets it.
+    SetEveryFontPlace("Liberation Sans", 72);
+    const QString hi = QStringLiteral("Hi Awards Liberation Sans 72");
+    const CRepItem_Awards* table = ShowAlone<CRepItem_Awards>(hi, [](CRepItem_Awards& awards) {
+        awards.m_IndividualStyle = FALSE;
+        awards.m_ColumnAwardId = {1, 2, 3, 4};
+        awards.m_ColumnSex = {3, 3, 0, 1};
+        awards.m_NumberToList = 8;
+        awards.m_SexFilter = 3;
+    });
+    faults << CheckEveryPage(hi, TextRule{}, QStringLiteral("house-awards"));
+    qsizetype counts = 0;
+    for (const auto& cells : table->m_TableCells) counts += static_cast<qsizetype>(cells.size());
+    ASSERT_GT(counts, 0);
+    // Each count printed alone or with its bowler after it.
+    static const QRegularExpression count(QStringLiteral("^\\d+$"));
+    qsizetype printed = 0;
+    for (const QString& text : EveryText())
+        printed += count.match(text.trimmed().section(QLatin1Char(' '), 0, 0)).hasMatch() ? 1 : 0;
+    if (printed != counts) faults << hi + QStringLiteral(": %1 counts printed of %2").arg(printed).arg(counts);
     EXPECT_TRUE(NoFaults(faults));
 }
 
