@@ -20,6 +20,9 @@
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_AwardsDetail.h"
+#include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
@@ -791,6 +794,124 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTreasurerAndCaptainsTellEveryTeamAboveT
 }
 
 }  // namespace
+
+// The bowlers' high-score table of the big house league at 72 points, a column a block, where a block's eight rows
+// under its heading are taller than a page: they ran 170 points below the bottom limit. Each block now keeps the
+// rows the page holds and carries the rest on under its heading, every figure printed once. And the best team
+// series in a face tall for its size (C059 28 and 36), whose last line stood over the title of the table below it
+// ("4189" and "Oct 15 24" over "Top Average Busters").
+TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    const LargeSizeCase cases[] = {{"Liberation Sans", 72, "high scores"},
+                                   {"C059", 72, "high scores"},
+                                   {"C059", 28, "best teams"},
+                                   {"C059", 36, "best teams"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name = SetCaseFonts(at);
+        SCOPED_TRACE(name.toStdString());
+        if (QLatin1String(at.table) == QLatin1String("best teams")) {
+            // As the high-score layout sets it: the best ten team series of rounds 1 to 12, two columns, and the
+            // average busters below.
+            auto form = std::make_unique<CRepForm>();
+            form->m_Name = name;
+            auto* best = form->m_Items.Emplace<CRepItem_best>();
+            form->m_Items.Emplace<CRepItem_AvgBusters>()->m_NumberToList = 8;
+            for (CRepItem* item : form->m_Items) {
+                item->m_Shown = &doc;
+                item->ApplyDefaultFonts();
+            }
+            best->m_Teams = TRUE;
+            best->m_TwoColumns = 1;
+            best->m_NumberToList = 10;
+            best->m_ScoreKind = 1;
+            best->m_FromRound = 1;
+            best->m_ToRound = 12;
+            doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+            view.ShowDisplay(DisplayMode::CurrentReport);
+            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high"));
+            continue;
+        }
+        using P = CRepItem_HiPlayers;
+        const P* table = ShowAlone<P>(name, [](P& players) {
+            players.m_NumberToList = 8;
+            players.m_ColStat = {P::Game, P::Series, P::Average, P::MostImproved};
+            players.m_ColBasis = {1, 0, 1, 0};
+            players.m_ColSex = {0, 1, 3, 2};
+        });
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high"));
+        // Every figure of the table printed once over the pages, alone or with its name after it.
+        QHash<QString, int> figures;
+        for (const HighScoreTableItem::Row& row : table->Rows())
+            for (std::size_t i = 0; i < HighScoreTableItem::kColumnCount; ++i)
+                if (table->IsShown(i) && !row[i].figure.trimmed().isEmpty()) ++figures[row[i].figure.trimmed()];
+        ASSERT_FALSE(figures.isEmpty());
+        QHash<QString, int> printed;
+        for (const QString& text : EveryText()) {
+            const QString figure = text.trimmed().section(QLatin1Char(' '), 0, 0);
+            if (figures.contains(figure)) ++printed[figure];
+        }
+        for (auto figure = figures.cbegin(); figure != figures.cend(); ++figure)
+            if (printed.value(figure.key()) != figure.value())
+                faults << name + QStringLiteral(": \"%1\" printed %2 times of %3")
+                                     .arg(figure.key())
+                                     .arg(printed.value(figure.key()))
+                                     .arg(figure.value());
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The awards of the big house league at large sizes. The list in a typewriter face at 48 points, where a line's date,
+// score and average stood neither beside its award nor together on a line below it: packed against the right
+// margin, every date began 58 points left of the paper and "Date" stood over "Award". The date now takes a line of
+// its own, the score and the average the line below it. And the Hi Awards table at 72 points, a column a block, where
+// a block's eight rows under its caption are taller than a page: they ran 162 points below the bottom limit; each
+// block now keeps the rows the page holds and carries the rest on under its caption. Every page within the margins
+// and clear, every award's date printed, and every count of the table once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesAwardsStayOnThePaperAtTheLargestSizes) {
+    OpenHouseLeague();
+    AddEveryItemLayouts(doc);
+    Evaluate(doc);
+    QStringList faults;
+    // The list of the awards of the first rounds, which runs to some thirty pages.
+    SetEveryFontPlace("Liberation Mono", 48);
+    const QString list = QStringLiteral("awards list Liberation Mono 48");
+    ShowAlone<CRepItem_Awards>(list, [](CRepItem_Awards& awards) {
+        awards.m_SexFilter = 3;
+        awards.m_AllRounds = FALSE;
+        awards.m_FromRound = 1;
+        awards.m_ToRound = 2;
+    });
+    faults << CheckEveryPage(list, TextRule{}, QStringLiteral("house-awards"));
+    int awards = 0;
+    for (const CRepItem* item : doc.m_pCurrentReport->m_Items)
+        if (const auto* line = dynamic_cast<const CRepItem_AwardsDetail*>(item); line && line->m_pAward) ++awards;
+    ASSERT_GT(awards, 0);
+    static const QRegularExpression date(QStringLiteral("^\\w{3} \\w{3} \\d{2} \\d{4}$"));
+    if (const qsizetype dates = EveryText().filter(date).size(); dates != awards)
+        faults << list + QStringLiteral(": %1 dates printed of %2 awards").arg(dates).arg(awards);
+    // The Hi Awards table as the awards layout sets it.
+    SetEveryFontPlace("Liberation Sans", 72);
+    const QString hi = QStringLiteral("Hi Awards Liberation Sans 72");
+    const CRepItem_Awards* table = ShowAlone<CRepItem_Awards>(hi, [](CRepItem_Awards& awards) {
+        awards.m_IndividualStyle = FALSE;
+        awards.m_ColumnAwardId = {1, 2, 3, 4};
+        awards.m_ColumnSex = {3, 3, 0, 1};
+        awards.m_NumberToList = 8;
+        awards.m_SexFilter = 3;
+    });
+    faults << CheckEveryPage(hi, TextRule{}, QStringLiteral("house-awards"));
+    qsizetype counts = 0;
+    for (const auto& cells : table->m_TableCells) counts += static_cast<qsizetype>(cells.size());
+    ASSERT_GT(counts, 0);
+    // Each count printed alone or with its bowler after it.
+    static const QRegularExpression count(QStringLiteral("^\\d+$"));
+    qsizetype printed = 0;
+    for (const QString& text : EveryText())
+        printed += count.match(text.trimmed().section(QLatin1Char(' '), 0, 0)).hasMatch() ? 1 : 0;
+    if (printed != counts) faults << hi + QStringLiteral(": %1 counts printed of %2").arg(printed).arg(counts);
+    EXPECT_TRUE(NoFaults(faults));
+}
 
 // The fixture list of the big house league at 24 points, where a round's list is taller than a page: each
 // round breaks once and carries its rest on to the next page, and the lay-out ends (a rest shown whole again

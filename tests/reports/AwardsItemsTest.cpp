@@ -319,6 +319,12 @@ TEST_F(AwardsItemsTest, TheListGivesWayAtLargeFontsAndNothingOverprints) {
         // "Archibald Sm…" beside the award would read as either: each winner on a line of his own, the award
         // and the figures below him from 1152, at 95 % beside "Award Removed!" whole.
         {200, 480, Way::NameALine, 95, {10800 - 684 - 480 - 1596 - 480, 10800 - 684 - 480, 10800}, true},
+        // Not even below him beside the award: the award on a line of its own, the figures on the next at 90 %
+        // (324 a letter), from the margin back an em apart.
+        {200, 720, Way::FiguresALine, 90, {10800 - 972 - 720 - 2268 - 720, 10800 - 972 - 720, 10800}, true},
+        // Nor the figures together on a line at 75 %: the date alone on a line, where it ends as set unless its
+        // 15 letters of 480 from 1152 take it further; the score and the average below it, from the margin back.
+        {200, 960, Way::DateALine, 100, {1152 + 7200, 10800 - 1440 - 960, 10800}, true},
     };
     const QString figures[] = {"Tue Mar 10 2026", "Wed Mar 11 2026", "250 (2)", "280 (1)", "610", "200 (1)", "190"};
     for (const Case& c : cases) {
@@ -346,14 +352,18 @@ TEST_F(AwardsItemsTest, TheListGivesWayAtLargeFontsAndNothingOverprints) {
         for (const QString& text : figures) EXPECT_NE(WhereDrawn(dc, text), QPoint(-1, -1)) << text.toStdString();
         for (const QString& text : texts) EXPECT_NE(WhereDrawn(dc, text), QPoint(-1, -1)) << text.toStdString();
         EXPECT_EQ(PastTheMargins(dc), QStringList());
-        // The captions and each award take the lines the way gives them; the figures stand on the last.
-        const int captionLine = (c.way == Way::OneLine ? 1 : 2) * (-c.header * 127 / 100);
+        // The captions and each award take the lines the way gives them; the score stands on the last.
+        const int lines = c.way == Way::OneLine ? 1 : c.way == Way::DateALine ? 4 : c.way == Way::FiguresALine ? 3 : 2;
+        const int awardLine = c.way == Way::OneLine || c.way == Way::FiguresBelow ? 0 : 1;
+        const int dateLine = c.way == Way::OneLine ? 0 : c.way == Way::FiguresALine || c.way == Way::DateALine ? 2 : 1;
+        const int captionLine = lines * (-c.header * 127 / 100);
         const int line = -c.detail * 125 / 100;
         const int first = -1000 - c.header * 127 / 100 + captionLine;
         EXPECT_EQ(WhereDrawn(dc, ann).y(), first);
-        EXPECT_EQ(WhereDrawn(dc, QStringLiteral("High Game")).y(), c.way == Way::NameALine ? first + line : first);
-        EXPECT_EQ(WhereDrawn(dc, QStringLiteral("250 (2)")).y(), c.way == Way::OneLine ? first : first + line);
-        EXPECT_EQ(WhereDrawn(dc, cy).y(), first + (c.way == Way::OneLine ? 1 : 2) * line);
+        EXPECT_EQ(WhereDrawn(dc, QStringLiteral("High Game")).y(), first + awardLine * line);
+        EXPECT_EQ(WhereDrawn(dc, QStringLiteral("Tue Mar 10 2026")).y(), first + dateLine * line);
+        EXPECT_EQ(WhereDrawn(dc, QStringLiteral("250 (2)")).y(), first + (lines - 1) * line);
+        EXPECT_EQ(WhereDrawn(dc, cy).y(), first + lines * line);
     }
 }
 

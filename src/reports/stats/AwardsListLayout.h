@@ -16,8 +16,9 @@ class ShownLeague;
 struct AwardsListLayout {
     // The way a line takes, in the order the list gives way: all on one line; the date, score and average
     // on a second line below the winner and the award; the winner on a line of his own, the award and the
-    // figures on the line below.
-    enum class Way : BYTE { OneLine, FiguresBelow, NameALine };
+    // figures on the line below; the winner, the award and the figures each on a line of their own; and the
+    // date too on a line of its own, the score and the average on the last.
+    enum class Way : BYTE { OneLine, FiguresBelow, NameALine, FiguresALine, DateALine };
 
     static constexpr int kSetDateRight = 7920;
     static constexpr int kSetScoreRight = 9072;
@@ -34,7 +35,14 @@ struct AwardsListLayout {
     // that every award of the column is cut alike, whatever the width of its own date. 0 where not measured.
     int widestDate = 0;
 
-    int Lines() const { return way == Way::OneLine ? 1 : 2; }
+    // The line of a list's line, from 0, its award, its date, and its score and average stand on.
+    int AwardLine() const { return way == Way::OneLine || way == Way::FiguresBelow ? 0 : 1; }
+    int DateLine() const { return way == Way::OneLine ? 0 : way == Way::FiguresALine || way == Way::DateALine ? 2 : 1; }
+    int ScoreLine() const { return way == Way::DateALine ? 3 : DateLine(); }
+    int Lines() const { return ScoreLine() + 1; }
+    // Whether the winner stands on a line of his own, and whether the award has its date beside it.
+    bool NameAlone() const { return AwardLine() > 0; }
+    bool AwardBesideDate() const { return AwardLine() == DateLine(); }
 };
 
 // The layout a list of these awards takes at its fonts, measured on a context that measures as the one the

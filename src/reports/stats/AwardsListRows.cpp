@@ -100,21 +100,24 @@ AwardLine DescribeAward(const ShownLeague* shown, const CAwardData& award) {
 
 // The room of a winner's name: up to the award a blank before it, or on a line of its own up to the margin.
 int NameSlot(const AwardsListLayout& layout, int blank) {
-    return layout.way == Way::NameALine ? kReportRightEdge - kNameX : kAwardX - kNameX - blank;
+    return layout.NameAlone() ? kReportRightEdge - kNameX : kAwardX - kNameX - blank;
 }
 
-// Where the award and its caption stand: beside the winner, or on the line below him from where his name
-// starts, the whole line theirs and the figures'.
-int AwardX(Way way) {
-    return way == Way::NameALine ? kNameX : kAwardX;
+// Where the award and its caption stand: beside the winner, or on a line below him from where his name
+// starts, the whole line theirs and, beside them, the figures'.
+int AwardX(const AwardsListLayout& layout) {
+    return layout.NameAlone() ? kNameX : kAwardX;
 }
 int AwardY(const AwardsListLayout& layout, int y, int step) {
-    return layout.way == Way::NameALine ? y + step : y;
+    return y + layout.AwardLine() * step;
 }
 
-// Where the figures stand: on the line below where the layout takes a second line for them.
-int FiguresY(const AwardsListLayout& layout, int y, int step) {
-    return layout.way == Way::OneLine ? y : y + step;
+// Where the date, and the score and average, stand: on the lines below where the layout takes them there.
+int DateY(const AwardsListLayout& layout, int y, int step) {
+    return y + layout.DateLine() * step;
+}
+int ScoreY(const AwardsListLayout& layout, int y, int step) {
+    return y + layout.ScoreLine() * step;
 }
 
 // Draws what `draw` draws in the selected font condensed to the layout's figure stretch, the font put back
@@ -136,7 +139,7 @@ void DrawCondensed(ReportDc& dc, const AwardsListLayout& layout, Draw&& draw) {
 void DrawAwardThenDate(ReportDc& dc, int y, const AwardsListLayout& layout, const QString& award, const QString& date) {
     int dateWidth = 0;
     DrawCondensed(dc, layout, [&] { dateWidth = TextWidth(dc, date); });
-    DrawNameBeforeFigure(dc, AwardX(layout.way), y, award, layout.dateRight - std::max(dateWidth, layout.widestDate),
+    DrawNameBeforeFigure(dc, AwardX(layout), y, award, layout.dateRight - std::max(dateWidth, layout.widestDate),
                          QString());
     DrawCondensed(dc, layout, [&] { TextOutUnlessEmpty(dc, layout.dateRight - dateWidth, y, date); });
 }
@@ -226,17 +229,28 @@ std::optional<std::vector<int>> PlaceAwardFigures(ReportDc& dc, const AwardsList
     CondenseSelectedFont(dc, stretch);
     for (std::size_t i = 0; i < kFigures; ++i)
         figures[i].width = std::max(figures[i].width, TextWidth(dc, m.widest[i]));
+    AwardsListLayout tried;
+    tried.way = way;
     std::optional<std::vector<int>> ends;
-    if (way != Way::FiguresBelow && stretch == kFontStretchNormal) {
-        ends = PlaceLegacyFigures(figures, AwardX(way) + m.firstWordLeast, kReportRightEdge, m.blankGap, false);
+    if (tried.AwardBesideDate() && stretch == kFontStretchNormal) {
+        ends = PlaceLegacyFigures(figures, AwardX(tried) + m.firstWordLeast, kReportRightEdge, m.blankGap, false);
         if (ends && std::equal(ends->begin(), ends->end(), kSetEnds.begin())) return ends;
     }
-    const int left = way == Way::FiguresBelow ? kNameX : AwardX(way) + m.wholeLeast;
-    ends = PlaceLegacyFigures(figures, left, kReportRightEdge, m.emGap, false);
-    // The most giving layout keeps them inside the margin all the same.
-    if (!ends && way == Way::NameALine && stretch == CRepItem::kNarrowestStretch)
-        ends = PlaceLegacyFigures(figures, std::numeric_limits<int>::min() / 2, kReportRightEdge, m.blankGap, true);
-    return ends;
+    const int left = tried.AwardBesideDate() ? AwardX(tried) + m.wholeLeast : kNameX;
+    if (way != Way::DateALine) return PlaceLegacyFigures(figures, left, kReportRightEdge, m.emGap, false);
+    // The date on a line of its own, the score and the average on the next; the most giving layout keeps them
+    // inside the margin all the same.
+    const bool last = stretch == CRepItem::kNarrowestStretch;
+    auto placeLine = [&](std::vector<LegacyFigure> line) {
+        std::optional<std::vector<int>> placed = PlaceLegacyFigures(line, left, kReportRightEdge, m.emGap, false);
+        if (!placed && last)
+            placed = PlaceLegacyFigures(line, std::numeric_limits<int>::min() / 2, kReportRightEdge, m.blankGap, true);
+        return placed;
+    };
+    const std::optional<std::vector<int>> date = placeLine({figures[0]});
+    const std::optional<std::vector<int>> scores = placeLine({figures[1], figures[2]});
+    if (!date || !scores) return std::nullopt;
+    return std::vector<int>{date->front(), scores->front(), scores->back()};
 }
 
 // Whether every winner keeps the form that tells him apart in the room a way gives his name.
@@ -259,15 +273,16 @@ AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeagu
     const AwardsListMeasures m = MeasureAwardsList(dc, shown, header, detail, awards);
     // The winners' room is the same in both ways that keep them beside their award: each is asked once.
     std::array<std::optional<bool>, 2> winnersHold;
-    auto winnersHoldIn = [&](Way way) {
-        std::optional<bool>& known = winnersHold[way == Way::NameALine ? 1 : 0];
-        if (!known) known = WinnersHold(dc, shown, m, way);
+    auto winnersHoldIn = [&](const AwardsListLayout& tried) {
+        std::optional<bool>& known = winnersHold[tried.NameAlone() ? 1 : 0];
+        if (!known) known = WinnersHold(dc, shown, m, tried.way);
         return *known;
     };
 
     // Each way at each stretch of its figures, the widest first: the first in which the winners hold and the
     // figures fit; where none does, a name a line with its figures at the narrowest.
-    constexpr std::array<Way, 3> kWays = {Way::OneLine, Way::FiguresBelow, Way::NameALine};
+    constexpr std::array<Way, 5> kWays = {Way::OneLine, Way::FiguresBelow, Way::NameALine, Way::FiguresALine,
+                                          Way::DateALine};
     std::vector<AwardsListLayout> offered;
     for (const Way way : kWays)
         for (int stretch = kFontStretchNormal; stretch >= CRepItem::kNarrowestStretch; stretch -= kStretchStep) {
@@ -276,7 +291,7 @@ AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeagu
             tried.figureStretch = stretch;
             offered.push_back(tried);
         }
-    // A way laid out is its figures placed where they stand in it; the last, a name a line at the narrowest,
+    // A way laid out is its figures placed where they stand in it; the last, the date a line at the narrowest,
     // always places them (packed inside the margin where nothing else does).
     struct Placed {
         AwardsListLayout layout;
@@ -295,7 +310,7 @@ AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeagu
     };
     AwardsListLayout layout =
         FirstWayThatHolds(offered, placedIn, [&](const AwardsListLayout& tried, const Placed& placed) {
-            return placed.figuresPlaced && winnersHoldIn(tried.way);
+            return placed.figuresPlaced && winnersHoldIn(tried);
         }).layout;
     dc.SelectFont(m.detailFont);
     CondenseSelectedFont(dc, layout.figureStretch);
@@ -310,15 +325,15 @@ QString OrBlank(const QString& text) {
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
-// The list's column captions from y, in the font selected, a line of `step` apart where they take two.
+// The list's column captions from y, in the font selected, a line of `step` apart where they take more.
 void DrawCaptions(ReportDc& dc, const AwardsListLayout& layout, int y, int step) {
-    const int figuresY = FiguresY(layout, y, step);
+    const int scoreY = ScoreY(layout, y, step);
     CRepItem::DrawTextClipped(dc, kNameX, y, QStringLiteral("Name"));
-    CRepItem::DrawTextClipped(dc, AwardX(layout.way), AwardY(layout, y, step), QStringLiteral("Award"));
+    CRepItem::DrawTextClipped(dc, AwardX(layout), AwardY(layout, y, step), QStringLiteral("Award"));
     DrawCondensed(dc, layout, [&] {
-        CRepItem::DrawTextRightAligned(dc, layout.dateRight, figuresY, QStringLiteral("Date"));
-        CRepItem::DrawTextRightAligned(dc, layout.scoreRight, figuresY, QStringLiteral("Score"));
-        CRepItem::DrawTextRightAligned(dc, layout.averageRight, figuresY, QStringLiteral("Avg"));
+        CRepItem::DrawTextRightAligned(dc, layout.dateRight, DateY(layout, y, step), QStringLiteral("Date"));
+        CRepItem::DrawTextRightAligned(dc, layout.scoreRight, scoreY, QStringLiteral("Score"));
+        CRepItem::DrawTextRightAligned(dc, layout.averageRight, scoreY, QStringLiteral("Avg"));
     });
 }
 
@@ -366,18 +381,21 @@ void CRepItem_AwardsDetail::Draw(ReportDc& dc, const PrintInfo&) {
     const AwardLine line = DescribeAward(m_Shown, *m_pAward);
     const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
     const int step = ReportLineStep(kLinePercent, m_Font);
-    const int figuresY = FiguresY(m_Layout, y, step);
+    const int scoreY = ScoreY(m_Layout, y, step);
     DrawBowlerName(dc, kNameX, y, m_Shown ? m_Shown->FindPlayer(m_pAward->m_PlayerNumber) : nullptr, line.winner,
                    NameSlot(m_Layout, blank));
-    if (m_Layout.way == Way::FiguresBelow) {
-        DrawTextClipped(dc, kAwardX, y, line.award, kReportRightEdge - kAwardX);
-        DrawCondensed(dc, m_Layout, [&] { DrawTextRightAligned(dc, m_Layout.dateRight, figuresY, line.date); });
+    const int awardY = AwardY(m_Layout, y, step);
+    if (m_Layout.AwardBesideDate()) {
+        DrawAwardThenDate(dc, awardY, m_Layout, line.award, line.date);
     } else {
-        DrawAwardThenDate(dc, AwardY(m_Layout, y, step), m_Layout, line.award, line.date);
+        // The award has its line to the margin; the date stands below it.
+        DrawTextClipped(dc, AwardX(m_Layout), awardY, line.award, kReportRightEdge - AwardX(m_Layout));
+        const int dateY = DateY(m_Layout, y, step);
+        DrawCondensed(dc, m_Layout, [&] { DrawTextRightAligned(dc, m_Layout.dateRight, dateY, line.date); });
     }
     DrawCondensed(dc, m_Layout, [&] {
-        DrawTextRightAligned(dc, m_Layout.scoreRight, figuresY, line.score);
-        DrawTextRightAligned(dc, m_Layout.averageRight, figuresY, line.average);
+        DrawTextRightAligned(dc, m_Layout.scoreRight, scoreY, line.score);
+        DrawTextRightAligned(dc, m_Layout.averageRight, scoreY, line.average);
     });
 }
 

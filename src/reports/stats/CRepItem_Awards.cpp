@@ -124,6 +124,7 @@ void CRepItem_Awards::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, R
     // export has no context to measure on and prints the columns as set.
     *m_ColumnsAcross = 0;
     m_OnlyBlock = -1;
+    *m_Part = RowRange{};
     if (m_IndividualStyle || m_Generated) return;
     if (const int used = static_cast<int>(UsedColumns().size()); layingOutFor && used > 1) {
         LayoutMeasuring measuring(*layingOutFor, shown);
@@ -335,13 +336,35 @@ int CRepItem_Awards::GetHeight(ReportDc& dc) {
     if (m_IndividualStyle) return 0;
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
+    return PartHeight(m_Part->first, m_Part->end.value_or(m_ShownRows));
+}
+
+int CRepItem_Awards::PartHeight(int first, int end) const {
     const int header = ReportLineStep(kLinePercent, m_HeaderFont);
     // Each block's captions and rows, and a line below them; they count whether or not any column is in
     // use.
-    const int block = (m_ShownRows + 1) * ReportLineStep(kLinePercent, m_DetailFont) + header;
-    const int title = m_PrintTitle && PrintsBlock(0) ? header : 0;
+    const int rows = end - first + (end >= m_ShownRows ? 1 : 0);
+    const int block = rows * ReportLineStep(kLinePercent, m_DetailFont) + header;
+    const int title = m_PrintTitle && PrintsBlock(0) && first == 0 ? header : 0;
     const int blocks = static_cast<int>(Blocks().size());
     return title + (m_OnlyBlock >= 0 || blocks == 0 ? 1 : blocks) * block;
+}
+
+std::unique_ptr<CRepItem> CRepItem_Awards::BreakOff(ReportDc& dc, int room) {
+    // Only a block printed alone breaks: the lay-out gives every block after the first an item of its own.
+    if (m_IndividualStyle || !m_Shown || (m_OnlyBlock < 0 && Blocks().size() > 1)) return nullptr;
+    EnsureFontMeasured(dc, m_HeaderFont);
+    EnsureFontMeasured(dc, m_DetailFont);
+    const std::optional<int> fits = RowsThatFit(*m_Part, m_Part->end.value_or(m_ShownRows), room,
+                                                [&](int first, int end) { return PartHeight(first, end); });
+    if (!fits) return nullptr;
+    std::unique_ptr<CRepItem_Awards> rest =
+        CarryRowsOn(*this, *fits, [](CRepItem_Awards& item) -> RowRange& { return *item.m_Part; });
+    rest->m_OnlyBlock = m_OnlyBlock;
+    rest->m_ShownRows = m_ShownRows;
+    rest->m_TableCells = m_TableCells;
+    *rest->m_ColumnsAcross = *m_ColumnsAcross;
+    return rest;
 }
 
 void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
@@ -350,7 +373,7 @@ void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
     int y = m_Y;
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     const int header = ReportLineStep(kLinePercent, m_HeaderFont);
-    if (m_PrintTitle && PrintsBlock(0)) {
+    if (m_PrintTitle && PrintsBlock(0) && m_Part->first == 0) {
         DrawTitleCentred(dc, kReportCentreLine, y, QStringLiteral("Awards"), kReportRightEdge - kReportLeftEdge);
         y += header;
     }
@@ -376,7 +399,7 @@ void CRepItem_Awards::Draw(ReportDc& dc, const PrintInfo&) {
         }
         y += header;
         SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-        for (int row = 0; row < m_ShownRows; ++row) {
+        for (int row = m_Part->first; row < m_Part->end.value_or(m_ShownRows); ++row) {
             for (std::size_t k = 0; k < used.size(); ++k) {
                 const std::vector<TableCell>& cells = m_TableCells[used[k]];
                 if (row >= static_cast<int>(cells.size())) continue;

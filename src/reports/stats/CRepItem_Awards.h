@@ -9,6 +9,7 @@
 #include "platform/ObjectList.h"
 #include "reports/CRepItem.h"
 #include "reports/Prepared.h"
+#include "reports/RowBreak.h"
 #include "reports/WorkedOut.h"
 
 // The awards the league's bowlers have won: either the list of issued awards of a round range, which
@@ -42,6 +43,11 @@ public:
     // whose columns print in blocks of fewer across is followed by a generated copy for each block after
     // the first, so that a table taller than a page carries its blocks over whole.
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
+    // A Hi Awards block taller than a page (a large font) keeps the rows that stand above the page's foot and
+    // carries the rest on in a part of its own, under the block's captions again; a block a page holds moves
+    // to it whole.
+    std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
+    bool BreaksOnlyTallerThanAPage() const override { return true; }
 
     // Kind, page, spare byte, every setting and both fonts.
     void CopyFrom(const CRepItem_Awards& other);
@@ -110,9 +116,14 @@ private:
     int CaptionWidth(ReportDc& dc, std::size_t column) const;
     // Follows the table with a generated copy for each of its blocks after the first.
     void SplitIntoBlocks(ObjectList<CRepItem>& items);
+    // The Hi Awards rows [first, end) of each block this item prints, with the title above a part that starts
+    // the table, and the line below each block's rows after its last.
+    int PartHeight(int first, int end) const;
 
     // The columns a line holds as the last layout worked out; 0: every column in use.
     Prepared<int> m_ColumnsAcross;
     // The one block this item prints, as the last preparation shared the blocks out; -1 every block.
     int m_OnlyBlock = -1;
+    // The Hi Awards rows of its block this item draws, where a page broke the block; set by the lay-out.
+    WorkedOut<RowRange> m_Part;
 };

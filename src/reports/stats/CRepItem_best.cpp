@@ -354,7 +354,12 @@ int CRepItem_best::GetHeight(ReportDc& dc) {
         return static_cast<int>(title.size()) * ReportLineStep(kTitlePercent, m_HeaderFont);
     }
     EnsureFontMeasured(dc, m_DetailFont);
-    return (m_Way == RowWay::NameALine ? 2 : 1) * ReportLineStep(kRowPercent, m_DetailFont);
+    const int line = ReportLineStep(kRowPercent, m_DetailFont);
+    const int lines = m_Way == RowWay::NameALine ? 2 : 1;
+    // The list's last line ends below the cell of a face tall for its size, so that its letters keep above what
+    // follows.
+    const bool lastRow = m_RowIndex + 1 >= RowCount();
+    return (lines - 1) * line + (lastRow ? StepBelowFont(line, m_DetailFont) : line);
 }
 
 namespace {

@@ -70,6 +70,7 @@ constexpr int kHitWidth = 2000;
 
 void HighScoreTableItem::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     Prepare();
+    *m_Part = RowRange{};
     // Each layout decides afresh: the fonts or the league may have changed since the last. A display or an
     // export has no context to measure on and prints the columns as set.
     *m_ColumnsAcross = 0;
@@ -202,9 +203,9 @@ int HighScoreTableItem::BlockGap() const {
     return ReportLineStep(kLinePercent, m_DetailFont) / 2;
 }
 
-int HighScoreTableItem::RowsHeight() const {
-    const int rows = RowsToList();
-    if (rows == 0) return 0;
+int HighScoreTableItem::RowsHeight(int first, int end) const {
+    const int rows = end - first;
+    if (rows <= 0) return 0;
     // A face whose cell is tall for its size reaches below its row: the last row's cell is cleared down to the
     // letters of what follows, the next block's headings, or the next item's first line taken to start as
     // the headings do.
@@ -215,17 +216,42 @@ int HighScoreTableItem::RowsHeight() const {
 int HighScoreTableItem::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
+    return PartHeight(m_Placings.Keep(PlacedBlocks(dc)), m_Part->first, PartEnd());
+}
+
+int HighScoreTableItem::PartHeight(const std::vector<Placing>& placings, int first, int end) const {
     const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
-    const int rows = RowsHeight();
-    const std::vector<Placing>& placings = m_Placings.Keep(PlacedBlocks(dc));
+    const int rows = RowsHeight(first, end);
     if (placings.empty()) return headingStep + rows;
     int height = 0;
     for (std::size_t b = 0; b < placings.size(); ++b) {
         if (!PrintsBlock(b)) continue;
-        if (b > 0) height += BlockGap();
+        // A part carried on opens its page: no gap above its headings.
+        if (b > 0 && first == 0) height += BlockGap();
         height += placings[b].headingLines * headingStep + rows;
     }
     return height;
+}
+
+std::unique_ptr<CRepItem> HighScoreTableItem::BreakOff(ReportDc& dc, int room) {
+    if (!m_Shown || CountShownColumns() == 0) return nullptr;
+    EnsureFontMeasured(dc, m_HeaderFont);
+    EnsureFontMeasured(dc, m_DetailFont);
+    const std::vector<Placing> placings = PlacedBlocks(dc);
+    // Only a block printed alone breaks: the lay-out gives every block after the first an item of its own.
+    if (placings.size() > 1 && m_OnlyBlock < 0) return nullptr;
+    const std::optional<int> fits =
+        RowsThatFit(*m_Part, PartEnd(), room, [&](int first, int end) { return PartHeight(placings, first, end); });
+    if (!fits) return nullptr;
+    std::unique_ptr<HighScoreTableItem> rest = CopyForBlock();
+    rest->CopyBase(*this);
+    rest->m_Generated = TRUE;
+    rest->m_OnlyBlock = m_OnlyBlock;
+    *rest->m_Rows = *m_Rows;
+    *rest->m_ColumnsAcross = *m_ColumnsAcross;
+    *rest->m_Part = RowRange{*fits, m_Part->end};
+    m_Part->end = *fits;
+    return rest;
 }
 
 std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlacedBlocks(ReportDc& dc) const {
@@ -255,10 +281,13 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, const std::vector<Placing>& pla
     const int headingStep = ReportLineStep(m_HeadingPercent, m_HeaderFont);
     const int line = ReportLineStep(kLinePercent, m_DetailFont);
     const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
+    // The measure of every block walks every row; the page draws the rows of this item's part.
+    const int first = everyBlock ? 0 : m_Part->first;
+    const int end = everyBlock ? rows : std::min(rows, PartEnd());
     int top = m_Y;
     for (std::size_t b = 0; b < placings.size(); ++b) {
         if (!everyBlock && !PrintsBlock(b)) continue;
-        if (b > 0) top += BlockGap();
+        if (b > 0 && first == 0) top += BlockGap();
         const Placing& placing = placings[b];
         const Columns& block = placing.columns;
         SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
@@ -272,10 +301,10 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, const std::vector<Placing>& pla
             }
         }
         int y = top + placing.headingLines * headingStep;
-        top = y + RowsHeight();
+        top = y + RowsHeight(first, end);
 
         SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-        for (int r = 0; r < rows; ++r, y += line) {
+        for (int r = first; r < end; ++r, y += line) {
             const Row& row = (*m_Rows)[static_cast<std::size_t>(r)];
             for (const std::size_t i : block) {
                 const Cell& cell = row[i];

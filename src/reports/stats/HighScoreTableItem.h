@@ -10,6 +10,7 @@
 #include "reports/CRepItem.h"
 #include "reports/KeptLayout.h"
 #include "reports/Prepared.h"
+#include "reports/RowBreak.h"
 #include "reports/WorkedOut.h"
 
 class CPlayer;
@@ -39,6 +40,11 @@ public:
 
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
+    // A block taller than a page (a large font) keeps the rows that stand above the page's foot and carries
+    // the rest on in a part of its own, under the block's headings again; a block a page holds moves to it
+    // whole.
+    std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
+    bool BreaksOnlyTallerThanAPage() const override { return true; }
 
     // Works out the table's cells from the evaluated league.
     virtual void Prepare() = 0;
@@ -115,8 +121,10 @@ private:
     std::vector<Columns> Blocks(int across) const;
     // The room between one block and the one below it.
     int BlockGap() const;
-    // The height of a block's rows below its headings, its last row's cell whole.
-    int RowsHeight() const;
+    // The height of a block's rows [first, end) below its headings, its last row's cell whole.
+    int RowsHeight(int first, int end) const;
+    // The rows of its block this item draws: all of them, unless a page broke the block.
+    int PartEnd() const { return m_Part->end.value_or(RowsToList()); }
     // The left edges of `columns` standing side by side on one line; a column not among them has none (0).
     static std::array<int, kColumnCount> LeftsOf(const Columns& columns);
     // Where the room of each of `columns`' texts ends: at the next of them, less a gap, or at the right
@@ -139,6 +147,8 @@ private:
     std::vector<Placing> PlaceBlocks(ReportDc& dc, const std::vector<Columns>& blocks) const;
     // Every block's placing at the table's fonts, each block below the one before.
     std::vector<Placing> PlacedBlocks(ReportDc& dc) const;
+    // The height of the blocks this item prints, its rows [first, end) below each block's headings.
+    int PartHeight(const std::vector<Placing>& placings, int first, int end) const;
     // Whether, in these blocks at the table's fonts, every name keeps its told-apart form beside its figure:
     // a bowler's as the bowler rule tells him from the league's others, a team's the letters that tell it
     // from the other teams.
@@ -161,4 +171,6 @@ private:
     KeptLayout<std::vector<Placing>> m_Placings;
     // The one block this item prints, as the last preparation shared the blocks out; -1 every block.
     int m_OnlyBlock = -1;
+    // The rows of its block this item draws, where a page broke the block; set by the lay-out.
+    WorkedOut<RowRange> m_Part;
 };
