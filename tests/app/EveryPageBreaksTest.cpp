@@ -546,6 +546,36 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesRunOnOverThePages) {
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The big house league's floating substitutes at 48 and 72 points, one and two a line, where the figures stood
+// past the right edge ("Hcp" 147 points past it at 48 in every face): every figure and number within the
+// margins, below the name a line each where the line cannot hold them, and every substitute printed once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveTwentyFourPoints) {
+    OpenHouseLeague();
+    QStringList subs;
+    for (const CPlayer* player : doc.m_Players)
+        if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) subs << player->m_FullName;
+    struct Case {
+        LargeSizeCase at;
+        BYTE twoPerLine;
+    };
+    const Case cases[] = {{{"Liberation Sans", 48, "floaters one a line"}, 0},
+                          {{"C059", 48, "floaters two a line"}, 1},
+                          {{"Liberation Mono", 72, "floaters one a line"}, 0},
+                          {{"Liberation Sans", 72, "floaters two a line"}, 1}};
+    QStringList faults;
+    for (const Case& c : cases) {
+        const QString name = SetCaseFonts(c.at);
+        SCOPED_TRACE(name.toStdString());
+        ShowAlone<CRepItem_Floaters>(name, [&c](CRepItem_Floaters& list) { list.m_TwoPerLine = c.twoPerLine; });
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-floaters"));
+        faults << NotPrintedOnce(name, EveryText(), subs);
+        // Every value keeps its caption: a handicap a substitute.
+        if (const qsizetype hcp = EveryText().count(QStringLiteral("Hcp")); !c.twoPerLine && hcp != subs.size())
+            faults << name + QStringLiteral(": \"Hcp\" printed %1 times for %2 substitutes").arg(hcp).arg(subs.size());
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // A table of the league in a layout of its own, and captions of its that head every page it prints on.
 struct CaptionedTable {
     const char* name;
@@ -837,11 +867,7 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHeadingsAndLayoutItemsStayClearAboveTwe
             doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
             view.ShowDisplay(DisplayMode::CurrentReport);
         }
-        QStringList found = CheckEveryPage(name, TextRule{}, QStringLiteral("house-clear"));
-        // The floating substitutes' table itself still runs past the right edge at 48 points: only its title is
-        // checked here.
-        if (table == QLatin1String("floaters")) found = found.filter(QStringLiteral("\"Floating"));
-        faults << found;
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-clear"));
     }
     EXPECT_TRUE(NoFaults(faults));
 }

@@ -15,6 +15,7 @@
 #include "reports/lists/CRepItem_AccTotHead2.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_Awards.h"
@@ -60,6 +61,7 @@ const std::string kAnalysisBroken = "the round analysis broken between its lines
 const std::string kFixturesLanesApart = "a round's two lanes set a word space apart, wider than their fixed gap";
 const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
 const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
+const std::string kFloatersValuesStacked = "the floating substitutes' figures below the name, a line each";
 
 const std::string kSheetValueBelowLabel = "a player sheet's detail with its value on the line below its label";
 const std::string kSheetDetailsCarriedOn = "a player sheet's details carried on to a later page of the sheet";
@@ -214,7 +216,7 @@ std::vector<std::string> Forms() {
     for (int way = 1; way <= kCloseUpWays; ++way) forms.push_back(CloseUp(way));
     forms.insert(forms.end(), {kSummaryHighALine, kSummaryHighALineCarriedOn, kSummaryAverageCondensed,
                                kSummaryAverageCut, kStandingsFigureLines, kAnalysisBroken, kFixturesLanesApart,
-                               kAccountsHeadingGivesWay, kAccountsBalanceUnpadded});
+                               kAccountsHeadingGivesWay, kAccountsBalanceUnpadded, kFloatersValuesStacked});
     forms.insert(forms.end(), {kRoundTableFixed, kRoundTableFlowed, kRoundTableFlowedCut, kSheetValueBelowLabel,
                                kSheetDetailsCarriedOn, kSheetBoxCarriedOn, kSheetRowSplit});
     for (int lines = 1; lines <= kRoundTableMostLines; ++lines) forms.push_back(RoundTablePacked(lines));
@@ -229,6 +231,9 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
             reached.insert(doc.m_DisplayMode == DisplayMode::Fixtures ? kFixtureListCarriedOn : kFixturesCarriedOn);
         if (fixtures->DrewLanesSetApart()) reached.insert(kFixturesLanesApart);
     }
+    if (const auto* floaters = dynamic_cast<const CRepItem_Floaters*>(&item);
+        floaters && floaters->DrewEveryValueStacked())
+        reached.insert(kFloatersValuesStacked);
     if (const auto* standings = dynamic_cast<const CRepItem_Standings*>(&item)) {
         if (!item.m_Generated && standings->m_RowsApart) reached.insert(kStandingsBroken);
         if (*standings->m_RowCarriesCaptions) reached.insert(kStandingsCaptions);

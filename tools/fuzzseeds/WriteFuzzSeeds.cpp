@@ -929,6 +929,15 @@ void TablesAtTheLargestSize(CQuorvelDoc& doc) {
     AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
 }
 
+// The floating substitutes at the largest size, where their figures cannot stand across the page: every figure
+// below the name, a line each.
+void FloatersAtTheLargestSize(CQuorvelDoc& doc) {
+    EveryFontInTypewriter(doc, kLargestPoints);
+    doc.m_pCurrentReport = nullptr;
+    doc.m_ReportForms.RemoveAll();
+    AddLayoutOf<CRepItem_Floaters>(doc, "Floating substitutes", [](CRepItem_Floaters&, int) {});
+}
+
 // Every report font in a typewriter face at the size at which the accounts' headings give way to the text
 // after them (condensed, cut) and a balance, wider than its line, loses the blanks that pad its amount; a few
 // points larger most headings have no room left even for "…". Found by a sweep of sizes.
@@ -963,6 +972,10 @@ void WriteLongTableSeeds(const QString& folder) {
     sixTeams.teams = kLargeSizeTeams;
     WriteSeed(folder, QStringLiteral("tables_at_the_largest_size.tpb"),
               layouts + ShapedLeagueBytes(sixTeams, TablesAtTheLargestSize));
+    SampleLeagueShape substitutes = sixTeams;
+    substitutes.unattached = 2;
+    WriteSeed(folder, QStringLiteral("floaters_at_the_largest_size.tpb"),
+              layouts + ShapedLeagueBytes(substitutes, FloatersAtTheLargestSize));
     WriteSeed(folder, QStringLiteral("accounts_at_%1_points.tpb").arg(kAccountsGiveWayPoints),
               static_cast<char>(kAccountsChoice) +
                   HostLeagueBytesWith([](CQuorvelDoc& doc) { EveryFontInTypewriter(doc, kAccountsGiveWayPoints); }));
