@@ -11,7 +11,10 @@
 
 #include "app/EveryPageFixture.h"
 #include "app/FontPlaces.h"
+#include "league/CAccountItem.h"
+#include "league/CAccountItemType.h"
 #include "league/FontSlot.h"
+#include "league/Money.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/PrintInfo.h"
@@ -780,6 +783,69 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTreasurerAndCaptainsTellEveryTeamAboveT
         }
         faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-money"));
         if (table != QLatin1String("accounts")) faults << NotPrintedOnce(name, EveryText(), teams);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// A season's books as a treasurer keeps them: income and expense types of his own, and over the first twelve
+// rounds the subs taken and the lane hire paid each round, a sponsor's money now and then and the trophies
+// bought, each with a comment as he types one, kept in the ledger's order (by round, incomes first, by type).
+void PostASeasonsAccounts(ShownLeague& shown) {
+    const char* const incomeTypes[] = {"Subs", "Sponsorship", "Raffle"};
+    const char* const expenseTypes[] = {"Lane hire", "Trophies and engraving"};
+    WORD id = 0;
+    for (const char* type : incomeTypes) {
+        auto* added = shown.m_IncomeItemTypes.Emplace<CAccountItemType>();
+        added->m_Id = id++;
+        added->m_Description = QLatin1String(type);
+    }
+    id = 0;
+    for (const char* type : expenseTypes) {
+        auto* added = shown.m_ExpenseItemTypes.Emplace<CAccountItemType>();
+        added->m_Id = id++;
+        added->m_Description = QLatin1String(type);
+    }
+    auto post = [&](WORD round, BOOL income, WORD type, std::int32_t amount, const char* comment) {
+        auto* posting = shown.m_AccountPostings.Emplace<CAccountItem>(type, income);
+        posting->m_Round = round;
+        posting->m_Amount = amount;
+        posting->m_Comment = QLatin1String(comment);
+    };
+    for (WORD round = 1; round <= 12; ++round) {
+        post(round, TRUE, 0, 125000 + round * 250, "Subs from all fifty teams");
+        if (round % 4 == 1) post(round, TRUE, 1, 1234567, "Sponsorship from Eastbridge Lanes");
+        if (round % 6 == 0) post(round, TRUE, 2, 4550, "");
+        post(round, FALSE, 0, 187500, "Lane hire for the night");
+        if (round % 5 == 0) post(round, FALSE, 1, 98765, "Trophies for the half season");
+    }
+}
+
+// The accounts of the big house league with a season's postings at 48 and 72 points, every font of the league
+// in one face: every page's ink within the margins and clear of its neighbours, and every posting's amount
+// printed once over the pages.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesPostedAccountsStayOnThePaperAboveTwentyFourPoints) {
+    OpenHouseLeague();
+    PostASeasonsAccounts(doc);
+    QStringList amounts;
+    for (const CAccountItem* posting : doc.m_AccountPostings) amounts << FormatMoney(posting->m_Amount);
+    const LargeSizeCase cases[] = {{"Liberation Sans", 48, "accounts"},
+                                   {"Liberation Mono", 48, "accounts"},
+                                   {"Liberation Sans", 72, "accounts"},
+                                   {"C059", 72, "accounts"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name = SetCaseFonts(at);
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(router.Dispatch(ID_VIEW_ACCOUNTS));
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-accounts"));
+        QStringList texts;
+        for (const QString& text : EveryText()) texts << text.trimmed();
+        for (const QString& amount : amounts)
+            if (texts.count(amount) < amounts.count(amount))
+                faults << name + QStringLiteral(": \"%1\" printed %2 times of %3")
+                                     .arg(amount)
+                                     .arg(texts.count(amount))
+                                     .arg(amounts.count(amount));
     }
     EXPECT_TRUE(NoFaults(faults));
 }

@@ -10,6 +10,7 @@
 #include "league/CPlayer.h"
 #include "platform/RecordingDc.h"
 #include "reports/ScoreGraph.h"
+#include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_AccTotHead1.h"
 #include "reports/lists/CRepItem_AccTotHead2.h"
@@ -61,6 +62,9 @@ const std::string kAnalysisBroken = "the round analysis broken between its lines
 const std::string kFixturesLanesApart = "a round's two lanes set a word space apart, wider than their fixed gap";
 const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
 const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
+const std::string kAccountsPostingALineEach = "an accounts posting's description, comment and amount a line each";
+const std::string kAccountsTotalALineEach = "an accounts sub-total and its two totals a line each";
+const std::string kAccountsTotalCarriedOn = "an accounts total taller than a page carried on past it";
 const std::string kFloatersValuesStacked = "the floating substitutes' figures below the name, a line each";
 
 const std::string kSheetValueBelowLabel = "a player sheet's detail with its value on the line below its label";
@@ -151,8 +155,8 @@ void NoteResultSummary(const CRepItem_ResultSummary& summary, std::set<std::stri
 }
 
 // The accounts' headings that give way to the text after them, condensed or cut ("Comment" before
-// "Income"), and a balance that, wider than the line, lost the blanks padding its amount to its width
-// ("Balance C/F 0.00" for "Balance C/F        0.00").
+// "Income"), a balance that, wider than the line, lost the blanks padding its amount to its width
+// ("Balance C/F 0.00" for "Balance C/F        0.00"), and the rows put a line each and broken over a page.
 void NoteAccounts(const CRepItem& item, const RecordingDc& dc, std::set<std::string>& reached) {
     static const QString kHeadings[] = {QStringLiteral("Item"), QStringLiteral("Comment"),
                                         QStringLiteral("Total Items to Date"), QStringLiteral("Sub Total")};
@@ -163,6 +167,12 @@ void NoteAccounts(const CRepItem& item, const RecordingDc& dc, std::set<std::str
     const bool accounts = dynamic_cast<const CRepItem_AccTotHead1*>(&item) ||
                           dynamic_cast<const CRepItem_AccTotHead2*>(&item) ||
                           dynamic_cast<const CRepItem_AccTot*>(&item);
+    if (const auto* posting = dynamic_cast<const CRepItem_AccItem*>(&item); posting && posting->DrewALineEach())
+        reached.insert(kAccountsPostingALineEach);
+    if (const auto* total = dynamic_cast<const CRepItem_AccTot*>(&item)) {
+        if (total->DrewALineEach()) reached.insert(kAccountsTotalALineEach);
+        if (total->CarriesLinesOn()) reached.insert(kAccountsTotalCarriedOn);
+    }
     if (!accounts) return;
     for (const RecordedCall& call : dc.Calls()) {
         if (call.text.isEmpty()) continue;
@@ -216,7 +226,8 @@ std::vector<std::string> Forms() {
     for (int way = 1; way <= kCloseUpWays; ++way) forms.push_back(CloseUp(way));
     forms.insert(forms.end(), {kSummaryHighALine, kSummaryHighALineCarriedOn, kSummaryAverageCondensed,
                                kSummaryAverageCut, kStandingsFigureLines, kAnalysisBroken, kFixturesLanesApart,
-                               kAccountsHeadingGivesWay, kAccountsBalanceUnpadded, kFloatersValuesStacked});
+                               kAccountsHeadingGivesWay, kAccountsBalanceUnpadded, kAccountsPostingALineEach,
+                               kAccountsTotalALineEach, kAccountsTotalCarriedOn, kFloatersValuesStacked});
     forms.insert(forms.end(), {kRoundTableFixed, kRoundTableFlowed, kRoundTableFlowedCut, kSheetValueBelowLabel,
                                kSheetDetailsCarriedOn, kSheetBoxCarriedOn, kSheetRowSplit});
     for (int lines = 1; lines <= kRoundTableMostLines; ++lines) forms.push_back(RoundTablePacked(lines));

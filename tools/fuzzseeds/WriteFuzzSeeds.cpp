@@ -35,6 +35,8 @@
 #include "app/RecentFileList.h"
 #include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CAccountItem.h"
+#include "league/CAccountItemType.h"
 #include "league/CFixture.h"
 #include "league/CFontData.h"
 #include "league/CPlayer.h"
@@ -943,10 +945,29 @@ void FloatersAtTheLargestSize(CQuorvelDoc& doc) {
 // points larger most headings have no room left even for "…". Found by a sweep of sizes.
 constexpr int kAccountsGiveWayPoints = 48;
 
+// Every report font in a typewriter face at the largest size, and a few rounds' postings with comments: each
+// posting's description, comment and amount a line each, and each round's sub-total and its totals a line
+// each, the total taller than a page's room and carried on to the next.
+void AccountsPostedAtTheLargestSize(CQuorvelDoc& doc) {
+    EveryFontInTypewriter(doc, kLargestPoints);
+    auto* subs = doc.m_IncomeItemTypes.Emplace<CAccountItemType>();
+    subs->m_Description = QStringLiteral("Subs");
+    auto* hire = doc.m_ExpenseItemTypes.Emplace<CAccountItemType>();
+    hire->m_Description = QStringLiteral("Lane hire");
+    for (WORD round = 1; round <= 2; ++round) {
+        for (const BOOL income : {TRUE, FALSE}) {
+            auto* posting = doc.m_AccountPostings.Emplace<CAccountItem>(WORD{0}, income);
+            posting->m_Round = round;
+            posting->m_Amount = income ? 1234567 : 187500;
+            posting->m_Comment = income ? QStringLiteral("Subs from every team") : QStringLiteral("For the night");
+        }
+    }
+}
+
 // The fifty-team league at 24 points behind every report layout and behind the fixture list by round; the
 // host league behind its layouts with the tables that give way and the roster block past a page; the cards
 // of two bowlers whose names cut alike, at 24 points; the record sheets at large general fonts; the tables
-// that give way only near the largest size, and the accounts giving way.
+// that give way only near the largest size, and the accounts giving way, with postings at the largest size too.
 void WriteLongTableSeeds(const QString& folder) {
     constexpr int kLongTablePoints = 24;
     const char layouts = static_cast<char>(kDisplayChoices - 1);
@@ -979,6 +1000,8 @@ void WriteLongTableSeeds(const QString& folder) {
     WriteSeed(folder, QStringLiteral("accounts_at_%1_points.tpb").arg(kAccountsGiveWayPoints),
               static_cast<char>(kAccountsChoice) +
                   HostLeagueBytesWith([](CQuorvelDoc& doc) { EveryFontInTypewriter(doc, kAccountsGiveWayPoints); }));
+    WriteSeed(folder, QStringLiteral("accounts_posted_at_the_largest_size.tpb"),
+              static_cast<char>(kAccountsChoice) + HostLeagueBytesWith(AccountsPostedAtTheLargestSize));
 }
 
 }  // namespace
