@@ -853,8 +853,10 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesPostedAccountsStayOnThePaperAboveTwenty
 }  // namespace
 
 // The fixture list of the big house league at 24 points, where a round's list is taller than a page: each
-// round breaks once and carries its rest on to the next page, and the lay-out ends (a rest shown whole again
-// broke off the same rest on every page, without end).
+// round breaks where a page ends and carries its rest on to the next page, and the lay-out ends (a rest shown
+// whole again broke off the same rest on every page, without end). In a typewriter face at this size one match a
+// line leaves some names too little room for the letters that tell their teams apart, so each match takes a line
+// a team, and a round runs over three pages.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesFixtureListBreaksEachRoundOnceAtTwentyFourPoints) {
     OpenHouseLeague();
     SetEveryFont("Liberation Mono", 24, false);
@@ -869,11 +871,12 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixtureListBreaksEachRoundOnceAtTwentyF
     }
     view.ShowDisplay(DisplayMode::Fixtures);
     (void)PageTexts(1);
-    EXPECT_EQ(view.m_PageCount, 2 * kRounds);
+    constexpr int kPagesARound = 3;
+    EXPECT_EQ(view.m_PageCount, kPagesARound * kRounds);
     int parts = 0;
     for (const CRepItem* item : items) parts += dynamic_cast<const CRepItem_FixWeek*>(item) ? 1 : 0;
-    EXPECT_EQ(parts, 2 * kRounds);
-    // Every match of a round drawn once over its two pages: both teams' lanes, one text each.
+    EXPECT_EQ(parts, kPagesARound * kRounds);
+    // Every match of a round drawn once over its pages: both teams' lanes, one text each.
     static const QRegularExpression lane(QStringLiteral("^\\d+$"));
     int lanes = 0;
     for (const QString& text : EveryText()) lanes += lane.match(text).hasMatch() ? 1 : 0;
@@ -992,6 +995,34 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartAtTwentyEight
     SetEveryFont("Liberation Mono", 28, false);
     ShowAlone<CRepItem_FixWeek>(QStringLiteral("fixtures Liberation Mono 28"));
     EXPECT_TRUE(NoFaults(NotPrintedOnce(QStringLiteral("fixtures Liberation Mono 28"), EveryText(), TeamNames())));
+}
+
+// The week's fixtures and a team's fixtures of the big house league from 36 points, where one match a line left
+// each name too little room for the letters that tell its team apart and the five teams of a pub printed alike
+// ("Crown…", "R…"): each match now takes a line a team, every name keeping those letters, every page within the
+// margins, and every team printed once in the week's list.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartFromThirtySixPoints) {
+    OpenHouseLeague();
+    checkTeamsAlike = true;
+    const LargeSizeCase cases[] = {{"Liberation Sans", 36, "fixtures"},
+                                   {"Liberation Mono", 36, "fixtures"},
+                                   {"Liberation Sans", 48, "fixtures"},
+                                   {"C059", 48, "fixtures"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name = SetCaseFonts(at);
+        SCOPED_TRACE(name.toStdString());
+        ShowAlone<CRepItem_FixWeek>(name);
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-fixtures"));
+        faults << NotPrintedOnce(name, EveryText(), TeamNames());
+        // A team's fixtures over the season likewise.
+        ShowEveryDisplay([](const QString& display) { return display == QLatin1String("fixtures by team"); },
+                         [&](const QString& display, const CRepForm*) {
+                             faults << CheckEveryPage(name + QStringLiteral(" ") + display, TextRule{},
+                                                      QStringLiteral("house-fixtures"));
+                         });
+    }
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // The week's fixtures of the big house league in a face tall for its size (C059 48), where the last match of a

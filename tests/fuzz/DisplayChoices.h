@@ -9,6 +9,7 @@ constexpr int kPlayerListChoice = 2;
 constexpr int kAccountsChoice = 3;
 constexpr int kPlayerSheetChoice = 5;
 constexpr int kFixturesByRoundChoice = 10;
+constexpr int kFixturesByTeamChoice = 11;
 constexpr int kRecapSheetsChoice = 20;
 constexpr int kPlayerListEveryColumnChoice = 21;
 constexpr int kPointsReportChoice = 22;

@@ -141,11 +141,14 @@ const std::vector<Display>& Displays() {
                 TableFault("answers for command " + std::to_string(answers.command) + ", which no display gives");
         all.insert(all.end(), std::begin(kExtraDisplays), std::end(kExtraDisplays));
         // The choices the seeds of particular forms are written behind.
-        const std::pair<int, int> choices[] = {
-            {kPlayerListChoice, ID_VIEW_PLAYER_LIST},       {kAccountsChoice, ID_VIEW_ACCOUNTS},
-            {kPlayerSheetChoice, ID_PLAYER_DISPLAY},        {kFixturesByRoundChoice, ID_FIXTURES_BY_ROUND},
-            {kRecapSheetsChoice, ID_FIXTURES_RECAP_SHEETS}, {kPlayerListEveryColumnChoice, ID_VIEW_PLAYER_LIST},
-            {kPointsReportChoice, ID_POINTS_REPORT}};
+        const std::pair<int, int> choices[] = {{kPlayerListChoice, ID_VIEW_PLAYER_LIST},
+                                               {kAccountsChoice, ID_VIEW_ACCOUNTS},
+                                               {kPlayerSheetChoice, ID_PLAYER_DISPLAY},
+                                               {kFixturesByRoundChoice, ID_FIXTURES_BY_ROUND},
+                                               {kFixturesByTeamChoice, ID_FIXTURES_BY_TEAM},
+                                               {kRecapSheetsChoice, ID_FIXTURES_RECAP_SHEETS},
+                                               {kPlayerListEveryColumnChoice, ID_VIEW_PLAYER_LIST},
+                                               {kPointsReportChoice, ID_POINTS_REPORT}};
         if (static_cast<int>(all.size()) + 1 != kDisplayChoices)
             TableFault(std::to_string(all.size() + 1) + " choices where the seeds are written for " +
                        std::to_string(kDisplayChoices) + " (DisplayChoices.h)");

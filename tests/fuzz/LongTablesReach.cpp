@@ -15,6 +15,7 @@
 #include "reports/lists/CRepItem_AccTotHead1.h"
 #include "reports/lists/CRepItem_AccTotHead2.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
+#include "reports/lists/CRepItem_FixTeam.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
@@ -60,6 +61,8 @@ const std::string kSummaryAverageCut = "a results summary's average cut before i
 const std::string kStandingsFigureLines = "the old-style standings' figures on three lines or more below the names";
 const std::string kAnalysisBroken = "the round analysis broken between its lines and carried on past a page";
 const std::string kFixturesLanesApart = "a round's two lanes set a word space apart, wider than their fixed gap";
+const std::string kFixturesTeamALine = "a round's matches a team a line, one a line leaving a name too little room";
+const std::string kTeamFixturesTeamALine = "a team's fixture a team a line, below its round and date";
 const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
 const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
 const std::string kAccountsPostingALineEach = "an accounts posting's description, comment and amount a line each";
@@ -224,10 +227,11 @@ std::vector<std::string> Forms() {
                                       kAnalysisTitleCondensed,  kAnalysisTitleCut,     kResultsTitleNoTime,
                                       kResultsTitleNoDate,      kResultsTitleCut,      kCardForenameCut};
     for (int way = 1; way <= kCloseUpWays; ++way) forms.push_back(CloseUp(way));
-    forms.insert(forms.end(), {kSummaryHighALine, kSummaryHighALineCarriedOn, kSummaryAverageCondensed,
-                               kSummaryAverageCut, kStandingsFigureLines, kAnalysisBroken, kFixturesLanesApart,
-                               kAccountsHeadingGivesWay, kAccountsBalanceUnpadded, kAccountsPostingALineEach,
-                               kAccountsTotalALineEach, kAccountsTotalCarriedOn, kFloatersValuesStacked});
+    forms.insert(forms.end(),
+                 {kSummaryHighALine, kSummaryHighALineCarriedOn, kSummaryAverageCondensed, kSummaryAverageCut,
+                  kStandingsFigureLines, kAnalysisBroken, kFixturesLanesApart, kFixturesTeamALine,
+                  kTeamFixturesTeamALine, kAccountsHeadingGivesWay, kAccountsBalanceUnpadded, kAccountsPostingALineEach,
+                  kAccountsTotalALineEach, kAccountsTotalCarriedOn, kFloatersValuesStacked});
     forms.insert(forms.end(), {kRoundTableFixed, kRoundTableFlowed, kRoundTableFlowedCut, kSheetValueBelowLabel,
                                kSheetDetailsCarriedOn, kSheetBoxCarriedOn, kSheetRowSplit});
     for (int lines = 1; lines <= kRoundTableMostLines; ++lines) forms.push_back(RoundTablePacked(lines));
@@ -241,7 +245,10 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (item.m_Generated)
             reached.insert(doc.m_DisplayMode == DisplayMode::Fixtures ? kFixtureListCarriedOn : kFixturesCarriedOn);
         if (fixtures->DrewLanesSetApart()) reached.insert(kFixturesLanesApart);
+        if (fixtures->DrewATeamALine()) reached.insert(kFixturesTeamALine);
     }
+    if (const auto* line = dynamic_cast<const CRepItem_FixTeam*>(&item); line && line->DrewATeamALine())
+        reached.insert(kTeamFixturesTeamALine);
     if (const auto* floaters = dynamic_cast<const CRepItem_Floaters*>(&item);
         floaters && floaters->DrewEveryValueStacked())
         reached.insert(kFloatersValuesStacked);

@@ -945,6 +945,25 @@ void FloatersAtTheLargestSize(CQuorvelDoc& doc) {
 // points larger most headings have no room left even for "…". Found by a sweep of sizes.
 constexpr int kAccountsGiveWayPoints = 48;
 
+// The week's fixtures and a team's fixtures at 48 points of six teams named after two pubs, three a pub, alike but
+// for a word in their middle: one match a line leaves no name the letters that tell its team apart, and each
+// match takes a line a team.
+constexpr int kTeamALinePoints = 48;
+void FixturesATeamALine(CQuorvelDoc& doc) {
+    EveryFontInTypewriter(doc, kTeamALinePoints);
+    const char* const pubs[] = {"Crown & Anchor", "Royal Oak"};
+    const char* const teams[] = {"Strikers", "Stars", "Kingpins"};
+    int t = 0;
+    for (CTeam* team : doc.m_Teams) {
+        team->m_Name =
+            QStringLiteral("%1 %2 Tenpin Club").arg(QLatin1String(pubs[t / 3 % 2]), QLatin1String(teams[t % 3]));
+        ++t;
+    }
+    doc.m_pCurrentReport = nullptr;
+    doc.m_ReportForms.RemoveAll();
+    AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
+}
+
 // Every report font in a typewriter face at the largest size, and a few rounds' postings with comments: each
 // posting's description, comment and amount a line each, and each round's sub-total and its totals a line
 // each, the total taller than a page's room and carried on to the next.
@@ -1000,6 +1019,10 @@ void WriteLongTableSeeds(const QString& folder) {
     WriteSeed(folder, QStringLiteral("accounts_at_%1_points.tpb").arg(kAccountsGiveWayPoints),
               static_cast<char>(kAccountsChoice) +
                   HostLeagueBytesWith([](CQuorvelDoc& doc) { EveryFontInTypewriter(doc, kAccountsGiveWayPoints); }));
+    const QByteArray teamALine = ShapedLeagueBytes(sixTeams, FixturesATeamALine);
+    WriteSeed(folder, QStringLiteral("fixtures_a_team_a_line.tpb"), layouts + teamALine);
+    WriteSeed(folder, QStringLiteral("team_fixtures_a_team_a_line.tpb"),
+              static_cast<char>(kFixturesByTeamChoice) + teamALine);
     WriteSeed(folder, QStringLiteral("accounts_posted_at_the_largest_size.tpb"),
               static_cast<char>(kAccountsChoice) + HostLeagueBytesWith(AccountsPostedAtTheLargestSize));
 }
