@@ -23,6 +23,7 @@
 #include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_HcapTable.h"
@@ -612,17 +613,28 @@ int LayoutAccounts(ShownLeague& shown, ReportDc& dc) {
     shown.m_ReportTitle = QStringLiteral("Accounts");
     SetPlainHeadingFont(shown.m_HeadingFont);
     if (items.IsEmpty()) return 0;
-    RemoveGeneratedHeadings(items);
+    // The headings and the parts of a total a page broke are made afresh: the total is laid out whole again.
+    items.RemoveIf([](const CRepItem* item) { return item->m_Generated; });
+    for (CRepItem* item : items)
+        if (auto* total = dynamic_cast<CRepItem_AccTot*>(item)) total->ShowWhole();
     int pages = 0;
     int y = kAccountsBottomLimit;
     for (int i = 0; i < items.GetCount(); ++i) {
         CRepItem* item = items[i];
         item->m_Shown = &shown;
-        const int height = item->GetHeight(dc);
+        int height = item->GetHeight(dc);
         const bool overflow = y + height < kAccountsBottomLimit;
         if (overflow) ++pages;
         if (overflow || y == kReportFirstItemTop)
             y = kReportFirstItemTop + AddPageHeading(shown, items, i, pages, kReportLeftEdge, kReportFirstItemTop, dc);
+        // An item taller than the room below the page's heading keeps the lines that fit and carries the rest on
+        // to the next page.
+        if (y + height < kAccountsBottomLimit)
+            if (std::unique_ptr<CRepItem> rest = item->BreakOff(dc, kAccountsBottomLimit - y)) {
+                rest->m_Shown = &shown;
+                items.InsertAt(i + 1, std::move(rest));
+                height = item->GetHeight(dc);
+            }
         PlaceItem(item, kReportLeftEdge, y, pages);
         y += height;
     }

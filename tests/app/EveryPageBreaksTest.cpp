@@ -11,7 +11,10 @@
 
 #include "app/EveryPageFixture.h"
 #include "app/FontPlaces.h"
+#include "league/CAccountItem.h"
+#include "league/CAccountItemType.h"
 #include "league/FontSlot.h"
+#include "league/Money.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/PrintInfo.h"
@@ -549,6 +552,36 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesRunOnOverThePages) {
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The big house league's floating substitutes at 48 and 72 points, one and two a line, where the figures stood
+// past the right edge ("Hcp" 147 points past it at 48 in every face): every figure and number within the
+// margins, below the name a line each where the line cannot hold them, and every substitute printed once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveTwentyFourPoints) {
+    OpenHouseLeague();
+    QStringList subs;
+    for (const CPlayer* player : doc.m_Players)
+        if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) subs << player->m_FullName;
+    struct Case {
+        LargeSizeCase at;
+        BYTE twoPerLine;
+    };
+    const Case cases[] = {{{"Liberation Sans", 48, "floaters one a line"}, 0},
+                          {{"C059", 48, "floaters two a line"}, 1},
+                          {{"Liberation Mono", 72, "floaters one a line"}, 0},
+                          {{"Liberation Sans", 72, "floaters two a line"}, 1}};
+    QStringList faults;
+    for (const Case& c : cases) {
+        const QString name = SetCaseFonts(c.at);
+        SCOPED_TRACE(name.toStdString());
+        ShowAlone<CRepItem_Floaters>(name, [&c](CRepItem_Floaters& list) { list.m_TwoPerLine = c.twoPerLine; });
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-floaters"));
+        faults << NotPrintedOnce(name, EveryText(), subs);
+        // Every value keeps its caption: a handicap a substitute.
+        if (const qsizetype hcp = EveryText().count(QStringLiteral("Hcp")); !c.twoPerLine && hcp != subs.size())
+            faults << name + QStringLiteral(": \"Hcp\" printed %1 times for %2 substitutes").arg(hcp).arg(subs.size());
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // A table of the league in a layout of its own, and captions of its that head every page it prints on.
 struct CaptionedTable {
     const char* name;
@@ -793,6 +826,69 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTreasurerAndCaptainsTellEveryTeamAboveT
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// A season's books as a treasurer keeps them: income and expense types of his own, and over the first twelve
+// rounds the subs taken and the lane hire paid each round, a sponsor's money now and then and the trophies
+// bought, each with a comment as he types one, kept in the ledger's order (by round, incomes first, by type).
+void PostASeasonsAccounts(ShownLeague& shown) {
+    const char* const incomeTypes[] = {"Subs", "Sponsorship", "Raffle"};
+    const char* const expenseTypes[] = {"Lane hire", "Trophies and engraving"};
+    WORD id = 0;
+    for (const char* type : incomeTypes) {
+        auto* added = shown.m_IncomeItemTypes.Emplace<CAccountItemType>();
+        added->m_Id = id++;
+        added->m_Description = QLatin1String(type);
+    }
+    id = 0;
+    for (const char* type : expenseTypes) {
+        auto* added = shown.m_ExpenseItemTypes.Emplace<CAccountItemType>();
+        added->m_Id = id++;
+        added->m_Description = QLatin1String(type);
+    }
+    auto post = [&](WORD round, BOOL income, WORD type, std::int32_t amount, const char* comment) {
+        auto* posting = shown.m_AccountPostings.Emplace<CAccountItem>(type, income);
+        posting->m_Round = round;
+        posting->m_Amount = amount;
+        posting->m_Comment = QLatin1String(comment);
+    };
+    for (WORD round = 1; round <= 12; ++round) {
+        post(round, TRUE, 0, 125000 + round * 250, "Subs from all fifty teams");
+        if (round % 4 == 1) post(round, TRUE, 1, 1234567, "Sponsorship from Eastbridge Lanes");
+        if (round % 6 == 0) post(round, TRUE, 2, 4550, "");
+        post(round, FALSE, 0, 187500, "Lane hire for the night");
+        if (round % 5 == 0) post(round, FALSE, 1, 98765, "Trophies for the half season");
+    }
+}
+
+// The accounts of the big house league with a season's postings at 48 and 72 points, every font of the league
+// in one face: every page's ink within the margins and clear of its neighbours, and every posting's amount
+// printed once over the pages.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesPostedAccountsStayOnThePaperAboveTwentyFourPoints) {
+    OpenHouseLeague();
+    PostASeasonsAccounts(doc);
+    QStringList amounts;
+    for (const CAccountItem* posting : doc.m_AccountPostings) amounts << FormatMoney(posting->m_Amount);
+    const LargeSizeCase cases[] = {{"Liberation Sans", 48, "accounts"},
+                                   {"Liberation Mono", 48, "accounts"},
+                                   {"Liberation Sans", 72, "accounts"},
+                                   {"C059", 72, "accounts"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name = SetCaseFonts(at);
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(router.Dispatch(ID_VIEW_ACCOUNTS));
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-accounts"));
+        QStringList texts;
+        for (const QString& text : EveryText()) texts << text.trimmed();
+        for (const QString& amount : amounts)
+            if (texts.count(amount) < amounts.count(amount))
+                faults << name + QStringLiteral(": \"%1\" printed %2 times of %3")
+                                     .arg(amount)
+                                     .arg(texts.count(amount))
+                                     .arg(amounts.count(amount));
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 }  // namespace
 
 // The bowlers' high-score table of the big house league at 72 points, a column a block, where a block's eight rows
@@ -914,8 +1010,10 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesAwardsStayOnThePaperAtTheLargestSizes) 
 }
 
 // The fixture list of the big house league at 24 points, where a round's list is taller than a page: each
-// round breaks once and carries its rest on to the next page, and the lay-out ends (a rest shown whole again
-// broke off the same rest on every page, without end).
+// round breaks where a page ends and carries its rest on to the next page, and the lay-out ends (a rest shown
+// whole again broke off the same rest on every page, without end). In a typewriter face at this size one match a
+// line leaves some names too little room for the letters that tell their teams apart, so each match takes a line
+// a team, and a round runs over three pages.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesFixtureListBreaksEachRoundOnceAtTwentyFourPoints) {
     OpenHouseLeague();
     SetEveryFont("Liberation Mono", 24, false);
@@ -930,11 +1028,12 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixtureListBreaksEachRoundOnceAtTwentyF
     }
     view.ShowDisplay(DisplayMode::Fixtures);
     (void)PageTexts(1);
-    EXPECT_EQ(view.m_PageCount, 2 * kRounds);
+    constexpr int kPagesARound = 3;
+    EXPECT_EQ(view.m_PageCount, kPagesARound * kRounds);
     int parts = 0;
     for (const CRepItem* item : items) parts += dynamic_cast<const CRepItem_FixWeek*>(item) ? 1 : 0;
-    EXPECT_EQ(parts, 2 * kRounds);
-    // Every match of a round drawn once over its two pages: both teams' lanes, one text each.
+    EXPECT_EQ(parts, kPagesARound * kRounds);
+    // Every match of a round drawn once over its pages: both teams' lanes, one text each.
     static const QRegularExpression lane(QStringLiteral("^\\d+$"));
     int lanes = 0;
     for (const QString& text : EveryText()) lanes += lane.match(text).hasMatch() ? 1 : 0;
@@ -994,11 +1093,7 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHeadingsAndLayoutItemsStayClearAboveTwe
             doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
             view.ShowDisplay(DisplayMode::CurrentReport);
         }
-        QStringList found = CheckEveryPage(name, TextRule{}, QStringLiteral("house-clear"));
-        // The floating substitutes' table itself still runs past the right edge at 48 points: only its title is
-        // checked here.
-        if (table == QLatin1String("floaters")) found = found.filter(QStringLiteral("\"Floating"));
-        faults << found;
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-clear"));
     }
     EXPECT_TRUE(NoFaults(faults));
 }
@@ -1057,6 +1152,34 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartAtTwentyEight
     SetEveryFont("Liberation Mono", 28, false);
     ShowAlone<CRepItem_FixWeek>(QStringLiteral("fixtures Liberation Mono 28"));
     EXPECT_TRUE(NoFaults(NotPrintedOnce(QStringLiteral("fixtures Liberation Mono 28"), EveryText(), TeamNames())));
+}
+
+// The week's fixtures and a team's fixtures of the big house league from 36 points, where one match a line left
+// each name too little room for the letters that tell its team apart and the five teams of a pub printed alike
+// ("Crown…", "R…"): each match now takes a line a team, every name keeping those letters, every page within the
+// margins, and every team printed once in the week's list.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartFromThirtySixPoints) {
+    OpenHouseLeague();
+    checkTeamsAlike = true;
+    const LargeSizeCase cases[] = {{"Liberation Sans", 36, "fixtures"},
+                                   {"Liberation Mono", 36, "fixtures"},
+                                   {"Liberation Sans", 48, "fixtures"},
+                                   {"C059", 48, "fixtures"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name = SetCaseFonts(at);
+        SCOPED_TRACE(name.toStdString());
+        ShowAlone<CRepItem_FixWeek>(name);
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-fixtures"));
+        faults << NotPrintedOnce(name, EveryText(), TeamNames());
+        // A team's fixtures over the season likewise.
+        ShowEveryDisplay([](const QString& display) { return display == QLatin1String("fixtures by team"); },
+                         [&](const QString& display, const CRepForm*) {
+                             faults << CheckEveryPage(name + QStringLiteral(" ") + display, TextRule{},
+                                                      QStringLiteral("house-fixtures"));
+                         });
+    }
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // The week's fixtures of the big house league in a face tall for its size (C059 48), where the last match of a

@@ -12,6 +12,7 @@ constexpr int kTreasurerChoice = 4;
 constexpr int kPlayerSheetChoice = 5;
 constexpr int kCaptainsChoice = 9;
 constexpr int kFixturesByRoundChoice = 10;
+constexpr int kFixturesByTeamChoice = 11;
 constexpr int kVenueHighScoresChoice = 16;
 constexpr int kRecapSheetsChoice = 20;
 constexpr int kPlayerListEveryColumnChoice = 21;

@@ -148,6 +148,7 @@ const std::vector<Display>& Displays() {
                                                {kPlayerSheetChoice, ID_PLAYER_DISPLAY},
                                                {kCaptainsChoice, ID_TEAM_CAPTAINS_LIST},
                                                {kFixturesByRoundChoice, ID_FIXTURES_BY_ROUND},
+                                               {kFixturesByTeamChoice, ID_FIXTURES_BY_TEAM},
                                                {kVenueHighScoresChoice, ID_VENUES_DISPLAY_REPORT},
                                                {kRecapSheetsChoice, ID_FIXTURES_RECAP_SHEETS},
                                                {kPlayerListEveryColumnChoice, ID_VIEW_PLAYER_LIST},

@@ -13,12 +13,15 @@
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/ScoreGraph.h"
+#include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_AccTotHead1.h"
 #include "reports/lists/CRepItem_AccTotHead2.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_Captains.h"
+#include "reports/lists/CRepItem_FixTeam.h"
 #include "reports/lists/CRepItem_FixWeek.h"
+#include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/CRepItem_Treas2.h"
 #include "reports/lists/CRepItem_Treas3.h"
@@ -68,8 +71,14 @@ const std::string kSummaryGamesOverLines = "a results summary's games over more 
 const std::string kStandingsFigureLines = "the old-style standings' figures on three lines or more below the names";
 const std::string kAnalysisBroken = "the round analysis broken between its lines and carried on past a page";
 const std::string kFixturesLanesApart = "a round's two lanes set a word space apart, wider than their fixed gap";
+const std::string kFixturesTeamALine = "a round's matches a team a line, one a line leaving a name too little room";
+const std::string kTeamFixturesTeamALine = "a team's fixture a team a line, below its round and date";
 const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
 const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
+const std::string kAccountsPostingALineEach = "an accounts posting's description, comment and amount a line each";
+const std::string kAccountsTotalALineEach = "an accounts sub-total and its two totals a line each";
+const std::string kAccountsTotalCarriedOn = "an accounts total taller than a page carried on past it";
+const std::string kFloatersValuesStacked = "the floating substitutes' figures below the name, a line each";
 
 const std::string kAccountsHeadingALine =
     "an accounts heading on a line of its own above the amounts' headings, where beside them it would be cut to "
@@ -189,8 +198,8 @@ void NoteResultSummary(const CRepItem_ResultSummary& summary, std::set<std::stri
 }
 
 // The accounts' headings that give way to the text after them, condensed or cut ("Comment" before
-// "Income"), and a balance that, wider than the line, lost the blanks padding its amount to its width
-// ("Balance C/F 0.00" for "Balance C/F        0.00").
+// "Income"), a balance that, wider than the line, lost the blanks padding its amount to its width
+// ("Balance C/F 0.00" for "Balance C/F        0.00"), and the rows put a line each and broken over a page.
 void NoteAccounts(const CRepItem& item, const RecordingDc& dc, std::set<std::string>& reached) {
     static const QString kHeadings[] = {QStringLiteral("Item"), QStringLiteral("Comment"),
                                         QStringLiteral("Total Items to Date"), QStringLiteral("Sub Total")};
@@ -202,6 +211,12 @@ void NoteAccounts(const CRepItem& item, const RecordingDc& dc, std::set<std::str
     const bool accounts = dynamic_cast<const CRepItem_AccTotHead1*>(&item) ||
                           dynamic_cast<const CRepItem_AccTotHead2*>(&item) ||
                           dynamic_cast<const CRepItem_AccTot*>(&item);
+    if (const auto* posting = dynamic_cast<const CRepItem_AccItem*>(&item); posting && posting->DrewALineEach())
+        reached.insert(kAccountsPostingALineEach);
+    if (const auto* total = dynamic_cast<const CRepItem_AccTot*>(&item)) {
+        if (total->DrewALineEach()) reached.insert(kAccountsTotalALineEach);
+        if (total->CarriesLinesOn()) reached.insert(kAccountsTotalCarriedOn);
+    }
     if (!accounts) return;
     std::set<int> headingRows;
     std::set<int> incomeRows;
@@ -326,10 +341,12 @@ std::vector<std::string> Forms() {
                                       kAnalysisTitleCondensed,  kAnalysisTitleCut,     kResultsTitleNoTime,
                                       kResultsTitleNoDate,      kResultsTitleCut,      kCardForenameCut};
     for (int way = 1; way <= kCloseUpWays; ++way) forms.push_back(CloseUp(way));
-    forms.insert(forms.end(),
-                 {kSummaryHighALine, kSummaryHighALineCarriedOn, kSummaryAverageCondensed, kSummaryAverageCut,
-                  kSummaryMatchCarriedOn, kSummaryGamesOverLines, kStandingsFigureLines, kAnalysisBroken,
-                  kFixturesLanesApart, kAccountsHeadingGivesWay, kAccountsBalanceUnpadded});
+    forms.insert(
+        forms.end(),
+        {kSummaryHighALine, kSummaryHighALineCarriedOn, kSummaryAverageCondensed, kSummaryAverageCut,
+         kSummaryMatchCarriedOn, kSummaryGamesOverLines, kStandingsFigureLines, kAnalysisBroken, kFixturesLanesApart,
+         kFixturesTeamALine, kTeamFixturesTeamALine, kAccountsHeadingGivesWay, kAccountsBalanceUnpadded,
+         kAccountsPostingALineEach, kAccountsTotalALineEach, kAccountsTotalCarriedOn, kFloatersValuesStacked});
     forms.insert(forms.end(), {kRoundTableFixed, kRoundTableFlowed, kRoundTableFlowedCut, kSheetValueBelowLabel,
                                kSheetDetailsCarriedOn, kSheetBoxCarriedOn, kSheetRowSplit});
     for (int lines = 1; lines <= kRoundTableMostLines; ++lines) forms.push_back(RoundTablePacked(lines));
@@ -348,7 +365,13 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (item.m_Generated)
             reached.insert(doc.m_DisplayMode == DisplayMode::Fixtures ? kFixtureListCarriedOn : kFixturesCarriedOn);
         if (fixtures->DrewLanesSetApart()) reached.insert(kFixturesLanesApart);
+        if (fixtures->DrewATeamALine()) reached.insert(kFixturesTeamALine);
     }
+    if (const auto* line = dynamic_cast<const CRepItem_FixTeam*>(&item); line && line->DrewATeamALine())
+        reached.insert(kTeamFixturesTeamALine);
+    if (const auto* floaters = dynamic_cast<const CRepItem_Floaters*>(&item);
+        floaters && floaters->DrewEveryValueStacked())
+        reached.insert(kFloatersValuesStacked);
     if (const auto* standings = dynamic_cast<const CRepItem_Standings*>(&item)) {
         if (!item.m_Generated && standings->m_RowsApart) reached.insert(kStandingsBroken);
         if (*standings->m_RowCarriesCaptions) reached.insert(kStandingsCaptions);

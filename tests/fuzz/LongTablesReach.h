@@ -17,20 +17,21 @@ class RecordingDc;
 // as many lines as they need), the round analysis title condensed and cut and its lines broken over a page,
 // the results title without its time, without its date and cut, the results summary's match high on a line
 // of its own (and so again where it is carried on past a page) and its average condensed and cut before its
-// figure, a round's lanes set a word space apart, the accounts' headings giving way and a balance without
-// the blanks that pad its amount, an awards list's award cut to its column and a player card's surname cut
-// beside the letters of the forename that tell the bowler apart; and a bowler's record sheet at a large
-// general detail font: its round table in each way it gives way (its fixed columns, packed on one line a row
-// and more, the opponents in what room is left, flowed over the lines its fields need, and flowed all the
-// same with a field cut to the paper), a detail's value on the line below its label, the details and the
-// score box carried on to later pages of the sheet, a row taller than a page split over pages and its captions
-// drawn smaller than their font where they would fill a page. And the ways the other tables give way at large
-// sizes: a treasurer's match with its amounts below the names, its sides one above the other and both; the
-// captains list two and one team across; an accounts heading on a line of its own and a balance parted
-// between its words; a collection line's due below its description; a team's name cut twice; a venue's high
-// scores carried on in the middle of a section; League Details' officers a row an item; a round analysis figure
-// on a line of its own; a results summary's figures split over two lines; a recap sheet's title condensed and
-// its time below the date, and its stacked figure columns squeezed.
+// figure, a round's lanes set a word space apart, a round's matches and a team's fixture a team a line, the accounts'
+// headings giving way, a balance without the blanks that pad its amount, a posting and a sub-total a line each and a
+// total carried on past a page, the floating substitutes' figures below the name a line each, an awards list's award
+// cut to its column and a player card's surname cut beside the letters of the forename that tell the bowler apart; and
+// a bowler's record sheet at a large general detail font: its round table in each way it gives way (its fixed columns,
+// packed on one line a row and more, the opponents in what room is left, flowed over the lines its fields need, and
+// flowed all the same with a field cut to the paper), a detail's value on the line below its label, the details and the
+// score box carried on to later pages of the sheet, a row taller than a page split over pages and its captions drawn
+// smaller than their font where they would fill a page. And the ways the other tables give way at large sizes: a
+// treasurer's match with its amounts below the names, its sides one above the other and both; the captains list two
+// and one team across; an accounts heading on a line of its own and a balance parted between its words; a collection
+// line's due below its description; a team's name cut twice; a venue's high scores carried on in the middle of a
+// section; League Details' officers a row an item; a round analysis figure on a line of its own; a results summary's
+// figures split over two lines; a recap sheet's title condensed and its time below the date, and its stacked figure
+// columns squeezed.
 namespace long_tables {
 
 // Every form above, as it is named where reached or not.

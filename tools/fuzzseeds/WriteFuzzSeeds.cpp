@@ -37,6 +37,8 @@
 #include "app/RecentFileList.h"
 #include "displays/Displays.h"
 #include "document/CQuorvelDoc.h"
+#include "league/CAccountItem.h"
+#include "league/CAccountItemType.h"
 #include "league/CFixture.h"
 #include "league/CFontData.h"
 #include "league/CPaymentItem.h"
@@ -944,15 +946,62 @@ void SummaryMatchPastAPage(CQuorvelDoc& doc) {
                                         [](CRepItem_ResultSummary& summary, int) { summary.m_HandicapPoints = TRUE; });
 }
 
+// The floating substitutes at the largest size, where their figures cannot stand across the page: every figure
+// below the name, a line each.
+void FloatersAtTheLargestSize(CQuorvelDoc& doc) {
+    EveryFontInTypewriter(doc, kLargestPoints);
+    doc.m_pCurrentReport = nullptr;
+    doc.m_ReportForms.RemoveAll();
+    AddLayoutOf<CRepItem_Floaters>(doc, "Floating substitutes", [](CRepItem_Floaters&, int) {});
+}
+
 // Every report font in a typewriter face at the size at which the accounts' headings give way to the text
 // after them (condensed, cut) and a balance, wider than its line, loses the blanks that pad its amount; a few
 // points larger most headings have no room left even for "…". Found by a sweep of sizes.
 constexpr int kAccountsGiveWayPoints = 48;
 
+// The week's fixtures and a team's fixtures at 48 points of six teams named after two pubs, three a pub, alike but
+// for a word in their middle: one match a line leaves no name the letters that tell its team apart, and each
+// match takes a line a team.
+constexpr int kTeamALinePoints = 48;
+void FixturesATeamALine(CQuorvelDoc& doc) {
+    EveryFontInTypewriter(doc, kTeamALinePoints);
+    const char* const pubs[] = {"Crown & Anchor", "Royal Oak"};
+    const char* const teams[] = {"Strikers", "Stars", "Kingpins"};
+    int t = 0;
+    for (CTeam* team : doc.m_Teams) {
+        team->m_Name =
+            QStringLiteral("%1 %2 Tenpin Club").arg(QLatin1String(pubs[t / 3 % 2]), QLatin1String(teams[t % 3]));
+        ++t;
+    }
+    doc.m_pCurrentReport = nullptr;
+    doc.m_ReportForms.RemoveAll();
+    AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
+}
+
+// Every report font in a typewriter face at the largest size, and a few rounds' postings with comments: each
+// posting's description, comment and amount a line each, and each round's sub-total and its totals a line
+// each, the total taller than a page's room and carried on to the next.
+void AccountsPostedAtTheLargestSize(CQuorvelDoc& doc) {
+    EveryFontInTypewriter(doc, kLargestPoints);
+    auto* subs = doc.m_IncomeItemTypes.Emplace<CAccountItemType>();
+    subs->m_Description = QStringLiteral("Subs");
+    auto* hire = doc.m_ExpenseItemTypes.Emplace<CAccountItemType>();
+    hire->m_Description = QStringLiteral("Lane hire");
+    for (WORD round = 1; round <= 2; ++round) {
+        for (const BOOL income : {TRUE, FALSE}) {
+            auto* posting = doc.m_AccountPostings.Emplace<CAccountItem>(WORD{0}, income);
+            posting->m_Round = round;
+            posting->m_Amount = income ? 1234567 : 187500;
+            posting->m_Comment = income ? QStringLiteral("Subs from every team") : QStringLiteral("For the night");
+        }
+    }
+}
+
 // The fifty-team league at 24 points behind every report layout and behind the fixture list by round; the
 // host league behind its layouts with the tables that give way and the roster block past a page; the cards
 // of two bowlers whose names cut alike, at 24 points; the record sheets at large general fonts; the tables
-// that give way only near the largest size, and the accounts giving way.
+// that give way only near the largest size, and the accounts giving way, with postings at the largest size too.
 void WriteLongTableSeeds(const QString& folder) {
     constexpr int kLongTablePoints = 24;
     const char layouts = static_cast<char>(kDisplayChoices - 1);
@@ -983,9 +1032,19 @@ void WriteLongTableSeeds(const QString& folder) {
     fourGames.games = 4;
     WriteSeed(folder, QStringLiteral("summary_match_past_a_page.tpb"),
               layouts + ShapedLeagueBytes(fourGames, SummaryMatchPastAPage));
+    SampleLeagueShape substitutes = sixTeams;
+    substitutes.unattached = 2;
+    WriteSeed(folder, QStringLiteral("floaters_at_the_largest_size.tpb"),
+              layouts + ShapedLeagueBytes(substitutes, FloatersAtTheLargestSize));
     WriteSeed(folder, QStringLiteral("accounts_at_%1_points.tpb").arg(kAccountsGiveWayPoints),
               static_cast<char>(kAccountsChoice) +
                   HostLeagueBytesWith([](CQuorvelDoc& doc) { EveryFontInTypewriter(doc, kAccountsGiveWayPoints); }));
+    const QByteArray teamALine = ShapedLeagueBytes(sixTeams, FixturesATeamALine);
+    WriteSeed(folder, QStringLiteral("fixtures_a_team_a_line.tpb"), layouts + teamALine);
+    WriteSeed(folder, QStringLiteral("team_fixtures_a_team_a_line.tpb"),
+              static_cast<char>(kFixturesByTeamChoice) + teamALine);
+    WriteSeed(folder, QStringLiteral("accounts_posted_at_the_largest_size.tpb"),
+              static_cast<char>(kAccountsChoice) + HostLeagueBytesWith(AccountsPostedAtTheLargestSize));
 }
 
 // The teams of one pub, their names alike up to their last word ("Crown & Anchor Strikers"): where a name has
@@ -1021,9 +1080,10 @@ void TeamsAlikeWithPayments(CQuorvelDoc& doc) {
 // they are to be found again so. The treasurer's sheet of teams alike (TeamsAlikeWithPayments) puts each
 // amount below its team's name from 20 to 28 points, its sides one above the other from 32 to 44, both from
 // 48 (a collection line's due below its description at all of them); the captains list stands two teams
-// across to 28, one from 32. The week's fixtures of one pub's teams cut their names twice from 40 to 56.
+// across to 28, one from 32. The week's fixtures of one pub's teams print a team a line where one a line would
+// not tell them apart, and cut their names twice only where even a line of their own cannot (from 96).
 constexpr int kTreasurerWayPoints[] = {24, 40, 64};
-constexpr int kFixturesCutTwicePoints = 48;
+constexpr int kFixturesCutTwicePoints = 96;
 // League Details' officers run on a row an item from 56 points in the layout's heading font; the accounts'
 // balance, wider than the line even condensed, parts between its words only past the chooser's 72 (the sweep
 // found it at 96 and 120: the host league's amounts are short); a venue's high scores, in a face tall for its

@@ -96,3 +96,7 @@ int AccountsRowItem::HeightAboveDetail(ReportDc& dc, int rows) const {
     detail.m_TextHeight = -dc.GetTextMetrics().height;
     return (rows - 1) * RowHeight() + StepClearingCell(RowHeight(), m_Font.m_TextHeight, FontLeading(detail));
 }
+
+int AccountsRowItem::AmountAloneRight(ReportDc& dc, const QString& amount, int columnRight) {
+    return TextWidth(dc, amount.trimmed()) <= columnRight - kReportLeftEdge ? columnRight : kReportRightEdge;
+}

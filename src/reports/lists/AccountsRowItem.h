@@ -38,6 +38,9 @@ protected:
     // figures in the statement's detail font keeps a blank clear of the expenses column ending at
     // `expensesRight`, else as far left as it must stand to. The context keeps its font.
     int IncomeRight(ReportDc& dc, int stored, int expensesRight) const;
+    // Where an amount on a line of its own ends, in the selected font: at its column's right edge where it
+    // stands within the left margin so, else at the right margin.
+    static int AmountAloneRight(ReportDc& dc, const QString& amount, int columnRight);
 
 private:
     int m_FontSlot;

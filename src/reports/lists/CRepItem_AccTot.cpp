@@ -1,6 +1,7 @@
 #include "reports/lists/CRepItem_AccTot.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/RowBreak.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TextFitting.h"
 
@@ -136,29 +138,116 @@ std::vector<BalanceField> Balances(ReportDc& dc, const CRepItem_AccTot& total) {
 
 }  // namespace
 
+// The sub-total's line as it prints: "Sub Total" and the two totals at their columns; or a line each, where
+// "Sub Total" cannot keep its narrowest form before the income total or the two totals cannot stand a blank
+// apart, each total ending at its column where it stands within the margin so, else at the margin.
+struct CRepItem_AccTot::TotalsLayout {
+    bool aLineEach = false;
+    int incomeRight = 0;
+    int expensesRight = kExpensesRight;
+    int subTotalX = 0;
+    int subTotalRoom = 0;
+    int Lines() const { return aLineEach ? 3 : 1; }
+};
+
+CRepItem_AccTot::TotalsLayout CRepItem_AccTot::LayOutTotals(ReportDc& dc) const {
+    const int incomeRight = IncomeRight(dc, kIncomeRight, kExpensesRight);
+    const QString subTotal = QStringLiteral("Sub Total");
+    const QString income = FormatMoney(m_IncomeTotal, kTotalWidth).trimmed();
+    const QString expenses = FormatMoney(m_ExpenseTotal, kTotalWidth).trimmed();
+    const int blank = TextWidth(dc, QStringLiteral(" "));
+    auto onOneLine = [&]() -> std::optional<TotalsLayout> {
+        // "Sub Total" keeps a blank clear of the income total, moving left of its place where it must.
+        const int incomeLeft = incomeRight - TextWidth(dc, income);
+        const int subTotalEnd = incomeLeft - blank;
+        const int subTotalX = std::max(kReportLeftEdge, std::min(kSubTotalX, subTotalEnd - TextWidth(dc, subTotal)));
+        if (NarrowestWidth(dc, subTotal) > subTotalEnd - subTotalX ||
+            incomeRight > kExpensesRight - TextWidth(dc, expenses) - blank)
+            return std::nullopt;
+        return TotalsLayout{false, incomeRight, kExpensesRight, subTotalX, subTotalEnd - subTotalX};
+    };
+    auto aLineEach = [&] {
+        const int subTotalX =
+            std::max(kReportLeftEdge, std::min(kSubTotalX, kReportRightEdge - TextWidth(dc, subTotal)));
+        return TotalsLayout{true, AmountAloneRight(dc, income, incomeRight), kExpensesRight, subTotalX,
+                            kReportRightEdge - subTotalX};
+    };
+    return FirstFormThatHolds(onOneLine, aLineEach);
+}
+
+// Every text of the item with the line it stands on (from 0) and its top below the item's top: the sub-total's
+// lines a row apart, the balances' first line a text's height below the last of them and the rest a row apart.
+struct CRepItem_AccTot::PlacedText {
+    int line = 0;
+    int top = 0;
+    int x = 0;
+    QString text;
+    COLORREF colour = kBlack;
+    bool rightAligned = false;
+    int room = 0;
+};
+
+std::vector<CRepItem_AccTot::PlacedText> CRepItem_AccTot::LayOutTexts(ReportDc& dc) const {
+    const TotalsLayout totals = LayOutTotals(dc);
+    const QString income = FormatMoney(m_IncomeTotal, kTotalWidth);
+    const QString expenses = FormatMoney(m_ExpenseTotal, kTotalWidth);
+    const int step = RowHeight();
+    const int lines = totals.Lines();
+    auto lineOf = [&](int k) { return totals.aLineEach ? k : 0; };
+    std::vector<PlacedText> texts;
+    texts.push_back(
+        {0, 0, totals.subTotalX, QStringLiteral("Sub Total"), kBlack, false, std::max(1, totals.subTotalRoom)});
+    texts.push_back({lineOf(1), lineOf(1) * step, totals.incomeRight, totals.aLineEach ? income.trimmed() : income,
+                     RedWhenNegative(m_IncomeTotal), true, 0});
+    texts.push_back({lineOf(2), lineOf(2) * step, totals.expensesRight,
+                     totals.aLineEach ? expenses.trimmed() : expenses, m_IncomeTotal < 0 ? kBlack : kRed, true, 0});
+    const int below = (lines - 1) * step - dc.GetTextMetrics().height;
+    for (const BalanceField& field : Balances(dc, *this))
+        texts.push_back({lines + field.line, below + field.line * step, field.x, field.text, field.colour, false,
+                         kReportRightEdge - field.x});
+    return texts;
+}
+
+int CRepItem_AccTot::LineCount(const std::vector<PlacedText>& texts) {
+    return texts.back().line + 1;
+}
+
 int CRepItem_AccTot::GetHeight(ReportDc& dc) {
     EnsureFont(dc);
     KeepFontAndColour keep(dc);
     SelectFont(dc);
-    const std::vector<BalanceField> balances = Balances(dc, *this);
-    return (2 + balances.back().line) * RowHeight();
+    const int lines = LineCount(LayOutTexts(dc));
+    return (m_Lines->end.value_or(lines) - m_Lines->first) * RowHeight();
+}
+
+std::unique_ptr<CRepItem> CRepItem_AccTot::BreakOff(ReportDc& dc, int room) {
+    EnsureFont(dc);
+    KeepFontAndColour keep(dc);
+    SelectFont(dc);
+    const int lines = LineCount(LayOutTexts(dc));
+    const std::optional<int> fits = RowsThatFit(*m_Lines, m_Lines->end.value_or(lines), room,
+                                                [&](int first, int end) { return (end - first) * RowHeight(); });
+    if (!fits) return nullptr;
+    return CarryRowsOn(*this, *fits, [](CRepItem_AccTot& item) -> RowRange& { return *item.m_Lines; });
 }
 
 void CRepItem_AccTot::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     EnsureFont(dc);
-    const int incomeRight = IncomeRight(dc, kIncomeRight, kExpensesRight);
     SelectFont(dc);
-    const QString income = FormatMoney(m_IncomeTotal, kTotalWidth);
-    // "Sub Total" keeps a blank clear of the income total, moving left of its place where it must.
-    const QString subTotal = QStringLiteral("Sub Total");
-    const int subTotalEnd = incomeRight - TextWidth(dc, income.trimmed()) - TextWidth(dc, QStringLiteral(" "));
-    const int subTotalX = std::max(kReportLeftEdge, std::min(kSubTotalX, subTotalEnd - TextWidth(dc, subTotal)));
-    DrawAt(dc, subTotalX, m_Y, subTotal, kBlack, false, std::max(1, subTotalEnd - subTotalX));
-    DrawAt(dc, incomeRight, m_Y, income, RedWhenNegative(m_IncomeTotal), true);
-    DrawAt(dc, kExpensesRight, m_Y, FormatMoney(m_ExpenseTotal, kTotalWidth), m_IncomeTotal < 0 ? kBlack : kRed, true);
-
-    const int y = m_Y - dc.GetTextMetrics().height;
-    for (const BalanceField& field : Balances(dc, *this))
-        DrawAt(dc, field.x, y + field.line * RowHeight(), field.text, field.colour, false, kReportRightEdge - field.x);
+    *m_DrewALineEach = LayOutTotals(dc).aLineEach;
+    const std::vector<PlacedText> texts = LayOutTexts(dc);
+    // A part a page broke draws its own lines, its first at its top.
+    const int first = m_Lines->first;
+    const int end = m_Lines->end.value_or(LineCount(texts));
+    int firstTop = 0;
+    for (const PlacedText& placed : texts)
+        if (placed.line == first) {
+            firstTop = placed.top;
+            break;
+        }
+    for (const PlacedText& placed : texts)
+        if (placed.line >= first && placed.line < end)
+            DrawAt(dc, placed.x, m_Y + placed.top - firstTop, placed.text, placed.colour, placed.rightAligned,
+                   placed.room);
 }

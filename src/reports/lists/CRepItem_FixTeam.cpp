@@ -2,7 +2,9 @@
 
 #include <QRect>
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <utility>
 
 #include "league/CFixture.h"
 #include "league/CTeam.h"
@@ -58,6 +60,11 @@ QString PositionRoundText(const CFixture& fixture) {
 // the match, the venue beside them (or on a row of its own under them where they leave it too little).
 struct CRepItem_FixTeam::LineLayout {
     QString when;
+    // A team a line, below the round and date: each name from two word spaces after the wider of the lanes (or
+    // the "v" the second team's line opens with where the lanes are left out), ending at laneEnd, with the rest of
+    // the line.
+    bool teamALine = false;
+    int laneEnd = 0;
     int whenRoom = 0;  // 0: the round and date whole
     int matchRow = 0;  // rows of the detail font above the match
     std::optional<FittedText> venue;
@@ -177,7 +184,7 @@ CRepItem_FixTeam::LineLayout CRepItem_FixTeam::LayOut(ReportDc& dc) const {
     layout.nameGap = middle + blank * 2 / 3 <= kNameGap ? kNameGap : middle + blank;
     const std::optional<QString> venue = VenueNameOf(shown, fixture);
     // The round and date beside the match where its names keep the forms that tell their teams apart; else
-    // above it, the more giving form, which always prints.
+    // above it; else above it with a team a line below, the most giving form, which always prints.
     auto placed = [&](bool whenAbove) {
         LineLayout line = layout;
         PlaceTexts(dc, whenAbove, venue, line);
@@ -188,7 +195,24 @@ CRepItem_FixTeam::LineLayout CRepItem_FixTeam::LayOut(ReportDc& dc) const {
         if (!Holds(dc, line)) return std::nullopt;
         return line;
     };
-    layout = FirstFormThatHolds(beside, [&] { return placed(true); });
+    auto above = [&]() -> std::optional<LineLayout> {
+        LineLayout line = placed(true);
+        if (!Holds(dc, line)) return std::nullopt;
+        return line;
+    };
+    auto teamALine = [&] {
+        LineLayout line = placed(true);
+        int lanes = dc.GetTextExtent(QStringLiteral("v")).width();
+        for (const QString& text : {line.laneA, line.laneB}) lanes = std::max(lanes, dc.GetTextExtent(text).width());
+        line.teamALine = true;
+        line.laneEnd = kReportLeftEdge + lanes;
+        line.nameGap = 2 * blank;
+        line.roomA = kReportRightEdge - line.laneEnd - line.nameGap;
+        line.roomB = line.roomA;
+        line.positionRoom = kReportContentWidth;
+        return line;
+    };
+    layout = FirstFormThatHolds(beside, above, teamALine);
     if (fixture.m_PositionRound) {
         use(m_HeaderFont);
         layout.positionRound = FitText(dc, PositionRoundText(fixture), layout.positionRoom);
@@ -210,7 +234,34 @@ int CRepItem_FixTeam::GetHeight(ReportDc& dc) {
                                StepBelowFont(ReportLineStep(kRowPercent, m_HeaderFont), m_HeaderFont));
     if (!m_Shown || !m_pFixture) return match;
     const LineLayout& layout = m_Layout.Keep(LayOut(dc));
-    return layout.matchRow * ReportLineStep(kRowPercent, m_DetailFont) + match;
+    const int secondTeam = layout.teamALine ? LineHeight(m_DetailFont, m_HeaderFont) : 0;
+    return layout.matchRow * ReportLineStep(kRowPercent, m_DetailFont) + secondTeam + match;
+}
+
+void CRepItem_FixTeam::DrawTeamALine(ReportDc& dc, const LineLayout& layout, int y) const {
+    const ShownLeague& shown = *m_Shown;
+    const CFixture& fixture = *m_pFixture;
+    auto use = [&dc](const CFontData& font) { SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage); };
+    const int height = LineHeight(m_DetailFont, m_HeaderFont);
+    if (fixture.m_PositionRound) {
+        use(m_HeaderFont);
+        DrawFitted(dc, kReportLeftEdge, y, layout.positionRound);
+        return;
+    }
+    const int nameX = layout.laneEnd + layout.nameGap;
+    const std::array<std::pair<WORD, const FittedText*>, 2> sides = {
+        {{fixture.m_TeamA, &layout.nameA}, {fixture.m_TeamB, &layout.nameB}}};
+    const std::array<QString, 2> lanes = {layout.laneA, m_OmitLanes ? QStringLiteral("v") : layout.laneB};
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+        const auto& [number, name] = sides[side];
+        use(m_DetailFont);
+        DrawTextRightAligned(dc, layout.laneEnd, y, lanes[side]);
+        use(FontOfTeam(number));
+        DrawFitted(dc, nameX, y, *name);
+        if (CTeam* team = shown.FindTeam(number))
+            team->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + name->width, y + height)));
+        y += height;
+    }
 }
 
 void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
@@ -224,7 +275,10 @@ void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
     const int row = ReportLineStep(kRowPercent, m_DetailFont);
     const int y = m_Y + layout.matchRow * row;
     DrawTextClipped(dc, kReportLeftEdge, m_Y, layout.when, layout.whenRoom);
-    if (fixture.m_PositionRound) {
+    *m_TeamALine = layout.teamALine;
+    if (layout.teamALine) {
+        DrawTeamALine(dc, layout, y);
+    } else if (fixture.m_PositionRound) {
         use(m_HeaderFont);
         DrawFitted(dc, kMiddle - layout.positionRound.width / 2, y, layout.positionRound);
     } else {

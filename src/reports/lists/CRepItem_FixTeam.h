@@ -6,6 +6,7 @@
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
 #include "reports/KeptLayout.h"
+#include "reports/WorkedOut.h"
 
 class CFixture;
 
@@ -30,6 +31,11 @@ public:
     BOOL m_OmitTime = FALSE;
     int m_ByeMatchesBefore = 0;
 
+    // Whether the last drawing put the match a team a line, where beside its round and date or below them its
+    // names could not keep the letters that tell their teams apart; for what tells the line's forms apart from
+    // outside, never for drawing. Not stored.
+    bool DrewATeamALine() const { return *m_TeamALine; }
+
 private:
     struct LineLayout;
 
@@ -38,7 +44,10 @@ private:
     LineLayout LayOut(ReportDc& dc) const;
     void PlaceTexts(ReportDc& dc, bool whenAbove, const std::optional<QString>& venue, LineLayout& layout) const;
     bool Holds(ReportDc& dc, const LineLayout& layout) const;
+    // The match a team a line below its round and date, from y.
+    void DrawTeamALine(ReportDc& dc, const LineLayout& layout, int y) const;
 
     // The line the last measure worked out, for the drawing after it.
     KeptLayout<LineLayout> m_Layout;
+    WorkedOut<bool> m_TeamALine;
 };

@@ -289,9 +289,31 @@ void CRepItem_FixWeek::LayOutOneColumn(ReportDc& dc, std::vector<PlacedMatch>& m
     }
 }
 
+// A team a line: each match on lines of its own, the first team's opening with its lane and the second's with
+// its own (with "v" where the lanes are left out), the lanes ending at the widest of them and each name two word
+// spaces after it with the rest of the line; with split sessions, each match's date on a line above it.
+void CRepItem_FixWeek::LayOutTeamALine(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch,
+                                       RoundLayout& layout) const {
+    const int space = TextWidth(dc, QStringLiteral(" "));
+    int lanes = TextWidth(dc, QStringLiteral("v"));
+    for (const PlacedMatch& match : matches)
+        for (const QString& lane : {match.laneA, match.laneB}) lanes = std::max(lanes, TextWidth(dc, lane));
+    layout.teamALine = true;
+    layout.dated = datePerMatch;
+    layout.laneEnd = kReportLeftEdge + lanes;
+    layout.nameGap = std::max(kLaneToName, 2 * space);
+    const int room = kReportRightEdge - layout.laneEnd - layout.nameGap;
+    const QString format = DateFormat(m_OmitTime);
+    for (PlacedMatch& match : matches) {
+        if (datePerMatch) match.date = match.fixture->m_DateDue.Format(format);
+        match.rooms = {room, room};
+    }
+}
+
 // The round's matches laid out in the first of its ways in which every name keeps the form that tells its team
 // apart: as many columns to a line as the list is set to, then fewer down to two, every round alike, so that
-// the columns stand where the other rounds' do; else one column, which always prints. In columns the names
+// the columns stand where the other rounds' do; then one column, every team of the league keeping that form
+// beside its lanes; else a team a line, which always prints. In columns the names
 // come as close to the lanes as the widest lane number allows: the two lanes stand two word spaces apart,
 // and a name two word spaces from its lane, a word space more than a name's own.
 void CRepItem_FixWeek::LayOutMatches(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, bool datePerMatch,
@@ -303,16 +325,32 @@ void CRepItem_FixWeek::LayOutMatches(ReportDc& dc, std::vector<PlacedMatch>& mat
     struct Way {
         int across = 1;
         std::array<int, kMaxColumns> centres{};
+        bool teamALine = false;
     };
     std::vector<Way> ways;
     for (int across = columns; across >= 2; --across)
         ways.push_back({across, ColumnCentres(WidestNamesByColumn(dc, *m_Shown, across), across, nameGap, columnGap)});
     ways.push_back({});
+    ways.push_back({1, {}, true});
     ToldRooms told(dc, *m_Shown);
+    // One column holds where every team of the league keeps its told-apart form in the room either side of the
+    // lanes leaves it.
+    const auto oneColumnHolds = [&] {
+        std::vector<PlacedMatch> placed = matches;
+        RoundLayout one = layout;
+        LayOutOneColumn(dc, placed, datePerMatch, one);
+        if (placed.empty()) return true;
+        const int room = std::min(placed.front().rooms.first, placed.front().rooms.second);
+        return std::all_of(m_Shown->m_Fixtures.begin(), m_Shown->m_Fixtures.end(), [&](const CFixture* fixture) {
+            return !Listed(*fixture) || (told(fixture->m_TeamA) <= room && told(fixture->m_TeamB) <= room);
+        });
+    };
     const Way way = FirstWayThatHolds(ways, [&](const Way& tried) {
+        if (tried.across == 1) return oneColumnHolds();
         return EveryRoundHolds(*m_Shown, tried.centres, tried.across, nameGap, columnGap, told);
     });
     layout.across = way.across;
+    if (way.teamALine) return LayOutTeamALine(dc, matches, datePerMatch, layout);
     if (way.across == 1) return LayOutOneColumn(dc, matches, datePerMatch, layout);
     layout.laneGap = laneGap;
     layout.nameGap = nameGap;
@@ -420,9 +458,10 @@ int CRepItem_FixWeek::LineCount(const RoundLayout& layout) const {
 int CRepItem_FixWeek::PartHeight(const RoundLayout& layout, int first, int end) const {
     const int heading = ReportLineStep(kRowPercent, m_HeaderFont) * (layout.venueBelow ? 2 : 1);
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
+    const int lines = (end - first) * layout.MatchLines();
     // The last line ends below the cell of a face tall for its size, so that its letters keep above what
     // follows, the page's foot included.
-    return heading + (end > first ? (end - first - 1) * line + StepBelowFont(line, m_DetailFont) : 0);
+    return heading + (end > first ? (lines - 1) * line + StepBelowFont(line, m_DetailFont) : 0);
 }
 
 std::optional<int> CRepItem_FixWeek::KeptHeight() const {
@@ -459,9 +498,14 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     const int first = m_Lines->first;
     const int end = m_Lines->end.value_or(static_cast<int>(layout.matches.size()));
     *m_LanesSetApart = layout.across == 1 && !m_OmitLanes && layout.laneGap > kLaneGap;
+    *m_TeamALine = layout.teamALine;
     for (const PlacedMatch& match : layout.matches) {
         if (match.line < first || match.line >= end) continue;
-        const int y = top + (match.line - first) * line;
+        const int y = top + (match.line - first) * layout.MatchLines() * line;
+        if (layout.teamALine) {
+            DrawTeamALine(dc, layout, match, y, line);
+            continue;
+        }
         const int c = match.centre;
         const int endA = c - layout.nameGap;
         const int startB = c + layout.nameGap;
@@ -477,6 +521,22 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
         RecordTeamRect(shown, match.fixture->m_TeamB, startB, startB + match.nameB.width, y, line);
         if (!match.date.isEmpty()) DrawTextClipped(dc, kReportLeftEdge, y, match.date);
     }
+}
+
+void CRepItem_FixWeek::DrawTeamALine(ReportDc& dc, const RoundLayout& layout, const PlacedMatch& match, int y,
+                                     int line) const {
+    if (!match.date.isEmpty()) {
+        DrawTextClipped(dc, kReportLeftEdge, y, match.date, kReportContentWidth);
+        y += line;
+    }
+    const int nameX = layout.laneEnd + layout.nameGap;
+    DrawTextRightAligned(dc, layout.laneEnd, y, match.laneA);
+    DrawFitted(dc, nameX, y, match.nameA);
+    RecordTeamRect(*m_Shown, match.fixture->m_TeamA, nameX, nameX + match.nameA.width, y, line);
+    y += line;
+    DrawTextRightAligned(dc, layout.laneEnd, y, m_OmitLanes ? QStringLiteral("v") : match.laneB);
+    DrawFitted(dc, nameX, y, match.nameB);
+    RecordTeamRect(*m_Shown, match.fixture->m_TeamB, nameX, nameX + match.nameB.width, y, line);
 }
 
 void CRepItem_FixWeek::WriteHTML(HtmlWriter& html) {

@@ -51,6 +51,9 @@ public:
     // Whether the last drawing set a line's two lanes further apart than their fixed gap, a word space apart
     // at a large size; for what tells the list's forms apart from outside, never for drawing. Not stored.
     bool DrewLanesSetApart() const { return *m_LanesSetApart; }
+    // Whether the last drawing put each match on lines of its own, a team a line, where not even one match a
+    // line left every name the form that tells its team apart; for the same, never for drawing. Not stored.
+    bool DrewATeamALine() const { return *m_TeamALine; }
 
     // Kind, page, spare byte, round, both fonts and both omit flags.
     void CopyFrom(const CRepItem_FixWeek& other);
@@ -90,7 +93,12 @@ private:
         bool venueBelow = false;  // the venue on a line of its own under the heading
         int nameGap = 0;          // from the lanes to the names
         int laneGap = 0;          // from the middle to each lane
+        bool teamALine = false;   // each match on lines of its own, a team a line
+        bool dated = false;       // a team a line, each match's date on a line above it
+        int laneEnd = 0;          // a team a line: where the lanes (or the "v") end, the names nameGap after
         std::vector<PlacedMatch> matches;
+        // The lines of the detail font one match (one row of the list) takes.
+        int MatchLines() const { return teamALine ? (dated ? 3 : 2) : 1; }
     };
 
     // The round's heading: its number, the first match's date and, for a position round, which one.
@@ -99,6 +107,8 @@ private:
     std::vector<PlacedMatch> ListedMatches(ShownLeague& shown) const;
     void LayOutHeading(ReportDc& dc, const CFixture& first, RoundLayout& layout) const;
     void LayOutOneColumn(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch, RoundLayout& layout) const;
+    void LayOutTeamALine(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch, RoundLayout& layout) const;
+    void DrawTeamALine(ReportDc& dc, const RoundLayout& layout, const PlacedMatch& match, int y, int line) const;
     int WidestMiddle(ReportDc& dc, const std::vector<PlacedMatch>& matches, int laneGap) const;
     void LayOutMatches(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, bool datePerMatch,
                        RoundLayout& layout) const;
@@ -116,6 +126,7 @@ private:
     // The list the last measure worked out, for the drawing after it.
     KeptLayout<RoundLayout> m_Layout;
     WorkedOut<bool> m_LanesSetApart;
+    WorkedOut<bool> m_TeamALine;
 };
 
 // A free date of the league's calendar between the rounds of a fixture list: "Free Date", the date and

@@ -104,25 +104,32 @@ constexpr int kPhones = 3;
 // name gives way, down to the least room a name keeps. Past that, each substitute's numbers take a line
 // of their own below the name (the figures then move right where the names need the room), or where the
 // three cannot share a line, a line each with its caption before it; two a line, a substitute whose number
-// cannot stand in the right half prints one a line.
+// cannot stand in the right half prints one a line. Where the figures themselves pass the right margin, every
+// figure and number takes a line of its own below the name, its caption before it, or above it where the two
+// cannot share the line.
 template <std::size_t N>
 struct Layout {
     std::array<Column, N> columns;
     bool phonesBelow = false;
-    bool phonesStacked = false;  // each number on a line of its own, its caption before it
-    bool oneAcross = false;      // two a line printed one a line
-    int phoneX = 0;              // where a stacked number starts
-    int nameRoom = 0;            // the room a name has before the first figure
+    bool phonesStacked = false;        // each number on a line of its own, its caption before it
+    bool figuresStacked = false;       // every figure and number so, the name alone on the row's first line
+    bool valuesBelowCaptions = false;  // stacked, each value on the line below its caption
+    bool oneAcross = false;            // two a line printed one a line
+    int phoneX = 0;                    // where a stacked value starts
+    int nameRoom = 0;                  // the room a name has before the first figure
     int RowLines() const { return phonesStacked ? 1 + kPhones : phonesBelow ? 2 : 1; }
-    // The lines one substitute's row takes: stacked, the name's and one for each number he has, as a number
-    // he has not is left out with its caption.
+    // Whether the value of column i stands on a line of its own below the name.
+    bool Stacked(std::size_t i) const { return i > 0 && (figuresStacked || (phonesStacked && columns[i].phone)); }
+    // The lines one substitute's row takes: stacked, the name's and one (two, each value below its caption) for
+    // each value he has, as a number he has not is left out with its caption.
     int LinesOf(const std::array<QString, N>& values) const {
-        if (!phonesStacked) return RowLines();
+        if (!phonesStacked && !figuresStacked) return RowLines();
         int lines = 1;
-        for (std::size_t i = 0; i < N; ++i) lines += columns[i].phone && !values[i].isEmpty() ? 1 : 0;
+        for (std::size_t i = 0; i < N; ++i)
+            lines += Stacked(i) && !values[i].isEmpty() ? (valuesBelowCaptions ? 2 : 1) : 0;
         return lines;
     }
-    int CaptionLines() const { return phonesBelow && !phonesStacked ? 2 : 1; }
+    int CaptionLines() const { return phonesBelow && !phonesStacked && !figuresStacked ? 2 : 1; }
 };
 
 // The substitutes the list shows, in their team's order.
@@ -169,18 +176,25 @@ std::array<int, N> ColumnWidths(ReportDc& dc, const CFontData& captions, const s
     return widths;
 }
 
+int WordSpace(ReportDc& dc) {
+    return TextWidth(dc, QStringLiteral(" ")) * 3 / 4;
+}
+
 // The figures' right edges, from the first to `last`, each moved right where the one before needs the room;
-// the first where the name's caption does.
+// the first where the name's caption does. Columns stand a word space apart at the least (three quarters of a
+// blank of the larger of the two fonts, as the letters' side bearings widen it), so that at a large size two
+// captions never read as one.
 template <std::size_t N>
 void SpreadFigures(ReportDc& dc, const CFontData& captions, std::array<Column, N>& columns,
                    const std::array<int, N>& widths, std::size_t last) {
     const ReportFont rowsFont = dc.Font();
+    int gap = std::max(kSlotGap, WordSpace(dc));
     SelectReportFont(dc, captions, captions.m_Height, kFontCreateFailedMessage);
     const int nameCaption = dc.GetTextExtent(QString::fromLatin1(columns[0].caption)).width();
+    gap = std::max(gap, WordSpace(dc));
     dc.SelectFont(rowsFont);
-    columns[1].x = std::max(columns[1].x, columns[0].x + nameCaption + kSlotGap + widths[1]);
-    for (std::size_t i = 2; i <= last; ++i)
-        columns[i].x = std::max(columns[i].x, columns[i - 1].x + kSlotGap + widths[i]);
+    columns[1].x = std::max(columns[1].x, columns[0].x + nameCaption + gap + widths[1]);
+    for (std::size_t i = 2; i <= last; ++i) columns[i].x = std::max(columns[i].x, columns[i - 1].x + gap + widths[i]);
 }
 
 // The room the name has before the first figure (the widest of the rows', three figures at least): the
@@ -210,10 +224,40 @@ bool NamesHoldBeside(ReportDc& dc, const ShownLeague& shown, const std::vector<C
     return widths[0] <= room || NamesHold(dc, shown, subs, rows, room);
 }
 
+// The most giving form: the name alone on its line, with the whole line, and every figure and number below it a
+// line each, its caption before it in the rows' font (selected), which draws it. The values start a blank after
+// the widest caption where the widest of them then ends within the margin; else each stands on the line below
+// its caption, ending at the margin.
+template <std::size_t N>
+Layout<N> EveryValueStacked(ReportDc& dc, const Layout<N>& base, const std::vector<std::array<QString, N>>& rows) {
+    Layout<N> layout = base;
+    layout.phonesBelow = false;
+    layout.phonesStacked = false;
+    layout.oneAcross = true;
+    layout.figuresStacked = true;
+    int caption = 0;
+    int value = 0;
+    for (std::size_t i = 1; i < N; ++i) {
+        caption = std::max(caption, TextWidth(dc, QString::fromLatin1(layout.columns[i].caption)));
+        for (const std::array<QString, N>& row : rows) value = std::max(value, TextWidth(dc, row[i]));
+    }
+    layout.phoneX = layout.columns[0].x + caption + kSlotGap;
+    layout.valuesBelowCaptions = layout.phoneX + value > kReportRightEdge;
+    layout.nameRoom = kReportRightEdge - layout.columns[0].x;
+    return layout;
+}
+
+// Whether the figures, from the first to `last`, end within the right margin where the layout puts them, `offset`
+// further right.
+template <std::size_t N>
+bool FiguresWithin(const Layout<N>& layout, std::size_t last, int offset = 0) {
+    return layout.columns[last].x + offset <= kReportRightEdge;
+}
+
 // The forms one substitute a line may print in, as the list would rather: the numbers beside the figures; on a
 // line of their own below the name; below the name a line each, its caption before it in the rows' font, which
-// draws it. Below the name, the figures stand where they are, else move right up to the margin where the names
-// need the room.
+// draws it; where the figures pass the margin even so, every value a line of its own below the name. Below the
+// name, the figures stand where they are, else move right up to the margin where the names need the room.
 class OnePerLineForms {
 public:
     OnePerLineForms(ReportDc& dc, const ShownLeague& shown, const CFontData& captions)
@@ -242,22 +286,28 @@ public:
         return WithFiguresShifted(m_BesideShift);
     }
 
-    // Where the three share a line inside the margins.
+    // Where the three share a line inside the margins, the figures within it too.
     std::optional<Layout<9>> NumbersBelow() {
         if (m_HomeLeft < kReportLeftEdge) return std::nullopt;
-        return Below();
+        Layout<9> layout = Below();
+        if (!FiguresWithin(layout, kFirstPhone - 1)) return std::nullopt;
+        return layout;
     }
 
-    // The most giving form, which always prints.
-    Layout<9> NumbersStacked() {
+    // Where the figures stand within the margin, and each number beside its caption.
+    std::optional<Layout<9>> NumbersStacked() {
         Layout<9> layout = Below();
         layout.phonesStacked = true;
         int caption = 0;
         for (std::size_t i = kFirstPhone; i < 9; ++i)
             caption = std::max(caption, m_Dc.GetTextExtent(QString::fromLatin1(layout.columns[i].caption)).width());
         layout.phoneX = layout.columns[0].x + caption + kSlotGap;
+        if (!FiguresWithin(layout, kFirstPhone - 1) || layout.phoneX + m_Phone > kReportRightEdge) return std::nullopt;
         return layout;
     }
+
+    // The most giving form, which always prints.
+    Layout<9> ValuesStacked() const { return EveryValueStacked(m_Dc, m_Layout, m_Rows); }
 
 private:
     Layout<9> WithFiguresShifted(int shift) const {
@@ -295,7 +345,7 @@ private:
 Layout<9> OnePerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontData& captions) {
     OnePerLineForms forms(dc, shown, captions);
     return FirstFormThatHolds([&] { return forms.NumbersBeside(); }, [&] { return forms.NumbersBelow(); },
-                              [&] { return forms.NumbersStacked(); });
+                              [&] { return forms.NumbersStacked(); }, [&] { return forms.ValuesStacked(); });
 }
 
 Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontData& captions) {
@@ -328,13 +378,22 @@ Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontDa
         below.nameRoom = RoomBeforeFigures(dc, below.columns, rows);
         return below;
     };
-    // Two a line where the number stands below a name of the right half inside the margin; else every
-    // substitute on a line of his own.
+    // Two a line where the number stands below a name of the right half inside the margin, and the right half's
+    // figures within it; else every substitute on a line of his own, where his figures stand within it and every
+    // name keeps its told-apart form before them; else every value below his name.
     auto twoALine = [&]() -> std::optional<Layout<4>> {
-        if (kTwoPerLine[0].x + kRightHalfOffset + phone > kReportRightEdge - 1) return std::nullopt;
+        if (kTwoPerLine[0].x + kRightHalfOffset + phone > kReportRightEdge - 1 ||
+            !FiguresWithin(layout, 2, kRightHalfOffset))
+            return std::nullopt;
         return numberBelow(false);
     };
-    return FirstFormThatHolds(numberBeside, twoALine, [&] { return numberBelow(true); });
+    auto oneALine = [&]() -> std::optional<Layout<4>> {
+        if (!FiguresWithin(layout, 2)) return std::nullopt;
+        Layout<4> below = numberBelow(true);
+        if (!NamesHold(dc, shown, subs, rows, below.nameRoom)) return std::nullopt;
+        return below;
+    };
+    return FirstFormThatHolds(numberBeside, twoALine, oneALine, [&] { return EveryValueStacked(dc, layout, rows); });
 }
 
 void DrawAt(ReportDc& dc, const Column& column, int offset, int y, const QString& text) {
@@ -349,8 +408,9 @@ void DrawAt(ReportDc& dc, const Column& column, int offset, int y, const QString
 template <std::size_t N>
 void DrawCaptions(ReportDc& dc, const Layout<N>& layout, const std::vector<int>& offsets, int y, int step) {
     for (int offset : offsets)
-        for (const Column& column : layout.columns) {
-            if (column.phone && layout.phonesStacked) continue;
+        for (std::size_t i = 0; i < N; ++i) {
+            const Column& column = layout.columns[i];
+            if (layout.Stacked(i)) continue;
             DrawAt(dc, column, offset, column.phone && layout.phonesBelow ? y + step : y,
                    QString::fromLatin1(column.caption));
         }
@@ -367,14 +427,18 @@ int DrawRow(ReportDc& dc, const Layout<N>& layout, int offset, int y, int step, 
     CRepItem::DrawFitted(dc, columns[0].x + offset, y, name);
     int line = 0;
     for (std::size_t i = 1; i < N; ++i) {
-        if (!columns[i].phone || !layout.phonesBelow) {
-            DrawAt(dc, columns[i], offset, y, values[i]);
-        } else if (!layout.phonesStacked) {
-            DrawAt(dc, columns[i], offset, y + step, values[i]);
-        } else if (!values[i].isEmpty()) {
+        if (layout.Stacked(i)) {
+            if (values[i].isEmpty()) continue;
             const int at = y + ++line * step;
             CRepItem::DrawTextClipped(dc, columns[0].x + offset, at, QString::fromLatin1(columns[i].caption));
-            CRepItem::DrawTextClipped(dc, layout.phoneX + offset, at, values[i]);
+            if (layout.valuesBelowCaptions)
+                CRepItem::DrawTextRightAligned(dc, kReportRightEdge, y + ++line * step, values[i]);
+            else
+                CRepItem::DrawTextClipped(dc, layout.phoneX + offset, at, values[i]);
+        } else if (!columns[i].phone || !layout.phonesBelow) {
+            DrawAt(dc, columns[i], offset, y, values[i]);
+        } else {
+            DrawAt(dc, columns[i], offset, y + step, values[i]);
         }
     }
     return name.width;
@@ -390,8 +454,10 @@ CRepItem_Floaters::RowLines CRepItem_Floaters::LinesOfRows(ReportDc& dc) const {
     if (m_TwoPerLine) {
         const Layout<4> two = TwoPerLineLayout(dc, *m_Shown, m_HeaderFont);
         lines.captions = two.CaptionLines();
-        const std::size_t rows = two.oneAcross ? subs.size() : (subs.size() + 1) / 2;
-        lines.rows.assign(rows, two.RowLines());
+        if (two.oneAcross)
+            for (CPlayer* player : subs) lines.rows.push_back(two.LinesOf(TwoPerLineValues(*m_Shown, *player)));
+        else
+            lines.rows.assign((subs.size() + 1) / 2, two.RowLines());
     } else {
         const Layout<9> one = OnePerLineLayout(dc, *m_Shown, m_HeaderFont);
         lines.captions = one.CaptionLines();
@@ -456,6 +522,7 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
     const Layout<4> two = m_TwoPerLine ? TwoPerLineLayout(dc, shown, m_HeaderFont) : Layout<4>{kTwoPerLine};
     const Layout<9> one = m_TwoPerLine ? Layout<9>{kOnePerLine} : OnePerLineLayout(dc, shown, m_HeaderFont);
     const bool twoAcross = m_TwoPerLine && !two.oneAcross;
+    *m_ValuesStacked = m_TwoPerLine ? two.figuresStacked : one.figuresStacked;
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     const int header = ReportLineStep(kRowPercent, m_HeaderFont);
     if (m_TwoPerLine)
@@ -466,7 +533,6 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int row = ReportLineStep(kRowPercent, m_DetailFont);
-    const int lines = two.RowLines();
     bool rightHalf = false;
     // The substitutes of this part's rows: a row holds two where they stand side by side.
     const std::vector<CPlayer*> subs = FloatingSubs(shown);
@@ -480,9 +546,10 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
         const int nameX = (m_TwoPerLine ? kTwoPerLine[0].x : kOnePerLine[0].x) + offset;
         int nameWidth = 0;
         if (m_TwoPerLine) {
-            nameWidth = DrawRow(dc, two, offset, y, row, *player, TwoPerLineValues(shown, *player));
+            const std::array<QString, 4> values = TwoPerLineValues(shown, *player);
+            nameWidth = DrawRow(dc, two, offset, y, row, *player, values);
             player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
-            if (rightHalf || !twoAcross) y += lines * row;
+            if (rightHalf || !twoAcross) y += two.LinesOf(values) * row;
             rightHalf = twoAcross && !rightHalf;
         } else {
             const std::array<QString, 9> values = OnePerLineValues(shown, *player);

@@ -34,6 +34,9 @@ public:
     bool BreaksOnlyTallerThanAPage() const override { return true; }
     // Whether this is a part of the list that a page broke, carrying its rows on.
     bool CarriesListOn() const { return m_Rows->first > 0; }
+    // Whether the last drawing put every figure and number below the name, a line each, where the figures could
+    // not stand across the page; for what tells the list's forms apart from outside, never for drawing.
+    bool DrewEveryValueStacked() const { return *m_ValuesStacked; }
 
     // Kind, page, spare byte, the layout flag and the three fonts.
     void CopyFrom(const CRepItem_Floaters& other);
@@ -47,6 +50,7 @@ public:
     WorkedOut<RowRange> m_Rows;
 
 private:
+    WorkedOut<bool> m_ValuesStacked;
     // The lines each row of the list takes at the item's fonts, and the lines of its captions.
     struct RowLines {
         int captions = 0;
