@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "league/CTeam.h"
 #include "platform/ProgramVersion.h"
 #include "platform/ReportDc.h"
 #include "reports/CRepItem_Title.h"
@@ -75,26 +76,38 @@ void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& shown, int
 }
 
 // The title beside the league's name where it prints there in a form that tells its team (a title naming
-// none always does), else on a line of its own below the league's name, fitted by the team rule to the
-// whole width.
+// none always does); else on a line of its own below the league's name, fitted by the team rule to the
+// whole width, where it tells its team there; else the words before the team's name on that line and the
+// name on a line of its own below them, so that the name has the whole width to keep what tells it.
 // In the context's selected font.
 CRepItem_Heading::HeadingLayout CRepItem_Heading::LayOut(ReportDc& dc) const {
     const ShownLeague& shown = *m_Shown;
+    const QString& title = shown.m_ReportTitle;
     const CTeam* team = m_TeamNumber != 0 ? shown.FindTeam(m_TeamNumber) : nullptr;
+    const qsizetype nameAt = team ? title.lastIndexOf(team->m_Name) : -1;
     const auto besideTheLeague = [&]() -> std::optional<HeadingLayout> {
         HeadingLayout layout;
-        layout.line =
-            FitTitleLine(dc, shown, shown.m_ReportTitle, kReportLeftEdge, kReportCentreLine, kReportRightEdge, team);
+        layout.line = FitTitleLine(dc, shown, title, kReportLeftEdge, kReportCentreLine, kReportRightEdge, team);
         if (!layout.line.titleHolds) return std::nullopt;
         return layout;
     };
-    const auto onALineOfItsOwn = [&] {
+    const auto onALineOfItsOwn = [&]() -> std::optional<HeadingLayout> {
         HeadingLayout layout;
         layout.line = FitTitleLine(dc, shown, QString(), kReportLeftEdge, kReportCentreLine, kReportRightEdge);
-        layout.below = FitTeamName(dc, team, shown.m_ReportTitle, kReportContentWidth);
+        std::optional<TeamNameForm> form;
+        layout.below = FitTeamName(dc, team, title, kReportContentWidth, &form);
+        // Where the name starts the title there is nothing to set apart from it.
+        if (nameAt > 0 && form && !form->toldApart) return std::nullopt;
         return layout;
     };
-    return FirstFormThatHolds(besideTheLeague, onALineOfItsOwn);
+    const auto nameOnALineOfItsOwn = [&] {
+        HeadingLayout layout;
+        layout.line = FitTitleLine(dc, shown, QString(), kReportLeftEdge, kReportCentreLine, kReportRightEdge);
+        layout.below = FitText(dc, title.left(nameAt).trimmed(), kReportContentWidth);
+        layout.name = FitTeamName(dc, team, title.mid(nameAt), kReportContentWidth);
+        return layout;
+    };
+    return FirstFormThatHolds(besideTheLeague, onALineOfItsOwn, nameOnALineOfItsOwn);
 }
 
 int CRepItem_Heading::GetHeight(ReportDc& dc) {
@@ -104,7 +117,9 @@ int CRepItem_Heading::GetHeight(ReportDc& dc) {
     if (m_TeamNumber != 0) {
         KeepFontAndColour keep(dc);
         SelectReportFont(dc, m_Shown->m_HeadingFont, m_Shown->m_HeadingFont.m_Height, QString());
-        if (LayOut(dc).below) ++rows;
+        const HeadingLayout layout = LayOut(dc);
+        if (layout.below) ++rows;
+        if (layout.name) ++rows;
     }
     return ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont) * rows;
 }
@@ -127,9 +142,11 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     const int centre = kReportCentreLine;
     DrawTitleLine(dc, m_Y, layout.line);
     int y2 = m_Y + ReportLineStep(kSecondRowPercent, font);
-    if (layout.below) {
-        const int titleY = m_Y + ReportLineStep(kHeadingRowPercent, font);
-        DrawFitted(dc, std::max(left, centre - layout.below->width / 2), titleY, *layout.below);
+    int titleY = m_Y;
+    for (const std::optional<FittedText>& below : {layout.below, layout.name}) {
+        if (!below) continue;
+        titleY += ReportLineStep(kHeadingRowPercent, font);
+        DrawFitted(dc, std::max(left, centre - below->width / 2), titleY, *below);
         y2 = titleY + ReportLineStep(kSecondRowPercent, font);
     }
     const QString page =

@@ -1300,3 +1300,32 @@ TEST_F(EveryPageBreaksTest, ATeamsRectanglesAreThoseOfThePagePrinted) {
         EXPECT_EQ(printed, rectangles()) << "page " << page;
     }
 }
+
+// The big house league's teams, alike but for a word in their middle, where at 72 points the page heading's title
+// naming a team was cut as any text ("Results for Black…"), which five teams' results could be: the words before
+// the name stand on a line of their own and the name below them keeps the letters that tell it from the others.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesResultsByTeamTellTheTeamInTheirTitleAtLargeSizes) {
+    OpenHouseLeague();
+    checkTeamsAlike = true;
+    const LargeSizeCase cases[] = {{"C059", 72, "results by team"}, {"Liberation Sans", 72, "results by team"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        SetEveryFontPlace(at.face, at.points);
+        const QString display = QLatin1String(at.table);
+        const QString name = QStringLiteral("%1 %2 %3").arg(display, QLatin1String(at.face)).arg(at.points);
+        SCOPED_TRACE(name.toStdString());
+        int shown = 0;
+        ShowEveryDisplay([&display](const QString& each) { return each == display; },
+                         [&](const QString&, const CRepForm*) {
+                             ++shown;
+                             faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-told-apart"));
+                         });
+        EXPECT_EQ(shown, 1);
+        // The title names the team whole or in the letters that tell it, on every page.
+        const CTeam* team = doc.FindTeam(doc.m_ResultsTitleTeam);
+        ASSERT_NE(team, nullptr);
+        const QStringList texts = EveryText();
+        EXPECT_EQ(texts.filter(QStringLiteral("Results for")).size(), view.m_PageCount) << name.toStdString();
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
