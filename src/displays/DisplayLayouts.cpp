@@ -23,6 +23,7 @@
 #include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/lists/AccountsRowItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_FixWeek.h"
@@ -623,7 +624,11 @@ int LayoutAccounts(ShownLeague& shown, ReportDc& dc) {
         CRepItem* item = items[i];
         item->m_Shown = &shown;
         int height = item->GetHeight(dc);
-        const bool overflow = y + height < kAccountsBottomLimit;
+        // A heading in a face whose cell is tall for its size reaches below its height into the row after it: at a
+        // page's foot that would be below the limit, so it starts the next page with its rows.
+        auto* row = dynamic_cast<AccountsRowItem*>(item);
+        const int below = row ? row->CellBelowEndAtFoot(dc) : 0;
+        const bool overflow = y + height + below < kAccountsBottomLimit;
         if (overflow) ++pages;
         if (overflow || y == kReportFirstItemTop)
             y = kReportFirstItemTop + AddPageHeading(shown, items, i, pages, kReportLeftEdge, kReportFirstItemTop, dc);

@@ -748,10 +748,14 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
                           QStringLiteral(": %1 lanes printed of %2 matches").arg(texts.filter(lane).size()).arg(next);
         if (table.endsWith(QLatin1String("standings"))) faults << NotPrintedOnce(name, texts, teams);
     }
-    // The accounts' headings at 28 points, where "Comment" stood over "Income".
-    SetEveryFont("Liberation Sans", 28, false);
-    EXPECT_TRUE(router.Dispatch(ID_VIEW_ACCOUNTS));
-    faults << CheckEveryPage(QStringLiteral("accounts Liberation Sans 28"), TextRule{}, QStringLiteral("house-large"));
+    // The accounts' headings at 28 points, where "Comment" stood over "Income"; and in a face tall for its size at
+    // 48, where the totals' captions ended the first page and inked below the accounts' bottom limit.
+    const LargeSizeCase accounts[] = {{"Liberation Sans", 28, "accounts"}, {"C059", 48, "accounts"}};
+    for (const LargeSizeCase& at : accounts) {
+        const QString name = SetCaseFonts(at);
+        EXPECT_TRUE(router.Dispatch(ID_VIEW_ACCOUNTS));
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-large"));
+    }
     EXPECT_TRUE(NoFaults(faults));
 }
 

@@ -88,13 +88,22 @@ int AccountsRowItem::IncomeRight(ReportDc& dc, int stored, int expensesRight) co
     return std::min(stored, expensesRight - room(figures) - blank);
 }
 
-int AccountsRowItem::HeightAboveDetail(ReportDc& dc, int rows) const {
+int AccountsRowItem::DetailLeading(ReportDc& dc) const {
     CFontData detail;
     if (!CopyDefaultFont(detail, FontSlot::GeneralDetail)) detail = m_Font;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, detail, detail.m_Height, QString());
     detail.m_TextHeight = -dc.GetTextMetrics().height;
-    return (rows - 1) * RowHeight() + StepClearingCell(RowHeight(), m_Font.m_TextHeight, FontLeading(detail));
+    return FontLeading(detail);
+}
+
+int AccountsRowItem::HeightAboveDetail(ReportDc& dc, int rows) const {
+    return (rows - 1) * RowHeight() + StepClearingCell(RowHeight(), m_Font.m_TextHeight, DetailLeading(dc));
+}
+
+int AccountsRowItem::CellIntoDetailLeading(ReportDc& dc) const {
+    return StepClearingCell(RowHeight(), m_Font.m_TextHeight) -
+           StepClearingCell(RowHeight(), m_Font.m_TextHeight, DetailLeading(dc));
 }
 
 int AccountsRowItem::AmountAloneRight(ReportDc& dc, const QString& amount, int columnRight) {

@@ -17,6 +17,11 @@ public:
 
     CFontData m_Font;
 
+    // How far the item's last row's cell reaches below its height where no detail row follows it, as at the foot
+    // of a page: none but for a heading whose face is tall for its size, whose height lets its cell into the
+    // leading of the detail row below. Heights run negative.
+    virtual int CellBelowEndAtFoot(ReportDc&) { return 0; }
+
 protected:
     void EnsureFont(ReportDc& dc);
     // Selects the font at its own height; the text colour is the font's until a text sets its own.
@@ -26,6 +31,9 @@ protected:
     // The height of `rows` rows of the item's font above a row of the statement's detail font: the rows'
     // own, or more where the font's cell reaches lower than that into the detail row's letters.
     int HeightAboveDetail(ReportDc& dc, int rows) const;
+    // How much further below a row's step its cell reaches where nothing follows it than above a detail row:
+    // the part of the detail row's leading HeightAboveDetail lets the cell into.
+    int CellIntoDetailLeading(ReportDc& dc) const;
     // A text starting at x, or ending there when rightAligned, in the colour given; fitted to maxWidth
     // unless that is 0.
     void DrawAt(ReportDc& dc, int x, int y, const QString& text, COLORREF colour, bool rightAligned = false,
@@ -44,4 +52,7 @@ protected:
 
 private:
     int m_FontSlot;
+
+    // The leading of the statement's detail font, measured.
+    int DetailLeading(ReportDc& dc) const;
 };

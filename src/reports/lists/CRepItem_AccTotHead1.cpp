@@ -44,6 +44,11 @@ int CRepItem_AccTotHead1::GetHeight(ReportDc& dc) {
         dc, CaptionRows(dc, incomeRight) + DrawExpensesHeading(dc, m_Y, incomeRight, kExpensesRight, false));
 }
 
+int CRepItem_AccTotHead1::CellBelowEndAtFoot(ReportDc& dc) {
+    EnsureFont(dc);
+    return CellIntoDetailLeading(dc);
+}
+
 void CRepItem_AccTotHead1::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     EnsureFont(dc);

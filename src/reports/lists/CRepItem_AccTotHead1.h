@@ -9,5 +9,6 @@ public:
     CRepItem_AccTotHead1();
 
     int GetHeight(ReportDc& dc) override;
+    int CellBelowEndAtFoot(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
 };

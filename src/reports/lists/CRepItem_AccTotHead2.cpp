@@ -45,6 +45,11 @@ int CRepItem_AccTotHead2::GetHeight(ReportDc& dc) {
         dc, TitleRows(dc, incomeRight) + DrawExpensesHeading(dc, m_Y, incomeRight, kExpensesRight, false));
 }
 
+int CRepItem_AccTotHead2::CellBelowEndAtFoot(ReportDc& dc) {
+    EnsureFont(dc);
+    return CellIntoDetailLeading(dc);
+}
+
 void CRepItem_AccTotHead2::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     EnsureFont(dc);
