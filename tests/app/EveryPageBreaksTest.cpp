@@ -929,7 +929,9 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesPostedAccountsStayOnThePaperAboveTwenty
 // series in a face tall for its size (C059 28 and 36), whose last line stood over the title of the table below it
 // ("4189" and "Oct 15 24" over "Top Average Busters"). And the best team series at 72 points, a team's name a line,
 // whose scores beside their dates started left of the margin (at 472 twips in Liberation Sans, off the paper in
-// Liberation Mono): the date now takes a line of its own below the score.
+// Liberation Mono): the date now takes a line of its own below the score. And the round analysis's totals in a face
+// tall for its size (C059 28 to 48) above the average busters at ten points: "Total Composite Games" stood over "Top
+// Average Busters"; the totals' last line now clears its whole cell.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeventyTwoPoints) {
     OpenHouseLeague();
     const LargeSizeCase cases[] = {{"Liberation Sans", 72, "high scores"},
@@ -937,11 +939,33 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeven
                                    {"C059", 28, "best teams"},
                                    {"C059", 36, "best teams"},
                                    {"Liberation Sans", 72, "best teams"},
-                                   {"Liberation Mono", 72, "best teams"}};
+                                   {"Liberation Mono", 72, "best teams"},
+                                   {"C059", 28, "analysis"},
+                                   {"C059", 36, "analysis"},
+                                   {"C059", 48, "analysis"}};
     QStringList faults;
     for (const LargeSizeCase& at : cases) {
         const QString name = SetCaseFonts(at);
         SCOPED_TRACE(name.toStdString());
+        if (QLatin1String(at.table) == QLatin1String("analysis")) {
+            // The round analysis's totals as a new item prints them, and the average busters below at the usual
+            // ten points of a layout whose fonts were left as they were.
+            auto form = std::make_unique<CRepForm>();
+            form->m_Name = name;
+            form->m_Items.Emplace<CRepItem_Analysis1>();
+            auto* busters = form->m_Items.Emplace<CRepItem_AvgBusters>();
+            for (CRepItem* item : form->m_Items) {
+                item->m_Shown = &doc;
+                item->ApplyDefaultFonts();
+            }
+            busters->m_NumberToList = 8;
+            busters->m_HeaderFont = CFontData();
+            busters->m_DetailFont = CFontData();
+            doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+            view.ShowDisplay(DisplayMode::CurrentReport);
+            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high"));
+            continue;
+        }
         if (QLatin1String(at.table) == QLatin1String("best teams")) {
             // As the high-score layout sets it: the best ten team series of rounds 1 to 12, two columns, and the
             // average busters below.
