@@ -1,6 +1,7 @@
 #include "reports/ReportFontUse.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "league/CFontData.h"
 #include "platform/UiHost.h"
@@ -23,6 +24,16 @@ int StepBelowFont(int step, const CFontData& above) {
     const int overhang = step - above.m_TextHeight;
     const int room = above.m_Height - step;
     return overhang > room ? above.m_TextHeight : step;
+}
+
+CFontData FontAtSize(const CFontData& font, int size) {
+    CFontData sized = font;
+    const int asSet = -font.m_Height;
+    if (size == asSet) return sized;
+    // A font of no size set has no letters' height to go by: it is measured again where it is used.
+    sized.m_TextHeight = asSet == 0 ? 0 : static_cast<int>(static_cast<long long>(font.m_TextHeight) * size / asSet);
+    sized.m_Height = static_cast<std::int16_t>(-size);
+    return sized;
 }
 
 void EnsureFontMeasured(ReportDc& dc, CFontData& font) {

@@ -27,6 +27,10 @@ int StepClearingCell(int step, int cell, int belowLeading = 0);
 // than the step reaches below the letters' own height. Measured.
 int StepBelowFont(int step, const CFontData& above);
 
+// The font drawn at another character height, `size` twips (positive): its letters' height as measured at the
+// size set, in proportion; the font itself at the size set.
+CFontData FontAtSize(const CFontData& font, int size);
+
 // Measures the font's line height on the context unless it has one already. Measuring selects the
 // font (or, when it cannot be built, says so and measures the font the context holds).
 void EnsureFontMeasured(ReportDc& dc, CFontData& font);

@@ -105,6 +105,34 @@ protected:
         view.OnInitialUpdate();
     }
 
+    // An awards list of the rounds given, the whole league's, shown alone under the page heading given (none: the
+    // layout's own): every page in the margins and clear, and each of its awards' dates printed once over the
+    // pages (a part of an award a page broke counted with the award).
+    QStringList ShowAwardsListOnce(const QString& name, WORD fromRound, WORD toRound,
+                                   const CFontData* heading = nullptr) {
+        ShowAlone<CRepItem_Awards>(name, [fromRound, toRound](CRepItem_Awards& awards) {
+            awards.m_SexFilter = 3;
+            awards.m_AllRounds = FALSE;
+            awards.m_FromRound = fromRound;
+            awards.m_ToRound = toRound;
+        });
+        if (heading) {
+            doc.m_pCurrentReport->m_HeadingFont = *heading;
+            view.ShowDisplay(DisplayMode::CurrentReport);
+        }
+        QStringList faults = CheckEveryPage(name, TextRule{}, QStringLiteral("house-awards"));
+        int awards = 0;
+        for (const CRepItem* item : doc.m_pCurrentReport->m_Items)
+            if (const auto* line = dynamic_cast<const CRepItem_AwardsDetail*>(item);
+                line && line->m_pAward && !line->CarriesAwardOn())
+                ++awards;
+        if (awards < 2) faults << name + QStringLiteral(": %1 awards listed").arg(awards);
+        static const QRegularExpression date(QStringLiteral("^\\w{3} \\w{3} \\d{2} \\d{4}$"));
+        if (const qsizetype dates = EveryText().filter(date).size(); dates != awards)
+            faults << name + QStringLiteral(": %1 dates printed of %2 awards").arg(dates).arg(awards);
+        return faults;
+    }
+
     // A layout of the one item given, made current and shown.
     template <typename T>
     T* ShowAlone(const QString& name, const std::function<void(T&)>& set = {}) {
@@ -899,17 +927,45 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesPostedAccountsStayOnThePaperAboveTwenty
 // under its heading are taller than a page: they ran 170 points below the bottom limit. Each block now keeps the
 // rows the page holds and carries the rest on under its heading, every figure printed once. And the best team
 // series in a face tall for its size (C059 28 and 36), whose last line stood over the title of the table below it
-// ("4189" and "Oct 15 24" over "Top Average Busters").
+// ("4189" and "Oct 15 24" over "Top Average Busters"). And the best team series at 72 points, a team's name a line,
+// whose scores beside their dates started left of the margin (at 472 twips in Liberation Sans, off the paper in
+// Liberation Mono): the date now takes a line of its own below the score. And the round analysis's totals in a face
+// tall for its size (C059 28 to 48) above the average busters at ten points: "Total Composite Games" stood over "Top
+// Average Busters"; the totals' last line now clears its whole cell.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeventyTwoPoints) {
     OpenHouseLeague();
     const LargeSizeCase cases[] = {{"Liberation Sans", 72, "high scores"},
                                    {"C059", 72, "high scores"},
                                    {"C059", 28, "best teams"},
-                                   {"C059", 36, "best teams"}};
+                                   {"C059", 36, "best teams"},
+                                   {"Liberation Sans", 72, "best teams"},
+                                   {"Liberation Mono", 72, "best teams"},
+                                   {"C059", 28, "analysis"},
+                                   {"C059", 36, "analysis"},
+                                   {"C059", 48, "analysis"}};
     QStringList faults;
     for (const LargeSizeCase& at : cases) {
         const QString name = SetCaseFonts(at);
         SCOPED_TRACE(name.toStdString());
+        if (QLatin1String(at.table) == QLatin1String("analysis")) {
+            // The round analysis's totals as a new item prints them, and the average busters below at the usual
+            // ten points of a layout whose fonts were left as they were.
+            auto form = std::make_unique<CRepForm>();
+            form->m_Name = name;
+            form->m_Items.Emplace<CRepItem_Analysis1>();
+            auto* busters = form->m_Items.Emplace<CRepItem_AvgBusters>();
+            for (CRepItem* item : form->m_Items) {
+                item->m_Shown = &doc;
+                item->ApplyDefaultFonts();
+            }
+            busters->m_NumberToList = 8;
+            busters->m_HeaderFont = CFontData();
+            busters->m_DetailFont = CFontData();
+            doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+            view.ShowDisplay(DisplayMode::CurrentReport);
+            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high"));
+            continue;
+        }
         if (QLatin1String(at.table) == QLatin1String("best teams")) {
             // As the high-score layout sets it: the best ten team series of rounds 1 to 12, two columns, and the
             // average busters below.
@@ -975,21 +1031,7 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesAwardsStayOnThePaperAtTheLargestSizes) 
     QStringList faults;
     // The list of the awards of the first rounds, which runs to some thirty pages.
     SetEveryFontPlace("Liberation Mono", 48);
-    const QString list = QStringLiteral("awards list Liberation Mono 48");
-    ShowAlone<CRepItem_Awards>(list, [](CRepItem_Awards& awards) {
-        awards.m_SexFilter = 3;
-        awards.m_AllRounds = FALSE;
-        awards.m_FromRound = 1;
-        awards.m_ToRound = 2;
-    });
-    faults << CheckEveryPage(list, TextRule{}, QStringLiteral("house-awards"));
-    int awards = 0;
-    for (const CRepItem* item : doc.m_pCurrentReport->m_Items)
-        if (const auto* line = dynamic_cast<const CRepItem_AwardsDetail*>(item); line && line->m_pAward) ++awards;
-    ASSERT_GT(awards, 0);
-    static const QRegularExpression date(QStringLiteral("^\\w{3} \\w{3} \\d{2} \\d{4}$"));
-    if (const qsizetype dates = EveryText().filter(date).size(); dates != awards)
-        faults << list + QStringLiteral(": %1 dates printed of %2 awards").arg(dates).arg(awards);
+    faults << ShowAwardsListOnce(QStringLiteral("awards list Liberation Mono 48"), 1, 2);
     // The Hi Awards table as the awards layout sets it.
     SetEveryFontPlace("Liberation Sans", 72);
     const QString hi = QStringLiteral("Hi Awards Liberation Sans 72");
@@ -1010,6 +1052,29 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesAwardsStayOnThePaperAtTheLargestSizes) 
     for (const QString& text : EveryText())
         printed += count.match(text.trimmed().section(QLatin1Char(' '), 0, 0)).hasMatch() ? 1 : 0;
     if (printed != counts) faults << hi + QStringLiteral(": %1 counts printed of %2").arg(printed).arg(counts);
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The awards list of the big house league at 72 points, every font of the league and the page heading in the face:
+// its captions on four lines as large as an award's four lines, under the page heading, were taller than the page
+// left them, and every page's award ran below the bottom limit. The captions now print as large as still leaves an
+// award room under them, never below ten points; every page within the margins and clear, and every award's date
+// printed once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesAwardsListKeepsAnAwardUnderItsCaptionsAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    AddEveryItemLayouts(doc);
+    Evaluate(doc);
+    const LargeSizeCase cases[] = {
+        {"Liberation Sans", 72, "awards list"}, {"Liberation Mono", 72, "awards list"}, {"C059", 72, "awards list"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name = SetCaseFonts(at);
+        SCOPED_TRACE(name.toStdString());
+        CFontData heading;
+        heading.m_FaceName = QString::fromLatin1(at.face);
+        SetPoints(heading, at.points);
+        faults << ShowAwardsListOnce(name, 1, 1, &heading);
+    }
     EXPECT_TRUE(NoFaults(faults));
 }
 

@@ -34,6 +34,7 @@
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/CRepItem_best.h"
 #include "reports/stats/playersheet/CRepItem_Player.h"
 #include "reports/stats/playersheet/PlayerRoundTable.h"
 #include "shown/DisplayMode.h"
@@ -54,6 +55,9 @@ const std::string kCustomPlayerCaptions = "a custom player table's row carrying 
 const std::string kRosterBlockBroken = "a team's block of a roster broken between its bowlers";
 const std::string kAwardsCaptions = "an awards list's line carrying the captions on to a page";
 const std::string kAwardCut = "an awards list's award cut to its column";
+const std::string kAwardsCaptionsSmaller = "an awards list's captions drawn smaller than their font";
+const std::string kAwardCarriedOn = "an awards list's award taller than a page carried on between its lines";
+const std::string kBestDateALine = "a best games or series list's date on a line of its own below the score";
 const std::string kAnalysisTitleCondensed = "the round analysis title condensed";
 const std::string kAnalysisTitleCut = "the round analysis title cut";
 const std::string kResultsTitleNoTime = "a results title without its time";
@@ -356,7 +360,8 @@ std::vector<std::string> Forms() {
     for (int across = 1; across < CRepItem_Captains::kColumns; ++across) forms.push_back(CaptainsAcross(across));
     forms.insert(forms.end(), {kAccountsHeadingALine, kAccountsBalanceParted, kCollectionDueBelow, kTeamCutTwice,
                                kVenueSectionCarriedOn, kOfficersARowAnItem, kAnalysisFigureAlone, kSummaryFiguresSplit,
-                               kRecapTitleCondensed, kRecapTimeBelow, kRecapColumnsSqueezed, kSheetCaptionsSmaller});
+                               kRecapTitleCondensed, kRecapTimeBelow, kRecapColumnsSqueezed, kSheetCaptionsSmaller,
+                               kAwardsCaptionsSmaller, kAwardCarriedOn, kBestDateALine});
     return forms;
 }
 
@@ -391,12 +396,17 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
     }
     if (const auto* line = dynamic_cast<const CRepItem_AwardsDetail*>(&item)) {
         if (line->CarriesCaptions()) reached.insert(kAwardsCaptions);
+        if (line->CarriesCaptions() && line->m_Layout.captionsSmaller) reached.insert(kAwardsCaptionsSmaller);
+        if (line->CarriesAwardOn()) reached.insert(kAwardCarriedOn);
         const CAwards* award =
             line->m_pAward ? CRepItem_Awards::FindCategory(&doc, line->m_pAward->m_AwardId) : nullptr;
         for (const RecordedCall& call : dc.Calls())
             if (award && line->m_Layout.widestDate > 0 && CutFrom(call.text, award->m_Description))
                 reached.insert(kAwardCut);
     }
+    if (const auto* best = dynamic_cast<const CRepItem_best*>(&item);
+        best && item.m_Generated && best->m_Way == CRepItem_best::RowWay::DateALine)
+        reached.insert(kBestDateALine);
     for (const RecordedCall& call : dc.Calls()) {
         if (call.text.isEmpty()) continue;
         if (const auto* analysis = dynamic_cast<const CRepItem_Analysis1*>(&item)) {

@@ -31,7 +31,9 @@ class RecordingDc;
 // line's due below its description; a team's name cut twice; a venue's high scores carried on in the middle of a
 // section; League Details' officers a row an item; a round analysis figure on a line of its own; a results summary's
 // figures split over two lines; a recap sheet's title condensed and its time below the date, and its stacked figure
-// columns squeezed.
+// columns squeezed; an awards list's captions drawn smaller than their font where they would leave a page too little
+// room for an award, and an award taller than a page carried on between its lines; a best games or series list's
+// date on a line of its own below the score, where beside it the score would start left of the margin.
 namespace long_tables {
 
 // Every form above, as it is named where reached or not.

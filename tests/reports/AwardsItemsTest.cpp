@@ -367,6 +367,49 @@ TEST_F(AwardsItemsTest, TheListGivesWayAtLargeFontsAndNothingOverprints) {
     }
 }
 
+// An award whose lines under the captions are taller than the room a page gives keeps the lines that fit, and
+// carries the rest on in a part of its own that opens the next page under the captions again: each text drawn once
+// over the two parts, each part's lines from its own top, and the award written once to HTML. A page that holds the
+// award whole, or not even the captions and a line of it, breaks nothing.
+TEST_F(AwardsItemsTest, AnAwardTallerThanThePageCarriesItsLinesOnUnderTheCaptions) {
+    CRepItem_AwardsDetail line;
+    line.m_Shown = &shown;
+    line.m_pAward = a;
+    line.m_Layout.way = AwardsListLayout::Way::DateALine;
+    line.m_Font.m_Height = -960;         // lines of 1200
+    line.m_CaptionFont.m_Height = -200;  // lines of 250
+    line.CarryCaptions(true);
+    ASSERT_EQ(line.GetHeight(dc), -4 * 250 - 4 * 1200);
+    for (const int room : {-4 * 250 - 4 * 1200, -4 * 250 - 1199}) EXPECT_FALSE(line.BreakOff(dc, room)) << room;
+
+    std::unique_ptr<CRepItem> rest = line.BreakOff(dc, -4 * 250 - 2 * 1200 - 100);
+    ASSERT_TRUE(rest);
+    auto& carried = dynamic_cast<CRepItem_AwardsDetail&>(*rest);
+    EXPECT_TRUE(carried.CarriesAwardOn());
+    EXPECT_FALSE(line.CarriesAwardOn());
+    EXPECT_EQ(line.GetHeight(dc), -4 * 250 - 2 * 1200);
+    EXPECT_TRUE(carried.CarryCaptions(true));
+    EXPECT_EQ(carried.GetHeight(dc), -4 * 250 - 2 * 1200);
+
+    const QStringList captions = {"Name", "Award", "Date", "Score", "Avg"};
+    struct Part {
+        CRepItem_AwardsDetail* item;
+        QStringList drawn;  // below the captions, top down
+    };
+    const Part parts[] = {{&line, {"Ann Archer", "High Game"}}, {&carried, {"Tue Mar 10 2026", "250 (2)", "180"}}};
+    for (const Part& part : parts) {
+        part.item->m_Y = -1000;
+        dc.Clear();
+        part.item->Draw(dc, PrintInfo{1, 1});
+        EXPECT_EQ(dc.Texts(), captions + part.drawn);
+        // Its first line stands below the captions' four, the next a line below it.
+        EXPECT_EQ(WhereDrawn(dc, part.drawn[0]).y(), -1000 - 4 * 250);
+        EXPECT_EQ(WhereDrawn(dc, part.drawn[1]).y(), -1000 - 4 * 250 - 1200);
+    }
+    EXPECT_TRUE(Html(line).contains(QStringLiteral("Ann Archer")));
+    EXPECT_EQ(Html(carried), QString());
+}
+
 // ---- The Hi Awards table ----
 
 class HiAwardsTest : public AwardsItemsTest {

@@ -65,6 +65,7 @@
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
+#include "reports/stats/CRepItem_best.h"
 #include "sample/SampleLeague.h"
 #include "shown/DisplayState.h"
 #include "support/EveryItemLeague.h"
@@ -772,6 +773,26 @@ void TablesGivingWay(CQuorvelDoc& doc) {
                                  [](CRepItem_Awards& awards, int) { SetItemPoints(awards, kAwardCutPoints); });
 }
 
+// The awards list at the largest size the chooser offers, whose captions as set would leave a page too little
+// room below its heading for an award under them, and at a typed size, at which an award's lines under the
+// captions at their least are taller than a page; and the best team series at the largest size, whose scores
+// beside their dates would start left of the margin.
+void ListsAtTheLargestSizes(CQuorvelDoc& doc) {
+    constexpr int kLargestPoints = 72;
+    constexpr int kTypedPoints = 150;
+    AwardCategoriesAlone(doc);
+    for (const int points : {kLargestPoints, kTypedPoints})
+        AddLayoutOf<CRepItem_Awards>(doc, "Awards at the largest sizes",
+                                     [points](CRepItem_Awards& awards, int) { SetItemPoints(awards, points); });
+    AddLayoutOf<CRepItem_best>(doc, "Best team series", [](CRepItem_best& best, int) {
+        best.m_Teams = TRUE;
+        best.m_TwoColumns = 1;
+        best.m_NumberToList = 10;
+        best.m_ToRound = 12;
+        SetItemPoints(best, kLargestPoints);
+    });
+}
+
 // Every report font of the league at 24 points, and a layout each of a round's fixtures, the standings of
 // both kinds, the player tables of both kinds and the awards list, in the fonts a new item takes: in a
 // league of fifty teams each runs over a page.
@@ -999,7 +1020,8 @@ void AccountsPostedAtTheLargestSize(CQuorvelDoc& doc) {
 }
 
 // The fifty-team league at 24 points behind every report layout and behind the fixture list by round; the
-// host league behind its layouts with the tables that give way and the roster block past a page; the cards
+// host league behind its layouts with the tables that give way, the awards and best series lists at the largest
+// sizes and the roster block past a page; the cards
 // of two bowlers whose names cut alike, at 24 points; the record sheets at large general fonts; the tables
 // that give way only near the largest size, and the accounts giving way, with postings at the largest size too.
 void WriteLongTableSeeds(const QString& folder) {
@@ -1010,6 +1032,8 @@ void WriteLongTableSeeds(const QString& folder) {
         WriteSeed(folder, QStringLiteral("long_tables_50_teams_%1.tpb").arg(display, 2, 10, QLatin1Char('0')),
                   static_cast<char>(display) + fifty);
     WriteSeed(folder, QStringLiteral("tables_giving_way.tpb"), layouts + HostLeagueBytesWith(TablesGivingWay));
+    WriteSeed(folder, QStringLiteral("lists_at_the_largest_sizes.tpb"),
+              layouts + HostLeagueBytesWith(ListsAtTheLargestSizes));
     SampleLeagueShape floating = HostLeagueShape();
     floating.unattached = 40;
     WriteSeed(folder, QStringLiteral("roster_block_past_a_page.tpb"),

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "league/CFontData.h"
 #include "platform/ReportFont.h"
 #include "platform/Types.h"
 
 class CAwardData;
-class CFontData;
 class ReportDc;
 class ShownLeague;
 
@@ -34,6 +34,9 @@ struct AwardsListLayout {
     // The widest date of the list at the figures' stretch: the award beside the dates keeps left of it, so
     // that every award of the column is cut alike, whatever the width of its own date. 0 where not measured.
     int widestDate = 0;
+    // Whether the captions print smaller than the item's header font, to leave a page below its heading room
+    // for an award under them.
+    bool captionsSmaller = false;
 
     // The line of a list's line, from 0, its award, its date, and its score and average stand on.
     int AwardLine() const { return way == Way::OneLine || way == Way::FiguresBelow ? 0 : 1; }
@@ -51,3 +54,10 @@ struct AwardsListLayout {
 // condensed a step at a time, then a second line.
 AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeague& shown, const CFontData& header,
                                         const CFontData& detail, const std::vector<const CAwardData*>& awards);
+
+// The font the list's captions print in, on every page the list runs on to, on as many lines as an award: the
+// header font where the captions leave a page below its heading room for an award whole under them; else as
+// large as they still leave it, and never smaller than ten points (an award taller than the rest of the page
+// then carries its lines on over the next).
+CFontData AwardsCaptionFont(ReportDc& layingOutFor, ShownLeague& shown, const CFontData& header,
+                            const CFontData& detail, const AwardsListLayout& layout);

@@ -12,6 +12,7 @@
 #include "league/CFixture.h"
 #include "league/CPlayer.h"
 #include "platform/ReportDc.h"
+#include "reports/CRepItem_Heading.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/ReportFontUse.h"
@@ -47,8 +48,27 @@ bool CRepItem_AwardsDetail::CarryCaptions(bool opensPage) {
 }
 
 int CRepItem_AwardsDetail::GetHeight(ReportDc& dc) {
+    return PartHeight(dc, m_Lines->first, LinesEnd());
+}
+
+int CRepItem_AwardsDetail::PartHeight(ReportDc& dc, int first, int end) {
     const int captions = *m_CarriesCaptions ? m_Layout.Lines() * AwardsLineHeight(dc, m_CaptionFont) : 0;
-    return m_Layout.Lines() * AwardsLineHeight(dc, m_Font) + captions;
+    return (end - first) * AwardsLineHeight(dc, m_Font) + captions;
+}
+
+std::unique_ptr<CRepItem> CRepItem_AwardsDetail::BreakOff(ReportDc& dc, int room) {
+    if (!m_pAward) return nullptr;
+    const std::optional<int> fits =
+        RowsThatFit(*m_Lines, LinesEnd(), room, [&](int first, int end) { return PartHeight(dc, first, end); });
+    if (!fits) return nullptr;
+    return CarryRowsOn(*this, *fits, [](CRepItem_AwardsDetail& item) -> RowRange& { return *item.m_Lines; });
+}
+
+void CRepItem_AwardsDetail::CopyFrom(const CRepItem_AwardsDetail& other) {
+    m_pAward = other.m_pAward;
+    m_Font = other.m_Font;
+    m_CaptionFont = other.m_CaptionFont;
+    m_Layout = other.m_Layout;
 }
 
 namespace {
@@ -318,6 +338,31 @@ AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeagu
     return layout;
 }
 
+CFontData AwardsCaptionFont(ReportDc& layingOutFor, ShownLeague& shown, const CFontData& header,
+                            const CFontData& detail, const AwardsListLayout& layout) {
+    // The size the captions keep at the least: a list's usual ten points.
+    constexpr int kLeastCaptionSize = 200;
+    LayoutMeasuring measuring(layingOutFor, shown);
+    ReportDc& dc = measuring.Dc();
+    const int page = CRepItem_Heading::PageRoomBelow(dc, shown);
+    // An award's lines, the last one's cell whole: a face whose cell is tall for its size reaches below its step.
+    CFontData detailFont = detail;
+    const int line = AwardsLineHeight(dc, detailFont);
+    const int award = (layout.Lines() - 1) * line + StepClearingCell(line, detailFont.m_TextHeight);
+    CFontData measured = header;
+    EnsureFontMeasured(dc, measured);
+    auto leavesRoom = [&](int size) {
+        return layout.Lines() * ReportLineStep(kLinePercent, FontAtSize(measured, size)) + award >= page;
+    };
+    const int asSet = -header.m_Height;
+    return FirstFormThatHolds(
+        [&]() -> std::optional<CFontData> {
+            if (asSet > kLeastCaptionSize && !leavesRoom(asSet)) return std::nullopt;
+            return header;
+        },
+        [&] { return FontAtSize(measured, AtWidestStretch(asSet, kLeastCaptionSize, leavesRoom)); });
+}
+
 namespace {
 
 // An empty HTML cell still holds a blank.
@@ -381,26 +426,34 @@ void CRepItem_AwardsDetail::Draw(ReportDc& dc, const PrintInfo&) {
     const AwardLine line = DescribeAward(m_Shown, *m_pAward);
     const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
     const int step = ReportLineStep(kLinePercent, m_Font);
-    const int scoreY = ScoreY(m_Layout, y, step);
-    DrawBowlerName(dc, kNameX, y, m_Shown ? m_Shown->FindPlayer(m_pAward->m_PlayerNumber) : nullptr, line.winner,
-                   NameSlot(m_Layout, blank));
-    const int awardY = AwardY(m_Layout, y, step);
+    // A part a page broke the award into draws its own lines, the first of them at the part's top.
+    const int first = m_Lines->first;
+    const int end = LinesEnd();
+    auto drawsLine = [&](int k) { return k >= first && k < end; };
+    auto lineY = [&](int k) { return y + (k - first) * step; };
+    if (drawsLine(0))
+        DrawBowlerName(dc, kNameX, y, m_Shown ? m_Shown->FindPlayer(m_pAward->m_PlayerNumber) : nullptr, line.winner,
+                       NameSlot(m_Layout, blank));
+    const int awardLine = m_Layout.AwardLine();
     if (m_Layout.AwardBesideDate()) {
-        DrawAwardThenDate(dc, awardY, m_Layout, line.award, line.date);
+        if (drawsLine(awardLine)) DrawAwardThenDate(dc, lineY(awardLine), m_Layout, line.award, line.date);
     } else {
         // The award has its line to the margin; the date stands below it.
-        DrawTextClipped(dc, AwardX(m_Layout), awardY, line.award, kReportRightEdge - AwardX(m_Layout));
-        const int dateY = DateY(m_Layout, y, step);
-        DrawCondensed(dc, m_Layout, [&] { DrawTextRightAligned(dc, m_Layout.dateRight, dateY, line.date); });
+        if (drawsLine(awardLine))
+            DrawTextClipped(dc, AwardX(m_Layout), lineY(awardLine), line.award, kReportRightEdge - AwardX(m_Layout));
+        if (const int dateLine = m_Layout.DateLine(); drawsLine(dateLine))
+            DrawCondensed(dc, m_Layout,
+                          [&] { DrawTextRightAligned(dc, m_Layout.dateRight, lineY(dateLine), line.date); });
     }
-    DrawCondensed(dc, m_Layout, [&] {
-        DrawTextRightAligned(dc, m_Layout.scoreRight, scoreY, line.score);
-        DrawTextRightAligned(dc, m_Layout.averageRight, scoreY, line.average);
-    });
+    if (const int scoreLine = m_Layout.ScoreLine(); drawsLine(scoreLine))
+        DrawCondensed(dc, m_Layout, [&] {
+            DrawTextRightAligned(dc, m_Layout.scoreRight, lineY(scoreLine), line.score);
+            DrawTextRightAligned(dc, m_Layout.averageRight, lineY(scoreLine), line.average);
+        });
 }
 
 void CRepItem_AwardsDetail::WriteHTML(HtmlWriter& html) {
-    if (!m_pAward) return;
+    if (!m_pAward || CarriesAwardOn()) return;
     const AwardLine line = DescribeAward(m_Shown, *m_pAward);
     html.Markup(kTableStart);
     html.Markup(u"<TR> ");

@@ -239,10 +239,14 @@ int CRepItem_Analysis1::PartHeight(const Lines& laid, int first, int end) const 
     for (int i = first; i < end && i < whole; ++i)
         count += static_cast<int>(laid.lines[static_cast<std::size_t>(i)].caption.size());
     // A face whose cell is tall for its size reaches below its line: the last line's cell is cleared down to
-    // the letters of the next item, its first line taken to start as the title does.
+    // the letters of the next item, its first line taken to start as the title does; and whole where the face is
+    // so tall for its size that the letters stand low in the cell, as the next item's small font may not leave
+    // room above its own.
     int lines = 0;
     if (count > 0)
-        lines = (count - 1) * step + StepClearingCell(step, m_DetailFont.m_TextHeight, FontLeading(m_HeaderFont));
+        lines =
+            (count - 1) * step + std::min(StepClearingCell(step, m_DetailFont.m_TextHeight, FontLeading(m_HeaderFont)),
+                                          StepBelowFont(step, m_DetailFont));
     return (first == 0 ? ReportLineStep(kTitlePercent, m_HeaderFont) : 0) + lines - gap;
 }
 

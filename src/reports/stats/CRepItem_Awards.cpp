@@ -221,9 +221,15 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOu
     std::vector<const CAwardData*> awards;
     awards.reserve(lines.size());
     for (const CRepItem_AwardsDetail* line : lines) awards.push_back(line->m_pAward);
-    const AwardsListLayout layout = ChooseAwardsListLayout(*layingOutFor, shown, m_HeaderFont, m_DetailFont, awards);
+    AwardsListLayout layout = ChooseAwardsListLayout(*layingOutFor, shown, m_HeaderFont, m_DetailFont, awards);
+    const CFontData captionFont = AwardsCaptionFont(*layingOutFor, shown, m_HeaderFont, m_DetailFont, layout);
+    layout.captionsSmaller = captionFont.m_Height != m_HeaderFont.m_Height;
     captions->m_Layout = layout;
-    for (CRepItem_AwardsDetail* line : lines) line->m_Layout = layout;
+    captions->m_Font = captionFont;
+    for (CRepItem_AwardsDetail* line : lines) {
+        line->m_Layout = layout;
+        line->m_CaptionFont = captionFont;
+    }
 }
 
 const CAwards* CRepItem_Awards::FindCategory(const ShownLeague* shown, WORD id) {

@@ -355,7 +355,7 @@ int CRepItem_best::GetHeight(ReportDc& dc) {
     }
     EnsureFontMeasured(dc, m_DetailFont);
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
-    const int lines = m_Way == RowWay::NameALine ? 2 : 1;
+    const int lines = RowLines();
     // The list's last line ends below the cell of a face tall for its size, so that its letters keep above what
     // follows.
     const bool lastRow = m_RowIndex + 1 >= RowCount();
@@ -380,15 +380,25 @@ int WidestDate(ReportDc& dc) {
 // A row's column ends at the selected font: a date stands a blank clear of its score at any font, moving
 // right as far as the column beside it (or the margin) allows, and beyond that the score and the name
 // before it give way. The name starts a blank clear of its position where a large font's blank is wider than
-// the room set between them. The same for every row of the list, whatever its own date.
-std::array<int, 4> EntryEdges(ReportDc& dc, const int (&stored)[4], int dateLimit) {
+// the room set between them. The same for every row of the list, whatever its own date. A date on a line of
+// its own keeps clear of nothing: it ends where set, or as far right as it needs to start inside the margin.
+std::array<int, 4> EntryEdges(ReportDc& dc, const int (&stored)[4], int dateLimit, bool dateALine = false) {
     std::array<int, 4> edges = {stored[0], stored[1], stored[2], stored[3]};
     const int dateWidth = WidestDate(dc);
     const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
     edges[1] = std::max(edges[1], edges[0] + gap);
+    if (dateALine) {
+        edges[3] = std::clamp(kReportLeftEdge + dateWidth, edges[3], std::max(edges[3], dateLimit));
+        return edges;
+    }
     edges[3] = std::max(edges[3], std::min(dateLimit, edges[2] + gap + dateWidth));
     edges[2] = std::min(edges[2], edges[3] - dateWidth - gap);
     return edges;
+}
+
+// Whether a row's name stands on a line of its own, its figures below it.
+bool NameAlone(CRepItem_best::RowWay way) {
+    return way == CRepItem_best::RowWay::NameALine || way == CRepItem_best::RowWay::DateALine;
 }
 
 // The score as it follows a name on its line.
@@ -416,7 +426,8 @@ int LeftColumnDateLimit(ReportDc& dc, int numberToList) {
 
 void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&stored)[4], const QString& missing, int y,
                               int line, int dateLimit) const {
-    const std::array<int, 4> edges = EntryEdges(dc, stored, dateLimit);
+    const bool dateALine = m_Way == RowWay::DateALine;
+    const std::array<int, 4> edges = EntryEdges(dc, stored, dateLimit, dateALine);
     if (!entry.listed) {
         DrawTextRightAligned(dc, edges[2], y, missing);
         return;
@@ -425,9 +436,10 @@ void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&stor
     const int nameX = edges[1];
     const CPlayer* bowler = !entry.team && m_Shown ? m_Shown->FindPlayer(entry.number) : nullptr;
     const CTeam* team = entry.team && m_Shown ? m_Shown->FindTeam(entry.number) : nullptr;
-    // A name a line: the score and the date on the line below it.
-    const bool nameALine = m_Way == RowWay::NameALine;
+    // A name a line: the score and the date on the line below it, or the date on the line below the score.
+    const bool nameALine = NameAlone(m_Way);
     const int figuresY = nameALine ? y + line : y;
+    const int dateY = dateALine ? figuresY + line : figuresY;
     if (nameALine) {
         const int slot = NameSlot(dc, edges, entry.score, true);
         if (team)
@@ -446,14 +458,14 @@ void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&stor
             player->m_Rects.append(rect);
         }
     }
-    DrawTextRightAligned(dc, edges[3], figuresY, entry.date.Format(kDateFormat));
+    DrawTextRightAligned(dc, edges[3], dateY, entry.date.Format(kDateFormat));
 }
 
 CRepItem_best::RowWay CRepItem_best::ChooseWay(ReportDc& layingOutFor, const League& league) const {
     LayoutMeasuring measuring(layingOutFor, league);
     ReportDc& dc = measuring.Dc();
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
-    const std::array<RowWay, 3> offered = {RowWay::AsSet, RowWay::OneAcross, RowWay::NameALine};
+    const std::array<RowWay, 4> offered = {RowWay::AsSet, RowWay::OneAcross, RowWay::NameALine, RowWay::DateALine};
     // A list set to one across offers no two.
     const std::span<const RowWay> ways = std::span(offered).subspan(m_TwoColumns ? 0 : 1);
     return FirstWayThatHolds(ways, [&](RowWay way) { return NamesHold(dc, league, way); });
@@ -461,7 +473,8 @@ CRepItem_best::RowWay CRepItem_best::ChooseWay(ReportDc& layingOutFor, const Lea
 
 bool CRepItem_best::NamesHold(ReportDc& dc, const League& league, RowWay way) const {
     const bool two = m_TwoColumns && way == RowWay::AsSet;
-    const std::array<int, 4> one = EntryEdges(dc, kOneColumn, kOneColumnDateLimit);
+    const bool dateALine = way == RowWay::DateALine;
+    const std::array<int, 4> one = EntryEdges(dc, kOneColumn, kOneColumnDateLimit, dateALine);
     const std::array<int, 4> left = EntryEdges(dc, kLeftColumn, LeftColumnDateLimit(dc, m_NumberToList));
     const std::array<int, 4> right = EntryEdges(dc, kRightColumn, kOneColumnDateLimit);
     const int half = (m_NumberToList + 1) / 2;
@@ -469,7 +482,8 @@ bool CRepItem_best::NamesHold(ReportDc& dc, const League& league, RowWay way) co
         const Entry entry = EntryAt(i);
         if (!entry.listed || !m_Shown) continue;
         const std::array<int, 4>& edges = !two ? one : i < half ? left : right;
-        const int slot = NameSlot(dc, edges, entry.score, way == RowWay::NameALine);
+        if (edges[2] - dc.GetTextExtent(QString::number(entry.score)).width() < kReportLeftEdge) return false;
+        const int slot = NameSlot(dc, edges, entry.score, NameAlone(way));
         if (entry.team) {
             const CTeam* team = m_Shown->FindTeam(entry.number);
             if (team && !TeamNameHolds(dc, *team, entry.name, slot)) return false;

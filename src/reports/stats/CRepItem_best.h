@@ -100,10 +100,13 @@ public:
 
     // How the rows print, chosen as the list is prepared for the context it is laid out on: as set; one
     // across where two leave a name too little room for the form that tells its bowler or team apart; each
-    // name on a line of its own above its score and date where one across does too. Not stored.
-    enum class RowWay : BYTE { AsSet, OneAcross, NameALine };
+    // name on a line of its own above its score and date where one across does too; and the date on a line
+    // of its own below the score where the score beside the date would start left of the margin. Not stored.
+    enum class RowWay : BYTE { AsSet, OneAcross, NameALine, DateALine };
     Prepared<RowWay> m_Way{RowWay::AsSet};
     bool TwoAcross() const { return m_TwoColumns && m_Way == RowWay::AsSet; }
+    // The lines a row takes in the way the list prints.
+    int RowLines() const { return m_Way == RowWay::DateALine ? 3 : m_Way == RowWay::NameALine ? 2 : 1; }
 
 private:
     // The list rebuilt as N fresh entries (score 0, nobody).
@@ -116,8 +119,8 @@ private:
                    int dateLimit) const;
     // The way the rows take at the detail font on the context the list is laid out for.
     RowWay ChooseWay(ReportDc& layingOutFor, const League& league) const;
-    // Whether every entry of the list keeps the form that tells it apart with the rows printed so, in the
-    // context's selected font.
+    // Whether every entry of the list keeps the form that tells it apart with the rows printed so, and its
+    // score stands inside the margin, in the context's selected font.
     bool NamesHold(ReportDc& dc, const League& league, RowWay way) const;
     void WriteEntryHtml(HtmlWriter& html, const Entry& entry, const QString& missing) const;
 

@@ -649,14 +649,7 @@ std::vector<int> CRepItem_Player::PageBreaks(ReportDc& dc, const std::vector<Row
 // smaller than the sheet's usual 10 points, and a typed size the page cannot hold takes no more of it than that.
 CFontData CRepItem_Player::HeadingFont(Sheet& sheet, const std::vector<Row>& rows) const {
     const int asSet = -m_HeaderFont.m_Height;
-    auto fontAt = [&](int size) {
-        CFontData font = m_HeaderFont;
-        if (size == asSet) return font;
-        // Its letters' height as measured at the size set, in proportion.
-        font.m_TextHeight = static_cast<int>(static_cast<long long>(m_HeaderFont.m_TextHeight) * size / asSet);
-        font.m_Height = -size;
-        return font;
-    };
+    auto fontAt = [&](int size) { return FontAtSize(m_HeaderFont, size); };
     std::optional<int> leastCaptions;
     auto holds = [&](int size) {
         const CFontData font = fontAt(size);
