@@ -31,7 +31,12 @@ class RecordingDc;
 // line's due below its description; a team's name cut twice; a venue's high scores carried on in the middle of a
 // section; League Details' officers a row an item; a round analysis figure on a line of its own; a results summary's
 // figures split over two lines; a recap sheet's title condensed and its time below the date, and its stacked figure
-// columns squeezed.
+// columns squeezed. And the ways the largest sizes took last: the venue averages' columns widened past their share and
+// run on to the lines below; League Details' points table carried on past a page; a venue's details a line an item
+// and its statistics a section an item; a split recap grid's total rows run on to a later page; an awards list's
+// award on a line of its own, then its date too; a high-score and a Hi Awards block broken between their rows; a page
+// heading's team name on a line of its own; a player sheet's program name condensed and cut, and its round table
+// flowed with the opponents on a line of their own.
 namespace long_tables {
 
 // Every form above, as it is named where reached or not.
