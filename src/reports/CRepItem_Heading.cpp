@@ -137,6 +137,7 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, font.m_Height, QStringLiteral("System Error - Failed to create Hddr font in ri_head"));
     const HeadingLayout layout = LayOut(dc);
+    *m_DrawnNameALine = layout.name.has_value();
 
     const int left = kReportLeftEdge;
     const int centre = kReportCentreLine;

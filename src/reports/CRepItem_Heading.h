@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "reports/CRepItem.h"
+#include "reports/WorkedOut.h"
 
 class CTeam;
 
@@ -53,6 +54,10 @@ public:
     // 0 for a title that names none.
     WORD m_TeamNumber = 0;
 
+    // Whether, as last drawn, the team's name stood on a line of its own below the words of the title before
+    // it. For what tells the heading's forms apart from outside, never for drawing; not stored.
+    bool DrewNameALine() const { return *m_DrawnNameALine; }
+
 private:
     // The heading as it prints: the title beside the league's name, or on a line of its own below it; or
     // the words before the team's name there and the name on a line of its own below them.
@@ -62,4 +67,6 @@ private:
         std::optional<FittedText> name;
     };
     HeadingLayout LayOut(ReportDc& dc) const;
+
+    WorkedOut<bool> m_DrawnNameALine;
 };

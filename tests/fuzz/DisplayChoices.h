@@ -17,3 +17,8 @@ constexpr int kVenueHighScoresChoice = 16;
 constexpr int kRecapSheetsChoice = 20;
 constexpr int kPlayerListEveryColumnChoice = 21;
 constexpr int kPointsReportChoice = 22;
+// Likewise, for the ways the largest sizes took last.
+constexpr int kResultsByTeamChoice = 13;
+constexpr int kVenueDetailsChoice = 14;
+constexpr int kVenueStatisticsChoice = 15;
+constexpr int kVenueAveragesChoice = 17;

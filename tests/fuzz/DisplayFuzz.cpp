@@ -152,7 +152,11 @@ const std::vector<Display>& Displays() {
                                                {kVenueHighScoresChoice, ID_VENUES_DISPLAY_REPORT},
                                                {kRecapSheetsChoice, ID_FIXTURES_RECAP_SHEETS},
                                                {kPlayerListEveryColumnChoice, ID_VIEW_PLAYER_LIST},
-                                               {kPointsReportChoice, ID_POINTS_REPORT}};
+                                               {kPointsReportChoice, ID_POINTS_REPORT},
+                                               {kResultsByTeamChoice, ID_RESULTS_BY_TEAM},
+                                               {kVenueDetailsChoice, ID_VENUES_DISPLAY_DETAILS},
+                                               {kVenueStatisticsChoice, ID_VENUES_STATS},
+                                               {kVenueAveragesChoice, ID_VENUES_AVERAGES}};
         if (static_cast<int>(all.size()) + 1 != kDisplayChoices)
             TableFault(std::to_string(all.size() + 1) + " choices where the seeds are written for " +
                        std::to_string(kDisplayChoices) + " (DisplayChoices.h)");

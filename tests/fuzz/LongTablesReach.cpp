@@ -10,7 +10,9 @@
 #include "league/CAwards.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "platform/ProgramVersion.h"
 #include "platform/RecordingDc.h"
+#include "reports/CRepItem_Heading.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/ScoreGraph.h"
 #include "reports/lists/CRepItem_AccItem.h"
@@ -25,16 +27,20 @@
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/CRepItem_Treas2.h"
 #include "reports/lists/CRepItem_Treas3.h"
+#include "reports/lists/CRepItem_Venue.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
+#include "reports/lists/CRepItem_Venue_Stats.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
+#include "reports/stats/CRepItem_LeaguePoints.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
 #include "reports/stats/CRepItem_best.h"
+#include "reports/stats/HighScoreTableItem.h"
 #include "reports/stats/playersheet/CRepItem_Player.h"
 #include "reports/stats/playersheet/PlayerRoundTable.h"
 #include "shown/DisplayMode.h"
@@ -99,6 +105,21 @@ const std::string kRecapTitleCondensed = "a recap sheet's title date or round co
 const std::string kRecapTimeBelow = "a recap sheet's title time on a row of its own below the date";
 const std::string kRecapColumnsSqueezed = "a stacked recap grid's figure columns giving back room to the names";
 const std::string kSheetCaptionsSmaller = "a player sheet's round-table captions drawn smaller than their font";
+
+const std::string kVenueAveragesWidened = "the venue averages' columns widened past their share to an average's width";
+const std::string kVenueAveragesOnLines = "the venue averages' columns the line cannot hold on the lines below it";
+const std::string kLeaguePointsCarriedOn = "League Details' points table carried on past a page between its lines";
+const std::string kVenueDetailsInParts = "a venue's details printed a line an item, run on over the pages";
+const std::string kVenueStatsInParts = "a venue's statistics printed a section an item, run on over the pages";
+const std::string kRecapTotalsRunOn = "a split recap grid's total rows run on to a page after its last bowler line";
+const std::string kAwardALine = "an awards list's award on a line of its own, its date and figures below it";
+const std::string kAwardDateALine = "an awards list's award and date each on a line of its own, the figures below";
+const std::string kHighScoreBlockBroken = "a high-score table's block broken between its rows over a page";
+const std::string kHiAwardsBlockBroken = "the Hi Awards' block broken between its rows over a page";
+const std::string kHeadingNameALine = "a page heading's team name on a line of its own below the title's words";
+const std::string kSheetTitleCondensed = "a player sheet's program name condensed to keep to the paper";
+const std::string kSheetTitleCut = "a player sheet's program name cut to keep to the paper";
+const std::string kSheetOpponentsALine = "a player sheet's round table flowed, the opponents on a line of their own";
 
 // The ways a match of the treasurer's sheet gives way past its sides as set out (CRepItem_Treas2::DrewWay).
 constexpr int kTreasurerWays = 4;
@@ -307,6 +328,45 @@ void NotePlayerSheet(const CRepItem_Player& sheet, std::set<std::string>& reache
         reached.insert(kSheetCaptionsSmaller);
 }
 
+// The ways the venue averages' columns, League Details' points tables, a venue's details and statistics, a split
+// recap grid's total rows, the awards list's lines, the high-score and Hi Awards blocks, a page heading and a player
+// sheet's heading and round table give way at the largest sizes, as their drawing or their state tells them.
+void NoteLargestSizeWays(const CRepItem& item, const RecordingDc& dc, std::set<std::string>& reached) {
+    if (const auto* line = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(&item); line && line->m_LineMode) {
+        if (line->DrewColumnsWay() == 1) reached.insert(kVenueAveragesWidened);
+        if (line->DrewColumnsWay() == 2) reached.insert(kVenueAveragesOnLines);
+    }
+    if (dynamic_cast<const CRepItem_LeaguePoints*>(&item) && item.m_Generated) reached.insert(kLeaguePointsCarriedOn);
+    if (const auto* venue = dynamic_cast<const CRepItem_Venue*>(&item); venue && venue->m_FirstLine > 0)
+        reached.insert(kVenueDetailsInParts);
+    if (const auto* stats = dynamic_cast<const CRepItem_Venue_Stats*>(&item); stats && stats->m_FirstSection > 0)
+        reached.insert(kVenueStatsInParts);
+    if (const auto* sheet = dynamic_cast<const CRepItem_ScoreSheet*>(&item); sheet && sheet->TotalsRunOn())
+        reached.insert(kRecapTotalsRunOn);
+    if (const auto* line = dynamic_cast<const CRepItem_AwardsDetail*>(&item)) {
+        if (line->m_Layout.way == AwardsListLayout::Way::FiguresALine) reached.insert(kAwardALine);
+        if (line->m_Layout.way == AwardsListLayout::Way::DateALine) reached.insert(kAwardDateALine);
+    }
+    if (const auto* table = dynamic_cast<const HighScoreTableItem*>(&item); table && table->CarriesBlockOn())
+        reached.insert(kHighScoreBlockBroken);
+    if (const auto* awards = dynamic_cast<const CRepItem_Awards*>(&item); awards && awards->CarriesBlockOn())
+        reached.insert(kHiAwardsBlockBroken);
+    if (const auto* heading = dynamic_cast<const CRepItem_Heading*>(&item); heading && heading->DrewNameALine())
+        reached.insert(kHeadingNameALine);
+    if (const auto* sheet = dynamic_cast<const CRepItem_Player*>(&item)) {
+        using namespace PlayerRoundTable;
+        const Layout& table = sheet->Drawn().table;
+        if (table.way == TableWay::kFlowed && table.places[kOpponents].line != table.places[kDate].line)
+            reached.insert(kSheetOpponentsALine);
+        const QString title = QString::fromUtf8(kQuorvelTitle);
+        for (const RecordedCall& call : dc.Calls()) {
+            if (call.text == title && call.state.font.stretch < kFontStretchNormal)
+                reached.insert(kSheetTitleCondensed);
+            if (CutFrom(call.text, title)) reached.insert(kSheetTitleCut);
+        }
+    }
+}
+
 // The ways the treasurer's sheet, the captains list, a venue's high scores, League Details' officers, the round
 // analysis, the results summary and a recap sheet give way at large sizes, as their drawing tells them.
 void NoteGivingWay(const CRepItem& item, const RecordingDc& dc, std::set<std::string>& reached) {
@@ -362,6 +422,10 @@ std::vector<std::string> Forms() {
                                kVenueSectionCarriedOn, kOfficersARowAnItem, kAnalysisFigureAlone, kSummaryFiguresSplit,
                                kRecapTitleCondensed, kRecapTimeBelow, kRecapColumnsSqueezed, kSheetCaptionsSmaller,
                                kAwardsCaptionsSmaller, kAwardCarriedOn, kBestDateALine});
+    forms.insert(forms.end(),
+                 {kVenueAveragesWidened, kVenueAveragesOnLines, kLeaguePointsCarriedOn, kVenueDetailsInParts,
+                  kVenueStatsInParts, kRecapTotalsRunOn, kAwardALine, kAwardDateALine, kHighScoreBlockBroken,
+                  kHiAwardsBlockBroken, kHeadingNameALine, kSheetTitleCondensed, kSheetTitleCut, kSheetOpponentsALine});
     return forms;
 }
 
@@ -424,6 +488,7 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
     if (const auto* sheet = dynamic_cast<const CRepItem_Player*>(&item)) NotePlayerSheet(*sheet, reached);
     NoteTeamsCutTwice(doc, dc, reached);
     NoteGivingWay(item, dc, reached);
+    NoteLargestSizeWays(item, dc, reached);
 }
 
 }  // namespace long_tables

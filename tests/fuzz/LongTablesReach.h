@@ -34,6 +34,12 @@ class RecordingDc;
 // columns squeezed; an awards list's captions drawn smaller than their font where they would leave a page too little
 // room for an award, and an award taller than a page carried on between its lines; a best games or series list's
 // date on a line of its own below the score, where beside it the score would start left of the margin.
+// And the ways the largest sizes took last: the venue averages' columns widened past their share and
+// run on to the lines below; League Details' points table carried on past a page; a venue's details a line an item
+// and its statistics a section an item; a split recap grid's total rows run on to a later page; an awards list's
+// award on a line of its own, then its date too; a high-score and a Hi Awards block broken between their rows; a page
+// heading's team name on a line of its own; a player sheet's program name condensed and cut, and its round table
+// flowed with the opponents on a line of their own.
 namespace long_tables {
 
 // Every form above, as it is named where reached or not.

@@ -19,7 +19,9 @@
 // face tall for its size, and every report font italic with the names right to left.
 // Beside them, the tables that run on over pages or give way at large fonts (WriteLongTableSeeds), and the
 // ways the treasurer's sheet, the captains list, the accounts, League Details, the venue high scores, the
-// fixtures, the results summary, the round analysis and the recap sheets give way (WriteGivingWaySeeds).
+// fixtures, the results summary, the round analysis and the recap sheets give way (WriteGivingWaySeeds), and the
+// ways the venue reports, the high-score and awards tables, a page heading and a record sheet's heading took last at
+// the largest sizes (WriteLargestSizeSeeds).
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -31,6 +33,7 @@
 #include <iterator>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "DisplayChoices.h"
 #include "HostLeague.h"
@@ -62,6 +65,7 @@
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
+#include "reports/stats/CRepItem_HiPlayers.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
@@ -1186,6 +1190,102 @@ void WriteGivingWaySeeds(const QString& folder) {
                   }));
 }
 
+// ---- The ways the largest sizes took last (display_fuzz_reach's long_tables forms) ----
+
+// The sizes, in a typewriter face, at which the host league's tables take the ways the largest sizes gave them last,
+// found by a sweep of sizes; where a table gives way otherwise, they are to be found again so. The venue averages'
+// two columns widen past their share of the room from 62 points and, the line too narrow for both, stand one a line
+// from 85; a venue's directions run on a line an item from 71; a high-score table's block of eight rows breaks
+// between its rows from 68 (the Hi Awards' block of twelve from 40 or less); a results title's team, one of a pub's
+// alike but for their last word, takes a line of its own from 59; a record sheet's header font condenses the
+// program's name from 92 and cuts it from 123. An awards list of bowlers of one long surname, whose names keep no room
+// beside the award, puts the award on a line of its own from 26 points and the date too from 44.
+constexpr int kVenueAveragesWidenedPoints = 62;
+constexpr int kVenueAveragesOnLinesPoints = 85;
+constexpr int kVenueDetailsInPartsPoints = 71;
+constexpr int kBlocksBrokenPoints = 68;
+constexpr int kTitleTeamALinePoints = 59;
+constexpr int kSheetTitleCondensedPoints = 92;
+constexpr int kSheetTitleCutPoints = 123;
+constexpr int kAwardALinePoints = 26;
+constexpr int kAwardDateALinePoints = 44;
+
+// Every report font and the venue reports' own in the typewriter face at `points`.
+void VenueFontsInTypewriter(CQuorvelDoc& doc, int points) {
+    EveryFontInTypewriter(doc, points);
+    InTypewriter(doc.m_VenueHeaderFont, points);
+    InTypewriter(doc.m_VenueDetailFont, points);
+}
+
+// The general header font alone, which a bowler's record sheet heads itself in, in the typewriter face at `points`.
+void SheetHeaderInTypewriter(CQuorvelDoc& doc, int points) {
+    std::unique_ptr<CFontData>& font = doc.m_pFontSlots[static_cast<std::size_t>(FontSlot::GeneralHeader)];
+    if (!font) font = std::make_unique<CFontData>();
+    InTypewriter(*font, points);
+}
+
+// The awards lists at each of `points`, a list each, in the typewriter face, and the award categories to list.
+void AwardsListsAt(CQuorvelDoc& doc, const std::vector<int>& points) {
+    AwardCategoriesAlone(doc);
+    AddLayoutOf<CRepItem_Awards>(
+        doc, "Awards lists",
+        [&points](CRepItem_Awards& awards, int k) {
+            SetItemFace(awards, QStringLiteral("Liberation Mono"), points[static_cast<std::size_t>(k)]);
+        },
+        static_cast<int>(points.size()));
+}
+
+// The high-score table of eight rows and the Hi Awards table at `points`, in the typewriter face.
+void BlocksAt(CQuorvelDoc& doc, int points) {
+    AwardCategoriesAlone(doc);
+    EveryFontInTypewriter(doc, points);
+    AddLayoutOf<CRepItem_HiPlayers>(doc, "High scores", [points](CRepItem_HiPlayers& table, int) {
+        table.m_NumberToList = 8;
+        SetItemFace(table, QStringLiteral("Liberation Mono"), points);
+    });
+    AddLayoutOf<CRepItem_Awards>(doc, "Hi Awards", [points](CRepItem_Awards& awards, int) {
+        awards.m_IndividualStyle = FALSE;
+        awards.m_NumberToList = 12;
+        SetItemFace(awards, QStringLiteral("Liberation Mono"), points);
+    });
+}
+
+// The host league behind the venue averages at the sizes at which their columns widen and stand a line each, behind
+// the venue details at which a venue runs on a line an item, behind the results by team at which the title's team
+// takes a line of its own, and behind the player sheets at header sizes at which the program's name condenses and
+// cuts; behind its layouts, with the high-score and Hi Awards blocks broken between their rows, and with the awards
+// lists a line more a bowler.
+void WriteLargestSizeSeeds(const QString& folder) {
+    const char layouts = static_cast<char>(kDisplayChoices - 1);
+    for (const auto& [name, size] :
+         {std::pair{"widened", kVenueAveragesWidenedPoints}, std::pair{"on_lines_below", kVenueAveragesOnLinesPoints}})
+        WriteSeed(folder, QStringLiteral("venue_averages_%1.tpb").arg(QLatin1String(name)),
+                  static_cast<char>(kVenueAveragesChoice) +
+                      HostLeagueBytesWith([points = size](CQuorvelDoc& doc) { VenueFontsInTypewriter(doc, points); }));
+    WriteSeed(folder, QStringLiteral("venue_details_in_parts.tpb"),
+              static_cast<char>(kVenueDetailsChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  VenueFontsInTypewriter(doc, kVenueDetailsInPartsPoints);
+              }));
+    WriteSeed(folder, QStringLiteral("blocks_broken_between_rows.tpb"),
+              layouts + HostLeagueBytesWith([](CQuorvelDoc& doc) { BlocksAt(doc, kBlocksBrokenPoints); }));
+    WriteSeed(folder, QStringLiteral("results_title_team_a_line.tpb"),
+              static_cast<char>(kResultsByTeamChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  NameTeamsOfOnePub(doc);
+                  EveryFontInTypewriter(doc, kTitleTeamALinePoints);
+                  for (CRepForm* form : doc.m_ReportForms) InTypewriter(form->m_HeadingFont, kTitleTeamALinePoints);
+              }));
+    for (const auto& [name, size] :
+         {std::pair{"condensed", kSheetTitleCondensedPoints}, std::pair{"cut", kSheetTitleCutPoints}})
+        WriteSeed(folder, QStringLiteral("record_sheet_title_%1.tpb").arg(QLatin1String(name)),
+                  static_cast<char>(kPlayerSheetChoice) +
+                      HostLeagueBytesWith([points = size](CQuorvelDoc& doc) { SheetHeaderInTypewriter(doc, points); }));
+    WriteSeed(folder, QStringLiteral("awards_lists_a_line_more.tpb"),
+              layouts + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  GiveOneSurname(doc);
+                  AwardsListsAt(doc, {kAwardALinePoints, kAwardDateALinePoints});
+              }));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1204,5 +1304,6 @@ int main(int argc, char** argv) {
     WriteDisplaySeeds(folder + QStringLiteral("/display"));
     WriteLongTableSeeds(folder + QStringLiteral("/display"));
     WriteGivingWaySeeds(folder + QStringLiteral("/display"));
+    WriteLargestSizeSeeds(folder + QStringLiteral("/display"));
     return g_Failures == 0 ? 0 : 1;
 }

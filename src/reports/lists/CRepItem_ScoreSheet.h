@@ -83,6 +83,9 @@ public:
     // back room to the name cell; for what tells the sheet's forms apart from outside, never for drawing.
     int TitleWayTaken() const;
     bool ColumnsSqueezed() const;
+    // Whether the grid of the sheet as last laid out, split over pages, carried a block's total rows on to a
+    // page after the one its last bowler line stands on; likewise for telling its forms apart, not for drawing.
+    bool TotalsRunOn() const;
 
     // The first and second lane of the sheet's match, as "%d" or "?" where the lane table has none.
     QString FirstLaneText() const;
@@ -152,6 +155,7 @@ private:
     // The title's way and the squeeze as last laid out (TitleWayTaken, ColumnsSqueezed); not stored.
     int m_LastTitleWay = 0;
     bool m_LastColumnsSqueezed = false;
+    bool m_LastTotalsRunOn = false;  // TotalsRunOn; not stored
 
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();

@@ -356,16 +356,16 @@ CRepItem_Venue_Hi_Stats::VenueColumns CRepItem_Venue_Hi_Stats::Columns(ReportDc&
     auto stored = [&]() -> std::optional<VenueColumns> {
         const int width = kColumnsWidth / venues;
         if (widest > width) return std::nullopt;
-        return VenueColumns{width, venues, kColumnsLeft + venues * width};
+        return VenueColumns{width, venues, kColumnsLeft + venues * width, 0};
     };
     // Else the columns as wide as an average needs, ending at the margin, on one line where they fit it.
     auto widened = [&]() -> std::optional<VenueColumns> {
         if (static_cast<long long>(venues) * widest > kReportContentWidth) return std::nullopt;
-        return VenueColumns{widest, venues, kReportRightEdge};
+        return VenueColumns{widest, venues, kReportRightEdge, 1};
     };
     // Else as many as the line holds, the rest on the lines below.
     auto onLinesBelow = [&] {
-        return VenueColumns{widest, std::max(1, std::min(venues, kReportContentWidth / widest)), kReportRightEdge};
+        return VenueColumns{widest, std::max(1, std::min(venues, kReportContentWidth / widest)), kReportRightEdge, 2};
     };
     return FirstFormThatHolds(stored, widened, onLinesBelow);
 }
@@ -374,6 +374,7 @@ void CRepItem_Venue_Hi_Stats::DrawLine(ReportDc& dc) {
     const int venues = m_Shown->m_Venues.GetCount();
     if (venues == 0) return;  // no venues, no columns
     const VenueColumns columns = Columns(dc);
+    *m_DrawnColumnsWay = columns.way;
     if (!m_pPlayer) {
         SelectPlain(dc, m_HeadingFont);
         // The captions stand a blank apart at the least: a large font's blank outgrows the gap.

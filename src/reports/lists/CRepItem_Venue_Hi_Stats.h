@@ -9,6 +9,7 @@
 #include "league/CVenue.h"
 #include "reports/CRepItem.h"
 #include "reports/KeptLayout.h"
+#include "reports/WorkedOut.h"
 
 class CFixture;
 class CPlayer;
@@ -51,6 +52,11 @@ public:
     int m_FirstRow = 0;
     int m_EndRow = -1;
 
+    // How a line's averages' columns stood as last drawn: 0 each its share of the report's room, 1 widened to
+    // an average's width and ending at the margin, 2 so with the venues the line cannot hold on the lines
+    // below. For what tells the report's forms apart from outside, never for drawing; not stored.
+    int DrewColumnsWay() const { return *m_DrawnColumnsWay; }
+
 private:
     // Where the averages' columns stand, a column a venue: each `width` wide, `across` of them on a line, the
     // last of a line ending at `rightEnd`; the venues after the first `across` on the lines below.
@@ -58,6 +64,7 @@ private:
         int width = 0;
         int across = 1;
         int rightEnd = 0;
+        int way = 0;  // as DrewColumnsWay counts them
         int ColumnEnd(int venue) const { return rightEnd - (across - 1 - venue % across) * width; }
         int Line(int venue) const { return venue / across; }
         int Lines(int venues) const { return (venues + across - 1) / across; }
@@ -125,4 +132,5 @@ private:
 
     // The block the last measure laid out, for the drawing after it.
     KeptLayout<BlockLayout> m_Block;
+    WorkedOut<int> m_DrawnColumnsWay;
 };

@@ -48,6 +48,9 @@ public:
     // to it whole.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
     bool BreaksOnlyTallerThanAPage() const override { return true; }
+    // Whether this item is a part a page break made, carrying its Hi Awards block's rows on from a row after the
+    // first.
+    bool CarriesBlockOn() const { return m_Part->first > 0; }
 
     // Kind, page, spare byte, every setting and both fonts.
     void CopyFrom(const CRepItem_Awards& other);

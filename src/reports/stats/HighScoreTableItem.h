@@ -45,6 +45,8 @@ public:
     // whole.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
     bool BreaksOnlyTallerThanAPage() const override { return true; }
+    // Whether this item is a part a page break made, carrying its block's rows on from a row after the first.
+    bool CarriesBlockOn() const { return m_Part->first > 0; }
 
     // Works out the table's cells from the evaluated league.
     virtual void Prepare() = 0;

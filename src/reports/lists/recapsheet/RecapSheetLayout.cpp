@@ -115,6 +115,10 @@ bool CRepItem_ScoreSheet::ColumnsSqueezed() const {
     return m_LastColumnsSqueezed;
 }
 
+bool CRepItem_ScoreSheet::TotalsRunOn() const {
+    return m_LastTotalsRunOn;
+}
+
 CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure(bool sideBySide) const {
     Measures m;
     const ShownLeague& shown = *m_Shown;
@@ -241,11 +245,16 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
         if (way.splitsOverPages) SplitOverPages(layout);
         return layout;
     };
-    return FirstWayThatHolds(offered, laidOutIn, [&](const GivingWay& way, const Layout& layout) {
+    Layout taken = FirstWayThatHolds(offered, laidOutIn, [&](const GivingWay& way, const Layout& layout) {
         if (way.secondTeamRunsOn && layout.sideBySide) return false;
         if (layout.runsOn) return -layout.gridPartHeight <= page && -layout.restHeight <= page;
         return -(layout.gridPartHeight + layout.restHeight) <= page;
     });
+    m_LastTotalsRunOn = std::any_of(taken.pieces.begin(), taken.pieces.end(), [](const Layout::Piece& piece) {
+        return std::any_of(piece.segments.begin(), piece.segments.end(),
+                           [](const Layout::Segment& segment) { return segment.firstTotal > 0; });
+    });
+    return taken;
 }
 
 // The pieces of a stacked grid whose parts are measured: as many pages as its lines need.
