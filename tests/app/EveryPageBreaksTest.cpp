@@ -1345,6 +1345,53 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesDetailsAndVenuesRunOnOverThePagesAtSeve
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The house league's recap sheets at 72 points, every font the secretary can set in one face. A sheet split over
+// pages repeats its title's rows and the block's heading on every page, and with a bowler line they came to more
+// than a page: the line went below the limit. The title and the headings now give way to a smaller size, so that
+// every page holds them and a line, and the sheet runs on line by line. A lane's heading cut its team's name to
+// "Lane 13  Crown…" beside the lane, alike for every team of that pub; the name now keeps its told-apart form.
+// With the bowlers filled in, each prints once over the pages.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesRecapSheetsRunOnLineByLineAndTellEveryTeamAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    checkTeamsAlike = true;
+    auto wanted = [](const QString& name) { return name == QLatin1String("recap sheets"); };
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
+        const QString name = QStringLiteral("recap sheets %1 72").arg(QLatin1String(face));
+        SCOPED_TRACE(name.toStdString());
+        SetEveryFontPlace(face, 72);
+        ShowEveryDisplay(wanted, [&](const QString&, const CRepForm*) {
+            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-recap"));
+        });
+    }
+    doc.m_pScoreSheetStyle->m_FillInNames = TRUE;
+    doc.m_pScoreSheetStyle->m_PrintPlayerStats = 0;
+    ShowEveryDisplay(wanted, [&](const QString&, const CRepForm*) {
+        faults << NotPrintedOnce(QStringLiteral("recap sheets filled in at 72"), EveryText(), RosteredNames());
+    });
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// Stacked recap sheets of teams alike but for their last word, their title and headings in a typewriter face of
+// 48 points above bowler lines of 10: "Lane 24" and the team's name, too wide together to tell the team on their
+// row of their own, printed "Lane 24  Featherstonehaugh…" for every team alike. The lane now takes a row of its
+// own above the name, which keeps its told-apart form.
+TEST_F(EveryPageBreaksTest, AStackedRecapHeadingPutsItsLaneOnARowOfItsOwnToTellItsTeam) {
+    OpenHouseLeague();
+    int t = 0;
+    for (CTeam* team : doc.m_Teams)
+        team->m_Name = QStringLiteral("Featherstonehaugh Cholmondeley Wolstenholme Strike Force %1").arg(++t);
+    checkTeamsAlike = true;
+    CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
+    style.m_SideBySide = 0;
+    SetFont(style.m_HeaderFont, "Liberation Mono", 48, false);
+    SetFont(style.m_NameFont, "Liberation Mono", 10, false);
+    ShowEveryDisplay([](const QString& name) { return name == QLatin1String("recap sheets"); },
+                     [&](const QString& name, const CRepForm*) {
+                         EXPECT_TRUE(NoFaults(CheckEveryPage(name, TextRule{}, QStringLiteral("house-lane-row"))));
+                     });
+}
+
 // A name's rectangle, which a right-click finds its team by, is recorded only where the page printed draws the
 // name: measuring how low a table's ink reaches as the pages are laid out records none, of this page or another.
 TEST_F(EveryPageBreaksTest, ATeamsRectanglesAreThoseOfThePagePrinted) {

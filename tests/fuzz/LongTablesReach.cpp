@@ -104,6 +104,8 @@ const std::string kSummaryFiguresSplit =
 const std::string kRecapTitleCondensed = "a recap sheet's title date or round condensed to the sheet";
 const std::string kRecapTimeBelow = "a recap sheet's title time on a row of its own below the date";
 const std::string kRecapColumnsSqueezed = "a stacked recap grid's figure columns giving back room to the names";
+const std::string kRecapHeaderSmaller = "a split recap grid's title and headings drawn smaller than their font";
+const std::string kRecapLaneRow = "a stacked recap heading's lane on a row of its own above the team's name";
 const std::string kSheetCaptionsSmaller = "a player sheet's round-table captions drawn smaller than their font";
 
 const std::string kVenueAveragesWidened = "the venue averages' columns widened past their share to an average's width";
@@ -392,6 +394,9 @@ void NoteGivingWay(const CRepItem& item, const RecordingDc& dc, std::set<std::st
         if (sheet->TitleWayTaken() == 1) reached.insert(kRecapTitleCondensed);
         if (sheet->TitleWayTaken() == 2) reached.insert(kRecapTimeBelow);
         if (sheet->ColumnsSqueezed()) reached.insert(kRecapColumnsSqueezed);
+        // Heights are negative: a header drawn smaller stands at a height nearer 0 than its font's.
+        if (sheet->HeaderHeightTaken() > sheet->m_HeaderFont.m_Height) reached.insert(kRecapHeaderSmaller);
+        if (sheet->LaneRowTaken()) reached.insert(kRecapLaneRow);
     }
 }
 
@@ -418,10 +423,11 @@ std::vector<std::string> Forms() {
         forms.push_back(RoundTableOpponentsInWhatIsLeft(lines));
     for (int way = 1; way < kTreasurerWays; ++way) forms.push_back(TreasurerWay(way));
     for (int across = 1; across < CRepItem_Captains::kColumns; ++across) forms.push_back(CaptainsAcross(across));
-    forms.insert(forms.end(), {kAccountsHeadingALine, kAccountsBalanceParted, kCollectionDueBelow, kTeamCutTwice,
-                               kVenueSectionCarriedOn, kOfficersARowAnItem, kAnalysisFigureAlone, kSummaryFiguresSplit,
-                               kRecapTitleCondensed, kRecapTimeBelow, kRecapColumnsSqueezed, kSheetCaptionsSmaller,
-                               kAwardsCaptionsSmaller, kAwardCarriedOn, kBestDateALine});
+    forms.insert(forms.end(),
+                 {kAccountsHeadingALine, kAccountsBalanceParted, kCollectionDueBelow, kTeamCutTwice,
+                  kVenueSectionCarriedOn, kOfficersARowAnItem, kAnalysisFigureAlone, kSummaryFiguresSplit,
+                  kRecapTitleCondensed, kRecapTimeBelow, kRecapColumnsSqueezed, kSheetCaptionsSmaller,
+                  kAwardsCaptionsSmaller, kAwardCarriedOn, kBestDateALine, kRecapHeaderSmaller, kRecapLaneRow});
     forms.insert(forms.end(),
                  {kVenueAveragesWidened, kVenueAveragesOnLines, kLeaguePointsCarriedOn, kVenueDetailsInParts,
                   kVenueStatsInParts, kRecapTotalsRunOn, kAwardALine, kAwardDateALine, kHighScoreBlockBroken,

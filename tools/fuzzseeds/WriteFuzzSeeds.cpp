@@ -1127,6 +1127,13 @@ constexpr int kSummaryAndAnalysisPoints = 96;
 // row of its own from 72; its stacked figure columns give back room to the names from 48.
 constexpr int kRecapTitleCondensedPoints = 56;
 constexpr int kRecapTimeBelowPoints = 72;
+// A stacked heading's lane takes a row of its own above a long team name from 48 (bowler lines at 10).
+constexpr int kRecapLaneRowPoints = 48;
+constexpr int kRecapSmallNamePoints = 10;
+// The header and name fonts of the title's sheets: at 72 the bowler lines small enough that a page holds the
+// title at its own size, not drawn smaller.
+constexpr std::pair<int, int> kRecapTitleFonts[] = {{kRecapTitleCondensedPoints, kRecapTitleCondensedPoints},
+                                                    {kRecapTimeBelowPoints, kRecapSmallNamePoints}};
 
 // An item's or a style's font in the typewriter face at `points`.
 void InTypewriter(CFontData& font, int points) {
@@ -1180,14 +1187,38 @@ void WriteGivingWaySeeds(const QString& folder) {
                       SetItemFace(analysis, QStringLiteral("Liberation Mono"), kSummaryAndAnalysisPoints);
                   });
               }));
-    for (const int points : {kRecapTitleCondensedPoints, kRecapTimeBelowPoints})
+    // A long recap sheet split over pages at 72 points: its title and headings drawn smaller, so that a page
+    // holds them above a bowler line, and a lane on a row of its own above its team's name (teams of one pub).
+    WriteSeed(folder, QStringLiteral("recap_split_at_72_points.tpb"),
+              static_cast<char>(kRecapSheetsChoice) + HostLeagueBytesWith(
+                                                          [](CQuorvelDoc& doc) {
+                                                              LongRecapSheetsAt24Points(doc);
+                                                              NameTeamsOfOnePub(doc);
+                                                              CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
+                                                              SetPoints(style.m_HeaderFont, kRecapTimeBelowPoints);
+                                                              SetPoints(style.m_NameFont, kRecapTimeBelowPoints);
+                                                          },
+                                                          kMostGames));
+    // Teams alike but for their last letter on stacked recap sheets whose title and headings are large and bowler
+    // lines small: a lane and its team's name too wide together to tell the team on their row, the lane on a row
+    // of its own.
+    WriteSeed(folder, QStringLiteral("recap_lane_row.tpb"),
+              static_cast<char>(kRecapSheetsChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  TeamsAlikeWithPayments(doc);
+                  StackRecapSheets(doc, 0);
+                  CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
+                  InTypewriter(style.m_HeaderFont, kRecapLaneRowPoints);
+                  InTypewriter(style.m_NameFont, kRecapSmallNamePoints);
+              }));
+    for (const auto& [points, namePoints] : kRecapTitleFonts)
         WriteSeed(folder, QStringLiteral("recap_title_at_%1_points.tpb").arg(points),
-                  static_cast<char>(kRecapSheetsChoice) + HostLeagueBytesWith([points](CQuorvelDoc& doc) {
-                      EveryFontInTypewriter(doc, points);
-                      CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
-                      InTypewriter(style.m_HeaderFont, points);
-                      InTypewriter(style.m_NameFont, points);
-                  }));
+                  static_cast<char>(kRecapSheetsChoice) +
+                      HostLeagueBytesWith([header = points, names = namePoints](CQuorvelDoc& doc) {
+                          EveryFontInTypewriter(doc, header);
+                          CRepItem_ScoreSheet& style = *doc.m_pScoreSheetStyle;
+                          InTypewriter(style.m_HeaderFont, header);
+                          InTypewriter(style.m_NameFont, names);
+                      }));
 }
 
 // ---- The ways the largest sizes took last (display_fuzz_reach's long_tables forms) ----

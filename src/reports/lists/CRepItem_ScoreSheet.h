@@ -86,6 +86,12 @@ public:
     // Whether the grid of the sheet as last laid out, split over pages, carried a block's total rows on to a
     // page after the one its last bowler line stands on; likewise for telling its forms apart, not for drawing.
     bool TotalsRunOn() const;
+    // The height the header font was drawn at in the sheet as last laid out (negative twips, as a font's): its
+    // own, or nearer 0 where the title and the headings a split grid repeats on every page gave way to a smaller
+    // size.
+    int HeaderHeightTaken() const;
+    // Whether a team's heading in the sheet as last laid out put its lane on a row of its own above its name's.
+    bool LaneRowTaken() const;
 
     // The first and second lane of the sheet's match, as "%d" or "?" where the lane table has none.
     QString FirstLaneText() const;
@@ -104,14 +110,15 @@ private:
     struct Measures;
     struct Layout;
     class LayingOut;
-    Measures Measure(bool sideBySide) const;
+    // The rows' measures with the header font at `headerHeight`.
+    Measures Measure(bool sideBySide, int headerHeight) const;
     static int GridHeight(const Layout& layout);
     // Stacked or side by side (as the style asks, unless at its fonts the halves cannot hold what a
     // secretary must read on them; then one team above the other), the columns and their widths, and
     // every text of the grid fitted to its place. With `headingRows`, a heading that cannot hold its
     // team's name whole takes a row of its own. A league's name that cannot keep whole between the date
-    // and the round takes a title row of its own.
-    Layout LayOut(ReportDc& dc, bool headingRows, bool stackedOnly = false);
+    // and the round takes a title row of its own. The header font at `headerHeight`, 0 for its own.
+    Layout LayOut(ReportDc& dc, bool headingRows, bool stackedOnly = false, int headerHeight = 0);
     // The layout the sheet is measured and drawn by: with the headings on rows of their own where they need
     // one, running on to the next page where the sheet is taller than a page, and split over as many pages
     // as its grid needs where it is taller than two.
@@ -156,6 +163,8 @@ private:
     int m_LastTitleWay = 0;
     bool m_LastColumnsSqueezed = false;
     bool m_LastTotalsRunOn = false;  // TotalsRunOn; not stored
+    int m_LastHeaderHeight = 0;  // HeaderHeightTaken; not stored
+    bool m_LastLaneRow = false;  // LaneRowTaken; not stored
 
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();

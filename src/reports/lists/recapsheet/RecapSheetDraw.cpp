@@ -136,7 +136,7 @@ void CRepItem_ScoreSheet::DrawRest(ReportDc& dc, const Layout& layout, int y, On
 
 void CRepItem_ScoreSheet::DrawTitleRow(ReportDc& dc, const Layout& layout, int top) {
     const Measures& m = layout.m;
-    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
+    SelectReportFont(dc, m_HeaderFont, layout.headerHeight, kFontCreateFailedMessage);
     Box(dc, kSheetLeft, top, kSheetWidth, layout.titleRows * m.rowH);
     DrawPlaced(dc, top - layout.dateRow * m.rowH - m.pH, layout.date);
     DrawPlaced(dc, top - layout.timeRow * m.rowH - m.pH, layout.time);
@@ -272,10 +272,11 @@ int CRepItem_ScoreSheet::DrawStackedSide(ReportDc& dc, const Layout& layout, int
     const Layout::Side& side = layout.sides[static_cast<std::size_t>(s)];
     int y = top;
     dc.SelectPen(thick);
-    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    if (!side.ownRow.fitted.text.isEmpty()) {
+    SelectReportFont(dc, m_HeaderFont, layout.headerHeight, kFontCreateFailedMessage);
+    for (const PlacedText* row : {&side.leadRow, &side.ownRow}) {
+        if (row->fitted.text.isEmpty()) continue;
         Box(dc, left, y, width, m.rowH);
-        DrawPlaced(dc, y - m.pH, side.ownRow);
+        DrawPlaced(dc, y - m.pH, *row);
         y -= m.rowH;
     }
     cells(y, m.rowH, layout.headingCellsApart);

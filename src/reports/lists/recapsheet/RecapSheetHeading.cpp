@@ -2,7 +2,6 @@
 // name and the captions of its columns.
 #include <algorithm>
 #include <optional>
-#include <tuple>
 #include <utility>
 
 #include "league/CFixture.h"
@@ -156,23 +155,38 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
     const int slot = HeadingSlot(at);
     // The team's average, a figure, is left out whole before the name falls below the form that tells the
     // team from the league's others.
-    auto fitName = [&](int room) {
+    auto fitName = [&](const QString& text, int room) {
         auto withItsAverage = [&]() -> std::optional<CRepItem::FittedText> {
-            if (team && !teamAverage.isEmpty() && !TeamNameHolds(m_Dc, *team, name + teamAverage, room))
+            if (team && !teamAverage.isEmpty() && !TeamNameHolds(m_Dc, *team, text + teamAverage, room))
                 return std::nullopt;
-            return FitTeamName(m_Dc, team, name + teamAverage, room);
+            return FitTeamName(m_Dc, team, text + teamAverage, room);
         };
-        auto alone = [&] { return FitTeamName(m_Dc, team, name, room); };
+        auto alone = [&] { return FitTeamName(m_Dc, team, text, room); };
         return FirstFormThatHolds(withItsAverage, alone);
     };
     // The name on the heading row where it stands there whole; else, rather than cut it, on a row of its
-    // own above it.
-    auto onTheHeadingRow = [&]() -> std::optional<std::pair<PlacedText, PlacedText>> {
+    // own above it, after the lead where the two keep the form that tells the team there; else the name
+    // alone on that row, the lead on a row of its own above it: the lane is kept whole, not cut beside the name.
+    auto onTheHeadingRow = [&]() -> std::optional<Layout::Side::HeadingRows> {
         if (team && at.ownRowRoom > slot && !NameHoldsWhole(m_Dc, name + teamAverage, slot)) return std::nullopt;
-        return std::pair{Fitted(x, fitName(slot)), PlacedText{}};
+        return Layout::Side::HeadingRows{Fitted(x, fitName(name, slot)), {}, {}};
     };
-    auto onARowOfItsOwn = [&] { return std::pair{PlacedText{}, Fitted(x, fitName(at.ownRowRoom))}; };
-    std::tie(placed.name, placed.ownRow) = FirstFormThatHolds(onTheHeadingRow, onARowOfItsOwn);
+    auto onARowOfItsOwn = [&]() -> std::optional<Layout::Side::HeadingRows> {
+        if (team && !lead.isEmpty() && !TeamNameHolds(m_Dc, *team, name, at.ownRowRoom)) return std::nullopt;
+        return Layout::Side::HeadingRows{{}, Fitted(x, fitName(name, at.ownRowRoom)), {}};
+    };
+    auto leadApart = [&] {
+        const QString teamName = team ? team->m_Name : QString();
+        return Layout::Side::HeadingRows{{},
+                                         Fitted(x, fitName(teamName, at.ownRowRoom)),
+                                         Fitted(x, CRepItem::FitText(m_Dc, lead.trimmed(), at.ownRowRoom))};
+    };
+    const Layout::Side::HeadingRows rows = FirstFormThatHolds(onTheHeadingRow, onARowOfItsOwn, leadApart);
+    placed.name = rows.name;
+    placed.ownRow = rows.ownRow;
+    placed.leadRow = rows.leadRow;
+    // On the heading row the lane and the name share its slot; on a row of their own they hold it there.
+    placed.toldApart = !team || !rows.ownRow.fitted.text.isEmpty() || TeamNameHolds(m_Dc, *team, name, slot);
     placed.captions.clear();
     // The caption keeps inside its own cell, condensed where it must.
     if (!handicap.isEmpty() && at.nameEnd < at.handicapEnd)

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kPercent = 100;
 constexpr int kLineBase = 115;
+// The size the header font keeps at the least where it gives way to a smaller one: the usual 10 points.
+constexpr int kUsualHeaderSize = 200;
 
 int Games(const ShownLeague& shown) {
     return std::clamp(static_cast<int>(shown.m_GamesPerMatch), 1, CFixture::kMaxGames);
@@ -119,18 +121,26 @@ bool CRepItem_ScoreSheet::TotalsRunOn() const {
     return m_LastTotalsRunOn;
 }
 
-CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure(bool sideBySide) const {
+int CRepItem_ScoreSheet::HeaderHeightTaken() const {
+    return m_LastHeaderHeight;
+}
+
+bool CRepItem_ScoreSheet::LaneRowTaken() const {
+    return m_LastLaneRow;
+}
+
+CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure(bool sideBySide, int headerHeight) const {
     Measures m;
     const ShownLeague& shown = *m_Shown;
     m.games = Games(shown);
-    auto measures = [&](const CFontData& font, int& t, int& p, int& row) {
-        const int height = std::abs(font.m_Height);
+    auto measures = [&](const CFontData& font, int fontHeight, int& t, int& p, int& row) {
+        const int height = std::abs(fontHeight);
         t = (kLineBase + (font.m_Bold ? 2 : 0) + (font.m_Underline ? 2 : 0)) * height / kPercent;
         p = t / 8;
         row = t + 2 * p;
     };
-    measures(m_HeaderFont, m.tH, m.pH, m.rowH);
-    measures(m_NameFont, m.tN, m.pN, m.rowN);
+    measures(m_HeaderFont, headerHeight, m.tH, m.pH, m.rowH);
+    measures(m_NameFont, m_NameFont.m_Height, m.tN, m.pN, m.rowN);
     m.handicap = shown.m_HandicapLeague != FALSE;
     m.teamHandicap = shown.m_TeamHandicap != FALSE;
     m.prefilled = m.teamHandicap && m_PrintTeamAverage;
@@ -196,11 +206,14 @@ void CRepItem_ScoreSheet::MeasureParts(ReportDc& dc, Layout& layout) {
 // sheet taller than a page, the sheet gives way in turn: first the gaps below the teams narrow; then what
 // follows the grid runs on to the next page; then, stacked, the second team's block too, under the title
 // again, so that every row stands on the paper; only then do the headings keep to their one row, the names
-// giving way there. The league's name keeps its row of its own: cut on the title row it told nothing. Where
-// none of those keeps the sheet to two pages, the grid, stacked, splits over as many as it needs: the last
-// way, which always prints. A way is offered only where the sheet has what it gives way with: running on
-// needs something below the grid, and the second team's block running on and the split need a grid (a
-// sheet without one takes the last of the others).
+// giving way there as far as they still tell the teams apart. The league's name keeps its row of its own: cut on the
+// title row it told nothing. Where none of those keeps the sheet to two pages, the grid, stacked, splits over as many
+// as it needs: the last way, which always prints. A way is offered only where the sheet has what it gives way with:
+// running on needs something below the grid, and the second team's block running on and the split need a grid (a sheet
+// without one takes the last of the others). Split, every page repeats the title and the block's heading above the
+// lines it holds: where at the header font's size a page cannot hold them above a bowler line, they are drawn at the
+// largest size that leaves it room for one, never smaller than the usual 10 points, so that the sheet still runs on
+// line by line.
 CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_NameFont);
@@ -216,27 +229,29 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
         bool runsOn;
         bool secondTeamRunsOn;
         bool splitsOverPages;
+        bool headerSmaller;
     };
-    static constexpr std::array<GivingWay, 9> kGivingWay = {{{true, false, false, false, false},
-                                                             {true, true, false, false, false},
-                                                             {true, false, true, false, false},
-                                                             {true, true, true, false, false},
-                                                             {true, true, false, true, false},
-                                                             {false, true, false, false, false},
-                                                             {false, true, true, false, false},
-                                                             {false, true, false, true, false},
-                                                             {true, true, false, false, true}}};
+    static constexpr std::array<GivingWay, 10> kGivingWay = {{{true, false, false, false, false, false},
+                                                              {true, true, false, false, false, false},
+                                                              {true, false, true, false, false, false},
+                                                              {true, true, true, false, false, false},
+                                                              {true, true, false, true, false, false},
+                                                              {false, true, false, false, false, false},
+                                                              {false, true, true, false, false, false},
+                                                              {false, true, false, true, false, false},
+                                                              {true, true, false, false, true, false},
+                                                              {true, true, false, false, true, true}}};
     const int page = kReportFirstItemTop - kReportBottomLimit;
     const bool rest = (m_PrintPlayerStats && m_pPlayerStats) || m_PrintLanes || (m_PrintNote && m_pNote);
     const bool grid = HasGrid(*m_Shown, *m_pFixture);
     std::vector<GivingWay> offered;
     for (const GivingWay& way : kGivingWay)
         if ((rest || !way.runsOn) && (grid || !(way.secondTeamRunsOn || way.splitsOverPages))) offered.push_back(way);
-    // The sheet laid out in a way: its grid (stacked where it splits over pages), then the gaps, what runs on
-    // and the heights of its parts, or its pieces. Only a stacked grid has a second team's block to run on: a
-    // grid side by side is left as it is laid out, not to be taken that way.
-    auto laidOutIn = [&](const GivingWay& way) {
-        Layout layout = LayOut(dc, way.headings, way.splitsOverPages);
+    // The sheet laid out in a way, its header font at `headerHeight`: its grid (stacked where it splits over
+    // pages), then the gaps, what runs on and the heights of its parts, or its pieces. Only a stacked grid has a
+    // second team's block to run on: a grid side by side is left as it is laid out, not to be taken that way.
+    auto laidOutAt = [&](const GivingWay& way, int headerHeight) {
+        Layout layout = LayOut(dc, way.headings, way.splitsOverPages, headerHeight);
         if (way.secondTeamRunsOn && layout.sideBySide) return layout;
         layout.narrowGaps = way.narrowGaps && !layout.sideBySide;
         layout.runsOn = way.runsOn || way.secondTeamRunsOn;
@@ -245,8 +260,25 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
         if (way.splitsOverPages) SplitOverPages(layout);
         return layout;
     };
+    // Split, whether every page of the grid holds what it is given: the title, a block's heading and a line.
+    auto piecesHold = [&](const Layout& layout) {
+        return std::all_of(layout.pieces.begin(), layout.pieces.end(),
+                           [&](const Layout::Piece& piece) { return piece.segments.empty() || -piece.height <= page; });
+    };
+    // The header font at a size, as a font's height: its own (0) at the size it is set.
+    const int asSet = std::abs(m_HeaderFont.m_Height);
+    auto heightAt = [&](int size) { return size == asSet ? 0 : -size; };
+    auto laidOutIn = [&](const GivingWay& way) {
+        if (!way.headerSmaller) return laidOutAt(way, 0);
+        const int size = AtWidestStretch(asSet, std::min(asSet, kUsualHeaderSize),
+                                         [&](int at) { return piecesHold(laidOutAt(way, heightAt(at))); });
+        return laidOutAt(way, heightAt(size));
+    };
     Layout taken = FirstWayThatHolds(offered, laidOutIn, [&](const GivingWay& way, const Layout& layout) {
+        if (way.splitsOverPages) return piecesHold(layout);
         if (way.secondTeamRunsOn && layout.sideBySide) return false;
+        // Headings kept to their one row give way there only as far as they still tell the teams apart.
+        if (!way.headings && !layout.HeadingsToldApart()) return false;
         if (layout.runsOn) return -layout.gridPartHeight <= page && -layout.restHeight <= page;
         return -(layout.gridPartHeight + layout.restHeight) <= page;
     });
@@ -337,9 +369,11 @@ void CRepItem_ScoreSheet::SplitOverPages(Layout& layout) const {
 // A half of the sheet at a larger font may be too narrow for a name (two "Marg.…" of different teams), a
 // total row's texts ("Match P…") or a team's handicaps: a secretary would rather have the sheet stacked,
 // one team above the other, where every line has most of the page's width, than names nobody can tell.
-CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows, bool stackedOnly) {
+CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headingRows, bool stackedOnly,
+                                                        int headerHeight) {
     Layout layout;
     layout.headingRows = headingRows;
+    layout.headerHeight = headerHeight != 0 ? headerHeight : m_HeaderFont.m_Height;
     // The match may have changed since the last layout: the prefilled copy is made afresh.
     m_PrefilledMatch.reset();
     LayoutMeasuring measuring(dc, *m_Shown);
@@ -351,7 +385,7 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
         layout.totalsGiveWay = way.totalsGiveWay;
         layout.namesOwnRows = way.namesOwnRows;
         layout.unheadedW = way.sideBySide ? 0 : unit - way.narrowedEighths * unit / kEighths;
-        layout.m = Measure(way.sideBySide);
+        layout.m = Measure(way.sideBySide, layout.headerHeight);
         work.Columns();
     };
     // Side by side is offered only where the style asks for it and the caller takes either layout. A sheet
@@ -371,6 +405,10 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
     if (m_PrintLanes) work.OfficerLanes();
     m_LastTitleWay = layout.grid ? layout.titleWay : 0;
     m_LastColumnsSqueezed = layout.grid && layout.columnsSqueezed;
+    m_LastHeaderHeight = layout.headerHeight;
+    m_LastLaneRow = layout.grid && std::any_of(layout.sides.begin(), layout.sides.end(), [](const Layout::Side& side) {
+                        return !side.leadRow.fitted.text.isEmpty();
+                    });
     return layout;
 }
 

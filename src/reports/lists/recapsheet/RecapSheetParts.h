@@ -77,6 +77,17 @@ struct CRepItem_ScoreSheet::Layout {
         // Where the heading row cannot hold the team's name whole (stacked, the lane before it): it takes a
         // row of its own above the heading row, across the sheet, side by side across its half.
         PlacedText ownRow;
+        // Stacked, where the lane and the name together cannot keep the form that tells the team on that row:
+        // the lane on a row of its own above the name's.
+        PlacedText leadRow;
+        // Whether the heading prints the team's name in a form that tells it from the league's other teams.
+        bool toldApart = true;
+        // What the heading puts on each of its rows.
+        struct HeadingRows {
+            PlacedText name;
+            PlacedText ownRow;
+            PlacedText leadRow;
+        };
         std::vector<PlacedText> captions;  // after the name, in the heading row
         std::vector<Line> lines;
         std::vector<Total> totals;
@@ -84,6 +95,9 @@ struct CRepItem_ScoreSheet::Layout {
     };
 
     Measures m;
+    // The height the header font is drawn at (the title rows and the teams' headings): as set, or smaller
+    // where at its size a page cannot hold them above a bowler line of a grid split over pages.
+    int headerHeight = 0;
     bool sideBySide = true;
     bool grid = false;        // both teams are known, so the grid is drawn
     bool headingRows = true;  // a heading may take a row of its own (Side::ownRow)
@@ -151,6 +165,7 @@ struct CRepItem_ScoreSheet::Layout {
     int treasurerRow = 0;                     // 1 where the two lanes do not fit one line apart
 
     int TitleHeight() const { return titleRows * m.rowH; }
+    bool HeadingsToldApart() const { return sides[0].toldApart && sides[1].toldApart; }
     // Side by side, the row the team names take above the heading row where one of them needs it.
     bool NamesRow() const { return !sides[0].ownRow.fitted.text.isEmpty() || !sides[1].ownRow.fitted.text.isEmpty(); }
     // Stacked, one team's block: its heading (and the row of its own), bowler lines, total rows, next
@@ -160,7 +175,9 @@ struct CRepItem_ScoreSheet::Layout {
     }
     // Stacked, a block's heading (and the row of its own), and what follows its bowler lines.
     int StackedHeadHeight(int side) const {
-        return m.rowH * (sides[static_cast<std::size_t>(side)].ownRow.fitted.text.isEmpty() ? 1 : 2);
+        const Side& placed = sides[static_cast<std::size_t>(side)];
+        return m.rowH *
+               (1 + (placed.ownRow.fitted.text.isEmpty() ? 0 : 1) + (placed.leadRow.fitted.text.isEmpty() ? 0 : 1));
     }
     int StackedTailHeight() const { return static_cast<int>(rows.size()) * m.rowN + m.rowN + SideGap(); }
     // Stacked, a bowler's line: his name's row of its own and the row of his figures, or one row for both.
@@ -207,9 +224,7 @@ public:
 
 private:
     const Measures& M() const { return m_Layout.m; }
-    void UseHeader() {
-        SelectReportFont(m_Dc, m_Sheet.m_HeaderFont, m_Sheet.m_HeaderFont.m_Height, kFontCreateFailedMessage);
-    }
+    void UseHeader() { SelectReportFont(m_Dc, m_Sheet.m_HeaderFont, m_Layout.headerHeight, kFontCreateFailedMessage); }
     void UseName() {
         SelectReportFont(m_Dc, m_Sheet.m_NameFont, m_Sheet.m_NameFont.m_Height, kFontCreateFailedMessage);
     }
