@@ -25,6 +25,15 @@ int StepBelowFont(int step, const CFontData& above) {
     return overhang > room ? above.m_TextHeight : step;
 }
 
+CFontData FontAtSize(const CFontData& font, int size) {
+    const int asSet = -font.m_Height;
+    if (size == asSet || asSet <= 0) return font;
+    CFontData sized = font;
+    sized.m_TextHeight = static_cast<int>(static_cast<long long>(font.m_TextHeight) * size / asSet);
+    sized.m_Height = static_cast<std::int16_t>(-size);
+    return sized;
+}
+
 void EnsureFontMeasured(ReportDc& dc, CFontData& font) {
     if (font.m_TextHeight == 0) font.BuildFont(dc);
 }

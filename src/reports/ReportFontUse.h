@@ -27,6 +27,10 @@ int StepClearingCell(int step, int cell, int belowLeading = 0);
 // than the step reaches below the letters' own height. Measured.
 int StepBelowFont(int step, const CFontData& above);
 
+// The font with its letters `size` twips high, their measured height in proportion; the font as it is where
+// that is its size already.
+CFontData FontAtSize(const CFontData& font, int size);
+
 // Measures the font's line height on the context unless it has one already. Measuring selects the
 // font (or, when it cannot be built, says so and measures the font the context holds).
 void EnsureFontMeasured(ReportDc& dc, CFontData& font);
