@@ -189,6 +189,19 @@ protected:
         return rostered;
     }
 
+    // Each caption given that a page of the layout shown, from the second on, lacks.
+    QStringList CaptionsMissing(const QString& name, const QStringList& captions) {
+        QStringList faults;
+        for (int page = 2; page <= view.m_PageCount; ++page) {
+            QStringList texts;
+            for (const PaintedText& text : PageTexts(page)) texts << text.text;
+            for (const QString& caption : captions)
+                if (!texts.contains(caption))
+                    faults << name + QStringLiteral(", page %1: no caption \"%2\"").arg(page).arg(caption);
+        }
+        return faults;
+    }
+
     // Every text of every page of the layout shown, in page order.
     QStringList EveryText() {
         QStringList texts;
@@ -812,13 +825,48 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesResultsSummaryCarriesAMatchOnBetweenIts
         const qsizetype printed = EveryText().filter(figure).size();
         if (printed != figures) faults << name + QStringLiteral(": %1 figures printed of %2").arg(printed).arg(figures);
         // Every page the table runs on to repeats its headings above the lines it carries on.
-        for (int page = 2; page <= view.m_PageCount; ++page) {
-            QStringList texts;
-            for (const PaintedText& text : PageTexts(page)) texts << text.text;
-            for (const QString& caption : {QStringLiteral("G1"), QStringLiteral("Tot"), QStringLiteral("Pts")})
-                if (!texts.contains(caption))
-                    faults << name + QStringLiteral(", page %1: no caption \"%2\"").arg(page).arg(caption);
+        faults << CaptionsMissing(name, {QStringLiteral("G1"), QStringLiteral("Tot"), QStringLiteral("Pts")});
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The big house league's custom and old-style standings at 72 points in a plain face, a typewriter face and a face
+// tall for their size, every font of it, where the captions and a row were taller than the room a page leaves below
+// its heading and ran off the paper: the captions drawn smaller where they must be, on every page the table runs
+// on to, and a row taller than what they leave carried on between its lines under them. Nothing off the paper,
+// every team printed once and in letters that tell it from the others.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesStandingsCarryARowOnBetweenItsLinesAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    checkTeamsAlike = true;
+    const QStringList teams = TeamNames();
+    const LargeSizeCase cases[] = {{"Liberation Sans", 72, "custom standings"},
+                                   {"Liberation Mono", 72, "custom standings"},
+                                   {"C059", 72, "custom standings"},
+                                   {"Liberation Sans", 72, "legacy standings"},
+                                   {"Liberation Mono", 72, "legacy standings"},
+                                   {"C059", 72, "legacy standings"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name = SetCaseFonts(at);
+        SCOPED_TRACE(name.toStdString());
+        const bool custom = QLatin1String(at.table) == QLatin1String("custom standings");
+        if (custom) {
+            ShowAlone<CRepItem_CustomStandings>(name, [](CRepItem_CustomStandings& standings) {
+                standings.m_Basis = static_cast<WORD>(StandingsBasis::Handicap);
+                standings.m_DefaultsPending = TRUE;
+                standings.SetDefaultColumns();
+            });
+        } else {
+            // The combined standings of the handicap competition, the widest of the old-style tables.
+            ShowAlone<CRepItem_Standings>(name, [](CRepItem_Standings& standings) {
+                standings.m_StandingsKind = CRepItem_Standings::kWonLost;
+                standings.m_Basis = 1;
+            });
         }
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-standings"));
+        faults << NotPrintedOnce(name, EveryText(), teams);
+        faults << CaptionsMissing(name,
+                                  {QStringLiteral("Pos"), custom ? QStringLiteral("Name") : QStringLiteral("Team")});
     }
     EXPECT_TRUE(NoFaults(faults));
 }

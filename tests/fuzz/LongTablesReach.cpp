@@ -79,6 +79,13 @@ const std::string kSummaryAverageCut = "a results summary's average cut before i
 const std::string kSummaryMatchCarriedOn = "a results summary's match taller than a page carried on between its lines";
 const std::string kSummaryGamesOverLines = "a results summary's games over more lines than one below a side's total";
 const std::string kStandingsFigureLines = "the old-style standings' figures on three lines or more below the names";
+const std::string kStandingsCaptionsSmaller = "the old-style standings' captions drawn smaller than the table's font";
+const std::string kStandingsRowBroken = "an old-style standings row taller than a page carried on between its lines";
+const std::string kCustomStandingsCaptionsSmaller = "the custom standings' headings drawn smaller than their font";
+const std::string kCustomStandingsRowBroken = "a custom standings row taller than a page carried on between its lines";
+const std::string kStandingsNameAtMargin = "an old-style standings name on a line of its own from the left margin";
+const std::string kCustomStandingsNameFromMargin =
+    "a custom standings name on a line of its own from the margin, its position on the line above";
 const std::string kAnalysisBroken = "the round analysis broken between its lines and carried on past a page";
 const std::string kFixturesLanesApart = "a round's two lanes set a word space apart, wider than their fixed gap";
 const std::string kFixturesTeamALine = "a round's matches a team a line, one a line leaving a name too little room";
@@ -423,11 +430,29 @@ std::vector<std::string> Forms() {
         forms.push_back(RoundTableOpponentsInWhatIsLeft(lines));
     for (int way = 1; way < kTreasurerWays; ++way) forms.push_back(TreasurerWay(way));
     for (int across = 1; across < CRepItem_Captains::kColumns; ++across) forms.push_back(CaptainsAcross(across));
-    forms.insert(forms.end(),
-                 {kAccountsHeadingALine, kAccountsBalanceParted, kCollectionDueBelow, kTeamCutTwice,
-                  kVenueSectionCarriedOn, kOfficersARowAnItem, kAnalysisFigureAlone, kSummaryFiguresSplit,
-                  kRecapTitleCondensed, kRecapTimeBelow, kRecapColumnsSqueezed, kSheetCaptionsSmaller,
-                  kAwardsCaptionsSmaller, kAwardCarriedOn, kBestDateALine, kRecapHeaderSmaller, kRecapLaneRow});
+    forms.insert(forms.end(), {kAccountsHeadingALine,
+                               kAccountsBalanceParted,
+                               kCollectionDueBelow,
+                               kTeamCutTwice,
+                               kVenueSectionCarriedOn,
+                               kOfficersARowAnItem,
+                               kAnalysisFigureAlone,
+                               kSummaryFiguresSplit,
+                               kRecapTitleCondensed,
+                               kRecapTimeBelow,
+                               kRecapColumnsSqueezed,
+                               kSheetCaptionsSmaller,
+                               kAwardsCaptionsSmaller,
+                               kAwardCarriedOn,
+                               kBestDateALine,
+                               kRecapHeaderSmaller,
+                               kRecapLaneRow,
+                               kStandingsCaptionsSmaller,
+                               kStandingsRowBroken,
+                               kCustomStandingsCaptionsSmaller,
+                               kCustomStandingsRowBroken,
+                               kStandingsNameAtMargin,
+                               kCustomStandingsNameFromMargin});
     forms.insert(forms.end(),
                  {kVenueAveragesWidened, kVenueAveragesOnLines, kLeaguePointsCarriedOn, kVenueDetailsInParts,
                   kVenueStatsInParts, kRecapTotalsRunOn, kAwardALine, kAwardDateALine, kHighScoreBlockBroken,
@@ -453,10 +478,17 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (!item.m_Generated && !standings->m_RowsApart && *standings->m_RowLines)
             reached.insert(standings->KeepsSetOutHeight() ? kStandingsSetOut : kStandingsAsDrawn);
         if (standings->m_FigureLines >= 3) reached.insert(kStandingsFigureLines);
+        if (standings->m_CaptionSize != 0) reached.insert(kStandingsCaptionsSmaller);
+        if (item.m_Generated && standings->m_RowLinesDrawn->first > 0) reached.insert(kStandingsRowBroken);
+        if (standings->m_NameAtMargin) reached.insert(kStandingsNameAtMargin);
     }
     if (const auto* standings = dynamic_cast<const CRepItem_CustomStandings*>(&item)) {
         if (standings->CarriesCaptions()) reached.insert(kCustomStandingsCaptions);
         if (const int way = *standings->m_CloseUp; way >= 1 && way <= kCloseUpWays) reached.insert(CloseUp(way));
+        if (standings->m_CaptionSize != 0) reached.insert(kCustomStandingsCaptionsSmaller);
+        if (item.m_Generated && standings->m_Lines->first > 0) reached.insert(kCustomStandingsRowBroken);
+        if (standings->m_SecondLine == CRepItem_CustomStandings::kNameFromMargin)
+            reached.insert(kCustomStandingsNameFromMargin);
     }
     if (const auto* table = dynamic_cast<const CRepItem_PlayerStats*>(&item); table && table->CarriesCaptions())
         reached.insert(kPlayerStatsCaptions);

@@ -961,6 +961,44 @@ void TablesAtTheLargestSize(CQuorvelDoc& doc) {
     AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
 }
 
+// The standings at the largest size in a league whose teams are named alike but for a word in their middle
+// ("Red Lion Strikers Tenpin Club", "Red Lion Stars Tenpin Club"): the custom standings of the handicap
+// competition with every column and the old-style combined standings, whose rows are taller than a page leaves
+// below their captions and carry on between their lines, and the old-style pyramid, whose names take their lines from
+// the left margin. The custom standings' names take theirs from the margin too, the position on the line above.
+void StandingsPastAPage(CQuorvelDoc& doc) {
+    EveryFontInTypewriter(doc, kLargestPoints);
+    doc.m_pCurrentReport = nullptr;
+    doc.m_ReportForms.RemoveAll();
+    const char* const pubs[] = {"Red Lion", "Royal Oak"};
+    const char* const names[] = {"Strikers", "Stars", "Kingpins"};
+    int t = 0;
+    for (CTeam* team : doc.m_Teams) {
+        team->m_Name =
+            QStringLiteral("%1 %2 Tenpin Club").arg(QLatin1String(pubs[t / 3 % 2]), QLatin1String(names[t % 3]));
+        ++t;
+    }
+    AddLayoutOf<CRepItem_CustomStandings>(doc, "Custom standings", [](CRepItem_CustomStandings& standings, int) {
+        standings.m_Basis = static_cast<WORD>(StandingsBasis::Handicap);
+        standings.m_DefaultsPending = TRUE;
+        standings.SetDefaultColumns();
+        // The averages and percentages besides: more figure lines than a page holds below the captions.
+        for (BYTE stat = static_cast<BYTE>(TeamStatColumn::DrawnMatches);
+             stat < static_cast<BYTE>(TeamStatColumn::Error); ++stat)
+            standings.m_Columns.Emplace<CRepItem_CustomItem>(static_cast<TeamStatColumn>(stat),
+                                                             QStringLiteral("C%1").arg(stat),
+                                                             CRepItem_StatColumn::kAlignRight, WORD{50});
+        SetItemFace(standings, QStringLiteral("Liberation Mono"), kLargestPoints);
+    });
+    AddLayoutOf<CRepItem_Standings>(
+        doc, "Old-style standings",
+        [](CRepItem_Standings& standings, int k) {
+            standings.m_StandingsKind = k == 0 ? CRepItem_Standings::kWonLost : CRepItem_Standings::kPyramid;
+            standings.m_Basis = 1;
+        },
+        2);
+}
+
 // The results summary without its match high at the largest size, each match on more lines than a page holds
 // below the title and headings, its games over lines of their own: a match carried on between its lines.
 void SummaryMatchPastAPage(CQuorvelDoc& doc) {
@@ -1055,6 +1093,8 @@ void WriteLongTableSeeds(const QString& folder) {
     sixTeams.teams = kLargeSizeTeams;
     WriteSeed(folder, QStringLiteral("tables_at_the_largest_size.tpb"),
               layouts + ShapedLeagueBytes(sixTeams, TablesAtTheLargestSize));
+    WriteSeed(folder, QStringLiteral("standings_past_a_page.tpb"),
+              layouts + ShapedLeagueBytes(sixTeams, StandingsPastAPage));
     // Four games a match, more than a line holds at that size.
     SampleLeagueShape fourGames = sixTeams;
     fourGames.games = 4;

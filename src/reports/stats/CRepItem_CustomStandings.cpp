@@ -15,6 +15,7 @@
 #include "league/FontSlot.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
+#include "reports/CRepItem_Heading.h"
 #include "reports/HtmlContent.h"
 #include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
@@ -194,6 +195,9 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items, ReportDc*
     m_CloseUp = 0;
     m_FigureBreaks->clear();
     m_FittedLine.reset();
+    m_CaptionSize = 0;
+    m_TitleSize = 0;
+    m_RowsBreak = FALSE;
     if (!m_Shown) return;
     ShownLeague& shown = *m_Shown;
     const StandingsBasis basis = Basis();
@@ -226,6 +230,7 @@ void CRepItem_CustomStandings::ExpandRows(ObjectList<CRepItem>& items, ReportDc*
             teams.push_back(team);
         }
     if (layingOutFor) ChooseWay(*layingOutFor, teams, *figures);
+    if (layingOutFor) ChooseCaptionSize(*layingOutFor);
     m_Figures = std::move(figures);
     m_FittedLine = std::make_shared<FittedLine>();
     for (int position = 1; position <= rows; ++position) {
@@ -291,8 +296,12 @@ QString CRepItem_CustomStandings::TitleText() const {
 }
 
 QStringList CRepItem_CustomStandings::TitleLines(ReportDc& dc) const {
+    return TitleLines(dc, TitleFont());
+}
+
+QStringList CRepItem_CustomStandings::TitleLines(ReportDc& dc, const CFontData& font) const {
     KeepFontAndColour keep(dc);
-    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+    SelectReportFont(dc, font, font.m_Height, QString());
     const int width = kReportRightEdge - kReportLeftEdge;
     const QString title = TitleText();
     // On one line where it keeps within the margins condensed at the most; else word by word over as many
@@ -329,23 +338,87 @@ bool CRepItem_CustomStandings::CarryCaptions(bool opensPage) {
     return *m_CarriesCaptions;
 }
 
+CFontData CRepItem_CustomStandings::CaptionFont() const {
+    return m_CaptionSize == 0 ? m_HeaderFont : FontAtSize(m_HeaderFont, m_CaptionSize);
+}
+
+CFontData CRepItem_CustomStandings::TitleFont() const {
+    return m_TitleSize == 0 ? m_HeaderFont : FontAtSize(m_HeaderFont, m_TitleSize);
+}
+
+int CRepItem_CustomStandings::RowStep() const {
+    // A face whose cell is taller than the line keeps its rows' cells apart, and the last clear of the foot.
+    return StepClearingCell(ReportLineStep(kRowPercent, m_DetailFont), m_DetailFont.m_TextHeight);
+}
+
 int CRepItem_CustomStandings::CaptionsHeight() const {
-    const int second = LinesBelowName();
-    return ReportLineStep(kHeadingPercent, m_HeaderFont) + second * ReportLineStep(kRowPercent, m_HeaderFont);
+    return CaptionsHeight(CaptionFont());
+}
+
+int CRepItem_CustomStandings::CaptionsHeight(const CFontData& font) const {
+    return ReportLineStep(kHeadingPercent, font) + LinesBelowName() * ReportLineStep(kRowPercent, font);
+}
+
+int CRepItem_CustomStandings::PrintedLines() const {
+    return 1 + LinesBelowName();
+}
+
+int CRepItem_CustomStandings::PartHeight(int first, int end) const {
+    const int line = RowStep();
+    // The empty line above a row that starts a division goes with its first line.
+    const int gap = first == 0 && m_NewDivision ? line : 0;
+    return gap + (end - first) * line + (*m_CarriesCaptions ? CaptionsHeight() : 0);
+}
+
+void CRepItem_CustomStandings::ChooseCaptionSize(ReportDc& dc) {
+    LayoutMeasuring measuring(dc, *m_Shown);
+    EnsureFontMeasured(measuring.Dc(), m_DetailFont);
+    EnsureFontMeasured(measuring.Dc(), m_HeaderFont);
+    const int page = CRepItem_Heading::PageRoomBelow(measuring.Dc(), *m_Shown);
+    const int line = RowStep();
+    const int row = PrintedLines() * line;
+    const int asSet = -m_HeaderFont.m_Height;
+    // The title, on the table's first page only, leaves room there for the captions at their least and a line of
+    // a row below it; the captions, on every page, leave room for a row below them, the title above them on the
+    // first.
+    auto titleAt = [&](int size) {
+        const CFontData font = FontAtSize(m_HeaderFont, size);
+        return static_cast<int>(TitleLines(measuring.Dc(), font).size()) * ReportLineStep(kTitlePercent, font);
+    };
+    const int least = CaptionsHeight(FontAtSize(m_HeaderFont, kUsualCaptionSize));
+    const int titleSize =
+        CaptionSizeLeavingRoom(asSet, [&](int tried) { return titleAt(tried) + least + line >= page; });
+    const int title = titleAt(titleSize);
+    const int size = CaptionSizeLeavingRoom(asSet, [&](int tried) {
+        return title + CaptionsHeight(FontAtSize(m_HeaderFont, tried)) + RoomBelowCaptions(page - title, row, line) >=
+               page;
+    });
+    m_TitleSize = titleSize == asSet ? 0 : titleSize;
+    m_CaptionSize = size == asSet ? 0 : size;
+    m_RowsBreak = CaptionsHeight() + row < page ? TRUE : FALSE;
 }
 
 int CRepItem_CustomStandings::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_DetailFont);
     EnsureFontMeasured(dc, m_HeaderFont);
-    const int second = LinesBelowName();
     if (!m_Generated) {
         const QStringList& title = m_TitleLines.Keep(TitleLines(dc));
-        return static_cast<int>(title.size()) * ReportLineStep(kTitlePercent, m_HeaderFont) + CaptionsHeight();
+        return static_cast<int>(title.size()) * ReportLineStep(kTitlePercent, TitleFont()) + CaptionsHeight();
     }
     const CTeam* team = RowTeam();
     if (!team || team->m_OmitFromStandings) return 0;
-    const int line = ReportLineStep(kRowPercent, m_DetailFont);
-    return (m_NewDivision ? 2 * line : line) + second * line + (*m_CarriesCaptions ? CaptionsHeight() : 0);
+    return PartHeight(m_Lines->first, m_Lines->end.value_or(PrintedLines()));
+}
+
+std::unique_ptr<CRepItem> CRepItem_CustomStandings::BreakOff(ReportDc& dc, int room) {
+    const CTeam* team = RowTeam();
+    if (!m_Generated || !team || team->m_OmitFromStandings) return nullptr;
+    EnsureFontMeasured(dc, m_DetailFont);
+    EnsureFontMeasured(dc, m_HeaderFont);
+    const std::optional<int> fits = RowsThatFit(*m_Lines, m_Lines->end.value_or(PrintedLines()), room,
+                                                [&](int first, int end) { return PartHeight(first, end); });
+    if (!fits) return nullptr;
+    return CarryRowsOn(*this, *fits, [](CRepItem_CustomStandings& item) -> RowRange& { return *item.m_Lines; });
 }
 
 void CRepItem_CustomStandings::PrepareColumn(CRepItem_CustomItem& column, CTeam* team, bool row) const {
@@ -394,6 +467,8 @@ std::vector<CRepItem_StatColumn::Slot> CRepItem_CustomStandings::LineSlots(Repor
         for (std::size_t k = from; k < slots.size(); ++k) slots[k].left -= shift;
     };
     const std::vector<int> starts = LineStarts();
+    // A name taking its line from the margin has the columns before it on the line above.
+    if (m_SecondLine == kNameFromMargin && starts.size() > 1) startAtMargin(static_cast<std::size_t>(starts[1]));
     for (std::size_t line = 1; m_CloseUp >= 2 && line < starts.size(); ++line)
         startAtMargin(static_cast<std::size_t>(starts[line]));
     return slots;
@@ -408,8 +483,10 @@ bool CRepItem_CustomStandings::KeepsInLine(const std::vector<CRepItem_StatColumn
 std::vector<int> CRepItem_CustomStandings::LineStarts() const {
     const int count = m_Columns.GetCount();
     const int from = SecondLineFrom();
-    if (from >= count) return {0};
-    std::vector<int> starts = {0, from};
+    std::vector<int> starts = {0};
+    if (m_SecondLine == kNameFromMargin && from - 1 > 0) starts.push_back(from - 1);
+    if (from >= count) return starts;
+    starts.push_back(from);
     if (m_CloseUp == 3) starts.push_back(from + (count - from + 1) / 2);
     if (m_CloseUp >= 4)
         for (const BYTE column : *m_FigureBreaks)
@@ -567,6 +644,14 @@ void CRepItem_CustomStandings::ChooseWay(ReportDc& dc, const std::vector<CTeam*>
         [&](BYTE, const Closing&) { return keepsInLine(); });
     m_CloseUp = taken.closeUp;
     take(taken.way);
+    // Where a name on a line of its own still cannot keep that form beside the columns before it (the position,
+    // at a large size), it takes its line from the margin, those columns on a line of their own above it.
+    m_SecondLine = FirstFormThatHolds(
+        [&]() -> std::optional<BYTE> {
+            if (m_SecondLine && !NamesHold(measuring.Dc(), names, figures)) return std::nullopt;
+            return *m_SecondLine;
+        },
+        [] { return kNameFromMargin; });
 }
 
 // The slots of a line as LineSlots fitted them and what they were fitted from: the context (known by its
@@ -652,10 +737,11 @@ void CRepItem_CustomStandings::Draw(ReportDc& dc, const PrintInfo& info) {
     int y = m_Y;
     if (!m_Generated) {
         const QStringList title = m_TitleLines.Take([&] { return TitleLines(dc); });
-        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+        const CFontData font = TitleFont();
+        SelectReportFont(dc, font, font.m_Height, QString());
         for (const QString& line : title) {
             DrawTitleCentred(dc, kReportCentreLine, y, line, kReportRightEdge - kReportLeftEdge);
-            y += ReportLineStep(kTitlePercent, m_HeaderFont);
+            y += ReportLineStep(kTitlePercent, font);
         }
         dc.SetTextColour(colour);
     }
@@ -672,26 +758,35 @@ void CRepItem_CustomStandings::DrawColumns(ReportDc& dc, const PrintInfo& info, 
     // shown, and a row's height does not depend on where its cells stand.
     const std::vector<CRepItem_StatColumn::Place> places = LayOut(dc, team, row);
     const int shift = m_Generated ? m_X - kReportLeftEdge : 0;
-    // The figures of a name on a line of its own stand on the line below.
-    const int secondLine = ReportLineStep(kRowPercent, row ? m_DetailFont : m_HeaderFont);
+    // The headings in their own size, laid out as the header font's; the figures of a name on a line of its
+    // own stand on the line below.
+    const CFontData captions = CaptionFont();
+    const int secondLine = row ? RowStep() : ReportLineStep(kRowPercent, captions);
     const std::vector<int> starts = LineStarts();
+    // A row a page broke draws only its own lines, the first of them at its top.
+    const int first = row ? m_Lines->first : 0;
+    const int end = row ? m_Lines->end.value_or(PrintedLines()) : PrintedLines();
     int k = 0;
     for (CRepItem_CustomItem* column : m_Columns) {
-        PrepareColumn(*column, team, row);
+        const int line = LineOf(starts, k);
         const CRepItem_StatColumn::Place& place = places[static_cast<std::size_t>(k)];
+        ++k;
+        if (line < first || line >= end) continue;
+        PrepareColumn(*column, team, row);
+        if (!row) column->m_Font = captions;
         column->m_DrawnWidth = place.width;
         column->m_X = place.left + shift;
         column->m_SlotEnd = place.slotEnd + shift;
-        column->m_Y = y + LineOf(starts, k) * secondLine;
-        ++k;
-        if (row && m_NewDivision) column->m_Y += ReportLineStep(kRowPercent, column->m_Font);
+        column->m_Y = y + (line - first) * secondLine;
+        if (row && m_NewDivision && first == 0) column->m_Y += RowStep();
         if (column->m_StatId != static_cast<BYTE>(TeamStatColumn::Space)) column->Draw(dc, info);
     }
 }
 
 void CRepItem_CustomStandings::WriteHTML(HtmlWriter& html) {
     CTeam* team = RowTeam();
-    if (m_Generated && !team) return;
+    // A row a page broke is written whole by its first part.
+    if (m_Generated && (!team || m_Lines->first > 0)) return;
     if (!m_Generated) {
         html.Markup(u"<CENTER><TABLE WIDTH=\"100%\">\n");
         html.Markup(u"<TR>");

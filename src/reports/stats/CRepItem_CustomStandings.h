@@ -11,6 +11,7 @@
 #include "reports/CRepItem.h"
 #include "reports/KeptLayout.h"
 #include "reports/Prepared.h"
+#include "reports/RowBreak.h"
 #include "reports/WorkedOut.h"
 #include "reports/stats/CRepItem_CustomItem.h"
 #include "reports/stats/ColumnList.h"
@@ -57,6 +58,15 @@ public:
     bool CarryCaptions(bool opensPage) override;
     // Whether the lay-out last had this row carry the column headings on to the page it opens.
     bool CarriesCaptions() const { return *m_CarriesCaptions; }
+    // A row taller than the room a page leaves below the headings (its figures on many lines at a large size)
+    // breaks between its lines at a page's foot: the part carried on draws its lines under the headings again.
+    std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
+    // Rows a page holds under the headings move to the next page whole; only rows taller than that break.
+    bool BreaksOnlyTallerThanAPage() const override { return !m_RowsBreak; }
+    // The fonts the column headings and the title are drawn in: the header font, at the sizes the preparation
+    // chose.
+    CFontData CaptionFont() const;
+    CFontData TitleFont() const;
     // The title line: which standings, after which round, on which date.
     QString TitleText() const;
     // The title as it prints on the context: one line where it fits the width, condensed if need be; else
@@ -87,6 +97,9 @@ public:
     // before it, the figures and their captions on the line below. Not stored.
     Prepared<BYTE> m_FigureStretch{0};
     Prepared<BYTE> m_SecondLine{0};
+    // m_SecondLine where not even a line of its own beside the position holds a name's told-apart form: the
+    // name takes its line from the margin, the columns before it on a line of their own above it.
+    static constexpr BYTE kNameFromMargin = 2;
     // Where even the names on lines of their own leave the figures' line past the right edge (a typewriter
     // face at 24 pt), how far the line closes up: 0 as set out; 1 its blank columns give up their room; 2 the
     // figures' line starts at the left margin too, under the position; 3 the second half of the figures takes
@@ -100,6 +113,18 @@ public:
     // with its figures: worked out by the first row drawn on a context and taken by the others. Not stored.
     struct FittedLine;
     std::shared_ptr<FittedLine> m_FittedLine;
+    // The size (twips) the column headings are drawn at where the header font's would leave a page no room
+    // below them for a row (RoomBelowCaptions); 0 where they keep the header font's. Not stored.
+    Prepared<int> m_CaptionSize{0};
+    // The size (twips) the title is drawn at where the header font's would leave its first page no room below
+    // it for the headings at their least and a line of a row; 0 where it keeps the header font's. Not stored.
+    Prepared<int> m_TitleSize{0};
+    // Whether a row with the headings above it is taller than the room a page leaves below its heading, so
+    // that rows break between their lines. Not stored.
+    Prepared<BOOL> m_RowsBreak{FALSE};
+    // The printed lines (the name's first) a generated row draws where a page breaks it; set by the lay-out,
+    // not stored.
+    WorkedOut<RowRange> m_Lines;
 
 private:
     // Gives a column the row it draws or writes (a team's row, or the headings): the fonts, flags,
@@ -143,8 +168,20 @@ private:
     // Where each column's cell of the line stands, worked out by Draw before it draws anything and then only
     // walked.
     std::vector<CRepItem_StatColumn::Place> LayOut(ReportDc& dc, CTeam* team, bool row);
-    // The height of the column headings' line (two where a name takes a line of its own).
+    // The height of the column headings' line (two where a name takes a line of its own), in their font or in
+    // the font given.
     int CaptionsHeight() const;
+    int CaptionsHeight(const CFontData& font) const;
+    // The lines a row prints: the name's and those of the figures below it.
+    int PrintedLines() const;
+    // The step from one of a row's lines to the next, clear of the cell of a face tall for its size.
+    int RowStep() const;
+    // The title's lines in a font.
+    QStringList TitleLines(ReportDc& dc, const CFontData& font) const;
+    // The height of a row drawing its printed lines [first, end), the headings above them where it carries them.
+    int PartHeight(int first, int end) const;
+    // Sets m_CaptionSize and m_RowsBreak for the rows' heights on the context laid out for.
+    void ChooseCaptionSize(ReportDc& dc);
     // Draws the headings' line (`row` false) or a team's (its figures on the line below where the table
     // gives its names a line of their own) from y.
     void DrawColumns(ReportDc& dc, const PrintInfo& info, int y, CTeam* team, bool row);

@@ -340,6 +340,8 @@ public:
 
     const std::vector<Column>& Columns() const { return m_Columns; }
     const std::vector<std::pair<int, CTeam*>>& Rows() const { return m_Rows; }
+    // A name on a line of its own starts at the left margin rather than at its column.
+    void NameAtMargin(bool atMargin) { m_NameAtMargin = atMargin; }
     int StoredX(const Column& c) const { return m_Pyramid ? c.x : c.x + m_Shift; }
 
     // The lines in `way`, measured in the context's selected font (the table's own), which it keeps.
@@ -357,7 +359,7 @@ public:
         int nameX = kReportLeftEdge;
         for (std::size_t k = 0; k < m_Columns.size(); ++k) {
             if (m_Columns[k].id == Id::Team)
-                nameX = StoredX(m_Columns[k]);
+                nameX = way.secondLine && m_NameAtMargin ? kReportLeftEdge : StoredX(m_Columns[k]);
             else
                 figures.push_back({StoredX(m_Columns[k]), dc.GetTextExtent(widest[k]).width(), 0});
         }
@@ -462,40 +464,75 @@ private:
     bool m_Pyramid;
     std::vector<std::pair<int, CTeam*>> m_Rows;
     std::vector<QString> m_Widest;
+    bool m_NameAtMargin = false;
 };
 
-// A line of a table: the figures end at their columns, and the team's name has the room up to the next
-// text on the line, a blank short of it; a name on a line of its own has its figures below it.
-void DrawLine(ReportDc& dc, const ShownLeague* shown, const TableSetOut& setOut, const TableLines& lines, int y,
-              const CTeam* team, const std::function<QString(const Column&)>& textOf) {
-    const int step = LegacyLineStep(shown, kRowStep);
+// The lines of a team's entry (or of the captions) a line of a table draws: [first, end), the name's line 0.
+struct LinesDrawn {
+    int first = 0;
+    int end = std::numeric_limits<int>::max();
+};
+
+// A line of a table, `step` from one of its lines to the next: the figures end at their columns, and the team's
+// name has the room up to the next text on the line, a blank short of it; a name on a line of its own has its
+// figures below it. Only the lines `drawn` gives, the first of them at y.
+void DrawLine(ReportDc& dc, int step, const TableSetOut& setOut, const TableLines& lines, int y, const CTeam* team,
+              const std::function<QString(const Column&)>& textOf, LinesDrawn drawn = {}) {
     const int room = setOut.RoomToNearestText(dc, lines, textOf);
     const bool condensed = lines.stretch < kFontStretchNormal;
     const ReportFont full = dc.Font();
     const std::vector<Column>& columns = setOut.Columns();
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const Column& c = columns[k];
+        if (lines.line[k] < drawn.first || lines.line[k] >= drawn.end) continue;
+        const int at = y + (lines.line[k] - drawn.first) * step;
         if (c.id == Id::Team) {
-            DrawTeamName(dc, lines.x[k], y, team, textOf(c), room);
+            DrawTeamName(dc, lines.x[k], at, team, textOf(c), room);
             continue;
         }
         if (condensed) CondenseSelectedFont(dc, lines.stretch);
-        CRepItem::DrawTextRightAligned(dc, lines.x[k], y + lines.line[k] * step, textOf(c));
+        CRepItem::DrawTextRightAligned(dc, lines.x[k], at, textOf(c));
         if (condensed) dc.SelectFont(full);
     }
 }
 
-// A team's line of a table, with the rectangle a click on its name finds it by.
+// A team's line of a table, or the lines of it `drawn` gives, with the rectangle a click on its name finds it by.
 void DrawTeamLine(ReportDc& dc, const CRepItem_Standings& item, const Table& table, const TableSetOut& setOut,
-                  const TableLines& lines, int y, int position, CTeam& team) {
+                  const TableLines& lines, int y, int position, CTeam& team, LinesDrawn drawn = {}) {
     const int step = LegacyLineStep(item.m_Shown, kRowStep);
     const int shift = table.Handicap() ? 0 : kScratchShift;
-    if (item.m_StandingsKind == CRepItem_Standings::kPyramid)
+    if (drawn.first > 0) {
+        // The name stands on the page before.
+    } else if (item.m_StandingsKind == CRepItem_Standings::kPyramid) {
         AddNameRect(team, kPyramidNameX, kPyramidNameRectRight, y, step);
-    else
+    } else {
         AddNameRect(team, kPointsDrawn.front().x + shift, kNameRectRight + shift, y, step);
-    DrawLine(dc, item.m_Shown, setOut, lines, y, &team,
-             [&](const Column& c) { return table.Text(c.id, team, position); });
+    }
+    DrawLine(
+        dc, step, setOut, lines, y, &team, [&](const Column& c) { return table.Text(c.id, team, position); }, drawn);
+}
+
+// The font a table's captions are drawn in: the table's own, at the size its preparation chose for them.
+CFontData CaptionFont(const CRepItem_Standings& item) {
+    const CFontData font = LegacyItemFont(item.m_Shown);
+    return item.m_CaptionSize == 0 ? font : FontAtSize(font, item.m_CaptionSize);
+}
+
+// The step from one line of a table's captions to the next.
+int CaptionStep(const CRepItem_Standings& item) {
+    return LegacyLineStep(CaptionFont(item), kRowStep);
+}
+
+// A table's captions from y, in their own font where they have one.
+void DrawCaptions(ReportDc& dc, const CRepItem_Standings& item, const Table& table, const TableSetOut& setOut,
+                  const TableLines& lines, int y) {
+    KeepFontAndColour keep(dc);
+    if (item.m_CaptionSize != 0) {
+        const CFontData font = CaptionFont(item);
+        SelectReportFont(dc, font, font.m_Height, QString());
+        dc.SetTextColour(0);
+    }
+    DrawLine(dc, CaptionStep(item), setOut, lines, y, nullptr, [&](const Column& c) { return table.Caption(c); });
 }
 
 // Which rows start a division other than the first, with an empty row above them: in a points table of a
@@ -514,9 +551,10 @@ std::vector<bool> DivisionStarts(const CRepItem_Standings& item, const std::vect
     return starts;
 }
 
-// Down to where the first row of a table stands: its title and captions, a second line's among them.
-int CaptionsHeight(int step, int lines) {
-    return kCaptionOffset + (step - kRowStep) + lines * step;
+// Down to where the first row of a table stands: its title (`step` a line) and captions (`captionStep` a line),
+// a second line's among them.
+int CaptionsHeight(int step, int captionStep, int lines) {
+    return kCaptionOffset + (step - kRowStep) + lines * captionStep;
 }
 
 // A row's height: its lines, and the empty one above it where a division starts.
@@ -576,16 +614,30 @@ int CRepItem_Standings::GetHeight(ReportDc&) {
     // A name on a line of its own takes two lines a team (three with its figures in halves), and its caption
     // as many more.
     const int lines = LinesATeam();
-    if (m_Generated)
-        return RowHeight(step, lines, m_RowNewDivision != FALSE) + (*m_RowCarriesCaptions ? lines * step : 0);
-    if (m_RowsApart) return CaptionsHeight(step, lines);
+    if (m_Generated) return PartHeight(m_RowLinesDrawn->first, m_RowLinesDrawn->end.value_or(lines));
+    if (m_RowsApart) return CaptionsHeight(step, CaptionStep(*this), lines);
     // Where the table was prepared: the height it was set out with where its rows keep to it, else as its
     // rows are drawn. Where it was not, room for every team and the gaps of the divisions.
     if (const std::optional<int>& rowLines = m_RowLines; rowLines) {
-        const int drawn = CaptionsHeight(step, lines) + step * *rowLines;
+        const int drawn = CaptionsHeight(step, step, lines) + step * *rowLines;
         return FirstFormThatHolds([&] { return HeightAsSetOut(*m_Shown, step, lines, drawn); }, [&] { return drawn; });
     }
     return SetOutHeight(*m_Shown, step, lines);
+}
+
+int CRepItem_Standings::PartHeight(int first, int end) const {
+    const int step = LegacyLineStep(m_Shown, kRowStep);
+    // The empty line above a row that starts a division goes with its first line.
+    const int lines = RowHeight(step, end - first, first == 0 && m_RowNewDivision != FALSE);
+    return lines + (*m_RowCarriesCaptions ? LinesATeam() * CaptionStep(*this) : 0);
+}
+
+std::unique_ptr<CRepItem> CRepItem_Standings::BreakOff(ReportDc&, int room) {
+    if (!m_Shown || !m_Generated) return nullptr;
+    const std::optional<int> fits = RowsThatFit(*m_RowLinesDrawn, m_RowLinesDrawn->end.value_or(LinesATeam()), room,
+                                                [&](int first, int end) { return PartHeight(first, end); });
+    if (!fits) return nullptr;
+    return CarryRowsOn(*this, *fits, [](CRepItem_Standings& item) -> RowRange& { return *item.m_RowLinesDrawn; });
 }
 
 int CRepItem_Standings::LinesATeam() const {
@@ -597,7 +649,7 @@ bool CRepItem_Standings::KeepsSetOutHeight() const {
     if (!m_Shown || m_Generated || m_RowsApart || !*m_RowLines) return false;
     const int step = LegacyLineStep(m_Shown, kRowStep);
     const int lines = LinesATeam();
-    return HeightAsSetOut(*m_Shown, step, lines, CaptionsHeight(step, lines) + step * **m_RowLines).has_value();
+    return HeightAsSetOut(*m_Shown, step, lines, CaptionsHeight(step, step, lines) + step * **m_RowLines).has_value();
 }
 
 void CRepItem_Standings::Edit() {
@@ -612,6 +664,9 @@ void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items
     m_FigureLines = 1;
     m_RowsApart = FALSE;
     m_RowLines = std::nullopt;
+    m_CaptionSize = 0;
+    m_RowsBreak = FALSE;
+    m_NameAtMargin = FALSE;
     m_Widest.reset();
     if (m_Generated || !layingOutFor || m_StandingsKind > kWonLost) return;
     ShowCompetition(shown, ShownBasis() != 0);
@@ -645,6 +700,15 @@ void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items
     m_FigureStretch = static_cast<BYTE>(way.figureStretch);
     m_SecondLine = way.secondLine ? TRUE : FALSE;
     m_FigureLines = static_cast<BYTE>(way.secondLine ? taken.figureLines : 1);
+    // A name on a line of its own that cannot keep its told-apart form from its column (the pyramid's, right of
+    // the middle) takes the line from the left margin.
+    m_NameAtMargin = FirstFormThatHolds(
+        [&]() -> std::optional<BOOL> {
+            if (way.secondLine && !setOut.NamesHold(dc, way, m_FigureLines)) return std::nullopt;
+            return FALSE;
+        },
+        [] { return TRUE; });
+    setOut.NameAtMargin(m_NameAtMargin != FALSE);
     m_Widest = std::make_shared<const std::vector<QString>>(setOut.Widest(dc));
     const std::vector<std::pair<int, CTeam*>>& rows = setOut.Rows();
     const std::vector<bool> divisionStarts = DivisionStarts(*this, rows);
@@ -653,8 +717,22 @@ void CRepItem_Standings::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items
     for (const bool starts : divisionStarts) rowLines += RowHeight(1, lines, starts);
     m_RowLines = rowLines;
     // A table taller than the room a page leaves below its heading runs on over the pages, row by row.
-    if (GetHeight(dc) >= CRepItem_Heading::PageRoomBelow(dc, shown)) return;
+    const int page = CRepItem_Heading::PageRoomBelow(dc, shown);
+    if (GetHeight(dc) >= page) return;
     m_RowsApart = TRUE;
+    // Its captions stand again on every page it runs on to: as large as still leaves a page room below them
+    // for a row, where the table's font would not. A row taller than what they leave breaks between its lines.
+    // On the table's first page they stand below its title.
+    const CFontData font = LegacyItemFont(&shown);
+    const int step = LegacyLineStep(font, kRowStep);
+    const int title = CaptionsHeight(step, 0, 0);
+    const int size = CaptionSizeLeavingRoom(-font.m_Height, [&](int tried) {
+        return CaptionsHeight(step, LegacyLineStep(FontAtSize(font, tried), kRowStep), lines) +
+                   RoomBelowCaptions(page - title, lines * step, step) >=
+               page;
+    });
+    m_CaptionSize = size == -font.m_Height ? 0 : size;
+    m_RowsBreak = lines * CaptionStep(*this) + lines * step < page ? TRUE : FALSE;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         auto* row = items.Emplace<CRepItem_Standings>();
         row->CopyFrom(*this);
@@ -682,15 +760,18 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
         if (!team) return;
         TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), table.Handicap() ? 0 : kScratchShift,
                            m_StandingsKind == kPyramid, {}, m_Widest.get());
+        setOut.NameAtMargin(m_NameAtMargin != FALSE);
         const TableLines lines = setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE}, m_FigureLines);
         const int step = LegacyLineStep(m_Shown, kRowStep);
         int y = m_Y;
         if (*m_RowCarriesCaptions) {
-            DrawLine(dc, m_Shown, setOut, lines, y, nullptr, [&](const Column& c) { return table.Caption(c); });
-            y += LinesATeam() * step;
+            DrawCaptions(dc, *this, table, setOut, lines, y);
+            y += LinesATeam() * CaptionStep(*this);
         }
-        if (m_RowNewDivision) y += step;
-        DrawTeamLine(dc, *this, table, setOut, lines, y, m_RowPosition, *team);
+        // A row a page broke draws only its own lines.
+        const LinesDrawn drawn{m_RowLinesDrawn->first, m_RowLinesDrawn->end.value_or(LinesATeam())};
+        if (m_RowNewDivision && drawn.first == 0) y += step;
+        DrawTeamLine(dc, *this, table, setOut, lines, y, m_RowPosition, *team, drawn);
         return;
     }
     table.Order();
@@ -714,12 +795,13 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
 
     TableSetOut setOut(table, table.Shown(DrawnLayout(m_StandingsKind)), shift, m_StandingsKind == kPyramid,
                        m_RowsApart ? std::vector<std::pair<int, CTeam*>>{} : table.Rows(true), m_Widest.get());
+    setOut.NameAtMargin(m_NameAtMargin != FALSE);
     const TableLines lines = setOut.Lines(dc, TableWay{1, m_FigureStretch, m_SecondLine != FALSE}, m_FigureLines);
     const int step = LegacyLineStep(m_Shown, kRowStep);
     const int captionY = m_Y + kCaptionOffset + (step - kRowStep);
-    DrawLine(dc, m_Shown, setOut, lines, captionY, nullptr, [&](const Column& c) { return table.Caption(c); });
+    DrawCaptions(dc, *this, table, setOut, lines, captionY);
 
-    int y = captionY + LinesATeam() * step;
+    int y = captionY + LinesATeam() * CaptionStep(*this);
     const std::vector<std::pair<int, CTeam*>>& rows = setOut.Rows();
     const std::vector<bool> divisionStarts = DivisionStarts(*this, rows);
     for (std::size_t k = 0; k < rows.size(); ++k) {

@@ -7,6 +7,7 @@
 
 #include "reports/CRepItem.h"
 #include "reports/Prepared.h"
+#include "reports/RowBreak.h"
 #include "reports/WorkedOut.h"
 
 class CTeam;
@@ -37,6 +38,11 @@ public:
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
     // A row of a table continued over pages that opens a page draws the table's captions above its line.
     bool CarryCaptions(bool opensPage) override;
+    // A row taller than the room a page leaves below the captions (its figures on many lines at a large size)
+    // breaks between its lines at a page's foot: the part carried on draws its lines under the captions again.
+    std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
+    // Rows a page holds under the captions move to the next page whole; only rows taller than that break.
+    bool BreaksOnlyTallerThanAPage() const override { return !m_RowsBreak; }
     // Whether the table, prepared and drawn whole, keeps the height it was set out with (its rows at the step
     // it was set out with fit it); else it stands as tall as its rows are drawn.
     bool KeepsSetOutHeight() const;
@@ -50,6 +56,9 @@ public:
     BYTE ShownBasis() const;
     // The lines a team's entry takes, as the table gives its names room.
     int LinesATeam() const;
+    // The height of a generated row drawing its lines [first, end), the captions above them where it carries
+    // them.
+    int PartHeight(int first, int end) const;
 
     BYTE m_StandingsKind = 0;  // StandingsKind: 0 points table, 1 pyramid, 2 won/lost; others show nothing
     BYTE m_Basis = 0;          // 0 scratch, 1 handicap competition
@@ -61,6 +70,9 @@ public:
     // The lines the figures below such a name take: 1; 2 where not even the narrowest keep on one, the second
     // half on a line of its own below the first; more where not even halves keep inside it. Not stored.
     Prepared<BYTE> m_FigureLines{1};
+    // Whether a name on a line of its own starts at the left margin, where from its column it could not keep
+    // the form that tells it from the other teams. Not stored.
+    Prepared<BOOL> m_NameAtMargin{FALSE};
     // A table taller than a page is continued on the next: its rows follow the item as generated copies of
     // it, each drawing one position, and the item itself draws only its title and captions. Not stored.
     Prepared<BOOL> m_RowsApart{FALSE};
@@ -74,4 +86,14 @@ public:
     std::shared_ptr<const std::vector<QString>> m_Widest;
     // A generated row that opens a page, with the captions above it; set by the lay-out, not stored.
     WorkedOut<bool> m_RowCarriesCaptions;
+    // The size (twips) the captions of a table continued over pages are drawn at where the table's own font
+    // would leave a page no room below them for a row (RoomBelowCaptions); 0 where they keep the table's.
+    // Not stored.
+    Prepared<int> m_CaptionSize{0};
+    // Whether a row with the captions above it is taller than the room a page leaves below its heading, so
+    // that rows break between their lines. Not stored.
+    Prepared<BOOL> m_RowsBreak{FALSE};
+    // The lines (the name's first) a generated row draws where a page breaks it; set by the lay-out, not
+    // stored.
+    WorkedOut<RowRange> m_RowLinesDrawn;
 };

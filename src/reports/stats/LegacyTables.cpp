@@ -15,14 +15,14 @@ constexpr int kSetOutHeight = -200;
 // A plain line of a font, in per cent of its character height.
 constexpr int kPlainLinePercent = 115;
 
+}  // namespace
+
 CFontData LegacyItemFont(const ShownLeague* shown) {
     CFontData font;
     if (shown)
         if (const CFontData* detail = shown->m_pFontSlots[FontSlot::GeneralDetail].get()) font = *detail;
     return font;
 }
-
-}  // namespace
 
 void SelectLegacyItemFont(ReportDc& dc, const ShownLeague* shown) {
     const CFontData font = LegacyItemFont(shown);
@@ -31,7 +31,10 @@ void SelectLegacyItemFont(ReportDc& dc, const ShownLeague* shown) {
 }
 
 int LegacyLineStep(const ShownLeague* shown, int storedStep) {
-    const CFontData font = LegacyItemFont(shown);
+    return LegacyLineStep(LegacyItemFont(shown), storedStep);
+}
+
+int LegacyLineStep(const CFontData& font, int storedStep) {
     // A positive height is the whole cell of the font rather than its characters: as tall a line as that.
     if (font.m_Height > 0) return std::min(storedStep, -static_cast<int>(font.m_Height));
     if (font.m_Height >= kSetOutHeight) return storedStep;

@@ -17,10 +17,14 @@ class ReportDc;
 // twips. Selects it (the context keeps its own font when it cannot be built).
 void SelectLegacyItemFont(ReportDc& dc, const ShownLeague* shown);
 
+// The league's general detail font, which they draw in.
+CFontData LegacyItemFont(const ShownLeague* shown);
+
 // The step (negative twips) from one of their lines to the next: the step the table was set out with for
 // the general font's usual size, or the font's own line where that is taller, so that a larger general
-// font spreads the rows rather than printing them into each other.
+// font spreads the rows rather than printing them into each other. In their font, or in the font given.
 int LegacyLineStep(const ShownLeague* shown, int storedStep);
+int LegacyLineStep(const CFontData& font, int storedStep);
 
 // A figure column of one of their lines: where its right end was set out, the width of its widest text
 // (its caption among them) and the room it takes right of its end (a mark drawn after the figure).

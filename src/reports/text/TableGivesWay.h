@@ -223,3 +223,28 @@ TableWay ChooseTableWay(int set, Holds&& holds, FiguresFit&& figuresFit, int few
             ways.push_back(way);
     return FirstWayThatHolds(ways, [&](const TableWay& way) { return way.secondLine ? figuresFit(way) : holds(way); });
 }
+
+// The size the column captions of a table that runs on over pages keep at the least, where a large font would
+// fill a page with them: the usual 10 points (twips).
+constexpr int kUsualCaptionSize = 200;
+
+// The room (negative, as heights run) a table's captions leave below them on a page (`page` high) for its
+// rows: a row (`row` high, of lines `line` high) where it takes no more than half the page; half the page
+// where it is taller, its lines running on to the next; a line of it where a line is taller still.
+inline int RoomBelowCaptions(int page, int row, int line) {
+    return std::max(row, std::min(page / 2, line));
+}
+
+// The size (twips) of the captions of a table that runs on over pages, standing again on every page it runs on
+// to: the size set (`asSet`) where `leavesRoom(size)` says they leave a page the room RoomBelowCaptions gives,
+// or where it is no larger than the usual 10 points; else as large as still leaves that room, and never
+// smaller than 10 points, whatever the rows.
+template <typename LeavesRoom>
+int CaptionSizeLeavingRoom(int asSet, LeavesRoom&& leavesRoom) {
+    return FirstFormThatHolds(
+        [&]() -> std::optional<int> {
+            if (asSet > kUsualCaptionSize && !leavesRoom(asSet)) return std::nullopt;
+            return asSet;
+        },
+        [&] { return AtWidestStretch(asSet, kUsualCaptionSize, leavesRoom); });
+}

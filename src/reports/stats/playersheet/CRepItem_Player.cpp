@@ -51,9 +51,6 @@ constexpr int kBandLabelEnd = 400;
 // The graph's figures stand a band apart and between its ticks: however large the detail font, they are
 // drawn no larger than at the sheet's usual 10 points.
 constexpr int kGraphFigureHeight = -(200 - kDetailShrink);
-// The size the round table's captions and the heading keep at the least where a large header font would
-// fill a page with them: the sheet's usual 10 points.
-constexpr int kUsualCaptionSize = 200;
 // The page number of a page that carries the table on, past whatever pages the details take.
 constexpr int kTablePage = std::numeric_limits<int>::max();
 // How far below the box its lowest band's figures may reach, and above it its highest band's.
@@ -536,21 +533,13 @@ PlayerRoundTable::Layout CRepItem_Player::LayOutTable(Sheet& sheet, const std::v
     // line is taller still); else they are drawn as large as they still leave it, and never smaller than the
     // sheet's usual 10 points, whatever the rows.
     const int page = kReportBottomLimit - sheet.partTop;
-    const int rowRoom = std::min(page / 2, sheet.detailStep);
-    auto leavesRoom = [&](const PlayerRoundTable::Layout& table) {
-        return CaptionsHeight(m_HeaderFont, table) + std::max(table.lines * sheet.detailStep, rowRoom) >= page;
+    auto leavesRoom = [&](int size) {
+        const PlayerRoundTable::Layout table = layOutAt(size);
+        return CaptionsHeight(m_HeaderFont, table) +
+                   RoomBelowCaptions(page, table.lines * sheet.detailStep, sheet.detailStep) >=
+               page;
     };
-    const int asSet = -m_HeaderFont.m_Height;
-    return FirstFormThatHolds(
-        [&]() -> std::optional<PlayerRoundTable::Layout> {
-            PlayerRoundTable::Layout table = layOutAt(asSet);
-            if (asSet > kUsualCaptionSize && !leavesRoom(table)) return std::nullopt;
-            return table;
-        },
-        [&] {
-            return layOutAt(
-                AtWidestStretch(asSet, kUsualCaptionSize, [&](int size) { return leavesRoom(layOutAt(size)); }));
-        });
+    return layOutAt(CaptionSizeLeavingRoom(-m_HeaderFont.m_Height, leavesRoom));
 }
 
 void CRepItem_Player::Draw(ReportDc& dc, const PrintInfo&) {
