@@ -161,6 +161,28 @@ protected:
         return rostered;
     }
 
+    // Every figure of a high-score table shown printed once over the pages, alone or with its name after it.
+    QStringList FiguresNotPrintedOnce(const QString& name, const HighScoreTableItem& table) {
+        QHash<QString, int> figures;
+        for (const HighScoreTableItem::Row& row : table.Rows())
+            for (std::size_t i = 0; i < HighScoreTableItem::kColumnCount; ++i)
+                if (table.IsShown(i) && !row[i].figure.trimmed().isEmpty()) ++figures[row[i].figure.trimmed()];
+        if (figures.isEmpty()) return {name + QStringLiteral(": no figures to print")};
+        QHash<QString, int> printed;
+        for (const QString& text : EveryText()) {
+            const QString figure = text.trimmed().section(QLatin1Char(' '), 0, 0);
+            if (figures.contains(figure)) ++printed[figure];
+        }
+        QStringList faults;
+        for (auto figure = figures.cbegin(); figure != figures.cend(); ++figure)
+            if (printed.value(figure.key()) != figure.value())
+                faults << name + QStringLiteral(": \"%1\" printed %2 times of %3")
+                                     .arg(figure.key())
+                                     .arg(printed.value(figure.key()))
+                                     .arg(figure.value());
+        return faults;
+    }
+
     // Every text of every page of the layout shown, in page order.
     QStringList EveryText() {
         QStringList texts;
@@ -940,23 +962,7 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeven
             players.m_ColSex = {0, 1, 3, 2};
         });
         faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high"));
-        // Every figure of the table printed once over the pages, alone or with its name after it.
-        QHash<QString, int> figures;
-        for (const HighScoreTableItem::Row& row : table->Rows())
-            for (std::size_t i = 0; i < HighScoreTableItem::kColumnCount; ++i)
-                if (table->IsShown(i) && !row[i].figure.trimmed().isEmpty()) ++figures[row[i].figure.trimmed()];
-        ASSERT_FALSE(figures.isEmpty());
-        QHash<QString, int> printed;
-        for (const QString& text : EveryText()) {
-            const QString figure = text.trimmed().section(QLatin1Char(' '), 0, 0);
-            if (figures.contains(figure)) ++printed[figure];
-        }
-        for (auto figure = figures.cbegin(); figure != figures.cend(); ++figure)
-            if (printed.value(figure.key()) != figure.value())
-                faults << name + QStringLiteral(": \"%1\" printed %2 times of %3")
-                                     .arg(figure.key())
-                                     .arg(printed.value(figure.key()))
-                                     .arg(figure.value());
+        faults << FiguresNotPrintedOnce(name, *table);
     }
     EXPECT_TRUE(NoFaults(faults));
 }
