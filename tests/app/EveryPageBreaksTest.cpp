@@ -26,6 +26,8 @@
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
+#include "reports/stats/CRepItem_HiTeam.h"
+#include "reports/stats/CRepItem_HiWeek.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
@@ -963,6 +965,33 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeven
         });
         faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high"));
         faults << FiguresNotPrintedOnce(name, *table);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The high-score tables of the big house league as a new one of each kind is made (four like columns, two
+// across), in a typewriter face at 28 and 36 points, where a column's texts ended within a tenth of an inch of
+// the next column's: "K. Dimmock" ran into the next column's "279 " and "Rnd 49 Hi Game" into its twin. The
+// columns now keep a blank of the table's fonts between them, taking their next way where the names then
+// cannot keep their told-apart form: every page clear, and every figure printed once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesKeepTheirColumnsApartInATypewriterFace) {
+    OpenHouseLeague();
+    QStringList faults;
+    for (const int points : {28, 36}) {
+        SetEveryFontPlace("Liberation Mono", points);
+        const QString at = QStringLiteral(" Liberation Mono %1").arg(points);
+        const std::pair<QString, std::function<const HighScoreTableItem*(const QString&)>> tables[] = {
+            {QStringLiteral("bowlers"), [this](const QString& name) { return ShowAlone<CRepItem_HiPlayers>(name); }},
+            {QStringLiteral("teams"), [this](const QString& name) { return ShowAlone<CRepItem_HiTeam>(name); }},
+            {QStringLiteral("last round"), [this](const QString& name) { return ShowAlone<CRepItem_HiWeek>(name); }},
+        };
+        for (const auto& [table, show] : tables) {
+            const QString name = table + at;
+            SCOPED_TRACE(name.toStdString());
+            const HighScoreTableItem* item = show(name);
+            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high-apart"));
+            faults << FiguresNotPrintedOnce(name, *item);
+        }
     }
     EXPECT_TRUE(NoFaults(faults));
 }
