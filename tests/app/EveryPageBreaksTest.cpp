@@ -578,7 +578,9 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesRunOnOverThePages) {
 
 // The big house league's floating substitutes at 48 and 72 points, one and two a line, where the figures stood
 // past the right edge ("Hcp" 147 points past it at 48 in every face): every figure and number within the
-// margins, below the name a line each where the line cannot hold them, and every substitute printed once.
+// margins, below the name a line each where the line cannot hold them, and every substitute printed once. And
+// one a line in a typewriter face at 28 points, where the numbers' captions stood a tenth of an inch apart,
+// less than a blank of the font, "Work" run into "Mobile": they keep a word space between them.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveTwentyFourPoints) {
     OpenHouseLeague();
     QStringList subs;
@@ -587,11 +589,13 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
     struct Case {
         LargeSizeCase at;
         BYTE twoPerLine;
+        bool valuesStacked;  // each value below the name with its caption
     };
-    const Case cases[] = {{{"Liberation Sans", 48, "floaters one a line"}, 0},
-                          {{"C059", 48, "floaters two a line"}, 1},
-                          {{"Liberation Mono", 72, "floaters one a line"}, 0},
-                          {{"Liberation Sans", 72, "floaters two a line"}, 1}};
+    const Case cases[] = {{{"Liberation Mono", 28, "floaters one a line"}, 0, false},
+                          {{"Liberation Sans", 48, "floaters one a line"}, 0, true},
+                          {{"C059", 48, "floaters two a line"}, 1, true},
+                          {{"Liberation Mono", 72, "floaters one a line"}, 0, true},
+                          {{"Liberation Sans", 72, "floaters two a line"}, 1, true}};
     QStringList faults;
     for (const Case& c : cases) {
         const QString name = SetCaseFonts(c.at);
@@ -599,8 +603,9 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
         ShowAlone<CRepItem_Floaters>(name, [&c](CRepItem_Floaters& list) { list.m_TwoPerLine = c.twoPerLine; });
         faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-floaters"));
         faults << NotPrintedOnce(name, EveryText(), subs);
-        // Every value keeps its caption: a handicap a substitute.
-        if (const qsizetype hcp = EveryText().count(QStringLiteral("Hcp")); !c.twoPerLine && hcp != subs.size())
+        // Stacked, every value keeps its caption: a handicap a substitute.
+        if (const qsizetype hcp = EveryText().count(QStringLiteral("Hcp"));
+            c.valuesStacked && !c.twoPerLine && hcp != subs.size())
             faults << name + QStringLiteral(": \"Hcp\" printed %1 times for %2 substitutes").arg(hcp).arg(subs.size());
     }
     EXPECT_TRUE(NoFaults(faults));
