@@ -26,6 +26,8 @@
 #include "reports/stats/CRepItem_Awards.h"
 #include "reports/stats/CRepItem_AwardsDetail.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
+#include "reports/stats/CRepItem_HiTeam.h"
+#include "reports/stats/CRepItem_HiWeek.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
@@ -199,6 +201,28 @@ protected:
                 if (!texts.contains(caption))
                     faults << name + QStringLiteral(", page %1: no caption \"%2\"").arg(page).arg(caption);
         }
+        return faults;
+    }
+
+    // Every figure of a high-score table shown printed once over the pages, alone or with its name after it.
+    QStringList FiguresNotPrintedOnce(const QString& name, const HighScoreTableItem& table) {
+        QHash<QString, int> figures;
+        for (const HighScoreTableItem::Row& row : table.Rows())
+            for (std::size_t i = 0; i < HighScoreTableItem::kColumnCount; ++i)
+                if (table.IsShown(i) && !row[i].figure.trimmed().isEmpty()) ++figures[row[i].figure.trimmed()];
+        if (figures.isEmpty()) return {name + QStringLiteral(": no figures to print")};
+        QHash<QString, int> printed;
+        for (const QString& text : EveryText()) {
+            const QString figure = text.trimmed().section(QLatin1Char(' '), 0, 0);
+            if (figures.contains(figure)) ++printed[figure];
+        }
+        QStringList faults;
+        for (auto figure = figures.cbegin(); figure != figures.cend(); ++figure)
+            if (printed.value(figure.key()) != figure.value())
+                faults << name + QStringLiteral(": \"%1\" printed %2 times of %3")
+                                     .arg(figure.key())
+                                     .arg(printed.value(figure.key()))
+                                     .arg(figure.value());
         return faults;
     }
 
@@ -595,7 +619,9 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesRunOnOverThePages) {
 
 // The big house league's floating substitutes at 48 and 72 points, one and two a line, where the figures stood
 // past the right edge ("Hcp" 147 points past it at 48 in every face): every figure and number within the
-// margins, below the name a line each where the line cannot hold them, and every substitute printed once.
+// margins, below the name a line each where the line cannot hold them, and every substitute printed once. And
+// one a line in a typewriter face at 28 points, where the numbers' captions stood a tenth of an inch apart,
+// less than a blank of the font, "Work" run into "Mobile": they keep a word space between them.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveTwentyFourPoints) {
     OpenHouseLeague();
     QStringList subs;
@@ -604,11 +630,13 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
     struct Case {
         LargeSizeCase at;
         BYTE twoPerLine;
+        bool valuesStacked;  // each value below the name with its caption
     };
-    const Case cases[] = {{{"Liberation Sans", 48, "floaters one a line"}, 0},
-                          {{"C059", 48, "floaters two a line"}, 1},
-                          {{"Liberation Mono", 72, "floaters one a line"}, 0},
-                          {{"Liberation Sans", 72, "floaters two a line"}, 1}};
+    const Case cases[] = {{{"Liberation Mono", 28, "floaters one a line"}, 0, false},
+                          {{"Liberation Sans", 48, "floaters one a line"}, 0, true},
+                          {{"C059", 48, "floaters two a line"}, 1, true},
+                          {{"Liberation Mono", 72, "floaters one a line"}, 0, true},
+                          {{"Liberation Sans", 72, "floaters two a line"}, 1, true}};
     QStringList faults;
     for (const Case& c : cases) {
         const QString name = SetCaseFonts(c.at);
@@ -616,8 +644,9 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
         ShowAlone<CRepItem_Floaters>(name, [&c](CRepItem_Floaters& list) { list.m_TwoPerLine = c.twoPerLine; });
         faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-floaters"));
         faults << NotPrintedOnce(name, EveryText(), subs);
-        // Every value keeps its caption: a handicap a substitute.
-        if (const qsizetype hcp = EveryText().count(QStringLiteral("Hcp")); !c.twoPerLine && hcp != subs.size())
+        // Stacked, every value keeps its caption: a handicap a substitute.
+        if (const qsizetype hcp = EveryText().count(QStringLiteral("Hcp"));
+            c.valuesStacked && !c.twoPerLine && hcp != subs.size())
             faults << name + QStringLiteral(": \"Hcp\" printed %1 times for %2 substitutes").arg(hcp).arg(subs.size());
     }
     EXPECT_TRUE(NoFaults(faults));
@@ -1044,23 +1073,34 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeven
             players.m_ColSex = {0, 1, 3, 2};
         });
         faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high"));
-        // Every figure of the table printed once over the pages, alone or with its name after it.
-        QHash<QString, int> figures;
-        for (const HighScoreTableItem::Row& row : table->Rows())
-            for (std::size_t i = 0; i < HighScoreTableItem::kColumnCount; ++i)
-                if (table->IsShown(i) && !row[i].figure.trimmed().isEmpty()) ++figures[row[i].figure.trimmed()];
-        ASSERT_FALSE(figures.isEmpty());
-        QHash<QString, int> printed;
-        for (const QString& text : EveryText()) {
-            const QString figure = text.trimmed().section(QLatin1Char(' '), 0, 0);
-            if (figures.contains(figure)) ++printed[figure];
+        faults << FiguresNotPrintedOnce(name, *table);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The high-score tables of the big house league as a new one of each kind is made (four like columns, two
+// across), in a typewriter face at 28 and 36 points, where a column's texts ended within a tenth of an inch of
+// the next column's: "K. Dimmock" ran into the next column's "279 " and "Rnd 49 Hi Game" into its twin. The
+// columns now keep a blank of the table's fonts between them, taking their next way where the names then
+// cannot keep their told-apart form: every page clear, and every figure printed once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesKeepTheirColumnsApartInATypewriterFace) {
+    OpenHouseLeague();
+    QStringList faults;
+    for (const int points : {28, 36}) {
+        SetEveryFontPlace("Liberation Mono", points);
+        const QString at = QStringLiteral(" Liberation Mono %1").arg(points);
+        const std::pair<QString, std::function<const HighScoreTableItem*(const QString&)>> tables[] = {
+            {QStringLiteral("bowlers"), [this](const QString& name) { return ShowAlone<CRepItem_HiPlayers>(name); }},
+            {QStringLiteral("teams"), [this](const QString& name) { return ShowAlone<CRepItem_HiTeam>(name); }},
+            {QStringLiteral("last round"), [this](const QString& name) { return ShowAlone<CRepItem_HiWeek>(name); }},
+        };
+        for (const auto& [table, show] : tables) {
+            const QString name = table + at;
+            SCOPED_TRACE(name.toStdString());
+            const HighScoreTableItem* item = show(name);
+            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high-apart"));
+            faults << FiguresNotPrintedOnce(name, *item);
         }
-        for (auto figure = figures.cbegin(); figure != figures.cend(); ++figure)
-            if (printed.value(figure.key()) != figure.value())
-                faults << name + QStringLiteral(": \"%1\" printed %2 times of %3")
-                                     .arg(figure.key())
-                                     .arg(printed.value(figure.key()))
-                                     .arg(figure.value());
     }
     EXPECT_TRUE(NoFaults(faults));
 }

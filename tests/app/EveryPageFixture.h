@@ -38,6 +38,8 @@
 #include "league/CTeam.h"
 #include "league/CVenue.h"
 #include "reports/CRepForm.h"
+#include "reports/CRepItem_Heading.h"
+#include "reports/CRepItem_Title.h"
 #include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
@@ -65,6 +67,24 @@ inline QStringList ColumnHeadings(const ShownLeague& shown) {
                 for (const CRepItem_CustomItem* column : standings->m_Columns) add(column->m_Heading);
         }
     return headings;
+}
+
+// The titles the league's pages print on their title lines, uncut: the report's and the league's name, and
+// those the displays and layouts set as title items of their own. A text on a title line cut at its end names a
+// team only where its title does.
+inline QStringList PageTitles(const ShownLeague& shown) {
+    QStringList titles{shown.m_ReportTitle, shown.m_LeagueName};
+    auto add = [&](const ObjectList<CRepItem>& items) {
+        for (const CRepItem* item : items) {
+            if (const auto* title = dynamic_cast<const CRepItem_Title*>(item)) titles << title->m_Text;
+            if (const auto* heading = dynamic_cast<const CRepItem_Heading*>(item)) titles << heading->m_Text;
+        }
+    };
+    for (const auto& [mode, items] : shown.AllDisplayItems()) add(items);
+    for (const CRepForm* form : shown.m_ReportForms) add(form->m_Items);
+    titles.removeAll(QString());
+    titles.removeDuplicates();
+    return titles;
 }
 
 // A display the menus offer beyond the shared table: the three-column fixture list and the outstanding
@@ -288,7 +308,8 @@ protected:
             if (checkOneForm) pageFaults << printed_names::MixedFormFaults(doc, placed);
             if (checkTeamNames) pageFaults << TeamHeadingFaults(doc, placed);
             if (checkToldApart) pageFaults << ToldApartFaults(doc, placed);
-            if (checkTeamsAlike) pageFaults << TeamsAlikeFaults(doc, placed);
+            if (checkTeamsAlike)
+                pageFaults << TeamsAlikeFaults(doc, placed, PageWording{PageTitles(doc), rule.headings});
             if (pageCheck) pageFaults << pageCheck(placed);
             const QString file = (pngPrefix.isEmpty() ? name : QStringLiteral("%1-%2").arg(pngPrefix, name)) +
                                  QStringLiteral("-p%1.png").arg(page);

@@ -89,7 +89,11 @@ TEST_F(EveryPageNamesTest, TreasurersSheetsKeepLongNamesToTheirColumns) {
 
 // The teams check reads a team only where a text prints one: a team cut to what several teams' names
 // share reads as each of them, alone or after a lane, beside a bowler or not; a bowler's surname cut to
-// the letters that tell him apart is no team whose name starts with what it keeps, in either order.
+// the letters that tell him apart is no team whose name starts with what it keeps, in either order. The
+// page's own words cut at their end name a team only where they do: a title on its title line, beside the
+// program's name, whatever its letters start; a caption where its letters keep less than the first word of the
+// teams they start, which the team rule never cuts. Elsewhere the start of a title may be a team cut against its
+// rule, and a caption's letters that keep a team's first word whole may be that team.
 TEST_F(EveryPageNamesTest, TheTeamsCheckReadsATeamOnlyWhereOneIsPrinted) {
     OpenEveryItemLeague(true);
     GiveNamesInOtherScripts(doc);
@@ -97,6 +101,9 @@ TEST_F(EveryPageNamesTest, TheTeamsCheckReadsATeamOnlyWhereOneIsPrinted) {
     struct Case {
         const char16_t* text;
         bool readAsTwo;
+        const char16_t* title = nullptr;    // the page's title, uncut
+        const char16_t* caption = nullptr;  // a caption of its tables
+        bool onTitleLine = false;           // the text stands beside the program's name
     };
     const Case cases[] = {
         {u"Thursday Night Strike F\u2026", true},
@@ -110,11 +117,29 @@ TEST_F(EveryPageNamesTest, TheTeamsCheckReadsATeamOnlyWhereOneIsPrinted) {
         {u" T. Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026 (c)", false},
         {u"Th\u1ECB \u00C1nh Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026", false},
         {u"Nguy\u1EC5n-Tr\u1EA7n Ph\u01B0\u01A1ng T\u2026 Th\u1ECB \u00C1nh", false},
+        {u"T\u2026", false, u"Team Sheets", nullptr, true},
+        {u"Weekly Ro\u2026", false, u"Weekly Round Sheet", nullptr, true},
+        {u"Fixtures by R\u2026", false, u"Fixtures by Round", nullptr, true},
+        {u"Thursday Night\u2026", false, u"Thursday Night Results", nullptr, true},
+        {u"Results for Th\u2026", true, u"Results for Thursday Night Strike Force A", nullptr, true},
+        {u"Weekly Ro\u2026", true, nullptr, nullptr, true},
+        {u"R\u2026", true, u"Royal Results"},
+        {u"T\u2026", false, nullptr, u"Tot"},
+        {u"Thursday\u2026", true, nullptr, u"Thursday Points"},
+        {u"Weekly Ro\u2026", true},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text);
-        SCOPED_TRACE(text.toStdString());
-        const QStringList faults = TeamsAlikeFaults(doc, {PaintedText{text, QRect(), kFontStretchNormal, 0}});
+        PageWording wording;
+        if (c.title) wording.titles << QString::fromUtf16(c.title);
+        if (c.caption) wording.captions << QString::fromUtf16(c.caption);
+        SCOPED_TRACE((text + QStringLiteral(" of ") + wording.titles.join(u'/') + wording.captions.join(u'/') +
+                      (c.onTitleLine ? QStringLiteral(" on a title line") : QString()))
+                         .toStdString());
+        std::vector<PaintedText> placed{PaintedText{text, QRect(720, -1000, 2000, 240), kFontStretchNormal, 0}};
+        const QRect besideIt(9000, -1000, 1800, 240);
+        if (c.onTitleLine) placed.push_back(PaintedText{QLatin1String(kQuorvelTitle), besideIt, kFontStretchNormal, 0});
+        const QStringList faults = TeamsAlikeFaults(doc, placed, wording);
         if (c.readAsTwo) {
             EXPECT_FALSE(faults.filter(QStringLiteral("reads as")).isEmpty());
         } else {

@@ -12,6 +12,7 @@
 #include "app/BowlerNameFaults.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
+#include "platform/ProgramVersion.h"
 #include "shown/ShownLeague.h"
 #include "support/RenderedPage.h"
 
@@ -50,12 +51,57 @@ inline std::vector<std::pair<qsizetype, qsizetype>> PrintedBowlers(const ShownLe
     return printed;
 }
 
+// What a page prints in its own words and may cut at its end: the titles its heading lines print (the report's,
+// a fixture list's, the league's name), uncut, and the captions of its tables.
+struct PageWording {
+    QStringList titles;
+    QStringList captions;
+};
+
+// Whether the text stands on a title line: the line a page heading or a layout's title prints the league's name,
+// the title and the program's name on, its ink beside the program's name.
+inline bool OnTitleLine(const PaintedText& painted, const std::vector<PaintedText>& placed) {
+    const QString program = QLatin1String(kQuorvelTitle);
+    if (painted.text == program) return false;
+    return std::any_of(placed.begin(), placed.end(), [&](const PaintedText& other) {
+        return other.text == program &&
+               std::max(painted.ink.top(), other.ink.top()) <= std::min(painted.ink.bottom(), other.ink.bottom());
+    });
+}
+
+// What a text cut once at its end prints of the page's own words, where it prints them: on a title line, the
+// title its letters before the "…" start ("Weekly Re…" of "Weekly Report", "P…" of "Player statistics"); else a
+// caption they start where they keep less than the first word of every team they start, as the team rule keeps
+// a team's first word whole and so cut no team's name to them ("P…" of "Pts"). Elsewhere a cut that starts a
+// title ("F…" on a fixture list "Fixtures by Round" heads) may be a team's name cut against its rule: it stays
+// read as the teams.
+inline std::optional<QString> OwnWordsCut(const ShownLeague& shown, const PaintedText& painted,
+                                          const std::vector<PaintedText>& placed, const PageWording& wording) {
+    const QChar cut(u'\u2026');
+    const QString drawn = painted.text.trimmed();
+    if (!drawn.endsWith(cut) || drawn.count(cut) != 1) return std::nullopt;
+    const QString kept = drawn.chopped(1);
+    if (kept.trimmed().isEmpty()) return std::nullopt;
+    auto started = [&](const QStringList& words) -> std::optional<QString> {
+        for (const QString& word : words)
+            if (word.size() > kept.size() && word.startsWith(kept)) return word;
+        return std::nullopt;
+    };
+    if (OnTitleLine(painted, placed)) return started(wording.titles);
+    for (const CTeam* team : shown.m_Teams)
+        if (team->m_Name.startsWith(kept) && kept.size() >= team->m_Name.section(u' ', 0, 0).size())
+            return std::nullopt;
+    return started(wording.captions);
+}
+
 // Every team a text cut with "…" could be read as, by the start of a word before the "…" that starts the
 // team's name and the most of what follows the "…" that ends it (nothing, where nothing does): the letters
 // kept of the name, its start and end, and the teams they fit. A text that could be two teams of other
 // names prints them alike ("Thursday Night Strike F…" of four teams that differ in their last word). A
-// team is read only where the text prints no bowler.
-inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed) {
+// team is read only where the text prints no bowler, and in the page's own words cut at their end only where
+// they name a team ("Results for Bla…" of "Results for Black Horse Stars").
+inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed,
+                                    const PageWording& wording = {}) {
     const QChar cut(u'\u2026');
     QStringList faults;
     for (const PaintedText& painted : placed) {
@@ -64,6 +110,13 @@ inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<
         if (dots <= 0) continue;
         const QString before = text.left(dots);
         const QString after = text.mid(dots + 1);
+        const std::optional<QString> title = OwnWordsCut(shown, painted, placed, wording);
+        auto namesTeam = [&](qsizetype at) {
+            const QStringView rest = QStringView(*title).mid(at);
+            for (const CTeam* team : shown.m_Teams)
+                if (rest.startsWith(team->m_Name)) return true;
+            return false;
+        };
         // Worked out for the few texts a start of a team's name is found in: a page holds thousands.
         std::optional<std::vector<std::pair<qsizetype, qsizetype>>> bowlers;
         auto inBowler = [&](qsizetype at) {
@@ -80,6 +133,7 @@ inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<
                 continue;
             const QString start = before.mid(from);
             if (start.trimmed().isEmpty()) continue;
+            if (title && !namesTeam(from)) continue;
             // A name is read from its first word: one that starts the text's earlier words is what it prints.
             if (read) break;
             std::vector<std::pair<const CTeam*, qsizetype>> readAs;

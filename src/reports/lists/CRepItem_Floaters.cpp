@@ -180,18 +180,27 @@ int WordSpace(ReportDc& dc) {
     return TextWidth(dc, QStringLiteral(" ")) * 3 / 4;
 }
 
-// The figures' right edges, from the first to `last`, each moved right where the one before needs the room;
-// the first where the name's caption does. Columns stand a word space apart at the least (three quarters of a
-// blank of the larger of the two fonts, as the letters' side bearings widen it), so that at a large size two
-// captions never read as one.
-template <std::size_t N>
-void SpreadFigures(ReportDc& dc, const CFontData& captions, std::array<Column, N>& columns,
-                   const std::array<int, N>& widths, std::size_t last) {
+// The least room between two columns: a word space at the least (three quarters of a blank of the larger of
+// the rows' font, selected, and the captions', as the letters' side bearings widen it), so that at a large
+// size two captions or two numbers never read as one.
+int ColumnGap(ReportDc& dc, const CFontData& captions) {
     const ReportFont rowsFont = dc.Font();
     int gap = std::max(kSlotGap, WordSpace(dc));
     SelectReportFont(dc, captions, captions.m_Height, kFontCreateFailedMessage);
-    const int nameCaption = dc.GetTextExtent(QString::fromLatin1(columns[0].caption)).width();
     gap = std::max(gap, WordSpace(dc));
+    dc.SelectFont(rowsFont);
+    return gap;
+}
+
+// The figures' right edges, from the first to `last`, each moved right where the one before needs the room;
+// the first where the name's caption does, the columns a column gap apart at the least.
+template <std::size_t N>
+void SpreadFigures(ReportDc& dc, const CFontData& captions, std::array<Column, N>& columns,
+                   const std::array<int, N>& widths, std::size_t last) {
+    const int gap = ColumnGap(dc, captions);
+    const ReportFont rowsFont = dc.Font();
+    SelectReportFont(dc, captions, captions.m_Height, kFontCreateFailedMessage);
+    const int nameCaption = dc.GetTextExtent(QString::fromLatin1(columns[0].caption)).width();
     dc.SelectFont(rowsFont);
     columns[1].x = std::max(columns[1].x, columns[0].x + nameCaption + gap + widths[1]);
     for (std::size_t i = 2; i <= last; ++i) columns[i].x = std::max(columns[i].x, columns[i - 1].x + gap + widths[i]);
@@ -268,7 +277,8 @@ public:
         SpreadFigures(dc, captions, columns, m_Widths, kFirstPhone - 1);
         const int step = kOnePerLine[8].x - kOnePerLine[7].x;
         for (std::size_t i = kFirstPhone; i < 9; ++i) m_Phone = std::max(m_Phone, m_Widths[i]);
-        const int spacing = std::max(step, m_Phone + kSlotGap);
+        // The numbers, right-aligned, stand a column gap apart at the least, as their captions do.
+        const int spacing = std::max(step, m_Phone + ColumnGap(dc, captions));
         for (std::size_t i = kFirstPhone; i < 9; ++i)
             columns[i].x = kReportRightEdge - static_cast<int>(8 - i) * spacing;
         m_HomeLeft = columns[kFirstPhone].x - m_Phone;

@@ -128,14 +128,24 @@ std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::LeftsOf(co
 }
 
 std::array<int, HighScoreTableItem::kColumnCount> HighScoreTableItem::SlotEndsOf(
-    const Columns& columns, const std::array<int, kColumnCount>& lefts) {
+    const Columns& columns, const std::array<int, kColumnCount>& lefts, int gap) {
     std::array<int, kColumnCount> ends{};
     int end = kReportRightEdge;
     for (std::size_t k = columns.size(); k-- > 0;) {
         ends[columns[k]] = end;
-        end = lefts[columns[k]] - kSideBySideGap;
+        end = lefts[columns[k]] - gap;
     }
     return ends;
+}
+
+int HighScoreTableItem::ColumnGap(ReportDc& dc) const {
+    KeepFontAndColour keep(dc);
+    int blank = 0;
+    for (const CFontData* font : {&m_HeaderFont, &m_DetailFont}) {
+        SelectReportFont(dc, *font, font->m_Height, QString());
+        blank = std::max(blank, TextWidth(dc, QStringLiteral(" ")));
+    }
+    return SideBySideGap(blank);
 }
 
 BYTE HighScoreTableItem::ShownBasis(std::size_t column) const {
@@ -150,6 +160,7 @@ std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlaceBlocks(ReportD
     // Every block's k-th column stands where the first block's does, so that a block carried over to a page
     // of its own starts where the table does; each place is made room for the widest heading it carries.
     const std::size_t across = blocks.front().size();
+    const int gap = ColumnGap(dc);
     std::vector<int> lefts = BlockLefts(static_cast<int>(across), CountShownColumns());
     std::vector<int> need(across, 0);
     std::array<int, kColumnCount> headingWidth{};
@@ -163,11 +174,11 @@ std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlaceBlocks(ReportD
     // back, each ending where the next starts less the gap. Where neither gives every heading its room, they
     // stand where they do and such a heading takes further lines.
     std::vector<int> moved = lefts;
-    for (std::size_t k = 1; k < across; ++k) moved[k] = std::max(moved[k], moved[k - 1] + need[k - 1] + kSideBySideGap);
+    for (std::size_t k = 1; k < across; ++k) moved[k] = std::max(moved[k], moved[k - 1] + need[k - 1] + gap);
     int end = kReportRightEdge;
     for (std::size_t k = across; k-- > 0;) {
         moved[k] = std::min(moved[k], end - need[k]);
-        end = moved[k] - kSideBySideGap;
+        end = moved[k] - gap;
     }
     // Where they stand, moved aside, and where they stand again with such a heading on further lines, which
     // always prints.
@@ -175,7 +186,7 @@ std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlaceBlocks(ReportD
     const std::vector<int>* taken = FirstWayThatHolds(offered, [&](const std::vector<int>* at) {
         if (at->front() < kReportLeftEdge) return false;
         for (std::size_t k = 0; k < across; ++k)
-            if (need[k] > (k + 1 < across ? (*at)[k + 1] - kSideBySideGap : kReportRightEdge) - (*at)[k]) return false;
+            if (need[k] > (k + 1 < across ? (*at)[k + 1] - gap : kReportRightEdge) - (*at)[k]) return false;
         return true;
     });
     lefts = std::vector<int>(*taken);
@@ -183,7 +194,7 @@ std::vector<HighScoreTableItem::Placing> HighScoreTableItem::PlaceBlocks(ReportD
         Placing placing;
         placing.columns = block;
         for (std::size_t k = 0; k < block.size() && k < across; ++k) placing.lefts[block[k]] = lefts[k];
-        placing.ends = SlotEndsOf(block, placing.lefts);
+        placing.ends = SlotEndsOf(block, placing.lefts, gap);
         for (const std::size_t i : block) {
             const int slot = placing.ends[i] - placing.lefts[i];
             auto onOneLine = [&]() -> std::optional<std::vector<QString>> {

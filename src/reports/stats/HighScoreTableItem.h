@@ -129,9 +129,12 @@ private:
     int PartEnd() const { return m_Part->end.value_or(RowsToList()); }
     // The left edges of `columns` standing side by side on one line; a column not among them has none (0).
     static std::array<int, kColumnCount> LeftsOf(const Columns& columns);
-    // Where the room of each of `columns`' texts ends: at the next of them, less a gap, or at the right
+    // Where the room of each of `columns`' texts ends: at the next of them, less `gap`, or at the right
     // margin.
-    static std::array<int, kColumnCount> SlotEndsOf(const Columns& columns, const std::array<int, kColumnCount>& lefts);
+    static std::array<int, kColumnCount> SlotEndsOf(const Columns& columns, const std::array<int, kColumnCount>& lefts,
+                                                    int gap);
+    // The room kept between one column's texts and the next's at the table's fonts.
+    int ColumnGap(ReportDc& dc) const;
     // Where `columns` stand and how their headings print, in the heading font the context has
     // selected.
     struct Placing {

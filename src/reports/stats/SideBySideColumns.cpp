@@ -15,6 +15,10 @@ constexpr int kFourColumnsThird = 5904;
 
 }  // namespace
 
+int SideBySideGap(int blank) {
+    return std::max(kSideBySideGap, blank);
+}
+
 std::vector<int> SideBySideLefts(std::size_t count) {
     const int width = kSideBySideWidth;
     const int half = width / 2;

@@ -12,6 +12,11 @@ constexpr int kSideBySideWidth = 2232;
 // The least room kept between one column's texts and the next column's, at 100 %.
 constexpr int kSideBySideGap = 144;
 
+// The room kept between one column's texts and the next column's where the widest blank of the table's fonts
+// is `blank`: the least room, or that blank where it is wider, so that at a large size a name and the next
+// column's figure read apart.
+int SideBySideGap(int blank);
+
 // A block's columns, by their index in the table, in column order.
 using BlockColumns = std::vector<std::size_t>;
 
