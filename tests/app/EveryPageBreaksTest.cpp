@@ -168,6 +168,22 @@ protected:
             for (const PaintedText& text : PageTexts(page)) texts << text.text;
         return texts;
     }
+
+    // The case's display, every font the secretary can set in its face and size, shown once as its menu shows it:
+    // the faults of its pages, told with `name`.
+    QStringList CheckDisplayAtSize(const LargeSizeCase& at, const QString& name) {
+        SetEveryFontPlace(at.face, at.points);
+        const QString display = QLatin1String(at.table);
+        QStringList faults;
+        int shown = 0;
+        ShowEveryDisplay([&display](const QString& each) { return each == display; },
+                         [&](const QString&, const CRepForm*) {
+                             ++shown;
+                             faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-told-apart"));
+                         });
+        EXPECT_EQ(shown, 1) << name.toStdString();
+        return faults;
+    }
 };
 
 struct SummaryFonts {
@@ -830,6 +846,33 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTreasurerAndCaptainsTellEveryTeamAboveT
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The venues' high scores of the big house league from 36 points, where a team's high game and series stood side
+// by side in half the line each and the names were cut to letters five teams share ("Whit…", "R…"): each section's
+// two tables now stand one above the other where side by side a name would not keep the letters that tell it, every
+// page within the margins. And the captains list from 48 points, whose teams stood three across in a third of the
+// page each ("R…") because one a line would make the list taller than a page: they now stand one a line and run on
+// over the pages a line at a time, every team printed once in letters that tell it, nothing below the limit.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesVenueHighScoresAndCaptainsTellEveryTeamAtLargeSizes) {
+    OpenHouseLeague();
+    checkTeamsAlike = true;
+    const QStringList teams = TeamNames();
+    const LargeSizeCase cases[] = {{"Liberation Sans", 36, "venue high scores"},
+                                   {"Liberation Mono", 48, "venue high scores"},
+                                   {"C059", 48, "venue high scores"},
+                                   {"Liberation Sans", 48, "captains"},
+                                   {"Liberation Mono", 72, "captains"},
+                                   {"C059", 72, "captains"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString display = QLatin1String(at.table);
+        const QString name = QStringLiteral("%1 %2 %3").arg(display, QLatin1String(at.face)).arg(at.points);
+        SCOPED_TRACE(name.toStdString());
+        faults << CheckDisplayAtSize(at, name);
+        if (display == QLatin1String("captains")) faults << NotPrintedOnce(name, EveryText(), teams);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // A season's books as a treasurer keeps them: income and expense types of his own, and over the first twelve
 // rounds the subs taken and the lane hire paid each round, a sponsor's money now and then and the trophies
 // bought, each with a comment as he types one, kept in the ledger's order (by round, incomes first, by type).
@@ -1314,17 +1357,10 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesResultsByTeamTellTheTeamInTheirTitleAtL
     const LargeSizeCase cases[] = {{"C059", 72, "results by team"}, {"Liberation Sans", 72, "results by team"}};
     QStringList faults;
     for (const LargeSizeCase& at : cases) {
-        SetEveryFontPlace(at.face, at.points);
         const QString display = QLatin1String(at.table);
         const QString name = QStringLiteral("%1 %2 %3").arg(display, QLatin1String(at.face)).arg(at.points);
         SCOPED_TRACE(name.toStdString());
-        int shown = 0;
-        ShowEveryDisplay([&display](const QString& each) { return each == display; },
-                         [&](const QString&, const CRepForm*) {
-                             ++shown;
-                             faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-told-apart"));
-                         });
-        EXPECT_EQ(shown, 1);
+        faults << CheckDisplayAtSize(at, name);
         // The title names the team whole or in the letters that tell it, on every page.
         const CTeam* team = doc.FindTeam(doc.m_ResultsTitleTeam);
         ASSERT_NE(team, nullptr);
