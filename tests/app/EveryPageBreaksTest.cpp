@@ -873,6 +873,42 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesVenueHighScoresAndCaptainsTellEveryTeam
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// A team's fixtures of the big house league at large sizes, whose title on a line of its own was cut as any text
+// where "Fixtures for" left the name too little room ("Fixtures for 'Bl…'" at 72 points, which five teams' fixtures
+// could be): the words before the name now stand on a line of their own and the name, in its quotes, below them
+// keeps the letters that tell it from the others; every page within the margins and clear of its neighbours.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesByTeamTellTheTeamInTheirTitleAtLargeSizes) {
+    OpenHouseLeague();
+    const LargeSizeCase cases[] = {{"Liberation Sans", 48, "fixtures by team"},
+                                   {"Liberation Sans", 72, "fixtures by team"},
+                                   {"C059", 72, "fixtures by team"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name =
+            QStringLiteral("%1 %2 %3").arg(QLatin1String(at.table), QLatin1String(at.face)).arg(at.points);
+        SCOPED_TRACE(name.toStdString());
+        faults << CheckDisplayAtSize(at, name);
+        // Each title's quoted name, whole or cut, reads as its team alone: the teams whose names start as it
+        // does and, cut twice, hold the letters it keeps between its cuts.
+        int titles = 0;
+        for (const QString& text : EveryText()) {
+            if (!text.startsWith(u'\'') && !text.startsWith(QStringLiteral("Fixtures for '"))) continue;
+            ++titles;
+            QString quoted = text.mid(text.indexOf(u'\'') + 1);
+            if (quoted.endsWith(u'\'')) quoted.chop(1);
+            const QStringList kept = quoted.split(QChar(u'\u2026'));
+            int reads = 0;
+            for (const CTeam* team : doc.m_Teams)
+                if (team->m_Name.startsWith(kept[0]) &&
+                    (kept.size() < 3 || team->m_Name.indexOf(kept[1], kept[0].size()) >= 0))
+                    ++reads;
+            if (reads != 1) faults << QStringLiteral("%1: title \"%2\" reads as %3 teams").arg(name, text).arg(reads);
+        }
+        EXPECT_GT(titles, 0) << name.toStdString();
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // A season's books as a treasurer keeps them: income and expense types of his own, and over the first twelve
 // rounds the subs taken and the lane hire paid each round, a sponsor's money now and then and the trophies
 // bought, each with a comment as he types one, kept in the ledger's order (by round, incomes first, by type).

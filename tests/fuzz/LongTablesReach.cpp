@@ -12,6 +12,7 @@
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Officers.h"
+#include "reports/CRepItem_Title.h"
 #include "reports/ScoreGraph.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
@@ -90,6 +91,7 @@ const std::string kVenueSectionCarriedOn = "a venue's high scores carried on pas
 const std::string kVenueTablesStacked =
     "a venue's high-score tables one above the other, where side by side a name would not be told apart";
 const std::string kCaptainsALineAnItem = "the captains list run on over the pages a line an item";
+const std::string kTitleTeamALine = "a fixture list's title with its team on a line of its own below its words";
 const std::string kOfficersARowAnItem = "League Details' officers a row an item, the second run on";
 const std::string kAnalysisFigureAlone = "a round analysis figure on a line of its own below its caption";
 const std::string kSummaryFiguresSplit =
@@ -318,6 +320,8 @@ void NoteGivingWay(const CRepItem& item, const RecordingDc& dc, std::set<std::st
     if (const auto* line = dynamic_cast<const CRepItem_Captains*>(&item); line && line->m_FirstLine > 0)
         reached.insert(kCaptainsALineAnItem);
     if (dynamic_cast<const CRepItem_Treas3*>(&item)) NoteCollectionLines(dc, reached);
+    if (const auto* title = dynamic_cast<const CRepItem_Title*>(&item); title && title->DrewTeamOnALineOfItsOwn())
+        reached.insert(kTitleTeamALine);
     if (const auto* venue = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(&item); venue && !venue->m_LineMode) {
         const int rowsPerSection = std::max(1, std::clamp(venue->m_Rows, 0, CRepItem_Venue_Hi_Stats::kMaxRows));
         if (venue->m_FirstRow % rowsPerSection != 0) reached.insert(kVenueSectionCarriedOn);
@@ -361,9 +365,9 @@ std::vector<std::string> Forms() {
     for (int way = 1; way < kTreasurerWays; ++way) forms.push_back(TreasurerWay(way));
     for (int across = 1; across < CRepItem_Captains::kColumns; ++across) forms.push_back(CaptainsAcross(across));
     forms.insert(forms.end(), {kAccountsHeadingALine, kAccountsBalanceParted, kCollectionDueBelow, kTeamCutTwice,
-                               kVenueSectionCarriedOn, kVenueTablesStacked, kCaptainsALineAnItem, kOfficersARowAnItem,
-                               kAnalysisFigureAlone, kSummaryFiguresSplit, kRecapTitleCondensed, kRecapTimeBelow,
-                               kRecapColumnsSqueezed, kSheetCaptionsSmaller});
+                               kVenueSectionCarriedOn, kVenueTablesStacked, kCaptainsALineAnItem, kTitleTeamALine,
+                               kOfficersARowAnItem, kAnalysisFigureAlone, kSummaryFiguresSplit, kRecapTitleCondensed,
+                               kRecapTimeBelow, kRecapColumnsSqueezed, kSheetCaptionsSmaller});
     return forms;
 }
 

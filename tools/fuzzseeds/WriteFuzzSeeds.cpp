@@ -1093,8 +1093,9 @@ constexpr int kOfficersRunOnPoints = 72;
 constexpr int kBalancePartedPoints = 96;
 constexpr int kVenueSectionCarriedPoints = 64;
 // Teams alike (TeamsAlikeWithPayments) stand a venue's high-score tables one above the other at 28 points in
-// the venue fonts.
+// the venue fonts, and put a team's fixture list's name on a line of its own below "Fixtures for" at 40.
 constexpr int kVenueTablesStackedPoints = 28;
+constexpr int kTitleTeamALinePoints = 40;
 constexpr int kCaptainsALineAnItemPoints = 72;
 // A results summary without its match high splits a side's figures over two lines from 56 points; a round
 // analysis figure takes a line of its own below its caption only past 72 (at 96 and 120: the host league's
@@ -1154,6 +1155,11 @@ void WriteGivingWaySeeds(const QString& folder) {
               static_cast<char>(kCaptainsChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
                   TeamsAlikeWithPayments(doc);
                   EveryFontInTypewriter(doc, kCaptainsALineAnItemPoints);
+              }));
+    WriteSeed(folder, QStringLiteral("fixtures_by_team_title_a_line.tpb"),
+              static_cast<char>(kFixturesByTeamChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  TeamsAlikeWithPayments(doc);
+                  EveryFontInTypewriter(doc, kTitleTeamALinePoints);
               }));
     WriteSeed(folder, QStringLiteral("summary_and_analysis_split.tpb"),
               layouts + HostLeagueBytesWith([](CQuorvelDoc& doc) {
