@@ -26,6 +26,7 @@
 #include "reports/lists/AccountsRowItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_AllPlayer.h"
+#include "reports/lists/CRepItem_Captains.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_HcapTable.h"
 #include "reports/lists/CRepItem_ScoreSheet.h"
@@ -542,8 +543,20 @@ void DrawTreasurerPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) 
 }
 
 int LayoutCaptainsList(ShownLeague& shown, ReportDc& dc) {
-    RemoveGeneratedHeadings(shown.DisplayItems(DisplayMode::CaptainsList));
-    return PaginateUnderHeadings(shown, shown.DisplayItems(DisplayMode::CaptainsList), dc);
+    ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::CaptainsList);
+    RemoveGeneratedHeadings(items);
+    items.RemoveIf([](const CRepItem* item) {
+        return item->m_Generated != FALSE && dynamic_cast<const CRepItem_Captains*>(item) != nullptr;
+    });
+    // A line of teams whose fonts make it taller than a page below its heading prints a line an item.
+    const int room = CRepItem_Heading::PageRoomBelow(dc, shown);
+    PrintInParts<CRepItem_Captains>(
+        shown, items, [&dc, room](CRepItem_Captains& line) { return line.LinesGivingWay(dc, room); },
+        [](CRepItem_Captains& line, int first, int end) {
+            line.m_FirstLine = first;
+            line.m_EndLine = end;
+        });
+    return PaginateUnderHeadings(shown, items, dc);
 }
 
 void DrawCaptainsPage(ShownLeague& shown, ReportDc& dc, const PrintInfo& info) {

@@ -32,7 +32,46 @@ int HeadingGap(ReportDc& dc) {
     return std::max(kHeadingGap, TextWidth(dc, QStringLiteral(" ")));
 }
 
+// A title as it prints: beside the league's name (`line`); or below it, on a line of its own (`below`), and
+// where it names a team, the name on a further line of its own (`name`).
+struct TitleLines {
+    CRepItem_Heading::TitleLine line;
+    std::optional<CRepItem::FittedText> below;
+    std::optional<CRepItem::FittedText> name;
+};
+
+// The title on a line of its own below the league's name, fitted by the team rule to the whole width, where
+// it tells its team there or the team's name starts it (there is nothing to set apart from it then).
+std::optional<TitleLines> TitleOnALineOfItsOwn(ReportDc& dc, const ShownLeague& shown, const QString& title,
+                                               const CTeam* team) {
+    TitleLines lines;
+    lines.line =
+        CRepItem_Heading::FitTitleLine(dc, shown, QString(), kReportLeftEdge, kReportCentreLine, kReportRightEdge);
+    std::optional<TeamNameForm> form;
+    lines.below = FitTeamName(dc, team, title, kReportContentWidth, &form);
+    const qsizetype nameAt = team ? title.lastIndexOf(team->m_Name) : -1;
+    if (nameAt > 0 && form && !form->toldApart) return std::nullopt;
+    return lines;
+}
+
+// The words before the team's name on that line and the name, with what stands around it in the title
+// ("'Crown & Anchor Strikers'"), on a line of its own below them, so that the name has the whole width to
+// keep what tells it.
+TitleLines TeamOnALineOfItsOwn(ReportDc& dc, const ShownLeague& shown, const QString& title, const CTeam* team) {
+    TitleLines lines;
+    lines.line =
+        CRepItem_Heading::FitTitleLine(dc, shown, QString(), kReportLeftEdge, kReportCentreLine, kReportRightEdge);
+    const qsizetype nameAt = team ? title.lastIndexOf(team->m_Name) : -1;
+    // From the start of the word the name stands in, so that a mark opening it goes with it.
+    const qsizetype from = nameAt > 0 ? title.lastIndexOf(u' ', nameAt - 1) + 1 : 0;
+    lines.below = CRepItem::FitText(dc, title.left(from).trimmed(), kReportContentWidth);
+    lines.name = FitTeamName(dc, team, title.mid(from), kReportContentWidth);
+    return lines;
+}
+
 }  // namespace
+
+struct CRepItem_Heading::HeadingLayout : TitleLines {};
 
 CRepItem_Heading::TitleLine CRepItem_Heading::FitTitleLine(ReportDc& dc, const ShownLeague& shown, const QString& title,
                                                            int left, int centre, int right, const CTeam* team) {
@@ -84,7 +123,6 @@ CRepItem_Heading::HeadingLayout CRepItem_Heading::LayOut(ReportDc& dc) const {
     const ShownLeague& shown = *m_Shown;
     const QString& title = shown.m_ReportTitle;
     const CTeam* team = m_TeamNumber != 0 ? shown.FindTeam(m_TeamNumber) : nullptr;
-    const qsizetype nameAt = team ? title.lastIndexOf(team->m_Name) : -1;
     const auto besideTheLeague = [&]() -> std::optional<HeadingLayout> {
         HeadingLayout layout;
         layout.line = FitTitleLine(dc, shown, title, kReportLeftEdge, kReportCentreLine, kReportRightEdge, team);
@@ -92,21 +130,11 @@ CRepItem_Heading::HeadingLayout CRepItem_Heading::LayOut(ReportDc& dc) const {
         return layout;
     };
     const auto onALineOfItsOwn = [&]() -> std::optional<HeadingLayout> {
-        HeadingLayout layout;
-        layout.line = FitTitleLine(dc, shown, QString(), kReportLeftEdge, kReportCentreLine, kReportRightEdge);
-        std::optional<TeamNameForm> form;
-        layout.below = FitTeamName(dc, team, title, kReportContentWidth, &form);
-        // Where the name starts the title there is nothing to set apart from it.
-        if (nameAt > 0 && form && !form->toldApart) return std::nullopt;
-        return layout;
+        const std::optional<TitleLines> lines = TitleOnALineOfItsOwn(dc, shown, title, team);
+        if (!lines) return std::nullopt;
+        return HeadingLayout{*lines};
     };
-    const auto nameOnALineOfItsOwn = [&] {
-        HeadingLayout layout;
-        layout.line = FitTitleLine(dc, shown, QString(), kReportLeftEdge, kReportCentreLine, kReportRightEdge);
-        layout.below = FitText(dc, title.left(nameAt).trimmed(), kReportContentWidth);
-        layout.name = FitTeamName(dc, team, title.mid(nameAt), kReportContentWidth);
-        return layout;
-    };
+    const auto nameOnALineOfItsOwn = [&] { return HeadingLayout{TeamOnALineOfItsOwn(dc, shown, title, team)}; };
     return FirstFormThatHolds(besideTheLeague, onALineOfItsOwn, nameOnALineOfItsOwn);
 }
 
@@ -180,20 +208,18 @@ void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {
 }
 
 // The title as its measure works it out: beside the league's name; or, where it names a team and cannot
-// print whole there, on a line of its own under the league's name, the team's name fitted by the team rule,
-// so that no page titles a team in a form that could be another's.
-struct CRepItem_Title::TitleLayout {
-    CRepItem_Heading::TitleLine line;
-    std::optional<FittedText> below;
-};
+// print whole there, on a line of its own under the league's name, the team's name fitted by the team rule;
+// or, where not even that tells the team, the words before the name on that line and the name on a line of
+// its own below them: no page titles a team in a form that could be another's.
+struct CRepItem_Title::TitleLayout : TitleLines {};
 
 CRepItem_Title::TitleLayout CRepItem_Title::LayOut(ReportDc& dc) const {
     const ShownLeague& shown = *m_Shown;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, shown.m_HeadingFont, shown.m_HeadingFont.m_Height, QString());
     const CTeam* team = m_TeamNumber != 0 ? shown.FindTeam(m_TeamNumber) : nullptr;
-    // A title that names a team prints on the league's line where it prints whole there, else on a line of its
-    // own below it, fitted by the team rule; any other title keeps the league's line, fitted as it must be.
+    // A title that names a team prints on the league's line where it prints whole there; any other title
+    // keeps the league's line, fitted as it must be.
     const auto onTheLeaguesLine = [&]() -> std::optional<TitleLayout> {
         TitleLayout layout;
         layout.line =
@@ -201,31 +227,35 @@ CRepItem_Title::TitleLayout CRepItem_Title::LayOut(ReportDc& dc) const {
         if (team && layout.line.title.text != m_Text) return std::nullopt;
         return layout;
     };
-    const auto onALineOfItsOwn = [&] {
-        TitleLayout layout;
-        layout.line =
-            CRepItem_Heading::FitTitleLine(dc, shown, QString(), kReportLeftEdge, kReportCentreLine, kReportRightEdge);
-        layout.below = FitTeamName(dc, team, m_Text, kReportContentWidth);
-        return layout;
+    const auto onALineOfItsOwn = [&]() -> std::optional<TitleLayout> {
+        const std::optional<TitleLines> lines = TitleOnALineOfItsOwn(dc, shown, m_Text, team);
+        if (!lines) return std::nullopt;
+        return TitleLayout{*lines};
     };
-    return FirstFormThatHolds(onTheLeaguesLine, onALineOfItsOwn);
+    const auto nameOnALineOfItsOwn = [&] { return TitleLayout{TeamOnALineOfItsOwn(dc, shown, m_Text, team)}; };
+    return FirstFormThatHolds(onTheLeaguesLine, onALineOfItsOwn, nameOnALineOfItsOwn);
 }
 
 int CRepItem_Title::GetHeight(ReportDc& dc) {
     if (!m_Shown) return 0;
     EnsureFontMeasured(dc, m_Shown->m_HeadingFont);
-    const int line = ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont);
-    return m_Layout.Keep(LayOut(dc)).below ? 2 * line : line;
+    const TitleLayout& layout = m_Layout.Keep(LayOut(dc));
+    const int lines = 1 + (layout.below ? 1 : 0) + (layout.name ? 1 : 0);
+    return ReportLineStep(kHeadingRowPercent, m_Shown->m_HeadingFont) * lines;
 }
 
 void CRepItem_Title::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown) return;
     const TitleLayout layout = m_Layout.Take([&] { return LayOut(dc); });
+    *m_DrawnTeamALine = layout.name.has_value();
     const CFontData& font = m_Shown->m_HeadingFont;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, font.m_Height, QString());
     CRepItem_Heading::DrawTitleLine(dc, m_Y, layout.line);
-    if (layout.below)
-        DrawFitted(dc, std::max(kReportLeftEdge, kReportCentreLine - layout.below->width / 2),
-                   m_Y + ReportLineStep(kHeadingRowPercent, font), *layout.below);
+    int y = m_Y;
+    for (const std::optional<FittedText>& below : {layout.below, layout.name}) {
+        if (!below) continue;
+        y += ReportLineStep(kHeadingRowPercent, font);
+        DrawFitted(dc, std::max(kReportLeftEdge, kReportCentreLine - below->width / 2), y, *below);
+    }
 }

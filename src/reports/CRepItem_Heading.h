@@ -61,11 +61,7 @@ public:
 private:
     // The heading as it prints: the title beside the league's name, or on a line of its own below it; or
     // the words before the team's name there and the name on a line of its own below them.
-    struct HeadingLayout {
-        TitleLine line;
-        std::optional<FittedText> below;
-        std::optional<FittedText> name;
-    };
+    struct HeadingLayout;
     HeadingLayout LayOut(ReportDc& dc) const;
 
     WorkedOut<bool> m_DrawnNameALine;

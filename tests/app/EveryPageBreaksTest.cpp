@@ -233,6 +233,22 @@ protected:
             for (const PaintedText& text : PageTexts(page)) texts << text.text;
         return texts;
     }
+
+    // The case's display, every font the secretary can set in its face and size, shown once as its menu shows it:
+    // the faults of its pages, told with `name`.
+    QStringList CheckDisplayAtSize(const LargeSizeCase& at, const QString& name) {
+        SetEveryFontPlace(at.face, at.points);
+        const QString display = QLatin1String(at.table);
+        QStringList faults;
+        int shown = 0;
+        ShowEveryDisplay([&display](const QString& each) { return each == display; },
+                         [&](const QString&, const CRepForm*) {
+                             ++shown;
+                             faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-told-apart"));
+                         });
+        EXPECT_EQ(shown, 1) << name.toStdString();
+        return faults;
+    }
 };
 
 struct SummaryFonts {
@@ -935,6 +951,69 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTreasurerAndCaptainsTellEveryTeamAboveT
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The venues' high scores of the big house league from 36 points, where a team's high game and series stood side
+// by side in half the line each and the names were cut to letters five teams share ("Whit…", "R…"): each section's
+// two tables now stand one above the other where side by side a name would not keep the letters that tell it, every
+// page within the margins. And the captains list from 48 points, whose teams stood three across in a third of the
+// page each ("R…") because one a line would make the list taller than a page: they now stand one a line and run on
+// over the pages a line at a time, every team printed once in letters that tell it, nothing below the limit.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesVenueHighScoresAndCaptainsTellEveryTeamAtLargeSizes) {
+    OpenHouseLeague();
+    checkTeamsAlike = true;
+    const QStringList teams = TeamNames();
+    const LargeSizeCase cases[] = {{"Liberation Sans", 36, "venue high scores"},
+                                   {"Liberation Mono", 48, "venue high scores"},
+                                   {"C059", 48, "venue high scores"},
+                                   {"Liberation Sans", 48, "captains"},
+                                   {"Liberation Mono", 72, "captains"},
+                                   {"C059", 72, "captains"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString display = QLatin1String(at.table);
+        const QString name = QStringLiteral("%1 %2 %3").arg(display, QLatin1String(at.face)).arg(at.points);
+        SCOPED_TRACE(name.toStdString());
+        faults << CheckDisplayAtSize(at, name);
+        if (display == QLatin1String("captains")) faults << NotPrintedOnce(name, EveryText(), teams);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// A team's fixtures of the big house league at large sizes, whose title on a line of its own was cut as any text
+// where "Fixtures for" left the name too little room ("Fixtures for 'Bl…'" at 72 points, which five teams' fixtures
+// could be): the words before the name now stand on a line of their own and the name, in its quotes, below them
+// keeps the letters that tell it from the others; every page within the margins and clear of its neighbours.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesByTeamTellTheTeamInTheirTitleAtLargeSizes) {
+    OpenHouseLeague();
+    const LargeSizeCase cases[] = {{"Liberation Sans", 48, "fixtures by team"},
+                                   {"Liberation Sans", 72, "fixtures by team"},
+                                   {"C059", 72, "fixtures by team"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name =
+            QStringLiteral("%1 %2 %3").arg(QLatin1String(at.table), QLatin1String(at.face)).arg(at.points);
+        SCOPED_TRACE(name.toStdString());
+        faults << CheckDisplayAtSize(at, name);
+        // Each title's quoted name, whole or cut, reads as its team alone: the teams whose names start as it
+        // does and, cut twice, hold the letters it keeps between its cuts.
+        int titles = 0;
+        for (const QString& text : EveryText()) {
+            if (!text.startsWith(u'\'') && !text.startsWith(QStringLiteral("Fixtures for '"))) continue;
+            ++titles;
+            QString quoted = text.mid(text.indexOf(u'\'') + 1);
+            if (quoted.endsWith(u'\'')) quoted.chop(1);
+            const QStringList kept = quoted.split(QChar(u'\u2026'));
+            int reads = 0;
+            for (const CTeam* team : doc.m_Teams)
+                if (team->m_Name.startsWith(kept[0]) &&
+                    (kept.size() < 3 || team->m_Name.indexOf(kept[1], kept[0].size()) >= 0))
+                    ++reads;
+            if (reads != 1) faults << QStringLiteral("%1: title \"%2\" reads as %3 teams").arg(name, text).arg(reads);
+        }
+        EXPECT_GT(titles, 0) << name.toStdString();
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // A season's books as a treasurer keeps them: income and expense types of his own, and over the first twelve
 // rounds the subs taken and the lane hire paid each round, a sponsor's money now and then and the trophies
 // bought, each with a comment as he types one, kept in the ledger's order (by round, incomes first, by type).
@@ -1514,17 +1593,10 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesResultsByTeamTellTheTeamInTheirTitleAtL
     const LargeSizeCase cases[] = {{"C059", 72, "results by team"}, {"Liberation Sans", 72, "results by team"}};
     QStringList faults;
     for (const LargeSizeCase& at : cases) {
-        SetEveryFontPlace(at.face, at.points);
         const QString display = QLatin1String(at.table);
         const QString name = QStringLiteral("%1 %2 %3").arg(display, QLatin1String(at.face)).arg(at.points);
         SCOPED_TRACE(name.toStdString());
-        int shown = 0;
-        ShowEveryDisplay([&display](const QString& each) { return each == display; },
-                         [&](const QString&, const CRepForm*) {
-                             ++shown;
-                             faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-told-apart"));
-                         });
-        EXPECT_EQ(shown, 1);
+        faults << CheckDisplayAtSize(at, name);
         // The title names the team whole or in the letters that tell it, on every page.
         const CTeam* team = doc.FindTeam(doc.m_ResultsTitleTeam);
         ASSERT_NE(team, nullptr);

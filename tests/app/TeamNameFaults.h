@@ -127,9 +127,10 @@ inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<
         // For each start of a word before the "…", the teams whose names it starts, by the end they keep.
         bool read = false;
         for (qsizetype from = 0; from < before.size(); ++from) {
-            // A hyphen or an apostrophe joins the parts of one name ("Quillington-R…"): no team starts there.
-            if (from > 0 &&
-                (before[from - 1].isLetterOrNumber() || before[from - 1] == u'-' || before[from - 1] == u'\''))
+            // A hyphen or an apostrophe joins the parts of one name ("Quillington-R…"): no team starts there. An
+            // apostrophe after no letter opens a quote ("'Black Horse Stars…'"), which a name may start after.
+            if (from > 0 && (before[from - 1].isLetterOrNumber() || before[from - 1] == u'-' ||
+                             (before[from - 1] == u'\'' && from > 1 && before[from - 2].isLetterOrNumber())))
                 continue;
             const QString start = before.mid(from);
             if (start.trimmed().isEmpty()) continue;

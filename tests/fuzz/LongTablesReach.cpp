@@ -14,6 +14,7 @@
 #include "platform/RecordingDc.h"
 #include "reports/CRepItem_Heading.h"
 #include "reports/CRepItem_Officers.h"
+#include "reports/CRepItem_Title.h"
 #include "reports/ScoreGraph.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
@@ -104,6 +105,10 @@ const std::string kAccountsBalanceParted = "an accounts balance wider than the l
 const std::string kCollectionDueBelow = "a treasurer's collection line with its due on the line below";
 const std::string kTeamCutTwice = "a team's name cut twice, its first word and the letters that tell it";
 const std::string kVenueSectionCarriedOn = "a venue's high scores carried on past a page in the middle of a section";
+const std::string kVenueTablesStacked =
+    "a venue's high-score tables one above the other, where side by side a name would not be told apart";
+const std::string kCaptainsALineAnItem = "the captains list run on over the pages a line an item";
+const std::string kTitleTeamALine = "a fixture list's title with its team on a line of its own below its words";
 const std::string kOfficersARowAnItem = "League Details' officers a row an item, the second run on";
 const std::string kAnalysisFigureAlone = "a round analysis figure on a line of its own below its caption";
 const std::string kSummaryFiguresSplit =
@@ -385,10 +390,15 @@ void NoteGivingWay(const CRepItem& item, const RecordingDc& dc, std::set<std::st
     if (const auto* line = dynamic_cast<const CRepItem_Captains*>(&item);
         line && line->DrewAcross() >= 1 && line->DrewAcross() < CRepItem_Captains::kColumns)
         reached.insert(CaptainsAcross(line->DrewAcross()));
+    if (const auto* line = dynamic_cast<const CRepItem_Captains*>(&item); line && line->m_FirstLine > 0)
+        reached.insert(kCaptainsALineAnItem);
     if (dynamic_cast<const CRepItem_Treas3*>(&item)) NoteCollectionLines(dc, reached);
+    if (const auto* title = dynamic_cast<const CRepItem_Title*>(&item); title && title->DrewTeamOnALineOfItsOwn())
+        reached.insert(kTitleTeamALine);
     if (const auto* venue = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(&item); venue && !venue->m_LineMode) {
         const int rowsPerSection = std::max(1, std::clamp(venue->m_Rows, 0, CRepItem_Venue_Hi_Stats::kMaxRows));
         if (venue->m_FirstRow % rowsPerSection != 0) reached.insert(kVenueSectionCarriedOn);
+        if (venue->DrewTablesStacked()) reached.insert(kVenueTablesStacked);
     }
     if (const auto* officers = dynamic_cast<const CRepItem_Officers*>(&item); officers && officers->m_FirstRow > 0)
         reached.insert(kOfficersARowAnItem);
@@ -430,33 +440,18 @@ std::vector<std::string> Forms() {
         forms.push_back(RoundTableOpponentsInWhatIsLeft(lines));
     for (int way = 1; way < kTreasurerWays; ++way) forms.push_back(TreasurerWay(way));
     for (int across = 1; across < CRepItem_Captains::kColumns; ++across) forms.push_back(CaptainsAcross(across));
-    forms.insert(forms.end(), {kAccountsHeadingALine,
-                               kAccountsBalanceParted,
-                               kCollectionDueBelow,
-                               kTeamCutTwice,
-                               kVenueSectionCarriedOn,
-                               kOfficersARowAnItem,
-                               kAnalysisFigureAlone,
-                               kSummaryFiguresSplit,
-                               kRecapTitleCondensed,
-                               kRecapTimeBelow,
-                               kRecapColumnsSqueezed,
-                               kSheetCaptionsSmaller,
-                               kAwardsCaptionsSmaller,
-                               kAwardCarriedOn,
-                               kBestDateALine,
-                               kRecapHeaderSmaller,
-                               kRecapLaneRow,
-                               kStandingsCaptionsSmaller,
-                               kStandingsRowBroken,
-                               kCustomStandingsCaptionsSmaller,
-                               kCustomStandingsRowBroken,
-                               kStandingsNameAtMargin,
-                               kCustomStandingsNameFromMargin});
+    forms.insert(forms.end(), {kAccountsHeadingALine, kAccountsBalanceParted, kCollectionDueBelow, kTeamCutTwice,
+                               kVenueSectionCarriedOn, kOfficersARowAnItem, kAnalysisFigureAlone, kSummaryFiguresSplit,
+                               kRecapTitleCondensed, kRecapTimeBelow, kRecapColumnsSqueezed, kSheetCaptionsSmaller});
+    forms.insert(forms.end(),
+                 {kAwardsCaptionsSmaller, kAwardCarriedOn, kBestDateALine, kRecapHeaderSmaller, kRecapLaneRow,
+                  kStandingsCaptionsSmaller, kStandingsRowBroken, kCustomStandingsCaptionsSmaller,
+                  kCustomStandingsRowBroken, kStandingsNameAtMargin, kCustomStandingsNameFromMargin});
     forms.insert(forms.end(),
                  {kVenueAveragesWidened, kVenueAveragesOnLines, kLeaguePointsCarriedOn, kVenueDetailsInParts,
                   kVenueStatsInParts, kRecapTotalsRunOn, kAwardALine, kAwardDateALine, kHighScoreBlockBroken,
                   kHiAwardsBlockBroken, kHeadingNameALine, kSheetTitleCondensed, kSheetTitleCut, kSheetOpponentsALine});
+    forms.insert(forms.end(), {kVenueTablesStacked, kCaptainsALineAnItem, kTitleTeamALine});
     return forms;
 }
 

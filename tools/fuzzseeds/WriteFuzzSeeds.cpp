@@ -1148,8 +1148,9 @@ void TeamsAlikeWithPayments(CQuorvelDoc& doc) {
 // they are to be found again so. The treasurer's sheet of teams alike (TeamsAlikeWithPayments) puts each
 // amount below its team's name from 20 to 28 points, its sides one above the other from 32 to 44, both from
 // 48 (a collection line's due below its description at all of them); the captains list stands two teams
-// across to 28, one from 32. The week's fixtures of one pub's teams print a team a line where one a line would
-// not tell them apart, and cut their names twice only where even a line of their own cannot (from 96).
+// across to 28, one from 32, and runs on over the pages a line an item at 72. The week's fixtures of one pub's teams
+// print a team a line where one a line would not tell them apart, and cut their names twice only where even a line of
+// their own cannot (from 96).
 constexpr int kTreasurerWayPoints[] = {24, 40, 64};
 constexpr int kFixturesCutTwicePoints = 96;
 // League Details' officers run on a row an item from 56 points in the layout's heading font; the accounts'
@@ -1159,6 +1160,11 @@ constexpr int kFixturesCutTwicePoints = 96;
 constexpr int kOfficersRunOnPoints = 72;
 constexpr int kBalancePartedPoints = 96;
 constexpr int kVenueSectionCarriedPoints = 64;
+// Teams alike (TeamsAlikeWithPayments) stand a venue's high-score tables one above the other at 28 points in
+// the venue fonts, and put a team's fixture list's name on a line of its own below "Fixtures for" at 40.
+constexpr int kVenueTablesStackedPoints = 28;
+constexpr int kTitleTeamALinePoints = 40;
+constexpr int kCaptainsALineAnItemPoints = 72;
 // A results summary without its match high splits a side's figures over two lines from 56 points; a round
 // analysis figure takes a line of its own below its caption only past 72 (at 96 and 120: the host league's
 // figures are short), so the two share a layout at that size.
@@ -1213,6 +1219,22 @@ void WriteGivingWaySeeds(const QString& folder) {
                       font->m_FaceName = QStringLiteral("C059");
                       SetPoints(*font, kVenueSectionCarriedPoints);
                   }
+              }));
+    WriteSeed(folder, QStringLiteral("venue_tables_stacked.tpb"),
+              static_cast<char>(kVenueHighScoresChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  TeamsAlikeWithPayments(doc);
+                  for (CFontData* font : {&doc.m_VenueHeaderFont, &doc.m_VenueDetailFont})
+                      InTypewriter(*font, kVenueTablesStackedPoints);
+              }));
+    WriteSeed(folder, QStringLiteral("captains_a_line_an_item.tpb"),
+              static_cast<char>(kCaptainsChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  TeamsAlikeWithPayments(doc);
+                  EveryFontInTypewriter(doc, kCaptainsALineAnItemPoints);
+              }));
+    WriteSeed(folder, QStringLiteral("fixtures_by_team_title_a_line.tpb"),
+              static_cast<char>(kFixturesByTeamChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  TeamsAlikeWithPayments(doc);
+                  EveryFontInTypewriter(doc, kTitleTeamALinePoints);
               }));
     WriteSeed(folder, QStringLiteral("summary_and_analysis_split.tpb"),
               layouts + HostLeagueBytesWith([](CQuorvelDoc& doc) {

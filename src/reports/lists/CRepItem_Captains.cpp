@@ -29,14 +29,9 @@ const QString kPhoneLabels[] = {QStringLiteral("Home : "), QStringLiteral("Work 
 
 // How the item's teams stand: three across at the set columns; where a team's or a captain's name cannot
 // keep the letters that tell it apart there, two across the page, then each team below the last, which
-// always prints.
+// always prints. An item that stands taller than a page so runs on over the pages a line at a time.
 using Across = CRepItem_Captains::Across;
 constexpr Across kAcrossWays[] = {{3, {720, 4320, 7920}}, {2, {720, 5760, 0}}, {1, {720, 0, 0}}};
-
-// The room a page gives the item below the page's heading, which takes about this many lines of the team
-// font.
-constexpr int kPageRoom = kReportBottomLimit - kReportFirstItemTop;
-constexpr int kHeadingLines = 3;
 
 // A column's room in the selected font: up to the next column's start, a blank clear of it, the last to the
 // right margin.
@@ -133,24 +128,15 @@ CRepItem_Captains::Across CRepItem_Captains::AcrossThatHolds(ReportDc& dc) const
         }
         return true;
     };
-    // The teams stand fewer across only where their rows still fit a page under its heading: the item does
-    // not break between them.
-    std::vector<Across> ways{kAcrossWays[0]};
-    for (std::size_t way = 1; way < std::size(kAcrossWays); ++way) {
-        int height = 0;
-        for (int row : RowHeights(on, kAcrossWays[way])) height += row;
-        if (height >= kPageRoom - kHeadingLines * RowHeight(m_HeaderFont)) ways.push_back(kAcrossWays[way]);
-    }
-    return FirstWayThatHolds(ways, holds);
+    return FirstWayThatHolds(kAcrossWays, holds);
 }
 
 int CRepItem_Captains::RowHeight(const CFontData& font) const {
     return ReportLineStep(kLinePercent, font);
 }
 
-std::vector<int> CRepItem_Captains::RowHeights(ReportDc& dc, const Across& across) const {
-    // Each row of teams: the team's line, the captain's lines (one at least), and a spare line below the
-    // longest column.
+std::vector<int> CRepItem_Captains::RowDetailLines(ReportDc& dc, const Across& across) const {
+    // Each row of teams: the captain's lines of its longest column, one at least.
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     std::vector<int> most;
@@ -164,65 +150,76 @@ std::vector<int> CRepItem_Captains::RowHeights(ReportDc& dc, const Across& acros
     }
     // A row without a team takes no room.
     while (most.size() > 1 && !m_pTeam[static_cast<std::size_t>((most.size() - 1) * across.columns)]) most.pop_back();
-    std::vector<int> heights;
-    for (int lines : most) heights.push_back(RowHeight(m_HeaderFont) + (lines + 1) * RowHeight(m_DetailFont));
-    return heights;
+    return most;
 }
 
+// Every line the item draws: each row's team line, its captains' lines, and a spare line below the longest
+// column.
 int CRepItem_Captains::GetHeight(ReportDc& dc) {
     int height = 0;
-    for (int row : RowHeights(dc, AcrossThatHolds(dc))) height += row;
+    int line = 0;
+    for (int lines : RowDetailLines(dc, AcrossThatHolds(dc)))
+        for (int k = 0; k < lines + 2; ++k, ++line)
+            if (DrawsLine(line)) height += k == 0 ? RowHeight(m_HeaderFont) : RowHeight(m_DetailFont);
     return height;
+}
+
+int CRepItem_Captains::LinesGivingWay(ReportDc& dc, int room) {
+    m_FirstLine = 0;
+    m_EndLine = -1;
+    // One item where a page holds the item; else a line an item.
+    auto whole = [&]() -> std::optional<int> {
+        if (GetHeight(dc) < room) return std::nullopt;
+        return 0;
+    };
+    auto aLineAnItem = [&] {
+        int lines = 0;
+        for (int detail : RowDetailLines(dc, AcrossThatHolds(dc))) lines += detail + 2;
+        return lines;
+    };
+    return FirstFormThatHolds(whole, aLineAnItem);
 }
 
 void CRepItem_Captains::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     const Across across = AcrossThatHolds(dc);
     *m_DrawnAcross = across.columns;
-    const std::vector<int> rowHeights = RowHeights(dc, across);
-    int top = m_Y;
-    for (std::size_t teamRow = 0; teamRow < rowHeights.size(); ++teamRow) {
+    const std::vector<int> rowLines = RowDetailLines(dc, across);
+    int y = m_Y;
+    int counted = 0;
+    for (std::size_t teamRow = 0; teamRow < rowLines.size(); ++teamRow) {
         const int first = static_cast<int>(teamRow) * across.columns;
         const int last = std::min(kColumns, first + across.columns);
         std::array<QStringList, kColumns> lines;
-        std::size_t longest = 0;
         SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-        for (int column = first; column < last; ++column) {
+        for (int column = first; column < last; ++column)
             lines[static_cast<std::size_t>(column)] = DrawnLines(dc, column, ColumnSlot(dc, across, column - first));
-            longest = std::max<std::size_t>(longest, lines[static_cast<std::size_t>(column)].size());
-        }
-        SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
-        int row = RowHeight(m_HeaderFont);
-        int y = top;
-        for (std::size_t line = 0; line < longest; ++line) {
-            bool drawn = false;
+        // The team line, the captains' lines, and the spare line below them.
+        for (int line = 0; line < rowLines[teamRow] + 2; ++line, ++counted) {
+            if (!DrawsLine(counted)) continue;
+            const CFontData& font = line == 0 ? m_HeaderFont : m_DetailFont;
+            SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage);
+            const int row = RowHeight(font);
             for (int column = first; column < last; ++column) {
                 const QStringList& texts = lines[static_cast<std::size_t>(column)];
-                if (line >= static_cast<std::size_t>(texts.size())) continue;
+                if (line >= texts.size()) continue;
                 const int x = across.x[static_cast<std::size_t>(column - first)];
                 // Each line keeps to its column. The captain's name gives way by the bowler rule, his other
                 // lines as any text.
                 const int slot = ColumnSlot(dc, across, column - first);
                 if (line == 0)
-                    DrawTeamName(dc, x, y, m_pTeam[static_cast<std::size_t>(column)],
-                                 texts[static_cast<qsizetype>(line)], slot);
+                    DrawTeamName(dc, x, y, m_pTeam[static_cast<std::size_t>(column)], texts[line], slot);
                 else if (line == 1)
-                    DrawBowlerName(dc, x, y, CaptainOf(column), texts[static_cast<qsizetype>(line)], slot);
+                    DrawBowlerName(dc, x, y, CaptainOf(column), texts[line], slot);
                 else
-                    DrawTextClipped(dc, x, y, texts[static_cast<qsizetype>(line)], slot);
-                drawn = true;
+                    DrawTextClipped(dc, x, y, texts[line], slot);
                 // The right-click menu finds the team by its name, and the captain by his.
                 const QRect rect(QPoint(x, y), QPoint(x + kRectWidth, y + row));
                 if (line == 0) m_pTeam[static_cast<std::size_t>(column)]->m_Rects.append(rect);
                 if (line == 1)
                     if (CPlayer* captain = CaptainOf(column)) captain->m_Rects.append(rect);
             }
-            if (drawn) y += row;
-            if (line == 0) {
-                SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-                row = RowHeight(m_DetailFont);
-            }
+            y += row;
         }
-        top += rowHeights[teamRow];
     }
 }

@@ -30,9 +30,19 @@ public:
     // give way. For what tells the list's forms apart from outside, never for drawing; not stored.
     int DrewAcross() const { return *m_DrawnAcross; }
 
+    // How many lines the item prints in where, in the way across it takes, it is taller than `room` (negative
+    // twips: a page below its heading); 0 where it prints as one item. Sets the item to draw every line.
+    int LinesGivingWay(ReportDc& dc, int room);
+
     std::array<CTeam*, kColumns> m_pTeam{};  // not owned; null where the item has fewer teams
     CFontData m_HeaderFont;                  // the team names; the league's captains heading font
     CFontData m_DetailFont;                  // the captains' lines; the league's captains details font
+    // Where its fonts make the item taller than a page below its heading, it prints a line an item, so that
+    // it runs on over the pages: the lines this item draws, from m_FirstLine up to m_EndLine (-1: to the
+    // last), counted over its rows of teams, each a line of the team names, its captains' lines and a spare
+    // line. The display makes the items of the later lines afresh at every lay-out.
+    int m_FirstLine = 0;
+    int m_EndLine = -1;
 
     // How many of the item's teams stand across the page, and where their columns start.
     struct Across {
@@ -48,8 +58,11 @@ private:
     QStringList DrawnLines(ReportDc& dc, int column, int slot) const;
     // The first way across in which every team's and captain's name keeps the letters that tell it apart.
     Across AcrossThatHolds(ReportDc& dc) const;
-    // The height of each row of teams the way across makes.
-    std::vector<int> RowHeights(ReportDc& dc, const Across& across) const;
+    // The captains' lines of each row of teams the way across makes: the most of any of its columns, one at
+    // the least.
+    std::vector<int> RowDetailLines(ReportDc& dc, const Across& across) const;
+    // Whether the line counted over the rows of teams is one this item draws.
+    bool DrawsLine(int line) const { return line >= m_FirstLine && (m_EndLine < 0 || line < m_EndLine); }
     int RowHeight(const CFontData& font) const;
 
     WorkedOut<int> m_DrawnAcross;

@@ -116,20 +116,31 @@ int CRepItem_Venue_Hi_Stats::RowsPerSection() const {
     return std::max(1, RowsListed());
 }
 
-int CRepItem_Venue_Hi_Stats::FirstRow() const {
-    return std::clamp(m_FirstRow, 0, SectionsOfLeague() * RowsPerSection());
+int CRepItem_Venue_Hi_Stats::FirstRow(const BlockLayout& block) const {
+    return std::clamp(m_FirstRow, 0, block.Tiers(SectionsOfLeague()) * RowsPerSection());
 }
 
-int CRepItem_Venue_Hi_Stats::EndRow() const {
-    const int rows = SectionsOfLeague() * RowsPerSection();
-    return m_EndRow < 0 ? rows : std::clamp(m_EndRow, FirstRow(), rows);
+int CRepItem_Venue_Hi_Stats::EndRow(const BlockLayout& block) const {
+    const int rows = block.Tiers(SectionsOfLeague()) * RowsPerSection();
+    return m_EndRow < 0 ? rows : std::clamp(m_EndRow, FirstRow(block), rows);
+}
+
+// Side by side as set out, where every name the block lists keeps there the letters that tell it from the
+// league's others; else each section's tables one above the other, each name having the line from its table's
+// score to the margin.
+CRepItem_Venue_Hi_Stats::BlockLayout CRepItem_Venue_Hi_Stats::LayOutBlock(ReportDc& dc) const {
+    constexpr bool kStackedWays[] = {false, true};
+    return FirstWayThatHolds(
+        kStackedWays, [&](bool stacked) { return LayOutBlock(dc, stacked); },
+        [&](bool, const BlockLayout& block) { return NamesHold(dc, block); });
 }
 
 // The score columns as wide as the venue's widest score, the names a word space after them at the least;
 // each title kept whole over its table, on further lines where even condensed it does not fit. At the
 // default fonts everything stands where it always has.
-CRepItem_Venue_Hi_Stats::BlockLayout CRepItem_Venue_Hi_Stats::LayOutBlock(ReportDc& dc) const {
+CRepItem_Venue_Hi_Stats::BlockLayout CRepItem_Venue_Hi_Stats::LayOutBlock(ReportDc& dc, bool stacked) const {
     BlockLayout block;
+    block.stacked = stacked;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
     int widest = 0;
@@ -140,10 +151,12 @@ CRepItem_Venue_Hi_Stats::BlockLayout CRepItem_Venue_Hi_Stats::LayOutBlock(Report
                 if (!std::holds_alternative<std::monostate>(m_pVenue->m_HighWho[list][k]))
                     widest = std::max(widest, TextWidth(dc, QString::number(m_pVenue->m_HighScore[list][k])));
     const int gap = std::max(kScoreToText, TextWidth(dc, QStringLiteral(" ")));
-    block.scoreRight = {kReportLeftEdge + std::max(kScoreColumn, widest), kCentre + std::max(kScoreColumn, widest)};
+    const int scoreColumn = std::max(kScoreColumn, widest);
+    block.scoreRight = {kReportLeftEdge + scoreColumn, (stacked ? kReportLeftEdge : kCentre) + scoreColumn};
     block.textX = {block.scoreRight[0] + gap, block.scoreRight[1] + gap};
     SelectReportFont(dc, m_HeadingFont, m_HeadingFont.m_Height, QString());
-    block.titleRoom = {block.textX[1] - std::max(kColumnGap, EmWidth(dc)) - block.textX[0],
+    block.titleRoom = {stacked ? kReportRightEdge - block.textX[0]
+                               : block.textX[1] - std::max(kColumnGap, EmWidth(dc)) - block.textX[0],
                        kReportRightEdge - block.textX[1]};
     for (const Section& section : kSections) {
         auto& titles = block.titles.emplace_back();
@@ -156,20 +169,55 @@ CRepItem_Venue_Hi_Stats::BlockLayout CRepItem_Venue_Hi_Stats::LayOutBlock(Report
     return block;
 }
 
+int CRepItem_Venue_Hi_Stats::SubjectEnd(ReportDc& dc, const BlockLayout& block, int section, int side, int row) const {
+    if (side == 1 || block.stacked) return kReportRightEdge;
+    const Section& sections = kSections[section];
+    const CVenue& venue = *m_pVenue;
+    if (std::holds_alternative<std::monostate>(venue.m_HighWho[sections.rightList][row])) return block.textX[1];
+    return block.scoreRight[1] - dc.GetTextExtent(QString::number(venue.m_HighScore[sections.rightList][row])).width() -
+           std::max(kColumnGap, EmWidth(dc));
+}
+
+bool CRepItem_Venue_Hi_Stats::NamesHold(ReportDc& dc, const BlockLayout& block) const {
+    if (!m_pVenue || !m_Shown) return true;
+    LayoutMeasuring measuring(dc, *m_Shown);
+    ReportDc& on = measuring.Dc();
+    SelectPlain(on, m_DetailFont);
+    for (int s = 0; s < SectionsOfLeague(); ++s)
+        for (int side = 0; side < 2; ++side) {
+            const Section& section = kSections[s];
+            const int list = side == 0 ? section.leftList : section.rightList;
+            for (int k = 0; k < RowsListed(); ++k) {
+                const CVenue::HighSubject& who = m_pVenue->m_HighWho[list][k];
+                const int slot = SubjectEnd(on, block, s, side, k) - block.textX[static_cast<std::size_t>(side)];
+                const QString name = SubjectName(who);
+                if (const auto* team = std::get_if<CTeam*>(&who); team && *team) {
+                    if (!TeamNameHolds(on, **team, name, slot)) return false;
+                } else if (const auto* bowler = std::get_if<CPlayer*>(&who); bowler && *bowler) {
+                    if (!BowlerNameHolds(on, measuring.OfLeague(), **bowler, name, slot)) return false;
+                }
+            }
+        }
+    return true;
+}
+
 int CRepItem_Venue_Hi_Stats::NameHeight() const {
     return -kNameDrop + HeadingStep();
 }
 
-int CRepItem_Venue_Hi_Stats::TitlesHeight(const BlockLayout& block, int section) const {
-    const auto& titles = block.titles[static_cast<std::size_t>(section)];
-    return static_cast<int>(std::max(titles[0].size(), titles[1].size())) * HeadingStep();
+int CRepItem_Venue_Hi_Stats::TitlesHeight(const BlockLayout& block, int tier) const {
+    const auto& titles = block.titles[static_cast<std::size_t>(block.SectionOf(tier))];
+    std::size_t lines = 0;
+    for (int side = block.FirstSide(tier); side < block.EndSide(tier); ++side)
+        lines = std::max(lines, titles[static_cast<std::size_t>(side)].size());
+    return static_cast<int>(lines) * HeadingStep();
 }
 
-int CRepItem_Venue_Hi_Stats::RowsHeight(const BlockLayout& block, int section, int first, int end) const {
+int CRepItem_Venue_Hi_Stats::RowsHeight(const BlockLayout& block, int tier, int first, int end) const {
     const int listed = RowsListed();
-    int height = TitlesHeight(block, section) + (std::min(end, listed) - std::min(first, listed)) * DetailStep();
-    // The blank line after the section; rows a piece ends on before the section's end take the cell of a face
-    // tall for its size instead, so that their letters keep above the page's foot.
+    int height = TitlesHeight(block, tier) + (std::min(end, listed) - std::min(first, listed)) * DetailStep();
+    // The blank line after the tier; rows a piece ends on before the tier's end take the cell of a face tall
+    // for its size instead, so that their letters keep above the page's foot.
     if (end == RowsPerSection())
         height += HeadingStep();
     else if (end > first && first < listed)
@@ -177,8 +225,8 @@ int CRepItem_Venue_Hi_Stats::RowsHeight(const BlockLayout& block, int section, i
     return height;
 }
 
-int CRepItem_Venue_Hi_Stats::SectionHeight(const BlockLayout& block, int section) const {
-    return RowsHeight(block, section, 0, RowsPerSection());
+int CRepItem_Venue_Hi_Stats::TierHeight(const BlockLayout& block, int tier) const {
+    return RowsHeight(block, tier, 0, RowsPerSection());
 }
 
 std::vector<int> CRepItem_Venue_Hi_Stats::PageBreaks(ReportDc& dc, int room) {
@@ -187,12 +235,12 @@ std::vector<int> CRepItem_Venue_Hi_Stats::PageBreaks(ReportDc& dc, int room) {
     if (m_LineMode || !m_pVenue || m_pVenue->m_MatchesPlayed == 0) return breaks;
     MeasureDetailFont(dc);
     const BlockLayout block = LayOutBlock(dc);
-    const int perSection = RowsPerSection();
+    const int perTier = RowsPerSection();
     int used = NameHeight();
-    for (int section = 0; section < SectionsOfLeague(); ++section) {
-        const int height = SectionHeight(block, section);
-        if (section > 0 && used + height < room) {
-            breaks.push_back(section * perSection);
+    for (int tier = 0; tier < block.Tiers(SectionsOfLeague()); ++tier) {
+        const int height = TierHeight(block, tier);
+        if (tier > 0 && used + height < room) {
+            breaks.push_back(tier * perTier);
             used = 0;
         }
         if (used + height >= room) {
@@ -201,13 +249,13 @@ std::vector<int> CRepItem_Venue_Hi_Stats::PageBreaks(ReportDc& dc, int room) {
         }
         // Taller than a page of its own (large fonts): as many rows as fit, the rest under its titles again.
         int first = 0;
-        for (int row = 1; row < perSection; ++row) {
-            if (used + RowsHeight(block, section, first, row + 1) >= room) continue;
-            breaks.push_back(section * perSection + row);
+        for (int row = 1; row < perTier; ++row) {
+            if (used + RowsHeight(block, tier, first, row + 1) >= room) continue;
+            breaks.push_back(tier * perTier + row);
             used = 0;
             first = row;
         }
-        used += RowsHeight(block, section, first, perSection);
+        used += RowsHeight(block, tier, first, perTier);
     }
     return breaks;
 }
@@ -234,12 +282,12 @@ int CRepItem_Venue_Hi_Stats::GetHeight(ReportDc& dc) {
         SelectPlain(dc, m_DetailFont);
         return (LineRows(dc, columns) - 1) * height + last;
     }
-    // The block measures what it draws: the name, then each section's titles, rows and a blank line.
+    // The block measures what it draws: the name, then each tier's titles, rows and a blank line.
     if (!m_pVenue || m_pVenue->m_MatchesPlayed == 0) return NameHeight() + HeadingStep();
     MeasureDetailFont(dc);
     const BlockLayout& block = m_Block.Keep(LayOutBlock(dc));
-    int height = FirstRow() == 0 ? NameHeight() : 0;
-    ForEachSectionShown([&](int section, int first, int end) { height += RowsHeight(block, section, first, end); });
+    int height = FirstRow(block) == 0 ? NameHeight() : 0;
+    ForEachTierShown(block, [&](int tier, int first, int end) { height += RowsHeight(block, tier, first, end); });
     return height;
 }
 
@@ -256,7 +304,8 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
     if (!m_pVenue) return;
     const CVenue& venue = *m_pVenue;
     int y = m_Y;
-    if (FirstRow() == 0) {
+    // The first piece of a block draws from its first row, whatever way the block takes.
+    if (m_FirstRow <= 0) {
         SelectPlain(dc, m_HeadingFont);
         // The name a secretary typed keeps within the margins.
         if (!venue.m_Texts[0].isEmpty())
@@ -268,44 +317,36 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
         }
     }
     const BlockLayout block = m_Block.Take([&] { return LayOutBlock(dc); });
-    ForEachSectionShown([&](int section, int first, int end) { y = DrawSection(dc, block, section, first, end, y); });
+    *m_DrawnStacked = block.stacked;
+    ForEachTierShown(block, [&](int tier, int first, int end) { y = DrawTier(dc, block, tier, first, end, y); });
 }
 
-int CRepItem_Venue_Hi_Stats::DrawSection(ReportDc& dc, const BlockLayout& block, int s, int first, int end, int y) {
+int CRepItem_Venue_Hi_Stats::DrawTier(ReportDc& dc, const BlockLayout& block, int tier, int first, int end, int y) {
     const CVenue& venue = *m_pVenue;
+    const int s = block.SectionOf(tier);
     const Section& section = kSections[s];
     SelectPlain(dc, m_HeadingFont);
     const auto& titles = block.titles[static_cast<std::size_t>(s)];
-    std::size_t titleLines = 0;
-    for (std::size_t side = 0; side < 2; ++side) {
+    for (int side = block.FirstSide(tier); side < block.EndSide(tier); ++side) {
+        const auto at = static_cast<std::size_t>(side);
         int lineY = y;
-        for (const QString& line : titles[side]) {
-            DrawTextClipped(dc, block.textX[side], lineY, line, block.titleRoom[side]);
+        for (const QString& line : titles[at]) {
+            DrawTextClipped(dc, block.textX[at], lineY, line, block.titleRoom[at]);
             lineY += HeadingStep();
         }
-        titleLines = std::max(titleLines, titles[side].size());
     }
-    y += static_cast<int>(titleLines) * HeadingStep();
+    y += TitlesHeight(block, tier);
     SelectPlain(dc, m_DetailFont);
     const QString format = QString::fromUtf16(section.dateFormat);
     for (int k = first; k < std::min(end, RowsListed()); ++k) {
-        // The left list's names and dates run up to an em short of the right list's scores, the right's
-        // to the margin.
-        const CVenue::HighSubject& rightWho = venue.m_HighWho[section.rightList][k];
-        const int leftEnd =
-            std::holds_alternative<std::monostate>(rightWho)
-                ? block.textX[1]
-                : block.scoreRight[1] -
-                      dc.GetTextExtent(QString::number(venue.m_HighScore[section.rightList][k])).width() -
-                      std::max(kColumnGap, EmWidth(dc));
-        const std::tuple<int, int, int, int> sides[] = {
-            {section.leftList, block.scoreRight[0], block.textX[0], leftEnd},
-            {section.rightList, block.scoreRight[1], block.textX[1], kReportRightEdge}};
-        for (const auto& [list, scoreRight, textX, textEnd] : sides) {
+        for (int side = block.FirstSide(tier); side < block.EndSide(tier); ++side) {
+            const auto at = static_cast<std::size_t>(side);
+            const int list = side == 0 ? section.leftList : section.rightList;
             const CVenue::HighSubject& who = venue.m_HighWho[list][k];
             if (std::holds_alternative<std::monostate>(who)) continue;
-            DrawTextRightAligned(dc, scoreRight, y, QString::number(venue.m_HighScore[list][k]));
-            DrawSubject(dc, who, venue.m_HighFixture[list][k], format, textX, y, textEnd - textX);
+            DrawTextRightAligned(dc, block.scoreRight[at], y, QString::number(venue.m_HighScore[list][k]));
+            DrawSubject(dc, who, venue.m_HighFixture[list][k], format, block.textX[at], y,
+                        SubjectEnd(dc, block, s, side, k) - block.textX[at]);
         }
         y += DetailStep();
     }

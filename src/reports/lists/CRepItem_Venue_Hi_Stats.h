@@ -32,12 +32,16 @@ public:
     static int RowsFor(BYTE venueStatsCount);
     // A bowler's average at the venue in tenths, or 0 when he has not bowled there.
     static int AverageTenths(const CPlayer& player, BYTE venueId);
-    // Where a block too tall for `room` (negative twips: a page below its heading) must carry its sections
-    // over: the first row of each further piece (counted as m_FirstRow counts), each piece as many whole
-    // sections as fit; a section taller than a page of its own as many of its rows as fit, its titles over
-    // them again on the next page. None when the block fits whole. Measured in the fonts the block takes from
-    // the league.
+    // Where a block too tall for `room` (negative twips: a page below its heading) must carry its tiers (its
+    // sections, or its tables where they stand one above the other) over: the first row of each further piece
+    // (counted as m_FirstRow counts), each piece as many whole tiers as fit; a tier taller than a page of its
+    // own as many of its rows as fit, its titles over them again on the next page. None when the block fits
+    // whole. Measured in the fonts the block takes from the league.
     std::vector<int> PageBreaks(ReportDc& dc, int room);
+    // Whether the last drawing of a block stood each section's two tables one above the other, where side by
+    // side a name would not keep the letters that tell it apart; for what tells the block's forms apart from
+    // outside, never for drawing. Not stored.
+    bool DrewTablesStacked() const { return *m_DrawnStacked; }
 
     BOOL m_LineMode = FALSE;
     CFontData m_HeadingFont;  // venue name, table titles, the venue names of the column captions
@@ -46,9 +50,9 @@ public:
     CVenue* m_pVenue = nullptr;    // the venue of a block; not owned
     CPlayer* m_pPlayer = nullptr;  // the bowler of a line, null for the column captions; not owned
     // The rows of a block this item shows, from m_FirstRow up to m_EndRow (-1: the last), counted over the
-    // sections as if each held ten rows (RowsPerSection), so that a whole section starts at a multiple of it;
-    // the venue's name stands above the first row only, a section's titles above the first of its rows a
-    // piece shows. A block taller than a page is carried over in pieces.
+    // tiers as if each held ten rows (RowsPerSection), so that a whole tier starts at a multiple of it; the
+    // venue's name stands above the first row only, a tier's titles above the first of its rows a piece
+    // shows. A block taller than a page is carried over in pieces.
     int m_FirstRow = 0;
     int m_EndRow = -1;
 
@@ -83,35 +87,50 @@ private:
     bool AveragesBelowName(ReportDc& dc, const VenueColumns& columns) const;
 
     // A block as its fonts place it: each table's score column and text, and each section's titles broken
-    // onto as many lines as their room needs.
+    // onto as many lines as their room needs. A section's two tables stand side by side, one tier of the block;
+    // stacked, one above the other, each table a tier of its own that has the whole line.
     struct BlockLayout {
         std::array<int, 2> scoreRight{};
         std::array<int, 2> textX{};
         std::array<int, 2> titleRoom{};
         std::vector<std::array<std::vector<QString>, 2>> titles;  // per section of the league
+        bool stacked = false;
+
+        int Tiers(int sections) const { return stacked ? 2 * sections : sections; }
+        int SectionOf(int tier) const { return stacked ? tier / 2 : tier; }
+        // The tables of a tier: 0 the left (or upper) one, 1 the right (or lower).
+        int FirstSide(int tier) const { return stacked ? tier % 2 : 0; }
+        int EndSide(int tier) const { return stacked ? tier % 2 + 1 : 2; }
     };
     BlockLayout LayOutBlock(ReportDc& dc) const;
-    // The sections of the league's block, the rows each is counted as and those it lists, and the range of
-    // rows this item shows.
+    BlockLayout LayOutBlock(ReportDc& dc, bool stacked) const;
+    // Whether every team and bowler the block lists keeps, where the layout puts it, the letters that tell it
+    // from the league's others.
+    bool NamesHold(ReportDc& dc, const BlockLayout& block) const;
+    // Where a row's name and date end: the left table's up to an em short of the right table's score beside
+    // it, the rest at the margin. In the detail font.
+    int SubjectEnd(ReportDc& dc, const BlockLayout& block, int section, int side, int row) const;
+    // The sections of the league's block, the rows each tier is counted as and those it lists, and the range
+    // of rows this item shows.
     int SectionsOfLeague() const;
     int RowsPerSection() const;
     int RowsListed() const;
-    int FirstRow() const;
-    int EndRow() const;
-    // The height of the venue's name, of one section's titles, of one section, and of the rows from `first`
-    // up to `end` of a section with its titles over them and, after its last row, the blank line.
+    int FirstRow(const BlockLayout& block) const;
+    int EndRow(const BlockLayout& block) const;
+    // The height of the venue's name, of one tier's titles, of one tier, and of the rows from `first` up to
+    // `end` of a tier with its titles over them and, after its last row, the blank line.
     int NameHeight() const;
-    int TitlesHeight(const BlockLayout& block, int section) const;
-    int SectionHeight(const BlockLayout& block, int section) const;
-    int RowsHeight(const BlockLayout& block, int section, int first, int end) const;
-    // Calls `each` with every section this item shows and the rows of it shown, from `first` up to `end`.
+    int TitlesHeight(const BlockLayout& block, int tier) const;
+    int TierHeight(const BlockLayout& block, int tier) const;
+    int RowsHeight(const BlockLayout& block, int tier, int first, int end) const;
+    // Calls `each` with every tier this item shows and the rows of it shown, from `first` up to `end`.
     template <typename Each>
-    void ForEachSectionShown(Each each) const {
-        const int perSection = RowsPerSection();
-        for (int row = FirstRow(); row < EndRow();) {
-            const int section = row / perSection;
-            const int end = std::min(EndRow(), (section + 1) * perSection);
-            each(section, row - section * perSection, end - section * perSection);
+    void ForEachTierShown(const BlockLayout& block, Each each) const {
+        const int perTier = RowsPerSection();
+        for (int row = FirstRow(block); row < EndRow(block);) {
+            const int tier = row / perTier;
+            const int end = std::min(EndRow(block), (tier + 1) * perTier);
+            each(tier, row - tier * perTier, end - tier * perTier);
             row = end;
         }
     }
@@ -121,9 +140,9 @@ private:
     // Measures the detail font's cell, for the rows that end a piece; the context's font is left as it was.
     void MeasureDetailFont(ReportDc& dc);
     void DrawBlock(ReportDc& dc);
-    // Draws one section's titles and its rows from `first` up to `end` from y; returns the y below them and,
+    // Draws one tier's titles and its rows from `first` up to `end` from y; returns the y below them and,
     // after its last row, the blank line.
-    int DrawSection(ReportDc& dc, const BlockLayout& block, int section, int first, int end, int y);
+    int DrawTier(ReportDc& dc, const BlockLayout& block, int tier, int first, int end, int y);
     void DrawSubject(ReportDc& dc, const CVenue::HighSubject& who, const CFixture* match, const QString& format, int x,
                      int y, int slot) const;
     void DrawLine(ReportDc& dc);
@@ -133,4 +152,5 @@ private:
     // The block the last measure laid out, for the drawing after it.
     KeptLayout<BlockLayout> m_Block;
     WorkedOut<int> m_DrawnColumnsWay;
+    WorkedOut<bool> m_DrawnStacked;
 };
