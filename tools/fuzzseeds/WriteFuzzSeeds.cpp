@@ -1297,7 +1297,7 @@ constexpr int kVenueAveragesWidenedPoints = 62;
 constexpr int kVenueAveragesOnLinesPoints = 85;
 constexpr int kVenueDetailsInPartsPoints = 71;
 constexpr int kBlocksBrokenPoints = 68;
-constexpr int kTitleTeamALinePoints = 59;
+constexpr int kResultsTitleTeamALinePoints = 59;
 constexpr int kSheetTitleCondensedPoints = 92;
 constexpr int kSheetTitleCutPoints = 123;
 constexpr int kAwardALinePoints = 26;
@@ -1364,8 +1364,9 @@ void WriteLargestSizeSeeds(const QString& folder) {
     WriteSeed(folder, QStringLiteral("results_title_team_a_line.tpb"),
               static_cast<char>(kResultsByTeamChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
                   NameTeamsOfOnePub(doc);
-                  EveryFontInTypewriter(doc, kTitleTeamALinePoints);
-                  for (CRepForm* form : doc.m_ReportForms) InTypewriter(form->m_HeadingFont, kTitleTeamALinePoints);
+                  EveryFontInTypewriter(doc, kResultsTitleTeamALinePoints);
+                  for (CRepForm* form : doc.m_ReportForms)
+                      InTypewriter(form->m_HeadingFont, kResultsTitleTeamALinePoints);
               }));
     for (const auto& [name, size] :
          {std::pair{"condensed", kSheetTitleCondensedPoints}, std::pair{"cut", kSheetTitleCutPoints}})
