@@ -198,6 +198,36 @@ int AtWidestStretch(int full, int narrowest, HoldsAt&& holdsAt) {
     return fits;
 }
 
+// The least size, in twips, column captions that head every page a table runs on to are drawn at where a large
+// header font would fill the page with them: ten points, whatever the rows.
+inline constexpr int kLeastCaptionSize = 200;
+
+// Whether captions `captions` high leave a page `page` high (the room below its heading) room for a row of the
+// table `row` high below them: for half the page where a row is taller than that, and for a line of it `line`
+// high where a line is taller still. Heights negative, as heights run.
+inline bool CaptionsLeaveRoom(int captions, int row, int line, int page) {
+    return captions + std::max(row, std::min(page / 2, line)) >= page;
+}
+
+// The captions of a table laid out at the size its header font is set to (`asSet`, twips) where they leave the
+// room `leavesRoom(laid)` asks for below them (CaptionsLeaveRoom); else laid out as large as they still leave
+// it, and never smaller than kLeastCaptionSize. `layOutAt(size)` lays the captions (or the table under them)
+// out at a size; what it gives for the size taken is the layout handed back.
+template <typename LayOutAt, typename LeavesRoom>
+auto CaptionsThatLeaveRoom(int asSet, LayOutAt&& layOutAt, LeavesRoom&& leavesRoom) {
+    using Laid = std::decay_t<std::invoke_result_t<LayOutAt, int>>;
+    return FirstFormThatHolds(
+        [&]() -> std::optional<Laid> {
+            Laid laid = layOutAt(asSet);
+            if (asSet > kLeastCaptionSize && !leavesRoom(laid)) return std::nullopt;
+            return laid;
+        },
+        [&] {
+            return layOutAt(
+                AtWidestStretch(asSet, kLeastCaptionSize, [&](int size) { return leavesRoom(layOutAt(size)); }));
+        });
+}
+
 // One way a table of one entry a line may print: so many entries across, its figures as wide as their
 // stored columns (stretch 0, the names giving up room) or condensed to a stretch with the names taking the
 // rest of the line, and each entry's name on a line of its own above its figures.

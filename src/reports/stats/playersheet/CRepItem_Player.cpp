@@ -52,8 +52,8 @@ constexpr int kBandLabelEnd = 400;
 // drawn no larger than at the sheet's usual 10 points.
 constexpr int kGraphFigureHeight = -(200 - kDetailShrink);
 // The size the round table's captions and the heading keep at the least where a large header font would
-// fill a page with them: the sheet's usual 10 points.
-constexpr int kUsualCaptionSize = 200;
+// fill a page with them: the sheet's usual 10 points, the least of any table's captions.
+constexpr int kUsualCaptionSize = kLeastCaptionSize;
 // The page number of a page that carries the table on, past whatever pages the details take.
 constexpr int kTablePage = std::numeric_limits<int>::max();
 // How far below the box its lowest band's figures may reach, and above it its highest band's.
@@ -529,27 +529,14 @@ PlayerRoundTable::Layout CRepItem_Player::TableAt(Sheet& sheet, const std::vecto
 }
 
 PlayerRoundTable::Layout CRepItem_Player::LayOutTable(Sheet& sheet, const std::vector<Row>& rows) const {
-    auto layOutAt = [&](int size) { return TableAt(sheet, rows, size); };
     // The captions stand on every page the table goes on to, on as many lines as a row: at a large header
-    // font they could fill a page below the name line. They keep the header font's size where they leave
-    // room below them for a row (for half the page where a row is taller than that, and a line of it where a
-    // line is taller still); else they are drawn as large as they still leave it, and never smaller than the
-    // sheet's usual 10 points, whatever the rows.
+    // font they could fill a page below the name line, and give way to the rows as any table's do.
     const int page = kReportBottomLimit - sheet.partTop;
-    const int rowRoom = std::min(page / 2, sheet.detailStep);
-    auto leavesRoom = [&](const PlayerRoundTable::Layout& table) {
-        return CaptionsHeight(m_HeaderFont, table) + std::max(table.lines * sheet.detailStep, rowRoom) >= page;
-    };
-    const int asSet = -m_HeaderFont.m_Height;
-    return FirstFormThatHolds(
-        [&]() -> std::optional<PlayerRoundTable::Layout> {
-            PlayerRoundTable::Layout table = layOutAt(asSet);
-            if (asSet > kUsualCaptionSize && !leavesRoom(table)) return std::nullopt;
-            return table;
-        },
-        [&] {
-            return layOutAt(
-                AtWidestStretch(asSet, kUsualCaptionSize, [&](int size) { return leavesRoom(layOutAt(size)); }));
+    return CaptionsThatLeaveRoom(
+        -m_HeaderFont.m_Height, [&](int size) { return TableAt(sheet, rows, size); },
+        [&](const PlayerRoundTable::Layout& table) {
+            return CaptionsLeaveRoom(CaptionsHeight(m_HeaderFont, table), table.lines * sheet.detailStep,
+                                     sheet.detailStep, page);
         });
 }
 
