@@ -916,6 +916,57 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesStandingsCarryARowOnBetweenItsLinesAtSe
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The big house league's player list, one bowler a line with every default column, and the weekly report's
+// rosters at 72 points, where a bowler's figures take so many lines below his name that the captions above them,
+// as many lines at the header font, left a page no room for him: his lines ran past the bottom limit on every
+// page. The captions give way to a size that leaves a page room for a bowler below them, a line of bowlers taller
+// than that breaks between its lines and carries on under the captions, and every bowler prints once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesPlayerTablesLeaveTheirBowlersRoomBelowTheCaptionsAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    QStringList listed;
+    for (const CPlayer* player : doc.m_Players)
+        if (player->m_RobotNumber == 0 && !(player->m_Status & PlayerStatus::Resigned) &&
+            (player->m_Status & CRepItem_CustomPlayerStats::kDefaultSexMask))
+            listed << player->m_FullName;
+    const QStringList rostered = RosteredNames();
+    const LargeSizeCase cases[] = {{"Liberation Sans", 72, "list"},
+                                   {"Liberation Mono", 72, "list"},
+                                   {"C059", 72, "list"},
+                                   {"Liberation Sans", 72, "rosters"},
+                                   {"Liberation Mono", 72, "rosters"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name = SetCaseFonts(at);
+        SCOPED_TRACE(name.toStdString());
+        const bool rosters = QLatin1String(at.table) == QLatin1String("rosters");
+        // The rosters by team, the header bold as the weekly report's, each team's average below its bowlers.
+        ShowAlone<CRepItem_CustomPlayerStats>(name, [rosters](CRepItem_CustomPlayerStats& table) {
+            table.m_ListByTeam = rosters ? 1 : 0;
+            table.m_TeamAverage = rosters ? TRUE : FALSE;
+            table.m_DefaultsPending = TRUE;
+            table.SetDefaultColumns();
+        });
+        // The layout's page heading at that size too, which leaves the table the less room.
+        SetEveryFontPlace(at.face, at.points);
+        auto* table = dynamic_cast<CRepItem_CustomPlayerStats*>(doc.m_pCurrentReport->m_Items.GetAt(0));
+        ASSERT_NE(table, nullptr);
+        table->m_HeaderFont.m_Bold = rosters ? 1 : 0;
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-players-72"));
+        faults << NotPrintedOnce(name, EveryText(), rosters ? rostered : listed);
+        // Every page that prints a bowler prints him under the captions.
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            QStringList texts;
+            for (const PaintedText& text : PageTexts(page)) texts << text.text;
+            if (TimesPrinted(texts, rosters ? rostered : listed).isEmpty()) continue;
+            for (const QString& caption : {QStringLiteral("Avg"), QStringLiteral("Hss")})
+                if (!texts.contains(caption))
+                    faults << name + QStringLiteral(", page %1: no caption \"%2\"").arg(page).arg(caption);
+        }
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // The treasurer's sheet and the captains list of the big house league above 24 points, where every team's name
 // was cut to letters five teams share ("Crown & Anch…") beside its amount or in its third of the page, and the
 // sheet's first line ran past the right edge: each team printed once in letters that tell it, nothing off the

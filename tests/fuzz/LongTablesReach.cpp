@@ -60,6 +60,8 @@ const std::string kCustomStandingsCaptions = "a custom standings row carrying th
 const std::string kPlayerStatsCaptions = "an old-style player table's row carrying the captions on to a page";
 const std::string kCustomPlayerCaptions = "a custom player table's row carrying the headings on to a page";
 const std::string kRosterBlockBroken = "a team's block of a roster broken between its bowlers";
+const std::string kCustomPlayerCaptionsSmaller = "a custom player table's headings drawn smaller than their font";
+const std::string kCustomPlayerLineBroken = "a custom player list's line broken between its printed lines";
 const std::string kAwardsCaptions = "an awards list's line carrying the captions on to a page";
 const std::string kAwardCut = "an awards list's award cut to its column";
 const std::string kAwardsCaptionsSmaller = "an awards list's captions drawn smaller than their font";
@@ -452,6 +454,7 @@ std::vector<std::string> Forms() {
                   kVenueStatsInParts, kRecapTotalsRunOn, kAwardALine, kAwardDateALine, kHighScoreBlockBroken,
                   kHiAwardsBlockBroken, kHeadingNameALine, kSheetTitleCondensed, kSheetTitleCut, kSheetOpponentsALine});
     forms.insert(forms.end(), {kVenueTablesStacked, kCaptainsALineAnItem, kTitleTeamALine});
+    forms.insert(forms.end(), {kCustomPlayerCaptionsSmaller, kCustomPlayerLineBroken});
     return forms;
 }
 
@@ -490,6 +493,9 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
     if (const auto* table = dynamic_cast<const CRepItem_CustomPlayerStats*>(&item)) {
         if (*table->m_CarriesCaptions) reached.insert(kCustomPlayerCaptions);
         if (table->m_ListByTeam && item.m_Generated && table->m_Members->first > 0) reached.insert(kRosterBlockBroken);
+        if (!table->m_ListByTeam && item.m_Generated && table->m_Members->first > 0)
+            reached.insert(kCustomPlayerLineBroken);
+        if (table->Drawn().captionsSmaller) reached.insert(kCustomPlayerCaptionsSmaller);
     }
     if (const auto* line = dynamic_cast<const CRepItem_AwardsDetail*>(&item)) {
         if (line->CarriesCaptions()) reached.insert(kAwardsCaptions);

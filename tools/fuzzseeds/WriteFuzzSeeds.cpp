@@ -999,6 +999,26 @@ void StandingsPastAPage(CQuorvelDoc& doc) {
         2);
 }
 
+// The custom player list one bowler a line with every column at the largest size, its figures on so many lines
+// below each name that the headings, as many lines at the header font, leave a page no room for a bowler: the
+// headings drawn smaller, and a line of bowlers taller than a page leaves below them broken between its printed
+// lines.
+void PlayersAtTheLargestSize(CQuorvelDoc& doc) {
+    const QString typewriter = QStringLiteral("Liberation Mono");
+    EveryFontInTypewriter(doc, kLargestPoints);
+    doc.m_pCurrentReport = nullptr;
+    doc.m_ReportForms.RemoveAll();
+    AddLayoutOf<CRepItem_CustomPlayerStats>(
+        doc, "Custom players", [&typewriter](CRepItem_CustomPlayerStats& players, int) {
+            players.m_Columns.RemoveAll();
+            for (BYTE stat = 1; stat < static_cast<BYTE>(PlayerStatColumn::Error); ++stat)
+                players.m_Columns.Emplace<CRepItem_PlayerItem>(static_cast<PlayerStatColumn>(stat),
+                                                               QStringLiteral("C%1").arg(stat),
+                                                               CRepItem_StatColumn::kAlignRight, WORD{3});
+            SetItemFace(players, typewriter, kLargestPoints);
+        });
+}
+
 // The results summary without its match high at the largest size, each match on more lines than a page holds
 // below the title and headings, its games over lines of their own: a match carried on between its lines.
 void SummaryMatchPastAPage(CQuorvelDoc& doc) {
@@ -1095,6 +1115,8 @@ void WriteLongTableSeeds(const QString& folder) {
               layouts + ShapedLeagueBytes(sixTeams, TablesAtTheLargestSize));
     WriteSeed(folder, QStringLiteral("standings_past_a_page.tpb"),
               layouts + ShapedLeagueBytes(sixTeams, StandingsPastAPage));
+    WriteSeed(folder, QStringLiteral("players_at_the_largest_size.tpb"),
+              layouts + ShapedLeagueBytes(sixTeams, PlayersAtTheLargestSize));
     // Four games a match, more than a line holds at that size.
     SampleLeagueShape fourGames = sixTeams;
     fourGames.games = 4;

@@ -12,6 +12,7 @@
 #include "league/PlayerAverage.h"
 #include "platform/ReportDc.h"
 #include "platform/ReportFont.h"
+#include "reports/CRepItem_Heading.h"
 #include "reports/HtmlContent.h"
 #include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
@@ -258,6 +259,7 @@ void CRepItem_CustomPlayerStats::ExpandRows(ObjectList<CRepItem>& items, ReportD
     m_CloseUp = kAsSetOut;
     m_FigureBreaks->clear();
     m_CaptionStretch = kFontStretchNormal;
+    m_CaptionSize = 0;
     if (m_ListByTeam)
         ExpandTeamRows(items, layingOutFor);
     else
@@ -304,6 +306,7 @@ void CRepItem_CustomPlayerStats::ExpandTeamRows(ObjectList<CRepItem>& items, Rep
         const int set = BlockCount();
         m_BlocksForFonts = static_cast<BYTE>(BlocksThatHoldNames(*layingOutFor, bowlers, teams, figures));
         if (m_SubsOnly && BlockCount() != set) figures = gather();
+        ChooseCaptionSize(*layingOutFor);
     }
     const int perRow = BlockCount();
     m_Figures = std::make_shared<const FigureShapes>(std::move(figures));
@@ -365,7 +368,10 @@ void CRepItem_CustomPlayerStats::ExpandPlayerRows(ObjectList<CRepItem>& items, R
     bowlers.reserve(listed.size());
     for (CPlayer* player : listed) bowlers.push_back({player, nullptr, player->m_ListNumber});
     FigureShapes figures = FiguresOf(bowlers);
-    if (layingOutFor) m_BlocksForFonts = static_cast<BYTE>(BlocksThatHoldNames(*layingOutFor, bowlers, {}, figures));
+    if (layingOutFor) {
+        m_BlocksForFonts = static_cast<BYTE>(BlocksThatHoldNames(*layingOutFor, bowlers, {}, figures));
+        ChooseCaptionSize(*layingOutFor);
+    }
     m_Figures = std::make_shared<const FigureShapes>(std::move(figures));
     const auto [length, start] = SplitIntoColumns(static_cast<int>(listed.size()), BlockCount());
     for (int j = 0; j < length[0]; ++j) {
@@ -615,9 +621,39 @@ int CRepItem_CustomPlayerStats::PartsOfLine(bool heading) const {
     return static_cast<int>(LineStarts(heading).size());
 }
 
-int CRepItem_CustomPlayerStats::HeadingStep() const {
-    return StepClearingCell(ReportLineStep(kHeadingPercent, m_HeaderFont), m_HeaderFont.m_TextHeight,
+int CRepItem_CustomPlayerStats::HeadingStep(const CFontData& captions) const {
+    return StepClearingCell(ReportLineStep(kHeadingPercent, captions), captions.m_TextHeight,
                             FontLeading(m_DetailFont));
+}
+
+CFontData CRepItem_CustomPlayerStats::CaptionsFont(int size) const {
+    const int asSet = -m_HeaderFont.m_Height;
+    if (size == 0 || size == asSet || asSet <= 0) return m_HeaderFont;
+    CFontData font = m_HeaderFont;
+    // Its letters' height as measured at the size set, in proportion.
+    font.m_TextHeight = static_cast<int>(static_cast<long long>(m_HeaderFont.m_TextHeight) * size / asSet);
+    font.m_Height = static_cast<decltype(font.m_Height)>(-size);
+    return font;
+}
+
+int CRepItem_CustomPlayerStats::CaptionsHeight(const CFontData& captions) const {
+    // A team list's heading line stands further above its members, clear of a tall face's cell.
+    const int first = m_ListByTeam ? StepClearingCell(ReportLineStep(kTeamHeadingPercent, captions),
+                                                      captions.m_TextHeight, FontLeading(m_DetailFont))
+                                   : HeadingStep(captions);
+    return first + (PartsOfLine(true) - 1) * LineStep(captions);
+}
+
+void CRepItem_CustomPlayerStats::ChooseCaptionSize(ReportDc& dc) {
+    EnsureFontMeasured(dc, m_HeaderFont);
+    EnsureFontMeasured(dc, m_DetailFont);
+    // The table breaks between its lines of bowlers (a team's members): one of those is its row here.
+    const int line = LineStep(m_DetailFont);
+    const int row = PartsOfLine(false) * line;
+    const int page = CRepItem_Heading::PageRoomBelow(dc, *m_Shown);
+    m_CaptionSize = CaptionSizeLeavingRoom(-m_HeaderFont.m_Height, [&](int size) {
+        return CaptionsHeight(CaptionsFont(size)) + RoomBelowCaptions(page, row, line) >= page;
+    });
 }
 
 bool CRepItem_CustomPlayerStats::CarryCaptions(bool opensPage) {
@@ -628,41 +664,55 @@ bool CRepItem_CustomPlayerStats::CarryCaptions(bool opensPage) {
 int CRepItem_CustomPlayerStats::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    // A second line for the figures of each name, below it; the headings' for the captions.
-    const int second = PartsOfLine(false) - 1;
-    const int headingSecond = PartsOfLine(true) - 1;
+    // A second line for the figures of each name, below it; the headings' for the captions. A part of a line
+    // a page broke has the printed lines it draws.
     if (!m_ListByTeam) {
-        const int captions = HeadingStep() + headingSecond * LineStep(m_HeaderFont);
-        if (m_Generated) return (1 + second) * LineStep(m_DetailFont) + (*m_CarriesCaptions ? captions : 0);
-        return captions;
+        if (m_Generated) return PlayerLineHeight(m_Members->first, m_Members->end.value_or(PartsOfLine(false)));
+        return CaptionsHeight(CaptionsFont());
     }
     if (!m_Generated) return 0;
-    const int members = MemberLines(MembersOfRow());
-    return TeamRowHeight(m_Members->first, m_Members->end.value_or(members), members);
+    const int lines = MemberLines(MembersOfRow()) * PartsOfLine(false);
+    return TeamRowHeight(m_Members->first, m_Members->end.value_or(lines), lines);
+}
+
+int CRepItem_CustomPlayerStats::PlayerLineHeight(int first, int end) const {
+    return (end - first) * LineStep(m_DetailFont) + (*m_CarriesCaptions ? CaptionsHeight(CaptionsFont()) : 0);
 }
 
 int CRepItem_CustomPlayerStats::TeamRowHeight(int first, int end, int lines) const {
-    const int second = PartsOfLine(false) - 1;
-    const int headingSecond = PartsOfLine(true) - 1;
     const bool last = end >= lines;
-    const int printed = (1 + second) * (end - first) + (m_TeamAverage && last ? 1 : 0);
-    int height = printed * LineStep(m_DetailFont) +
-                 StepClearingCell(ReportLineStep(kTeamHeadingPercent, m_HeaderFont), m_HeaderFont.m_TextHeight,
-                                  FontLeading(m_DetailFont)) +
-                 headingSecond * LineStep(m_HeaderFont);
+    const int printed = end - first + (m_TeamAverage && last ? 1 : 0);
+    int height = printed * LineStep(m_DetailFont) + CaptionsHeight(CaptionsFont());
     if (m_TeamGap != 0 && last) height += kTwipsPerInch * m_TeamGap / -kHundredthsPerInch;
     return height;
 }
 
 std::unique_ptr<CRepItem> CRepItem_CustomPlayerStats::BreakOff(ReportDc& dc, int room) {
-    if (!m_ListByTeam || !m_Generated || !m_Shown) return nullptr;
+    if (!m_Generated || !m_Shown) return nullptr;
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
-    const int lines = MemberLines(MembersOfRow());
-    const std::optional<int> fits = RowsThatFit(*m_Members, m_Members->end.value_or(lines), room,
-                                                [&](int first, int end) { return TeamRowHeight(first, end, lines); });
-    if (!fits) return nullptr;
-    return CarryRowsOn(*this, *fits, [](CRepItem_CustomPlayerStats& item) -> RowRange& { return *item.m_Members; });
+    if (!m_ListByTeam) {
+        if (m_RowCount == 0) return nullptr;
+        const std::optional<int> fits = RowsThatFit(*m_Members, m_Members->end.value_or(PartsOfLine(false)), room,
+                                                    [&](int first, int end) { return PlayerLineHeight(first, end); });
+        if (!fits) return nullptr;
+        return CarryRowsOn(*this, *fits, [](CRepItem_CustomPlayerStats& item) -> RowRange& { return *item.m_Members; });
+    }
+    const int parts = PartsOfLine(false);
+    const int lines = MemberLines(MembersOfRow()) * parts;
+    const int first = m_Members->first;
+    const int end = m_Members->end.value_or(lines);
+    auto fitsRoom = [&](int to) { return TeamRowHeight(first, to, lines) >= room; };
+    if (fitsRoom(end)) return nullptr;
+    // The most whole members whose part fits; where not even the first does below the teams and captions (his
+    // figures on more lines than a page holds below them), the most of his lines that do.
+    auto nextMember = [parts](int at) { return (at / parts + 1) * parts; };
+    int fits = first;
+    for (int at = nextMember(first); at < end && fitsRoom(at); at = nextMember(at)) fits = at;
+    if (fits == first)
+        for (int at = first + 1; at < std::min(end, nextMember(first)) && fitsRoom(at); ++at) fits = at;
+    if (fits == first) return nullptr;
+    return CarryRowsOn(*this, fits, [](CRepItem_CustomPlayerStats& item) -> RowRange& { return *item.m_Members; });
 }
 
 void CRepItem_CustomPlayerStats::PrepareColumn(CRepItem_PlayerItem& column, bool heading, const CFontData& font,
@@ -828,15 +878,14 @@ int CRepItem_CustomPlayerStats::PlaceLine(ReportDc& dc, const Line& line, int y,
             const auto b = static_cast<std::size_t>(k);
             if (line.teamsOnly && !line.teams[b]) continue;
             for (CRepItem_PlayerItem* column : m_Columns)
-                PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
+                PrepareColumn(*column, line.heading, line.heading ? CaptionsFont() : m_DetailFont, line.teams[b],
                               line.players[b], line.numbers[b]);
             const std::vector<CRepItem_StatColumn::Slot> printed = SlotsOfLine(slots[b], part, line.heading);
             CRepItem_StatColumn::SetSlotEnds(dc, printed, BlockRight(k));
             laid.blocks[b] = CRepItem_StatColumn::PlacesOf(printed);
         }
         layout.lines.push_back(std::move(laid));
-        const CFontData& font = line.heading ? m_HeaderFont : m_DetailFont;
-        if (part + 1 < parts) y += LineStep(font);
+        if (part + 1 < parts) y += LineStep(line.heading ? CaptionsFont() : m_DetailFont);
     }
     return y;
 }
@@ -858,7 +907,8 @@ void CRepItem_CustomPlayerStats::LayOutTeamLines(ReportDc& dc, const Line& teams
 
 int CRepItem_CustomPlayerStats::CaptionStretch(
     ReportDc& dc, const std::array<std::vector<CRepItem_StatColumn::Slot>, kMaxRowEntries>& slots) const {
-    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+    const CFontData captions = CaptionsFont();
+    SelectReportFont(dc, captions, captions.m_Height, QString());
     // A caption keeps a blank short of its cell, as it is drawn.
     const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
     int stretch = dc.Font().stretch;
@@ -886,30 +936,46 @@ CRepItem_CustomPlayerStats::RowLayout CRepItem_CustomPlayerStats::LayOut(ReportD
         if (m_Generated && *m_CarriesCaptions) {
             Line captions;
             captions.heading = true;
-            y = PlaceLine(dc, captions, y, slots, layout) + HeadingStep();
+            y = PlaceLine(dc, captions, y, slots, layout) + HeadingStep(CaptionsFont());
         }
+        const std::size_t from = layout.lines.size();
         PlaceLine(dc, PlayerListLine(), y, slots, layout);
+        const int first = m_Members->first;
+        KeepPrintedLines(layout, from, first, m_Members->end.value_or(PartsOfLine(false)) - first);
         return layout;
     }
 
     Line line = RowTeamsLine();
     line.heading = true;
-    int y = PlaceLine(dc, line, 0, slots, layout) + HeadingStep();
+    int y = PlaceLine(dc, line, 0, slots, layout) + HeadingStep(CaptionsFont());
     // The names of the members a team's line counts carry its mark.
     if (m_TeamAverage && m_TeamAverageKind == kTopMaleAndFemale)
         for (CTeam* team : line.teams)
             if (team) ComputeTeamLine(*team);
     line.heading = false;
     const RowMembers members = MembersOfRow();
-    const int lines = MemberLines(members);
-    // A part of a row a page broke places its own member lines under the heading line.
+    const int parts = PartsOfLine(false);
+    const int lines = MemberLines(members) * parts;
+    // A part of a row a page broke places its own printed lines of its members under the heading line.
+    const int first = m_Members->first;
     const int end = m_Members->end.value_or(lines);
-    for (int m = m_Members->first; m < end; ++m) {
+    const std::size_t from = layout.lines.size();
+    for (int m = first / parts; m * parts < end; ++m) {
         SetMembersOnLine(line, members, m);
-        y = PlaceLine(dc, line, y, slots, layout) + LineStep(m_DetailFont);
+        PlaceLine(dc, line, y + (m - first / parts) * parts * LineStep(m_DetailFont), slots, layout);
     }
+    KeepPrintedLines(layout, from, first % parts, end - first);
+    y += (end - first) * LineStep(m_DetailFont);
     if (m_TeamAverage && end >= lines) LayOutTeamLines(dc, line, y, layout);
     return layout;
+}
+
+void CRepItem_CustomPlayerStats::KeepPrintedLines(RowLayout& layout, std::size_t from, int skipped, int kept) const {
+    const auto begin = static_cast<std::ptrdiff_t>(from);
+    const auto end = std::min(layout.lines.size(), from + static_cast<std::size_t>(skipped + kept));
+    layout.lines.erase(layout.lines.begin() + static_cast<std::ptrdiff_t>(end), layout.lines.end());
+    layout.lines.erase(layout.lines.begin() + begin, layout.lines.begin() + begin + skipped);
+    for (std::size_t l = from; l < layout.lines.size(); ++l) layout.lines[l].y -= skipped * LineStep(m_DetailFont);
 }
 
 void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, const LaidOutLine& laid) {
@@ -919,7 +985,7 @@ void CRepItem_CustomPlayerStats::DrawLine(ReportDc& dc, const PrintInfo& info, c
         if (laid.blocks[b].empty()) continue;
         for (int c = laid.first; c < laid.end; ++c) {
             CRepItem_PlayerItem* column = m_Columns[c];
-            PrepareColumn(*column, line.heading, line.heading ? m_HeaderFont : m_DetailFont, line.teams[b],
+            PrepareColumn(*column, line.heading, line.heading ? CaptionsFont() : m_DetailFont, line.teams[b],
                           line.players[b], line.numbers[b]);
             const CRepItem_StatColumn::Place& place = laid.blocks[b][static_cast<std::size_t>(c - laid.first)];
             column->m_CellWidth = place.width;
@@ -968,6 +1034,9 @@ void CRepItem_CustomPlayerStats::Draw(ReportDc& dc, const PrintInfo& info) {
     // the rows of the page shown, and the height of a row does not depend on where its cells stand.
     const RowLayout layout = LayOut(dc);
     for (const LaidOutLine& line : layout.lines) DrawLine(dc, info, line);
+    const bool headed = std::any_of(layout.lines.begin(), layout.lines.end(),
+                                    [](const LaidOutLine& line) { return line.line.heading; });
+    m_Drawn->captionsSmaller = headed && CaptionsFont().m_Height != m_HeaderFont.m_Height;
     if (!m_TeamAverage || !m_ListByTeam) return;
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
     for (int k = 0; k < BlockCount(); ++k)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -78,7 +79,9 @@ public:
     bool CarryCaptions(bool opensPage) override;
     // A team list's row taller than a page (the floating substitutes of a large league at a large font)
     // breaks between its member lines: the part carried on heads its bowlers with the teams and captions
-    // again, and the team lines follow the last bowlers. A row a page holds moves to it whole.
+    // again, and the team lines follow the last bowlers. A player list's line taller than a page leaves below
+    // its heading and captions (its figures on many lines at a large font) breaks between its printed lines,
+    // and the part carried on stands under the captions again. A row a page holds moves to it whole.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
     bool BreaksOnlyTallerThanAPage() const override { return true; }
     // For a row drawn with the teams it is given rather than prepared with a report (a recap sheet's, its
@@ -119,8 +122,9 @@ public:
     // A player list's generated line that opens a page its list runs on to, with the captions above it; set by
     // the lay-out, not stored.
     WorkedOut<bool> m_CarriesCaptions;
-    // The member lines a team list's row draws where a page breaks it: from the first up to the end (none:
-    // the last); set by the lay-out, not stored.
+    // The printed lines of its bowlers a row draws where a page breaks it, a team list's counted over its member
+    // lines one after the other (a bowler's name and the lines of figures below it): from the first up to the end
+    // (none: the last); set by the lay-out, not stored.
     WorkedOut<RowRange> m_Members;
     // Rows made by report preparation, and the recap sheet's teams; not stored. Teams and bowlers are
     // kept by number and looked up whenever the row is used (RowTeam, RowPlayer).
@@ -159,6 +163,16 @@ public:
     // The columns after the first that begin a further line of figures below a name (closed up to halves or
     // to as many lines as they need), in order. Not stored.
     Prepared<std::vector<BYTE>> m_FigureBreaks;
+    // Where the heading line at the header font would leave a page too little room below it for a line of
+    // bowlers (a large font, the figures on many lines), the size in twips it is drawn at instead: as large as
+    // still leaves that room, never smaller than ten points (CaptionSizeLeavingRoom). Worked out with the rows on
+    // the context laid out for, the same for every row. 0: the header font as set. Not stored.
+    Prepared<int> m_CaptionSize{0};
+    // What the last drawing of the row drew: its heading line smaller than the header font.
+    struct DrawnForms {
+        bool captionsSmaller = false;
+    };
+    const DrawnForms& Drawn() const { return *m_Drawn; }
     // The stretch of the heading line's captions as the row's last lay-out worked it out (CaptionStretch);
     // 100 before. Not stored.
     int m_CaptionStretch = kFontStretchNormal;
@@ -167,6 +181,14 @@ public:
     OneFormPerBowler* m_NameForms = nullptr;
 
 private:
+    WorkedOut<DrawnForms> m_Drawn;
+    // The font of the heading line: the header font, at m_CaptionSize (or `size`, twips) where it gives way.
+    CFontData CaptionsFont() const { return CaptionsFont(m_CaptionSize); }
+    CFontData CaptionsFont(int size) const;
+    // The height of the heading line in `captions`: a team list's with its teams' names.
+    int CaptionsHeight(const CFontData& captions) const;
+    // Works out m_CaptionSize on the context the table is laid out for.
+    void ChooseCaptionSize(ReportDc& dc);
     // The cells of one line across the blocks: headings or bowlers, and the team of each block. A team
     // line leaves out the blocks without a team; a player line keeps every block.
     struct Line {
@@ -198,6 +220,9 @@ private:
         std::array<std::optional<QString>, kMaxRowEntries> teamLines;
     };
     RowLayout LayOut(ReportDc& dc);
+    // Of the bowlers' printed lines placed from line `from` of the layout on, keeps the `kept` after the first
+    // `skipped`, the first of them where the first placed stands: a part of a row a page broke.
+    void KeepPrintedLines(RowLayout& layout, std::size_t from, int skipped, int kept) const;
     // The slots of block k's columns, its figure columns fitted to the table's figures: the same on every
     // line of the row. Closed up the most, a column wider than the block is kept inside it unless
     // `keepInside` is false (to measure where the figures break).
@@ -211,7 +236,7 @@ private:
     // bowlers below them: the table's own, or more where a face's cell is tall for its size (StepBelowFont,
     // StepClearingCell), as a row may end a page or stand above another table. Fonts measured.
     int LineStep(const CFontData& font) const;
-    int HeadingStep() const;
+    int HeadingStep(const CFontData& captions) const;
     // The printed lines one line of the table takes: two where its name stands on a line of its own, more
     // where its figures break over further lines.
     int PartsOfLine(bool heading) const;
@@ -247,9 +272,12 @@ private:
     RowMembers MembersOfRow() const;
     // The most bowlers among the row's teams: the member lines of a team-list row.
     static int MemberLines(const RowMembers& members);
-    // The height of a team list's row drawing member lines [first, end) of its `lines`: the heading line
+    // The height of a team list's row drawing printed lines [first, end) of its `lines`: the heading line
     // above them, and the team lines and the gap below the last.
     int TeamRowHeight(int first, int end, int lines) const;
+    // The height of a player list's line drawing its printed lines [first, end), and the captions above them
+    // where it carries them.
+    int PlayerLineHeight(int first, int end) const;
     // The bowlers of a player list, ranked and filtered, in list order.
     std::vector<CPlayer*> RankedPlayers() const;
     // A generated copy of this item with no teams or bowlers yet, appended to the list.
