@@ -163,8 +163,8 @@ private:
     int m_LastTitleWay = 0;
     bool m_LastColumnsSqueezed = false;
     bool m_LastTotalsRunOn = false;  // TotalsRunOn; not stored
-    int m_LastHeaderHeight = 0;  // HeaderHeightTaken; not stored
-    bool m_LastLaneRow = false;  // LaneRowTaken; not stored
+    int m_LastHeaderHeight = 0;      // HeaderHeightTaken; not stored
+    bool m_LastLaneRow = false;      // LaneRowTaken; not stored
 
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();
