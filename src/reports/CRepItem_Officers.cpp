@@ -280,6 +280,7 @@ std::unique_ptr<CRepItem> CRepItem_Officers::BreakOff(ReportDc& dc, int room) {
     rest->CopyFrom(*this);
     rest->CopyBase(*this);
     rest->m_Generated = TRUE;
+    rest->m_CarriedOn = true;
     rest->m_FirstRow = *fits;
     rest->m_EndRow = m_EndRow;
     m_EndRow = *fits;

@@ -32,6 +32,9 @@ public:
     // stays and the second carries on to the next page; where the next page holds both, they move whole.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
     bool BreaksOnlyTallerThanAPage() const override { return true; }
+    // Whether the item is the part a break at a page's foot carried on (BreakOff made it); a record of the
+    // lay-out, never stored.
+    bool CarriedOnFromABreak() const { return m_CarriedOn; }
 
     // The rows this item draws, from m_FirstRow up to m_EndRow (-1: the last): where its font makes the two
     // rows taller than a page (the largest sizes), the League Details print a row an item, so that they run
@@ -41,6 +44,8 @@ public:
     int m_EndRow = -1;
 
 private:
+    bool m_CarriedOn = false;
+
     // The page heading's font: the layout's own in a layout, the league's in the League Details.
     CFontData& Font() const;
     int FirstRow() const;
