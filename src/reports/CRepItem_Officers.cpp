@@ -12,6 +12,7 @@
 #include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
+#include "reports/RowBreak.h"
 #include "reports/text/FieldDirection.h"
 #include "reports/text/TableGivesWay.h"
 #include "reports/text/TextBoundaries.h"
@@ -247,13 +248,43 @@ int CRepItem_Officers::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, font);
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, font.m_Height, QString());
+    return RowsHeight(dc, FirstRow(), EndRow());
+}
+
+int CRepItem_Officers::RowsHeight(ReportDc& dc, int first, int end) const {
+    const CFontData& font = Font();
     const std::array<OfficerRow, kRows> rows = LayOutRows(dc, *m_Shown);
-    const int end = EndRow();
     int lines = 0;
-    for (int row = FirstRow(); row < end; ++row) lines += rows[static_cast<std::size_t>(row)].lines;
+    for (int row = first; row < end; ++row) lines += rows[static_cast<std::size_t>(row)].lines;
     // A line more than the rows take is a line of the rows' own step.
-    const int shown = end - FirstRow();
+    const int shown = end - first;
     return shown * ReportLineStep(kRowPercent, font) + (lines - shown) * ReportLineStep(kSecondRowPercent, font);
+}
+
+void CRepItem_Officers::Prepare(ShownLeague&, ObjectList<CRepItem>&, ReportDc*) {
+    if (m_Generated) return;
+    m_FirstRow = 0;
+    m_EndRow = -1;
+}
+
+std::unique_ptr<CRepItem> CRepItem_Officers::BreakOff(ReportDc& dc, int room) {
+    if (!m_Shown) return nullptr;
+    CFontData& font = Font();
+    EnsureFontMeasured(dc, font);
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, font, font.m_Height, QString());
+    const std::optional<int> fits = RowsThatFit(RowRange{FirstRow(), EndRow()}, EndRow(), room,
+                                                [&](int first, int end) { return RowsHeight(dc, first, end); });
+    if (!fits) return nullptr;
+    auto rest = std::make_unique<CRepItem_Officers>();
+    rest->CopyFrom(*this);
+    rest->CopyBase(*this);
+    rest->m_Generated = TRUE;
+    rest->m_CarriedOn = true;
+    rest->m_FirstRow = *fits;
+    rest->m_EndRow = m_EndRow;
+    m_EndRow = *fits;
+    return rest;
 }
 
 int CRepItem_Officers::FirstRow() const {

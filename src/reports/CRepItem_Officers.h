@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "reports/CRepItem.h"
 
@@ -25,15 +26,30 @@ public:
 
     void CopyFrom(const CRepItem_Officers& other) { CopySettings(*this, other); }
 
+    // A layout's officers start every lay-out whole.
+    void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
+    // Where its font makes the two rows taller than the page's room (72 points in a layout), the first row
+    // stays and the second carries on to the next page; where the next page holds both, they move whole.
+    std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
+    bool BreaksOnlyTallerThanAPage() const override { return true; }
+    // Whether the item is the part a break at a page's foot carried on (BreakOff made it); a record of the
+    // lay-out, never stored.
+    bool CarriedOnFromABreak() const { return m_CarriedOn; }
+
     // The rows this item draws, from m_FirstRow up to m_EndRow (-1: the last): where its font makes the two
     // rows taller than a page (the largest sizes), the League Details print a row an item, so that they run
-    // on over the pages; the item of the second row is made afresh at every lay-out. Never stored.
+    // on over the pages, and a layout's breaks off the rows that do not fit; the item of the second row is
+    // made afresh at every lay-out. Never stored.
     int m_FirstRow = 0;
     int m_EndRow = -1;
 
 private:
+    bool m_CarriedOn = false;
+
     // The page heading's font: the layout's own in a layout, the league's in the League Details.
     CFontData& Font() const;
     int FirstRow() const;
     int EndRow() const;
+    // The height of the rows from `first` up to `end` in the selected font.
+    int RowsHeight(ReportDc& dc, int first, int end) const;
 };

@@ -1503,6 +1503,38 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesOfficersRunOnOverThePagesAtSeventyTwoPo
     for (const QString& phone : officers.mid(4)) EXPECT_FALSE(texts.filter(phone).isEmpty()) << phone.toStdString();
 }
 
+// A layout of the officers alone, its heading font at 72 points, where the two rows, each officer and his
+// telephone number on lines of their own, are taller than the page below its heading: the Treasurer's row ran
+// below the limit (his label, his name and his number off the paper). The second row now carries on to the next
+// page, every label and number printed once and in the margins; laid out again at 10 points, the layout prints
+// both rows on its page once more, as a stored item must start every lay-out whole.
+TEST_F(EveryPageBreaksTest, ALayoutsOfficersRunOnOverThePagesAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    const QStringList officers = {QStringLiteral("President"),
+                                  QStringLiteral("Secretary"),
+                                  QStringLiteral("Vice Pres."),
+                                  QStringLiteral("Treasurer"),
+                                  QLatin1Char('(') + doc.m_PresidentPhone + QLatin1Char(')'),
+                                  QLatin1Char('(') + doc.m_SecretaryPhone + QLatin1Char(')'),
+                                  QLatin1Char('(') + doc.m_VicePresidentPhone + QLatin1Char(')'),
+                                  QLatin1Char('(') + doc.m_TreasurerPhone + QLatin1Char(')')};
+    ShowAlone<CRepItem_Officers>(QStringLiteral("Officers"));
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
+        SCOPED_TRACE(face);
+        CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
+        heading.m_FaceName = QString::fromLatin1(face);
+        SetPoints(heading, 72);
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        const QString name = QStringLiteral("officers %1 72").arg(QLatin1String(face));
+        EXPECT_TRUE(NoFaults(CheckEveryPage(name, TextRule{}, QStringLiteral("house-large"))));
+        EXPECT_TRUE(NoFaults(NotPrintedOnce(name, EveryText(), officers)));
+        SetPoints(heading, 10);
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        // At 10 points each number follows its officer's name on the line.
+        EXPECT_TRUE(NoFaults(NotPrintedOnce(name + QStringLiteral(" then 10"), EveryText(), officers.mid(0, 4))));
+    }
+}
+
 // League Details and the venue reports of the big house league at 72 points, every font the secretary can set in
 // one face, where a table or a block was taller than a page below its heading: League Details' points tables ran a
 // line below the limit, a venue's directions three lines below it and its statistics' average game (the venue's

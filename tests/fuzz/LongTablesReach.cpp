@@ -112,6 +112,7 @@ const std::string kVenueTablesStacked =
 const std::string kCaptainsALineAnItem = "the captains list run on over the pages a line an item";
 const std::string kTitleTeamALine = "a fixture list's title with its team on a line of its own below its words";
 const std::string kOfficersARowAnItem = "League Details' officers a row an item, the second run on";
+const std::string kOfficersBrokenOff = "a layout's officers broken between their rows at a page's foot";
 const std::string kAnalysisFigureAlone = "a round analysis figure on a line of its own below its caption";
 const std::string kSummaryFiguresSplit =
     "a results summary side's total and points on a line, its games across the next, without the match high";
@@ -404,6 +405,9 @@ void NoteGivingWay(const CRepItem& item, const RecordingDc& dc, std::set<std::st
     }
     if (const auto* officers = dynamic_cast<const CRepItem_Officers*>(&item); officers && officers->m_FirstRow > 0)
         reached.insert(kOfficersARowAnItem);
+    if (const auto* officers = dynamic_cast<const CRepItem_Officers*>(&item);
+        officers && officers->CarriedOnFromABreak())
+        reached.insert(kOfficersBrokenOff);
     if (const auto* analysis = dynamic_cast<const CRepItem_Analysis1*>(&item); analysis && analysis->DrewFigureAlone())
         reached.insert(kAnalysisFigureAlone);
     if (const auto* summary = dynamic_cast<const CRepItem_ResultSummary*>(&item);
@@ -454,7 +458,7 @@ std::vector<std::string> Forms() {
                   kVenueStatsInParts, kRecapTotalsRunOn, kAwardALine, kAwardDateALine, kHighScoreBlockBroken,
                   kHiAwardsBlockBroken, kHeadingNameALine, kSheetTitleCondensed, kSheetTitleCut, kSheetOpponentsALine});
     forms.insert(forms.end(), {kVenueTablesStacked, kCaptainsALineAnItem, kTitleTeamALine});
-    forms.insert(forms.end(), {kCustomPlayerCaptionsSmaller, kCustomPlayerLineBroken});
+    forms.insert(forms.end(), {kCustomPlayerCaptionsSmaller, kCustomPlayerLineBroken, kOfficersBrokenOff});
     return forms;
 }
 

@@ -54,6 +54,7 @@
 #include "platform/Archive.h"
 #include "platform/Settings.h"
 #include "reports/CRepForm.h"
+#include "reports/CRepItem_Officers.h"
 #include "reports/LayoutItemClasses.h"
 #include "reports/ReportLayoutFile.h"
 #include "reports/lists/CRepItem_FixWeek.h"
@@ -1231,6 +1232,15 @@ void WriteGivingWaySeeds(const QString& folder) {
               static_cast<char>(kLeagueDetailsChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
                   EveryFontInTypewriter(doc, kOfficersRunOnPoints);
                   for (CRepForm* form : doc.m_ReportForms) InTypewriter(form->m_HeadingFont, kOfficersRunOnPoints);
+              }));
+    // A layout's officers alone, under a heading font that makes their two rows taller than a page.
+    WriteSeed(folder, QStringLiteral("officers_broken_off.tpb"),
+              layouts + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  auto form = std::make_unique<CRepForm>();
+                  form->m_Name = QStringLiteral("Officers");
+                  form->m_Items.Emplace<CRepItem_Officers>()->m_Shown = &doc;
+                  InTypewriter(form->m_HeadingFont, kOfficersRunOnPoints);
+                  doc.m_ReportForms.AddTail(std::move(form));
               }));
     WriteSeed(folder, QStringLiteral("accounts_balance_parted.tpb"),
               static_cast<char>(kAccountsChoice) +
