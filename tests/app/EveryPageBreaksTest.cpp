@@ -15,6 +15,7 @@
 #include "league/CAccountItemType.h"
 #include "league/FontSlot.h"
 #include "league/Money.h"
+#include "league/PlayerFilters.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/PrintInfo.h"
@@ -961,6 +962,56 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesPlayerTablesLeaveTheirBowlersRoomBelowT
             if (TimesPrinted(texts, rosters ? rostered : listed).isEmpty()) continue;
             for (const QString& caption : {QStringLiteral("Avg"), QStringLiteral("Hss")})
                 if (!texts.contains(caption))
+                    faults << name + QStringLiteral(", page %1: no caption \"%2\"").arg(page).arg(caption);
+        }
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The big house league's old-style player table, ranked and team by team, at 72 points, where not even the
+// narrowest figures kept within the line below a name: they were set out from the right edge and ran past the
+// left, "Hcp" and the handicaps down to 1748 twips left of the paper. The figures take as many lines below the
+// name as they need; nothing passes either edge, every bowler and every average prints once, and a caption
+// stands over every line of figures.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesOldStylePlayerTableKeepsItsFiguresOnThePaperAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    QStringList ranked;
+    for (const CPlayer* player : doc.m_Players)
+        if (PlayerFilters::IsActive(*player)) ranked << player->m_FullName;
+    QStringList everyone = RosteredNames();
+    for (const CPlayer* player : doc.m_Players)
+        if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) everyone << player->m_FullName;
+    static const QRegularExpression average(QStringLiteral("^[A-Z]?\\d+\\.\\d$"));
+    const LargeSizeCase cases[] = {{"Liberation Sans", 72, "legacy players by team"},
+                                   {"C059", 72, "legacy players by team"},
+                                   {"Liberation Mono", 72, "legacy players ranked"},
+                                   {"Liberation Sans", 72, "legacy players ranked"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) {
+        const QString name = SetCaseFonts(at);
+        SCOPED_TRACE(name.toStdString());
+        const bool byTeam = QLatin1String(at.table).endsWith(QLatin1String("by team"));
+        ShowAlone<CRepItem_PlayerStats>(name, [byTeam](CRepItem_PlayerStats& table) {
+            table.m_ByTeam = byTeam ? TRUE : FALSE;
+            table.m_Basis = 1;
+            table.m_SexFilter = 3;
+        });
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-legacy-players-72"));
+        const QStringList texts = EveryText();
+        const QStringList& bowlers = byTeam ? everyone : ranked;
+        faults << NotPrintedOnce(name, texts, bowlers);
+        qsizetype averages = 0;
+        for (const QString& text : texts)
+            if (average.match(text.trimmed()).hasMatch()) ++averages;
+        if (averages != bowlers.size())
+            faults << name + QStringLiteral(": %1 averages printed for %2 bowlers").arg(averages).arg(bowlers.size());
+        // Every page that prints a bowler prints the captions of each of his lines of figures.
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            QStringList pageTexts;
+            for (const PaintedText& text : PageTexts(page)) pageTexts << text.text;
+            if (TimesPrinted(pageTexts, bowlers).isEmpty()) continue;
+            for (const QString& caption : {QStringLiteral("Avg"), QStringLiteral("Pins"), QStringLiteral("Gms")})
+                if (!pageTexts.contains(caption))
                     faults << name + QStringLiteral(", page %1: no caption \"%2\"").arg(page).arg(caption);
         }
     }

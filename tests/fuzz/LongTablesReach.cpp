@@ -58,6 +58,7 @@ const std::string kStandingsSetOut = "the old-style standings at the height they
 const std::string kStandingsAsDrawn = "the old-style standings as tall as their rows are drawn";
 const std::string kCustomStandingsCaptions = "a custom standings row carrying the headings on to a page";
 const std::string kPlayerStatsCaptions = "an old-style player table's row carrying the captions on to a page";
+const std::string kPlayerStatsFigureLines = "an old-style player table's figures on two lines or more below the names";
 const std::string kCustomPlayerCaptions = "a custom player table's row carrying the headings on to a page";
 const std::string kRosterBlockBroken = "a team's block of a roster broken between its bowlers";
 const std::string kCustomPlayerCaptionsSmaller = "a custom player table's headings drawn smaller than their font";
@@ -458,7 +459,8 @@ std::vector<std::string> Forms() {
                   kVenueStatsInParts, kRecapTotalsRunOn, kAwardALine, kAwardDateALine, kHighScoreBlockBroken,
                   kHiAwardsBlockBroken, kHeadingNameALine, kSheetTitleCondensed, kSheetTitleCut, kSheetOpponentsALine});
     forms.insert(forms.end(), {kVenueTablesStacked, kCaptainsALineAnItem, kTitleTeamALine});
-    forms.insert(forms.end(), {kCustomPlayerCaptionsSmaller, kCustomPlayerLineBroken, kOfficersBrokenOff});
+    forms.insert(forms.end(),
+                 {kCustomPlayerCaptionsSmaller, kCustomPlayerLineBroken, kOfficersBrokenOff, kPlayerStatsFigureLines});
     return forms;
 }
 
@@ -492,8 +494,10 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (standings->m_SecondLine == CRepItem_CustomStandings::kNameFromMargin)
             reached.insert(kCustomStandingsNameFromMargin);
     }
-    if (const auto* table = dynamic_cast<const CRepItem_PlayerStats*>(&item); table && table->CarriesCaptions())
-        reached.insert(kPlayerStatsCaptions);
+    if (const auto* table = dynamic_cast<const CRepItem_PlayerStats*>(&item)) {
+        if (table->CarriesCaptions()) reached.insert(kPlayerStatsCaptions);
+        if (table->m_Way->secondLine && table->m_Way->figureLines >= 2) reached.insert(kPlayerStatsFigureLines);
+    }
     if (const auto* table = dynamic_cast<const CRepItem_CustomPlayerStats*>(&item)) {
         if (*table->m_CarriesCaptions) reached.insert(kCustomPlayerCaptions);
         if (table->m_ListByTeam && item.m_Generated && table->m_Members->first > 0) reached.insert(kRosterBlockBroken);

@@ -1020,6 +1020,22 @@ void PlayersAtTheLargestSize(CQuorvelDoc& doc) {
         });
 }
 
+// The old-style player table, ranked and team by team, at the largest size: not even the narrowest figures
+// keep within the line below a name, and they take two lines or more below it.
+void LegacyPlayersAtTheLargestSize(CQuorvelDoc& doc) {
+    EveryFontInTypewriter(doc, kLargestPoints);
+    doc.m_pCurrentReport = nullptr;
+    doc.m_ReportForms.RemoveAll();
+    AddLayoutOf<CRepItem_PlayerStats>(
+        doc, "Old-style players",
+        [](CRepItem_PlayerStats& players, int k) {
+            players.m_ByTeam = k == 0 ? FALSE : TRUE;
+            players.m_Basis = 1;
+            players.m_SexFilter = 3;
+        },
+        2);
+}
+
 // The results summary without its match high at the largest size, each match on more lines than a page holds
 // below the title and headings, its games over lines of their own: a match carried on between its lines.
 void SummaryMatchPastAPage(CQuorvelDoc& doc) {
@@ -1118,6 +1134,8 @@ void WriteLongTableSeeds(const QString& folder) {
               layouts + ShapedLeagueBytes(sixTeams, StandingsPastAPage));
     WriteSeed(folder, QStringLiteral("players_at_the_largest_size.tpb"),
               layouts + ShapedLeagueBytes(sixTeams, PlayersAtTheLargestSize));
+    WriteSeed(folder, QStringLiteral("legacy_players_at_the_largest_size.tpb"),
+              layouts + ShapedLeagueBytes(sixTeams, LegacyPlayersAtTheLargestSize));
     // Four games a match, more than a line holds at that size.
     SampleLeagueShape fourGames = sixTeams;
     fourGames.games = 4;

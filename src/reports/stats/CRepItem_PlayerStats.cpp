@@ -83,21 +83,27 @@ QString MarkedName(const CTeam& team, const CPlayer& player) {
 
 const char16_t* const kEmptyCell = u"<TD> </TD>\n";
 
-// The captions of a column's figures, beside its name or its team's name. Each ends where its figures
-// end and keeps a blank's room after the caption before it: where the columns stand closer than the
-// captions are wide, a caption is narrowed rather than run into its neighbour.
-void DrawCaptions(ReportDc& dc, const ColumnX& x, int y, bool handicapColumn) {
+// The captions of a column's figures, beside its name or its team's name, each on the line of its figures
+// (`lines` below `y`, `step` apart). Each ends where its figures end and keeps a blank's room after the
+// caption before it on its line: where the columns stand closer than the captions are wide, a caption is
+// narrowed rather than run into its neighbour.
+void DrawCaptions(ReportDc& dc, const ColumnX& x, int y, bool handicapColumn,
+                  const CRepItem_PlayerStats::FigureLineOf& lines, int step) {
     const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
     int previousEnd = 0;
-    auto caption = [&](int end, const QString& text) {
-        // The first needs no limit: the name before it keeps its own room.
-        CRepItem::DrawTextRightAligned(dc, end, y, text, previousEnd != 0 ? std::max(1, end - previousEnd - gap) : 0);
+    int previousLine = 0;
+    auto caption = [&](int end, int line, const QString& text) {
+        if (line != previousLine) previousEnd = 0;
+        // The first of a line needs no limit: the name before it keeps its own room.
+        CRepItem::DrawTextRightAligned(dc, end, y + line * step, text,
+                                       previousEnd != 0 ? std::max(1, end - previousEnd - gap) : 0);
         previousEnd = end;
+        previousLine = line;
     };
-    if (handicapColumn) caption(x.handicap, QStringLiteral("Hcp"));
-    caption(x.average, QStringLiteral("Avg"));
-    caption(x.pinsCaption, QStringLiteral("Pins"));
-    caption(x.games, QStringLiteral("Gms"));
+    if (handicapColumn) caption(x.handicap, lines[0], QStringLiteral("Hcp"));
+    caption(x.average, lines[1], QStringLiteral("Avg"));
+    caption(x.pinsCaption, lines[2], QStringLiteral("Pins"));
+    caption(x.games, lines[3], QStringLiteral("Gms"));
 }
 
 void WriteTextCell(HtmlWriter& html, const QString& text) {
@@ -271,6 +277,25 @@ int CRepItem_PlayerStats::LineStep() const {
     return LegacyLineStep(m_Shown, Columns() == kMaxRowEntries ? kThreeColumnLine : kTwoColumnLine);
 }
 
+int CRepItem_PlayerStats::LinesARow() const {
+    return m_Way->secondLine ? 1 + std::max(1, m_Way->figureLines) : 1;
+}
+
+CRepItem_PlayerStats::FigureLineOf CRepItem_PlayerStats::FigureLines() const {
+    FigureLineOf lines{};
+    if (!m_Way->secondLine || !m_Shown) return lines;
+    // The figures drawn, in order, shared out over the lines, the first line the larger share.
+    const std::size_t first = ShowsHandicapColumn() ? 0 : 1;
+    const std::size_t count = lines.size() - first;
+    const auto parts = static_cast<std::size_t>(std::max(1, m_Way->figureLines));
+    std::size_t part = 0;
+    for (std::size_t f = 0; f < count; ++f) {
+        while (part + 1 < parts && f >= ((part + 1) * count + parts - 1) / parts) ++part;
+        lines[first + f] = static_cast<int>(part);
+    }
+    return lines;
+}
+
 bool CRepItem_PlayerStats::CarryCaptions(bool opensPage) {
     *m_CarriesCaptions = opensPage && m_Generated && !m_ByTeam && m_RowCount > 0;
     return *m_CarriesCaptions;
@@ -278,8 +303,8 @@ bool CRepItem_PlayerStats::CarryCaptions(bool opensPage) {
 
 int CRepItem_PlayerStats::GetHeight(ReportDc&) {
     const int line = LineStep();
-    // A name on a line of its own has its figures on the line below; a team's its captions.
-    const int lines = m_Way->secondLine ? 2 : 1;
+    // A name on a line of its own has its figures on the lines below; a team's its captions.
+    const int lines = LinesARow();
     if (!m_ByTeam) return m_Generated && m_RowCount == 0 ? 0 : (*m_CarriesCaptions ? 2 : 1) * lines * line;
     if (!m_Generated || m_RowCount == 0) return 0;
     const int longest = LongestRoster();
@@ -294,7 +319,7 @@ int CRepItem_PlayerStats::LongestRoster() const {
 }
 
 int CRepItem_PlayerStats::TeamRowHeight(int first, int end, int longest) const {
-    const int lines = m_Way->secondLine ? 2 : 1;
+    const int lines = LinesARow();
     return (lines * (end - first) + lines + (end >= longest ? 1 : 0)) * LineStep();
 }
 
@@ -360,26 +385,43 @@ std::vector<ColumnX> CRepItem_PlayerStats::PlaceColumns(ReportDc& dc, bool* fits
     for (std::size_t i = 0; i < widths.size(); ++i)
         widths[i] = std::max(widths[i], dc.GetTextExtent((*m_Widest)[i].trimmed()).width());
     if (packed) dc.SelectFont(full);
+    const FigureLineOf lineOf = FigureLines();
     for (std::size_t k = 0; k < columns.size(); ++k) {
         ColumnX& x = columns[k];
         const int inset = packed ? 0 : x.pins - x.pinsCaption;
         std::vector<LegacyFigure> figures;
-        if (handicapColumn) figures.push_back({x.handicap, widths[0], mark});
-        figures.push_back({x.average, widths[1], 0});
-        figures.push_back({x.pins, widths[2] + inset, 0});
-        figures.push_back({x.games, widths[3], 0});
+        std::vector<int> figureLine;
+        auto add = [&](std::size_t i, LegacyFigure figure) {
+            figures.push_back(figure);
+            figureLine.push_back(lineOf[i]);
+        };
+        if (handicapColumn) add(0, {x.handicap, widths[0], mark});
+        add(1, {x.average, widths[1], 0});
+        add(2, {x.pins, widths[2] + inset, 0});
+        add(3, {x.games, widths[3], 0});
         const int right = k + 1 < columns.size() ? columns[k + 1].name - gap : kReportRightEdge;
-        std::optional<std::vector<int>> ends = PlaceLegacyFigures(figures, x.name + nameCaption, right, gap, packed);
-        if (!ends) {
-            if (fits) *fits = false;
-            ends = PlaceLegacyFigures(figures, std::numeric_limits<int>::min() / 2, right, gap, true);
+        // Each line of figures stands on its own between the column's name and its right.
+        std::vector<int> ends;
+        for (std::size_t first = 0; first < figures.size();) {
+            std::size_t end = first;
+            while (end < figures.size() && figureLine[end] == figureLine[first]) ++end;
+            const std::vector<LegacyFigure> line(figures.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 figures.begin() + static_cast<std::ptrdiff_t>(end));
+            std::optional<std::vector<int>> placed =
+                PlaceLegacyFigures(line, first == 0 ? x.name + nameCaption : x.name, right, gap, packed);
+            if (!placed) {
+                if (fits) *fits = false;
+                placed = PlaceLegacyFigures(line, std::numeric_limits<int>::min() / 2, right, gap, true);
+            }
+            ends.insert(ends.end(), placed->begin(), placed->end());
+            first = end;
         }
         std::size_t f = 0;
-        if (handicapColumn) x.handicap = (*ends)[f++];
-        x.average = (*ends)[f++];
-        x.pins = (*ends)[f++];
+        if (handicapColumn) x.handicap = ends[f++];
+        x.average = ends[f++];
+        x.pins = ends[f++];
         x.pinsCaption = x.pins - inset;
-        x.games = (*ends)[f++];
+        x.games = ends[f++];
     }
     return columns;
 }
@@ -419,20 +461,39 @@ void CRepItem_PlayerStats::ChooseWay(ReportDc& dc, const Listed& bowlers, const 
     ReportDc& measure = measuring.Dc();
     SelectLegacyItemFont(measure, m_Shown);
     m_Widest = std::make_shared<const WidestFigures>(WidestOf(measure, bowlers));
-    auto take = [&](const TableWay& way) { m_Way = Way{way.across, way.figureStretch, way.secondLine}; };
-    const TableWay way = ChooseTableWay(
-        SetColumns(),
-        [&](const TableWay& tried) {
-            take(tried);
-            return NamesHold(measure, bowlers, teams);
+    auto take = [&](const TableWay& way, int figureLines) {
+        m_Way = Way{way.across, way.figureStretch, way.secondLine, figureLines};
+    };
+    auto figuresFit = [&] {
+        bool fits = true;
+        PlaceColumns(measure, &fits);
+        return fits;
+    };
+    // The figures below a name on one line; where not even the narrowest keep inside it, on as many lines
+    // as they need, down to one figure a line, which always prints.
+    std::vector<int> figureLines;
+    for (int count = 1; count <= static_cast<int>(FigureLineOf{}.size()) - (ShowsHandicapColumn() ? 0 : 1); ++count)
+        figureLines.push_back(count);
+    const Way taken = FirstWayThatHolds(
+        figureLines,
+        [&](int lines) {
+            const TableWay way = ChooseTableWay(
+                SetColumns(),
+                [&](const TableWay& tried) {
+                    take(tried, lines);
+                    return NamesHold(measure, bowlers, teams);
+                },
+                [&](const TableWay& tried) {
+                    take(tried, lines);
+                    return figuresFit();
+                });
+            return Way{way.across, way.figureStretch, way.secondLine, lines};
         },
-        [&](const TableWay& tried) {
-            take(tried);
-            bool fits = true;
-            PlaceColumns(measure, &fits);
-            return fits;
+        [&](int, const Way& way) {
+            m_Way = way;
+            return figuresFit();
         });
-    take(way);
+    m_Way = taken;
 }
 
 void CRepItem_PlayerStats::Draw(ReportDc& dc, const PrintInfo&) {
@@ -457,8 +518,10 @@ CRepItem_PlayerStats::RowPen CRepItem_PlayerStats::StartRows(ReportDc& dc) const
     pen.columns = PlaceColumns(dc);
     pen.handicapColumn = ShowsHandicapColumn();
     pen.line = LineStep();
-    // A name on a line of its own has its figures (or the captions) on the line below.
+    // A name on a line of its own has its figures (or the captions) on the lines below.
     pen.figureLine = m_Way->secondLine ? pen.line : 0;
+    pen.figureLines = FigureLines();
+    pen.rowStep = LinesARow() * pen.line;
     pen.full = dc.Font();
     return pen;
 }
@@ -473,17 +536,18 @@ void CRepItem_PlayerStats::DrawBowlerRow(ReportDc& dc, const RowPen& pen, std::s
                                                         pen.handicapColumn ? handicap : cells.average);
     DrawBowlerName(dc, x.name, y, &player, name, room);
     player.m_Rects.prepend(QRect(QPoint(x.name, y), QPoint(x.name + kNameRectWidth, y + pen.line)));
-    const int figures = y + pen.figureLine;
+    auto figures = [&](std::size_t i) { return y + pen.figureLine + pen.figureLines[i] * pen.line; };
     const bool condensed = m_Way->figureStretch != 0;
     if (condensed) CondenseSelectedFont(dc, m_Way->figureStretch);
     if (pen.handicapColumn) {
-        DrawTextRightAligned(dc, x.handicap, figures, handicap);
+        DrawTextRightAligned(dc, x.handicap, figures(0), handicap);
         // The ranked list's handicap text carries the entering mark before it; by team it stands after.
-        if (m_ByTeam && cells.mark != QLatin1Char(' ')) DrawTextClipped(dc, x.handicap, figures, QString(cells.mark));
+        if (m_ByTeam && cells.mark != QLatin1Char(' '))
+            DrawTextClipped(dc, x.handicap, figures(0), QString(cells.mark));
     }
-    DrawTextRightAligned(dc, x.average, figures, cells.average);
-    DrawTextRightAligned(dc, x.pins, figures, cells.pins);
-    DrawTextRightAligned(dc, x.games, figures, cells.games);
+    DrawTextRightAligned(dc, x.average, figures(1), cells.average);
+    DrawTextRightAligned(dc, x.pins, figures(2), cells.pins);
+    DrawTextRightAligned(dc, x.games, figures(3), cells.games);
     if (condensed) dc.SelectFont(pen.full);
 }
 
@@ -495,9 +559,9 @@ void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
         for (int c = 0; c < Columns(); ++c) {
             const ColumnX& x = pen.columns[static_cast<std::size_t>(c)];
             DrawTextClipped(dc, x.name, m_Y, QStringLiteral("Name"));
-            DrawCaptions(dc, x, m_Y + pen.figureLine, pen.handicapColumn);
+            DrawCaptions(dc, x, m_Y + pen.figureLine, pen.handicapColumn, pen.figureLines, pen.line);
         }
-        y += pen.line + pen.figureLine;
+        y += pen.rowStep;
     }
     if (!m_Generated) return;
     for (int c = 0; c < Columns() && c < m_RowCount; ++c) {
@@ -521,11 +585,11 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
                                  : pen.handicapColumn ? RoomBeforeText(dc, x.name, x.handicap, QStringLiteral("Hcp"))
                                                       : RoomBeforeText(dc, x.name, x.average, QStringLiteral("Avg"));
         if (team) DrawTeamName(dc, x.name, m_Y, team, team->m_Name, std::max(1, captionsRoom));
-        DrawCaptions(dc, x, m_Y + pen.figureLine, pen.handicapColumn);
+        DrawCaptions(dc, x, m_Y + pen.figureLine, pen.handicapColumn, pen.figureLines, pen.line);
         if (!team) continue;
 
         // A part of a row a page broke draws its own member lines under the names and captions.
-        int y = m_Y + pen.line + pen.figureLine;
+        int y = m_Y + pen.rowStep;
         int member = 0;
         const int end = m_Members->end.value_or(std::numeric_limits<int>::max());
         for (CPlayer* player : team->HumanMembers()) {
@@ -534,7 +598,7 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
             ++member;
             if (!drawn) continue;
             DrawBowlerRow(dc, pen, column, y, *player, MarkedName(*team, *player));
-            y += pen.line + pen.figureLine;
+            y += pen.rowStep;
         }
     }
 }

@@ -56,10 +56,9 @@ public:
     // Whether the lay-out last had this row carry the captions on to the page it opens.
     bool CarriesCaptions() const { return *m_CarriesCaptions; }
 
-    // How the table gives its names room at the font it is laid out in, chosen at preparation and carried
-    // by its rows; not stored: so many across (0: as set), the figures' stretch (0: where the table set them
-    // out, moved only as far as their widths need) and whether each name stands on a line of its own above
-    // its figures.
+    // The line below the first of a bowler's figure lines each figure stands on (0 beside or just below the
+    // name): handicap, average, pins, games.
+    using FigureLineOf = std::array<int, 4>;
     // Where the cells of one column (or team slot) stand; the name is left-aligned, the rest end there.
     struct ColumnX {
         int name;
@@ -69,10 +68,16 @@ public:
         int pins;
         int games;
     };
+    // How the table gives its names room at the font it is laid out in, chosen at preparation and carried
+    // by its rows; not stored: so many across (0: as set), the figures' stretch (0: where the table set them
+    // out, moved only as far as their widths need), whether each name stands on a line of its own above
+    // its figures, and on how many lines below it the figures stand (more than one only where the line
+    // cannot hold them all, the first line the larger share).
     struct Way {
         int across = 0;
         int figureStretch = 0;
         bool secondLine = false;
+        int figureLines = 1;
     };
 
     BYTE m_Basis = 0;      // ScoreBasis: 0 scratch, 1 handicap figures
@@ -109,6 +114,11 @@ private:
     int ColumnRight(const std::vector<ColumnX>& columns, std::size_t k) const;
     // The line step of the table at its font.
     int LineStep() const;
+    // The lines a bowler (or a team's name with its captions) takes in the way the table takes.
+    int LinesARow() const;
+    // The line each figure stands on in the way the table takes, its figures shared out over the lines it
+    // gives them in order, the first line the larger share.
+    FigureLineOf FigureLines() const;
     // A generated row's team in a slot: the floating substitutes for a number that finds no team.
     CTeam* SlotTeam(int slot) const;
     // The competition shown: the item's own when the league runs both, else the league's.
@@ -136,7 +146,9 @@ private:
         bool handicapColumn = false;
         int line = 0;
         int figureLine = 0;  // below the name, on a second line, or beside it
-        ReportFont full;     // the table's font before its figures are condensed
+        FigureLineOf figureLines{};
+        int rowStep = 0;  // from one bowler's name to the next
+        ReportFont full;  // the table's font before its figures are condensed
     };
     RowPen StartRows(ReportDc& dc) const;
     // A bowler's name in the column's room and his figures, `y` the top of his line.
