@@ -55,6 +55,8 @@ void GivePubTeamNames(ShownLeague& shown) {
     }
 }
 
+QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const QStringList& names);
+
 // A table of the big house league at a size the font chooser offers above 24 points, every font of the league in
 // one face, and what it must print once over its pages.
 struct LargeSizeCase {
@@ -81,6 +83,23 @@ protected:
         Evaluate(doc);
         ASSERT_TRUE(doc.IsLeagueReady());
         view.OnInitialUpdate();
+    }
+
+    // The faults of the week's fixtures at the case's fonts, with every team printed once in them, and of a team's
+    // fixtures over the season.
+    QStringList FixturesFaults(const LargeSizeCase& at) {
+        QStringList faults;
+        const QString name = SetCaseFonts(at);
+        SCOPED_TRACE(name.toStdString());
+        ShowAlone<CRepItem_FixWeek>(name);
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-fixtures"));
+        faults << NotPrintedOnce(name, EveryText(), TeamNames());
+        ShowEveryDisplay([](const QString& display) { return display == QLatin1String("fixtures by team"); },
+                         [&](const QString& display, const CRepForm*) {
+                             faults << CheckEveryPage(name + QStringLiteral(" ") + display, TextRule{},
+                                                      QStringLiteral("house-fixtures"));
+                         });
+        return faults;
     }
 
     CRepForm* Layout(const char* name) {
@@ -1453,19 +1472,7 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartFromThirtySix
                                    {"Liberation Sans", 48, "fixtures"},
                                    {"C059", 48, "fixtures"}};
     QStringList faults;
-    for (const LargeSizeCase& at : cases) {
-        const QString name = SetCaseFonts(at);
-        SCOPED_TRACE(name.toStdString());
-        ShowAlone<CRepItem_FixWeek>(name);
-        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-fixtures"));
-        faults << NotPrintedOnce(name, EveryText(), TeamNames());
-        // A team's fixtures over the season likewise.
-        ShowEveryDisplay([](const QString& display) { return display == QLatin1String("fixtures by team"); },
-                         [&](const QString& display, const CRepForm*) {
-                             faults << CheckEveryPage(name + QStringLiteral(" ") + display, TextRule{},
-                                                      QStringLiteral("house-fixtures"));
-                         });
-    }
+    for (const LargeSizeCase& at : cases) faults << FixturesFaults(at);
     EXPECT_TRUE(NoFaults(faults));
 }
 
