@@ -1476,6 +1476,20 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartFromThirtySix
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The week's fixtures and a team's fixtures of the big house league at 72 points, where even a line a team left
+// a name beside its lane too little room for the letters that tell its team apart: the teams of a pub printed
+// alike ("Royal Oa…", "Rose & C…"). The lanes now take a line of their own above the names, every name keeping
+// those letters, every page within the margins, and every team printed once in the week's list.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    checkTeamsAlike = true;
+    const LargeSizeCase cases[] = {
+        {"Liberation Mono", 72, "fixtures"}, {"Liberation Sans", 72, "fixtures"}, {"C059", 72, "fixtures"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) faults << FixturesFaults(at);
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // The week's fixtures of the big house league in a face tall for its size (C059 48), where the last match of a
 // page printed 10 points below the limit: its letters reach below the line's step. Every page's ink within the
 // margins.
