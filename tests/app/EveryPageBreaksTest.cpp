@@ -56,6 +56,8 @@ void GivePubTeamNames(ShownLeague& shown) {
     }
 }
 
+QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const QStringList& names);
+
 // A table of the big house league at a size the font chooser offers above 24 points, every font of the league in
 // one face, and what it must print once over its pages.
 struct LargeSizeCase {
@@ -82,6 +84,23 @@ protected:
         Evaluate(doc);
         ASSERT_TRUE(doc.IsLeagueReady());
         view.OnInitialUpdate();
+    }
+
+    // The faults of the week's fixtures at the case's fonts, with every team printed once in them, and of a team's
+    // fixtures over the season.
+    QStringList FixturesFaults(const LargeSizeCase& at) {
+        QStringList faults;
+        const QString name = SetCaseFonts(at);
+        SCOPED_TRACE(name.toStdString());
+        ShowAlone<CRepItem_FixWeek>(name);
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-fixtures"));
+        faults << NotPrintedOnce(name, EveryText(), TeamNames());
+        ShowEveryDisplay([](const QString& display) { return display == QLatin1String("fixtures by team"); },
+                         [&](const QString& display, const CRepForm*) {
+                             faults << CheckEveryPage(name + QStringLiteral(" ") + display, TextRule{},
+                                                      QStringLiteral("house-fixtures"));
+                         });
+        return faults;
     }
 
     CRepForm* Layout(const char* name) {
@@ -1504,19 +1523,21 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartFromThirtySix
                                    {"Liberation Sans", 48, "fixtures"},
                                    {"C059", 48, "fixtures"}};
     QStringList faults;
-    for (const LargeSizeCase& at : cases) {
-        const QString name = SetCaseFonts(at);
-        SCOPED_TRACE(name.toStdString());
-        ShowAlone<CRepItem_FixWeek>(name);
-        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-fixtures"));
-        faults << NotPrintedOnce(name, EveryText(), TeamNames());
-        // A team's fixtures over the season likewise.
-        ShowEveryDisplay([](const QString& display) { return display == QLatin1String("fixtures by team"); },
-                         [&](const QString& display, const CRepForm*) {
-                             faults << CheckEveryPage(name + QStringLiteral(" ") + display, TextRule{},
-                                                      QStringLiteral("house-fixtures"));
-                         });
-    }
+    for (const LargeSizeCase& at : cases) faults << FixturesFaults(at);
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The week's fixtures and a team's fixtures of the big house league at 72 points, where even a line a team left
+// a name beside its lane too little room for the letters that tell its team apart: the teams of a pub printed
+// alike ("Royal Oa…", "Rose & C…"). The lanes now take a line of their own above the names, every name keeping
+// those letters, every page within the margins, and every team printed once in the week's list.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    checkTeamsAlike = true;
+    const LargeSizeCase cases[] = {
+        {"Liberation Mono", 72, "fixtures"}, {"Liberation Sans", 72, "fixtures"}, {"C059", 72, "fixtures"}};
+    QStringList faults;
+    for (const LargeSizeCase& at : cases) faults << FixturesFaults(at);
     EXPECT_TRUE(NoFaults(faults));
 }
 

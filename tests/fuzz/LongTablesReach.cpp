@@ -94,6 +94,11 @@ const std::string kAnalysisBroken = "the round analysis broken between its lines
 const std::string kFixturesLanesApart = "a round's two lanes set a word space apart, wider than their fixed gap";
 const std::string kFixturesTeamALine = "a round's matches a team a line, one a line leaving a name too little room";
 const std::string kTeamFixturesTeamALine = "a team's fixture a team a line, below its round and date";
+const std::string kFixturesLanesAbove =
+    "a round's matches a team a line below their lanes, a name beside its lane leaving it too little room";
+const std::string kTeamFixturesLanesAbove = "a team's fixture a team a line below its lanes, each name a whole line";
+const std::string kTeamFixturesDateBelow = "a team's fixture's date on a line of its own below its round";
+const std::string kTeamFixturesTimeBelow = "a team's fixture's round, date and time a line each";
 const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
 const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
 const std::string kAccountsPostingALineEach = "an accounts posting's description, comment and amount a line each";
@@ -461,6 +466,8 @@ std::vector<std::string> Forms() {
     forms.insert(forms.end(), {kVenueTablesStacked, kCaptainsALineAnItem, kTitleTeamALine});
     forms.insert(forms.end(),
                  {kCustomPlayerCaptionsSmaller, kCustomPlayerLineBroken, kOfficersBrokenOff, kPlayerStatsFigureLines});
+    forms.insert(forms.end(),
+                 {kFixturesLanesAbove, kTeamFixturesLanesAbove, kTeamFixturesDateBelow, kTeamFixturesTimeBelow});
     return forms;
 }
 
@@ -469,10 +476,15 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (item.m_Generated)
             reached.insert(doc.m_DisplayMode == DisplayMode::Fixtures ? kFixtureListCarriedOn : kFixturesCarriedOn);
         if (fixtures->DrewLanesSetApart()) reached.insert(kFixturesLanesApart);
-        if (fixtures->DrewATeamALine()) reached.insert(kFixturesTeamALine);
+        if (fixtures->DrewATeamALine() && !fixtures->DrewLanesAbove()) reached.insert(kFixturesTeamALine);
+        if (fixtures->DrewLanesAbove()) reached.insert(kFixturesLanesAbove);
     }
-    if (const auto* line = dynamic_cast<const CRepItem_FixTeam*>(&item); line && line->DrewATeamALine())
-        reached.insert(kTeamFixturesTeamALine);
+    if (const auto* line = dynamic_cast<const CRepItem_FixTeam*>(&item)) {
+        if (line->DrewATeamALine() && !line->DrewLanesAbove()) reached.insert(kTeamFixturesTeamALine);
+        if (line->DrewLanesAbove()) reached.insert(kTeamFixturesLanesAbove);
+        if (line->DrewWhenLines() == 2) reached.insert(kTeamFixturesDateBelow);
+        if (line->DrewWhenLines() >= 3) reached.insert(kTeamFixturesTimeBelow);
+    }
     if (const auto* floaters = dynamic_cast<const CRepItem_Floaters*>(&item);
         floaters && floaters->DrewEveryValueStacked())
         reached.insert(kFloatersValuesStacked);

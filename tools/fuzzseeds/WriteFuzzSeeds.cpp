@@ -1060,12 +1060,23 @@ void FloatersAtTheLargestSize(CQuorvelDoc& doc) {
 // points larger most headings have no room left even for "…". Found by a sweep of sizes.
 constexpr int kAccountsGiveWayPoints = 48;
 
-// The week's fixtures and a team's fixtures at 48 points of six teams named after two pubs, three a pub, alike but
-// for a word in their middle: one match a line leaves no name the letters that tell its team apart, and each
-// match takes a line a team.
-constexpr int kTeamALinePoints = 48;
-void FixturesATeamALine(CQuorvelDoc& doc) {
-    EveryFontInTypewriter(doc, kTeamALinePoints);
+// The week's fixtures and a team's fixtures of six teams named after two pubs, three a pub, alike but for a word in
+// their middle. At 48 points not even a line a team leaves a name beside its lane the letters that tell its team
+// apart: the week's lanes take a line of their own above the names; a team's fixture does so from 64 points, where
+// it puts its round, date and time a line each. At 40 points one match a line leaves no name those letters, and
+// each match takes a line a team; a team's fixture puts its date below its round.
+struct PubTeamsSeed {
+    int points;
+    const char* fixtures;  // the week's fixtures' seed, if any
+    const char* teamFixtures;
+};
+constexpr PubTeamsSeed kPubTeamsSeeds[] = {
+    {40, "fixtures_a_team_a_line.tpb", nullptr},
+    {48, "fixtures_lanes_above.tpb", "team_fixtures_a_team_a_line.tpb"},
+    {64, nullptr, "team_fixtures_lanes_above.tpb"},
+};
+void FixturesOfPubTeams(CQuorvelDoc& doc, int points) {
+    EveryFontInTypewriter(doc, points);
     const char* const pubs[] = {"Crown & Anchor", "Royal Oak"};
     const char* const teams[] = {"Strikers", "Stars", "Kingpins"};
     int t = 0;
@@ -1148,10 +1159,15 @@ void WriteLongTableSeeds(const QString& folder) {
     WriteSeed(folder, QStringLiteral("accounts_at_%1_points.tpb").arg(kAccountsGiveWayPoints),
               static_cast<char>(kAccountsChoice) +
                   HostLeagueBytesWith([](CQuorvelDoc& doc) { EveryFontInTypewriter(doc, kAccountsGiveWayPoints); }));
-    const QByteArray teamALine = ShapedLeagueBytes(sixTeams, FixturesATeamALine);
-    WriteSeed(folder, QStringLiteral("fixtures_a_team_a_line.tpb"), layouts + teamALine);
-    WriteSeed(folder, QStringLiteral("team_fixtures_a_team_a_line.tpb"),
-              static_cast<char>(kFixturesByTeamChoice) + teamALine);
+    for (const auto& pub : kPubTeamsSeeds) {
+        const int points = pub.points;
+        const QByteArray pubTeams =
+            ShapedLeagueBytes(sixTeams, [points](CQuorvelDoc& doc) { FixturesOfPubTeams(doc, points); });
+        if (pub.fixtures) WriteSeed(folder, QString::fromLatin1(pub.fixtures), layouts + pubTeams);
+        if (pub.teamFixtures)
+            WriteSeed(folder, QString::fromLatin1(pub.teamFixtures),
+                      static_cast<char>(kFixturesByTeamChoice) + pubTeams);
+    }
     WriteSeed(folder, QStringLiteral("accounts_posted_at_the_largest_size.tpb"),
               static_cast<char>(kAccountsChoice) + HostLeagueBytesWith(AccountsPostedAtTheLargestSize));
 }
@@ -1190,10 +1206,11 @@ void TeamsAlikeWithPayments(CQuorvelDoc& doc) {
 // amount below its team's name from 20 to 28 points, its sides one above the other from 32 to 44, both from
 // 48 (a collection line's due below its description at all of them); the captains list stands two teams
 // across to 28, one from 32, and runs on over the pages a line an item at 72. The week's fixtures of one pub's teams
-// print a team a line where one a line would not tell them apart, and cut their names twice only where even a line of
-// their own cannot (from 96).
+// print a team a line where one a line would not tell them apart, each name on a whole line below the lanes where
+// beside its lane it would not, and cut their names twice only where even a whole line cannot (at 160, past the
+// chooser's 72).
 constexpr int kTreasurerWayPoints[] = {24, 40, 64};
-constexpr int kFixturesCutTwicePoints = 96;
+constexpr int kFixturesCutTwicePoints = 160;
 // League Details' officers run on a row an item from 56 points in the layout's heading font; the accounts'
 // balance, wider than the line even condensed, parts between its words only past the chooser's 72 (the sweep
 // found it at 96 and 120: the host league's amounts are short); a venue's high scores, in a face tall for its

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "league/CFixture.h"
 #include "league/CTeam.h"
@@ -40,11 +41,68 @@ int LineHeight(const CFontData& a, const CFontData& b) {
     return std::min(ReportLineStep(kRowPercent, a), ReportLineStep(kRowPercent, b));
 }
 
-QString WhenText(const CFixture& fixture, BOOL omitTime) {
-    const QString date =
-        fixture.m_DateDue.Format(QStringLiteral("%a ")) +
-        fixture.m_DateDue.Format(omitTime ? QStringLiteral("%d %b %y") : QStringLiteral("%d %b %y at %I:%M %p"));
-    return QStringLiteral("%1 %2 ").arg(QStringLiteral("Rnd")).arg(fixture.m_Round, 2) + date;
+// The round and date of a match, "Rnd 75 Tue 03 Feb 26 at 07:30 PM", in its three parts.
+struct WhenParts {
+    QString round;
+    QString date;
+    QString time;  // empty where the list leaves the time out
+
+    QString DateAndTime() const { return time.isEmpty() ? date : date + QLatin1Char(' ') + time; }
+    QString Whole() const { return round + QLatin1Char(' ') + DateAndTime(); }
+};
+
+WhenParts WhenOf(const CFixture& fixture, BOOL omitTime) {
+    return {QStringLiteral("%1 %2").arg(QStringLiteral("Rnd")).arg(fixture.m_Round, 2),
+            fixture.m_DateDue.Format(QStringLiteral("%a %d %b %y")),
+            omitTime ? QString() : fixture.m_DateDue.Format(QStringLiteral("at %I:%M %p"))};
+}
+
+// The round and date above the match, on as few lines as keep the date whole: on one line where it fits beside
+// the venue; else the round on the first line, beside the venue, and the date with its time on the next; else
+// the time on a line of its own too, which always prints. In the context's selected font.
+struct WhenAbove {
+    std::vector<QString> lines;
+    int firstRoom = 0;  // the room the venue leaves the first line
+    std::optional<CRepItem::FittedText> venue;
+    bool venueBelow = false;
+};
+WhenAbove LayOutWhenAbove(ReportDc& dc, const WhenParts& parts, const std::optional<QString>& venue, int line) {
+    // A blank apart at the least, so that at a large size the round never reads on into the venue.
+    const int gap = std::max(kSlotGap, TextWidth(dc, QStringLiteral(" ")));
+    auto laid = [&](std::vector<QString> lines) {
+        WhenAbove when{std::move(lines), line, std::nullopt, false};
+        if (venue) {
+            const VenueBeside beside = FitVenueBeside(dc, when.lines.front(), *venue, line, gap);
+            when.venue = beside.venue;
+            when.firstRoom = beside.textRoom;
+            when.venueBelow = beside.below;
+            // Beside the round alone the venue would be cut where below the date it keeps whole.
+            if (when.lines.size() > 1 && beside.venue.text != *venue) {
+                when.venue = CRepItem::FitText(dc, *venue, line);
+                when.firstRoom = line;
+                when.venueBelow = true;
+            }
+        }
+        return when;
+    };
+    auto holds = [&](const WhenAbove& when) {
+        for (std::size_t i = 0; i < when.lines.size(); ++i)
+            if (!FitCondensed(dc, when.lines[i], i == 0 ? when.firstRoom : line)) return false;
+        return true;
+    };
+    auto heldOrNone = [&](std::vector<QString> lines) -> std::optional<WhenAbove> {
+        WhenAbove when = laid(std::move(lines));
+        if (!holds(when)) return std::nullopt;
+        return when;
+    };
+    auto onOneLine = [&] { return heldOrNone({parts.Whole()}); };
+    auto dateBelow = [&] { return heldOrNone({parts.round, parts.DateAndTime()}); };
+    auto aPartALine = [&] {
+        std::vector<QString> lines = {parts.round, parts.date};
+        if (!parts.time.isEmpty()) lines.push_back(parts.time);
+        return laid(std::move(lines));
+    };
+    return FirstFormThatHolds(onOneLine, dateBelow, aPartALine);
 }
 
 QString PositionRoundText(const CFixture& fixture) {
@@ -59,13 +117,19 @@ QString PositionRoundText(const CFixture& fixture) {
 // teams' names cannot keep the forms that tell them apart beside them, they take a row of their own above
 // the match, the venue beside them (or on a row of its own under them where they leave it too little).
 struct CRepItem_FixTeam::LineLayout {
-    QString when;
+    WhenParts when;
+    // The round and date as drawn: whole on the first line beside the match, or above it on as many lines as
+    // keep the date whole.
+    std::vector<QString> whenLines;
     // A team a line, below the round and date: each name from two word spaces after the wider of the lanes (or
     // the "v" the second team's line opens with where the lanes are left out), ending at laneEnd, with the rest of
     // the line.
     bool teamALine = false;
+    // A team a line with the lanes on a line of their own above the names (or the "v" on a line between them where
+    // the lanes are left out), each name with the whole line from the left margin.
+    bool lanesAbove = false;
     int laneEnd = 0;
-    int whenRoom = 0;  // 0: the round and date whole
+    int whenRoom = 0;  // the first line's room; 0: the round and date whole
     int matchRow = 0;  // rows of the detail font above the match
     std::optional<FittedText> venue;
     int venueRow = 0;
@@ -104,12 +168,13 @@ void CRepItem_FixTeam::PlaceTexts(ReportDc& dc, bool whenAbove, const std::optio
     layout.venueRow = 0;
     layout.matchRow = 0;
     layout.whenRoom = 0;
+    layout.whenLines = {layout.when.Whole()};
     int left = kReportLeftEdge;
     int right = kReportRightEdge;
     if (!whenAbove) {
         // The first team's name starts after the date; the second shares what is left of the line with the
         // venue, which keeps at least half of it.
-        left += dc.GetTextExtent(layout.when).width() + kSlotGap;
+        left += dc.GetTextExtent(layout.whenLines.front()).width() + kSlotGap;
         if (venue) {
             const int secondLine = kReportRightEdge - startB;
             use(FontOfTeam(fixture.m_TeamB));
@@ -119,14 +184,13 @@ void CRepItem_FixTeam::PlaceTexts(ReportDc& dc, bool whenAbove, const std::optio
             right -= layout.venue->width + kSlotGap;
         }
     } else {
-        layout.matchRow = 1;
-        layout.whenRoom = line;
-        if (venue) {
-            const VenueBeside beside = FitVenueBeside(dc, layout.when, *venue, line, kSlotGap);
-            layout.venue = beside.venue;
-            layout.whenRoom = beside.textRoom;
-            if (beside.below) layout.venueRow = layout.matchRow++;
-        }
+        WhenAbove when = LayOutWhenAbove(dc, layout.when, venue, line);
+        layout.whenLines = std::move(when.lines);
+        layout.whenRoom = when.firstRoom;
+        layout.venue = when.venue;
+        layout.matchRow = static_cast<int>(layout.whenLines.size());
+        // The venue on a line of its own under the round and date.
+        if (when.venueBelow) layout.venueRow = layout.matchRow++;
     }
     layout.roomA = kMiddle - layout.nameGap - left;
     layout.roomB = right - startB;
@@ -159,7 +223,7 @@ CRepItem_FixTeam::LineLayout CRepItem_FixTeam::LayOut(ReportDc& dc) const {
     KeepFontAndColour keep(dc);
     auto use = [&dc](const CFontData& font) { SelectReportFont(dc, font, font.m_Height, QString()); };
     use(m_DetailFont);
-    layout.when = WhenText(fixture, m_OmitTime);
+    layout.when = WhenOf(fixture, m_OmitTime);
     BuildLanesForVenueOf(shown, fixture);
     // The two lanes stand a blank apart at the least.
     const int blank = dc.GetTextExtent(QStringLiteral(" ")).width();
@@ -184,7 +248,8 @@ CRepItem_FixTeam::LineLayout CRepItem_FixTeam::LayOut(ReportDc& dc) const {
     layout.nameGap = middle + blank * 2 / 3 <= kNameGap ? kNameGap : middle + blank;
     const std::optional<QString> venue = VenueNameOf(shown, fixture);
     // The round and date beside the match where its names keep the forms that tell their teams apart; else
-    // above it; else above it with a team a line below, the most giving form, which always prints.
+    // above it; else above it with a team a line below; else with the lanes on a line of their own above the
+    // names, each name with the whole line, the most giving form, which always prints.
     auto placed = [&](bool whenAbove) {
         LineLayout line = layout;
         PlaceTexts(dc, whenAbove, venue, line);
@@ -200,19 +265,26 @@ CRepItem_FixTeam::LineLayout CRepItem_FixTeam::LayOut(ReportDc& dc) const {
         if (!Holds(dc, line)) return std::nullopt;
         return line;
     };
-    auto teamALine = [&] {
+    auto aTeamALine = [&](bool lanesAbove) {
         LineLayout line = placed(true);
         int lanes = dc.GetTextExtent(QStringLiteral("v")).width();
         for (const QString& text : {line.laneA, line.laneB}) lanes = std::max(lanes, dc.GetTextExtent(text).width());
         line.teamALine = true;
+        line.lanesAbove = lanesAbove;
         line.laneEnd = kReportLeftEdge + lanes;
         line.nameGap = 2 * blank;
-        line.roomA = kReportRightEdge - line.laneEnd - line.nameGap;
+        line.roomA = lanesAbove ? kReportContentWidth : kReportRightEdge - line.laneEnd - line.nameGap;
         line.roomB = line.roomA;
         line.positionRoom = kReportContentWidth;
         return line;
     };
-    layout = FirstFormThatHolds(beside, above, teamALine);
+    auto teamALine = [&]() -> std::optional<LineLayout> {
+        LineLayout line = aTeamALine(false);
+        if (!Holds(dc, line)) return std::nullopt;
+        return line;
+    };
+    auto lanesAbove = [&] { return aTeamALine(true); };
+    layout = FirstFormThatHolds(beside, above, teamALine, lanesAbove);
     if (fixture.m_PositionRound) {
         use(m_HeaderFont);
         layout.positionRound = FitText(dc, PositionRoundText(fixture), layout.positionRoom);
@@ -234,8 +306,9 @@ int CRepItem_FixTeam::GetHeight(ReportDc& dc) {
                                StepBelowFont(ReportLineStep(kRowPercent, m_HeaderFont), m_HeaderFont));
     if (!m_Shown || !m_pFixture) return match;
     const LineLayout& layout = m_Layout.Keep(LayOut(dc));
-    const int secondTeam = layout.teamALine ? LineHeight(m_DetailFont, m_HeaderFont) : 0;
-    return layout.matchRow * ReportLineStep(kRowPercent, m_DetailFont) + secondTeam + match;
+    const int linesBelowFirst = layout.teamALine ? (layout.lanesAbove && !m_pFixture->m_PositionRound ? 2 : 1) : 0;
+    return layout.matchRow * ReportLineStep(kRowPercent, m_DetailFont) +
+           linesBelowFirst * LineHeight(m_DetailFont, m_HeaderFont) + match;
 }
 
 void CRepItem_FixTeam::DrawTeamALine(ReportDc& dc, const LineLayout& layout, int y) const {
@@ -248,6 +321,7 @@ void CRepItem_FixTeam::DrawTeamALine(ReportDc& dc, const LineLayout& layout, int
         DrawFitted(dc, kReportLeftEdge, y, layout.positionRound);
         return;
     }
+    if (layout.lanesAbove) return DrawLanesAbove(dc, layout, y);
     const int nameX = layout.laneEnd + layout.nameGap;
     const std::array<std::pair<WORD, const FittedText*>, 2> sides = {
         {{fixture.m_TeamA, &layout.nameA}, {fixture.m_TeamB, &layout.nameB}}};
@@ -264,6 +338,35 @@ void CRepItem_FixTeam::DrawTeamALine(ReportDc& dc, const LineLayout& layout, int
     }
 }
 
+void CRepItem_FixTeam::DrawLanesAbove(ReportDc& dc, const LineLayout& layout, int y) const {
+    const ShownLeague& shown = *m_Shown;
+    const CFixture& fixture = *m_pFixture;
+    auto use = [&dc](const CFontData& font) { SelectReportFont(dc, font, font.m_Height, kFontCreateFailedMessage); };
+    const int height = LineHeight(m_DetailFont, m_HeaderFont);
+    // The lanes two blanks apart above the names; without them, the "v" between the names.
+    if (!m_OmitLanes) {
+        use(m_DetailFont);
+        DrawTextClipped(dc, kReportLeftEdge, y, layout.laneA);
+        DrawTextClipped(dc, kReportLeftEdge + TextWidth(dc, layout.laneA) + layout.nameGap, y, layout.laneB);
+        y += height;
+    }
+    const std::array<std::pair<WORD, const FittedText*>, 2> sides = {
+        {{fixture.m_TeamA, &layout.nameA}, {fixture.m_TeamB, &layout.nameB}}};
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+        const auto& [number, name] = sides[side];
+        use(FontOfTeam(number));
+        DrawFitted(dc, kReportLeftEdge, y, *name);
+        if (CTeam* team = shown.FindTeam(number))
+            team->m_Rects.append(QRect(QPoint(kReportLeftEdge, y), QPoint(kReportLeftEdge + name->width, y + height)));
+        y += height;
+        if (side == 0 && m_OmitLanes) {
+            use(m_DetailFont);
+            DrawTextClipped(dc, kReportLeftEdge, y, QStringLiteral("v"));
+            y += height;
+        }
+    }
+}
+
 void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown || !m_pFixture) return;
     const LineLayout layout = m_Layout.Take([&] { return LayOut(dc); });
@@ -274,8 +377,12 @@ void CRepItem_FixTeam::Draw(ReportDc& dc, const PrintInfo&) {
     use(m_DetailFont);
     const int row = ReportLineStep(kRowPercent, m_DetailFont);
     const int y = m_Y + layout.matchRow * row;
-    DrawTextClipped(dc, kReportLeftEdge, m_Y, layout.when, layout.whenRoom);
+    for (std::size_t i = 0; i < layout.whenLines.size(); ++i)
+        DrawTextClipped(dc, kReportLeftEdge, m_Y + static_cast<int>(i) * row, layout.whenLines[i],
+                        i == 0 ? layout.whenRoom : kReportContentWidth);
     *m_TeamALine = layout.teamALine;
+    *m_LanesAbove = layout.lanesAbove;
+    *m_WhenLines = static_cast<int>(layout.whenLines.size());
     if (layout.teamALine) {
         DrawTeamALine(dc, layout, y);
     } else if (fixture.m_PositionRound) {

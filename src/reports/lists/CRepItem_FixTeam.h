@@ -35,6 +35,13 @@ public:
     // names could not keep the letters that tell their teams apart; for what tells the line's forms apart from
     // outside, never for drawing. Not stored.
     bool DrewATeamALine() const { return *m_TeamALine; }
+    // Whether the last drawing put the match's lanes on a line of their own above its teams, each name with the
+    // whole line, where beside its lane a name could not keep the letters that tell its team apart; for the same,
+    // never for drawing. Not stored.
+    bool DrewLanesAbove() const { return *m_LanesAbove; }
+    // How many lines the last drawing gave the round and date: one, or more where the line could not hold the
+    // date whole beside the round (the date below it, and its time below that); for the same. Not stored.
+    int DrewWhenLines() const { return *m_WhenLines; }
 
 private:
     struct LineLayout;
@@ -46,8 +53,12 @@ private:
     bool Holds(ReportDc& dc, const LineLayout& layout) const;
     // The match a team a line below its round and date, from y.
     void DrawTeamALine(ReportDc& dc, const LineLayout& layout, int y) const;
+    // The same with the lanes on a line of their own above the names.
+    void DrawLanesAbove(ReportDc& dc, const LineLayout& layout, int y) const;
 
     // The line the last measure worked out, for the drawing after it.
     KeptLayout<LineLayout> m_Layout;
     WorkedOut<bool> m_TeamALine;
+    WorkedOut<bool> m_LanesAbove;
+    WorkedOut<int> m_WhenLines;
 };

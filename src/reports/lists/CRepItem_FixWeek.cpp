@@ -291,18 +291,20 @@ void CRepItem_FixWeek::LayOutOneColumn(ReportDc& dc, std::vector<PlacedMatch>& m
 
 // A team a line: each match on lines of its own, the first team's opening with its lane and the second's with
 // its own (with "v" where the lanes are left out), the lanes ending at the widest of them and each name two word
-// spaces after it with the rest of the line; with split sessions, each match's date on a line above it.
+// spaces after it with the rest of the line; with split sessions, each match's date on a line above it. With the
+// lanes above, each name has the whole line from the left margin, below the line of the match's lanes.
 void CRepItem_FixWeek::LayOutTeamALine(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch,
-                                       RoundLayout& layout) const {
+                                       bool lanesAbove, RoundLayout& layout) const {
     const int space = TextWidth(dc, QStringLiteral(" "));
     int lanes = TextWidth(dc, QStringLiteral("v"));
     for (const PlacedMatch& match : matches)
         for (const QString& lane : {match.laneA, match.laneB}) lanes = std::max(lanes, TextWidth(dc, lane));
     layout.teamALine = true;
+    layout.lanesAbove = lanesAbove;
     layout.dated = datePerMatch;
     layout.laneEnd = kReportLeftEdge + lanes;
     layout.nameGap = std::max(kLaneToName, 2 * space);
-    const int room = kReportRightEdge - layout.laneEnd - layout.nameGap;
+    const int room = lanesAbove ? kReportContentWidth : kReportRightEdge - layout.laneEnd - layout.nameGap;
     const QString format = DateFormat(m_OmitTime);
     for (PlacedMatch& match : matches) {
         if (datePerMatch) match.date = match.fixture->m_DateDue.Format(format);
@@ -313,7 +315,8 @@ void CRepItem_FixWeek::LayOutTeamALine(ReportDc& dc, std::vector<PlacedMatch>& m
 // The round's matches laid out in the first of its ways in which every name keeps the form that tells its team
 // apart: as many columns to a line as the list is set to, then fewer down to two, every round alike, so that
 // the columns stand where the other rounds' do; then one column, every team of the league keeping that form
-// beside its lanes; else a team a line, which always prints. In columns the names
+// beside its lanes; then a team a line, every team keeping that form after its lane; else a team a line below the
+// match's lanes, each name with the whole line, which always prints. In columns the names
 // come as close to the lanes as the widest lane number allows: the two lanes stand two word spaces apart,
 // and a name two word spaces from its lane, a word space more than a name's own.
 void CRepItem_FixWeek::LayOutMatches(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, bool datePerMatch,
@@ -326,19 +329,18 @@ void CRepItem_FixWeek::LayOutMatches(ReportDc& dc, std::vector<PlacedMatch>& mat
         int across = 1;
         std::array<int, kMaxColumns> centres{};
         bool teamALine = false;
+        bool lanesAbove = false;
     };
     std::vector<Way> ways;
     for (int across = columns; across >= 2; --across)
         ways.push_back({across, ColumnCentres(WidestNamesByColumn(dc, *m_Shown, across), across, nameGap, columnGap)});
     ways.push_back({});
     ways.push_back({1, {}, true});
+    ways.push_back({1, {}, true, true});
     ToldRooms told(dc, *m_Shown);
-    // One column holds where every team of the league keeps its told-apart form in the room either side of the
-    // lanes leaves it.
-    const auto oneColumnHolds = [&] {
-        std::vector<PlacedMatch> placed = matches;
-        RoundLayout one = layout;
-        LayOutOneColumn(dc, placed, datePerMatch, one);
+    // One column, or a team a line, holds where every team of the league keeps its told-apart form in the room
+    // the way leaves its names.
+    const auto everyTeamKeepsItsForm = [&](const std::vector<PlacedMatch>& placed) {
         if (placed.empty()) return true;
         const int room = std::min(placed.front().rooms.first, placed.front().rooms.second);
         return std::all_of(m_Shown->m_Fixtures.begin(), m_Shown->m_Fixtures.end(), [&](const CFixture* fixture) {
@@ -346,11 +348,18 @@ void CRepItem_FixWeek::LayOutMatches(ReportDc& dc, std::vector<PlacedMatch>& mat
         });
     };
     const Way way = FirstWayThatHolds(ways, [&](const Way& tried) {
-        if (tried.across == 1) return oneColumnHolds();
-        return EveryRoundHolds(*m_Shown, tried.centres, tried.across, nameGap, columnGap, told);
+        if (tried.across > 1) return EveryRoundHolds(*m_Shown, tried.centres, tried.across, nameGap, columnGap, told);
+        std::vector<PlacedMatch> placed = matches;
+        RoundLayout laid = layout;
+        if (tried.teamALine) {
+            LayOutTeamALine(dc, placed, datePerMatch, tried.lanesAbove, laid);
+        } else {
+            LayOutOneColumn(dc, placed, datePerMatch, laid);
+        }
+        return everyTeamKeepsItsForm(placed);
     });
     layout.across = way.across;
-    if (way.teamALine) return LayOutTeamALine(dc, matches, datePerMatch, layout);
+    if (way.teamALine) return LayOutTeamALine(dc, matches, datePerMatch, way.lanesAbove, layout);
     if (way.across == 1) return LayOutOneColumn(dc, matches, datePerMatch, layout);
     layout.laneGap = laneGap;
     layout.nameGap = nameGap;
@@ -499,6 +508,7 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     const int end = m_Lines->end.value_or(static_cast<int>(layout.matches.size()));
     *m_LanesSetApart = layout.across == 1 && !m_OmitLanes && layout.laneGap > kLaneGap;
     *m_TeamALine = layout.teamALine;
+    *m_LanesAbove = layout.lanesAbove;
     for (const PlacedMatch& match : layout.matches) {
         if (match.line < first || match.line >= end) continue;
         const int y = top + (match.line - first) * layout.MatchLines() * line;
@@ -528,6 +538,24 @@ void CRepItem_FixWeek::DrawTeamALine(ReportDc& dc, const RoundLayout& layout, co
     if (!match.date.isEmpty()) {
         DrawTextClipped(dc, kReportLeftEdge, y, match.date, kReportContentWidth);
         y += line;
+    }
+    if (layout.lanesAbove) {
+        // The lanes two word spaces apart above the names; without them, the "v" between the names.
+        if (!m_OmitLanes) {
+            DrawTextClipped(dc, kReportLeftEdge, y, match.laneA);
+            DrawTextClipped(dc, kReportLeftEdge + TextWidth(dc, match.laneA) + layout.nameGap, y, match.laneB);
+            y += line;
+        }
+        DrawFitted(dc, kReportLeftEdge, y, match.nameA);
+        RecordTeamRect(*m_Shown, match.fixture->m_TeamA, kReportLeftEdge, kReportLeftEdge + match.nameA.width, y, line);
+        y += line;
+        if (m_OmitLanes) {
+            DrawTextClipped(dc, kReportLeftEdge, y, QStringLiteral("v"));
+            y += line;
+        }
+        DrawFitted(dc, kReportLeftEdge, y, match.nameB);
+        RecordTeamRect(*m_Shown, match.fixture->m_TeamB, kReportLeftEdge, kReportLeftEdge + match.nameB.width, y, line);
+        return;
     }
     const int nameX = layout.laneEnd + layout.nameGap;
     DrawTextRightAligned(dc, layout.laneEnd, y, match.laneA);

@@ -54,6 +54,10 @@ public:
     // Whether the last drawing put each match on lines of its own, a team a line, where not even one match a
     // line left every name the form that tells its team apart; for the same, never for drawing. Not stored.
     bool DrewATeamALine() const { return *m_TeamALine; }
+    // Whether the last drawing put each match's lanes (or its "v") on a line of their own and each team's name on
+    // a whole line below them, where beside its lane a name could not keep the form that tells its team apart;
+    // for the same, never for drawing. Not stored.
+    bool DrewLanesAbove() const { return *m_LanesAbove; }
 
     // Kind, page, spare byte, round, both fonts and both omit flags.
     void CopyFrom(const CRepItem_FixWeek& other);
@@ -95,10 +99,13 @@ private:
         int laneGap = 0;          // from the middle to each lane
         bool teamALine = false;   // each match on lines of its own, a team a line
         bool dated = false;       // a team a line, each match's date on a line above it
-        int laneEnd = 0;          // a team a line: where the lanes (or the "v") end, the names nameGap after
+        // A team a line, each name with the whole line: the lanes on a line of their own above the two, or the "v"
+        // on a line between them where the lanes are left out.
+        bool lanesAbove = false;
+        int laneEnd = 0;  // a team a line: where the lanes (or the "v") end, the names nameGap after
         std::vector<PlacedMatch> matches;
         // The lines of the detail font one match (one row of the list) takes.
-        int MatchLines() const { return teamALine ? (dated ? 3 : 2) : 1; }
+        int MatchLines() const { return teamALine ? (dated ? 1 : 0) + (lanesAbove ? 3 : 2) : 1; }
     };
 
     // The round's heading: its number, the first match's date and, for a position round, which one.
@@ -107,7 +114,8 @@ private:
     std::vector<PlacedMatch> ListedMatches(ShownLeague& shown) const;
     void LayOutHeading(ReportDc& dc, const CFixture& first, RoundLayout& layout) const;
     void LayOutOneColumn(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch, RoundLayout& layout) const;
-    void LayOutTeamALine(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch, RoundLayout& layout) const;
+    void LayOutTeamALine(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch, bool lanesAbove,
+                         RoundLayout& layout) const;
     void DrawTeamALine(ReportDc& dc, const RoundLayout& layout, const PlacedMatch& match, int y, int line) const;
     int WidestMiddle(ReportDc& dc, const std::vector<PlacedMatch>& matches, int laneGap) const;
     void LayOutMatches(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, bool datePerMatch,
@@ -127,6 +135,7 @@ private:
     KeptLayout<RoundLayout> m_Layout;
     WorkedOut<bool> m_LanesSetApart;
     WorkedOut<bool> m_TeamALine;
+    WorkedOut<bool> m_LanesAbove;
 };
 
 // A free date of the league's calendar between the rounds of a fixture list: "Free Date", the date and
