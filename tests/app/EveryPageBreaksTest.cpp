@@ -1686,11 +1686,26 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesRecapSheetsRunOnLineByLineAndTellEveryT
             faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-recap"));
         });
     }
-    doc.m_pScoreSheetStyle->m_FillInNames = TRUE;
-    doc.m_pScoreSheetStyle->m_PrintPlayerStats = 0;
-    ShowEveryDisplay(wanted, [&](const QString&, const CRepForm*) {
-        faults << NotPrintedOnce(QStringLiteral("recap sheets filled in at 72"), EveryText(), RosteredNames());
-    });
+    // Filled in, a bowler's average stands at the right of the name and handicap cells, under the heading's "Avg":
+    // where the figure columns' captions left those cells narrower than the caption, both printed left of the
+    // margin. The grid takes a way that keeps them on the paper. In a face tall for its size the last line's
+    // figures stand on the page above its foot. (The teams are told apart above, with the lines left blank.)
+    checkTeamsAlike = false;
+    const LargeSizeCase filledIn[] = {{"Liberation Sans", 72, "recap sheets"},
+                                      {"Liberation Mono", 72, "recap sheets"},
+                                      {"C059", 72, "recap sheets"},
+                                      {"Liberation Mono", 36, "recap sheets"}};
+    for (const LargeSizeCase& at : filledIn) {
+        const QString name = QStringLiteral("recap sheets filled in %1 %2").arg(QLatin1String(at.face)).arg(at.points);
+        SCOPED_TRACE(name.toStdString());
+        SetEveryFontPlace(at.face, at.points);
+        doc.m_pScoreSheetStyle->m_FillInNames = TRUE;
+        doc.m_pScoreSheetStyle->m_PrintPlayerStats = 0;
+        ShowEveryDisplay(wanted, [&](const QString&, const CRepForm*) {
+            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-recap-filled"));
+            faults << NotPrintedOnce(name, EveryText(), RosteredNames());
+        });
+    }
     EXPECT_TRUE(NoFaults(faults));
 }
 

@@ -503,16 +503,16 @@ struct RecapGridSeed {
 };
 constexpr RecapGridSeed kRecapGridSeeds[] = {
     {0, 1, true, RecapNames::Host, 6, 6},           {1, 2, false, RecapNames::Host, 32, 8},
-    {2, 2, false, RecapNames::Host, 40, 6},         {3, 4, false, RecapNames::Host, 32, 10},
-    {4, 3, false, RecapNames::Host, 36, 9},         {5, 3, false, RecapNames::Host, 40, 6},
-    {6, 4, false, RecapNames::Host, 36, 12},        {7, 3, false, RecapNames::Host, 40, 11},
+    {2, 2, false, RecapNames::Host, 36, 12},        {3, 4, false, RecapNames::Host, 32, 10},
+    {4, 3, false, RecapNames::Host, 32, 14},        {5, 3, false, RecapNames::Host, 36, 9},
+    {6, 4, false, RecapNames::Host, 36, 12},        {7, 3, false, RecapNames::Host, 36, 16},
     {8, 1, false, RecapNames::Host, 12, 32},        {9, 2, false, RecapNames::Host, 24, 30},
     {10, 1, true, RecapNames::Host, 6, 38},         {11, 1, true, RecapNames::Host, 6, 40},
     {12, 1, true, RecapNames::Host, 28, 40},        {13, 1, true, RecapNames::Host, 30, 40},
-    {14, 4, false, RecapNames::Host, 32, 21},       {15, 2, false, RecapNames::OneSurname, 36, 17},
+    {14, 4, false, RecapNames::Host, 32, 21},       {15, 2, false, RecapNames::OneSurname, 32, 21},
     {16, 2, false, RecapNames::OneSurname, 36, 19}, {17, 2, false, RecapNames::OneSurname, 36, 21},
-    {18, 4, false, RecapNames::OneSurname, 36, 15}, {19, 3, false, RecapNames::DifferAtTheirEnd, 40, 15},
-    {20, 4, false, RecapNames::Host, 40, 16},       {21, 3, false, RecapNames::Host, 44, 13},
+    {18, 4, false, RecapNames::OneSurname, 32, 19}, {19, 3, false, RecapNames::DifferAtTheirEnd, 36, 16},
+    {20, 4, false, RecapNames::Host, 36, 20},       {21, 3, false, RecapNames::Host, 44, 13},
 };
 
 void RecapSheetsForGridWay(CQuorvelDoc& doc, const RecapGridSeed& seed) {

@@ -152,11 +152,24 @@ void CRepItem_ScoreSheet::LayingOut::StackedColumns() {
         return grown;
     };
     int grown = grownPastTheGrid();
-    // Where the columns would leave the name cell no room inside its padding (a large font's captions), they
-    // give back what they grew, each a like share: first the handicap and the totals' columns,
-    // then, where that is not enough, the games', whose numbers are what a bowler writes his scores under. The
-    // sheet keeps to the paper, its captions and figures fitted to their cells.
-    const int room = StackedNameWidth(g) - 2 * m.pN;
+    // Filled in, the bowlers' averages end at the name cell's right, or the handicap cell's where the bowlers
+    // have no handicaps of their own, under the heading's "Avg": the cells up to there keep room for each
+    // whole after its right padding, the handicap cell counted at the grid's width, which it keeps at the least.
+    int kept = 2 * m.pN;
+    if (m_Sheet.m_FillInNames) {
+        UseHeader();
+        int averages = m_Dc.GetTextExtent(QStringLiteral("Avg")).width() + m.pH;
+        UseName();
+        for (int side = 0; side < CFixture::kSides; ++side)
+            for (int line = 0; line < m.lines[static_cast<std::size_t>(side)]; ++line)
+                averages = std::max(averages, m_Dc.GetTextExtent(m_Sheet.LineAverage(side, line)).width() + m.pN);
+        kept = std::max(kept, separateLines ? averages : averages - kStackedHandicapWidth);
+    }
+    // Where the columns would leave the name cell no room inside its padding (a large font's captions), or
+    // the averages none, they give back what they grew, each a like share: first the handicap and the totals'
+    // columns, then, where that is not enough, the games', whose numbers are what a bowler writes his scores
+    // under. The sheet keeps to the paper, its captions and figures fitted to their cells.
+    const int room = StackedNameWidth(g) - kept;
     m_Layout.columnsSqueezed = grown > room;
     if (m_Layout.columnsSqueezed) {
         auto isGame = [g](std::size_t k) { return k >= 1 && k <= static_cast<std::size_t>(g); };

@@ -88,6 +88,14 @@ constexpr std::array<GridWay, 22> kGridWays = {{
     {false, 6, true, true},
 }};
 
+// The room a page gives a piece of a grid split over pages: the lines' texts stand a pad below their rows'
+// tops, and where the name font's face is tall for its size its cell reaches below the row: the last row of
+// a page keeps it above the foot.
+int PieceRoom(int pad, int row, const CFontData& nameFont) {
+    const int cellBelow = std::max(0, pad - nameFont.m_TextHeight - row);
+    return kReportFirstItemTop - kReportBottomLimit - cellBelow;
+}
+
 }  // namespace
 
 int CRepItem_ScoreSheet::GridWayCount() {
@@ -262,8 +270,9 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
     };
     // Split, whether every page of the grid holds what it is given: the title, a block's heading and a line.
     auto piecesHold = [&](const Layout& layout) {
+        const int room = PieceRoom(layout.m.pN, layout.m.rowN, m_NameFont);
         return std::all_of(layout.pieces.begin(), layout.pieces.end(),
-                           [&](const Layout::Piece& piece) { return piece.segments.empty() || -piece.height <= page; });
+                           [&](const Layout::Piece& piece) { return piece.segments.empty() || -piece.height <= room; });
     };
     // The header font at a size, as a font's height: its own (0) at the size it is set.
     const int asSet = std::abs(m_HeaderFont.m_Height);
@@ -293,7 +302,7 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
 void CRepItem_ScoreSheet::SplitOverPages(Layout& layout) const {
     const Measures& m = layout.m;
     const int lineHeight = layout.LineHeight();
-    const int page = kReportFirstItemTop - kReportBottomLimit;
+    const int page = PieceRoom(m.pN, m.rowN, m_NameFont);
     Layout::Piece piece;
     int used = layout.TitleHeight();
     auto nextPage = [&](int top) {
