@@ -1305,6 +1305,25 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesKeepTheirColumnsApartInA
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The big house league's team high scores at 72 points, where even one column a line left a team's name beside its
+// figure too little room for the letters that tell it: "Royal Oa…" and "Coach &…" each read as several teams. Each
+// name now stands on a line of its own above its figure: every team told apart, every page clear, and every figure
+// printed once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesTeamHighScoresTellEveryTeamAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    checkTeamsAlike = true;
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
+        SetEveryFontPlace(face, 72);
+        const QString name = QStringLiteral("team high scores %1 72").arg(QLatin1String(face));
+        SCOPED_TRACE(name.toStdString());
+        const HighScoreTableItem* table = ShowAlone<CRepItem_HiTeam>(name);
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high-teams"));
+        faults << FiguresNotPrintedOnce(name, *table);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // The awards of the big house league at large sizes. The list in a typewriter face at 48 points, where a line's date,
 // score and average stood neither beside its award nor together on a line below it: packed against the right
 // margin, every date began 58 points left of the paper and "Date" stood over "Award". The date now takes a line of

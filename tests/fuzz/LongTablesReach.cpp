@@ -138,6 +138,7 @@ const std::string kRecapTotalsRunOn = "a split recap grid's total rows run on to
 const std::string kAwardALine = "an awards list's award on a line of its own, its date and figures below it";
 const std::string kAwardDateALine = "an awards list's award and date each on a line of its own, the figures below";
 const std::string kHighScoreBlockBroken = "a high-score table's block broken between its rows over a page";
+const std::string kHighScoreNamesALine = "a high-score table's names each on a line of its own above its figure";
 const std::string kHiAwardsBlockBroken = "the Hi Awards' block broken between its rows over a page";
 const std::string kHeadingNameALine = "a page heading's team name on a line of its own below the title's words";
 const std::string kSheetTitleCondensed = "a player sheet's program name condensed to keep to the paper";
@@ -370,8 +371,10 @@ void NoteLargestSizeWays(const CRepItem& item, const RecordingDc& dc, std::set<s
         if (line->m_Layout.way == AwardsListLayout::Way::FiguresALine) reached.insert(kAwardALine);
         if (line->m_Layout.way == AwardsListLayout::Way::DateALine) reached.insert(kAwardDateALine);
     }
-    if (const auto* table = dynamic_cast<const HighScoreTableItem*>(&item); table && table->CarriesBlockOn())
-        reached.insert(kHighScoreBlockBroken);
+    if (const auto* table = dynamic_cast<const HighScoreTableItem*>(&item)) {
+        if (table->CarriesBlockOn()) reached.insert(kHighScoreBlockBroken);
+        if (table->NamesALine()) reached.insert(kHighScoreNamesALine);
+    }
     if (const auto* awards = dynamic_cast<const CRepItem_Awards*>(&item); awards && awards->CarriesBlockOn())
         reached.insert(kHiAwardsBlockBroken);
     if (const auto* heading = dynamic_cast<const CRepItem_Heading*>(&item); heading && heading->DrewNameALine())
@@ -468,6 +471,7 @@ std::vector<std::string> Forms() {
                  {kCustomPlayerCaptionsSmaller, kCustomPlayerLineBroken, kOfficersBrokenOff, kPlayerStatsFigureLines});
     forms.insert(forms.end(),
                  {kFixturesLanesAbove, kTeamFixturesLanesAbove, kTeamFixturesDateBelow, kTeamFixturesTimeBelow});
+    forms.push_back(kHighScoreNamesALine);
     return forms;
 }
 

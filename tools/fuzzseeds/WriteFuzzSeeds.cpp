@@ -67,6 +67,7 @@
 #include "reports/stats/CRepItem_CustomPlayerStats.h"
 #include "reports/stats/CRepItem_CustomStandings.h"
 #include "reports/stats/CRepItem_HiPlayers.h"
+#include "reports/stats/CRepItem_HiTeam.h"
 #include "reports/stats/CRepItem_PlayerItem.h"
 #include "reports/stats/CRepItem_PlayerStats.h"
 #include "reports/stats/CRepItem_Standings.h"
@@ -1364,6 +1365,7 @@ constexpr int kVenueAveragesWidenedPoints = 62;
 constexpr int kVenueAveragesOnLinesPoints = 85;
 constexpr int kVenueDetailsInPartsPoints = 71;
 constexpr int kBlocksBrokenPoints = 68;
+constexpr int kHighScoreNamesALinePoints = 72;
 constexpr int kResultsTitleTeamALinePoints = 59;
 constexpr int kSheetTitleCondensedPoints = 92;
 constexpr int kSheetTitleCutPoints = 123;
@@ -1440,6 +1442,17 @@ void WriteLargestSizeSeeds(const QString& folder) {
         WriteSeed(folder, QStringLiteral("record_sheet_title_%1.tpb").arg(QLatin1String(name)),
                   static_cast<char>(kPlayerSheetChoice) +
                       HostLeagueBytesWith([points = size](CQuorvelDoc& doc) { SheetHeaderInTypewriter(doc, points); }));
+    // Teams of one pub in the team high-score table at 72 points: not even one column a line leaves a name the
+    // room that tells its team beside its figure, so each name stands on a line of its own above it.
+    WriteSeed(folder, QStringLiteral("team_high_scores_names_a_line.tpb"),
+              layouts + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  NameTeamsOfOnePub(doc);
+                  doc.m_pCurrentReport = nullptr;
+                  doc.m_ReportForms.RemoveAll();
+                  AddLayoutOf<CRepItem_HiTeam>(doc, "Team high scores", [](CRepItem_HiTeam& table, int) {
+                      SetItemFace(table, QStringLiteral("Liberation Mono"), kHighScoreNamesALinePoints);
+                  });
+              }));
     WriteSeed(folder, QStringLiteral("awards_lists_a_line_more.tpb"),
               layouts + HostLeagueBytesWith([](CQuorvelDoc& doc) {
                   GiveOneSurname(doc);

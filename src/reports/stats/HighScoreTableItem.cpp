@@ -74,11 +74,19 @@ void HighScoreTableItem::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items
     // Each layout decides afresh: the fonts or the league may have changed since the last. A display or an
     // export has no context to measure on and prints the columns as set.
     *m_ColumnsAcross = 0;
+    *m_NameALine = false;
     m_OnlyBlock = -1;
-    if (layingOutFor && CountShownColumns() > 1) {
+    if (layingOutFor && CountShownColumns() > 0) {
         LayoutMeasuring measuring(*layingOutFor, shown);
-        *m_ColumnsAcross = FirstWayThatHolds(FewerAcross(CountShownColumns()),
-                                             [&](int across) { return NamesHold(measuring.Dc(), Blocks(across)); });
+        // Fewer columns a line, down to one; then each name on a line of its own above its figure.
+        std::vector<TableWay> ways;
+        for (const int across : FewerAcross(CountShownColumns())) ways.push_back(TableWay{across, 0, false});
+        ways.push_back(TableWay{1, 0, true});
+        const TableWay way = FirstWayThatHolds(ways, [&](const TableWay& offered) {
+            return NamesHold(measuring.Dc(), Blocks(offered.across), offered.secondLine);
+        });
+        *m_ColumnsAcross = way.across;
+        *m_NameALine = way.secondLine;
     }
     const std::size_t blocks = Blocks(ColumnsAcross()).size();
     if (m_Generated || blocks < 2) return;
@@ -90,6 +98,7 @@ void HighScoreTableItem::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items
         block->m_OnlyBlock = static_cast<int>(b);
         *block->m_Rows = *m_Rows;
         *block->m_ColumnsAcross = *m_ColumnsAcross;
+        *block->m_NameALine = *m_NameALine;
         items.AddTail(std::move(block));
     }
 }
@@ -221,7 +230,8 @@ int HighScoreTableItem::RowsHeight(int first, int end) const {
     // letters of what follows, the next block's headings, or the next item's first line taken to start as
     // the headings do.
     const int line = ReportLineStep(kLinePercent, m_DetailFont);
-    return (rows - 1) * line + StepClearingCell(line, m_DetailFont.m_TextHeight, FontLeading(m_HeaderFont));
+    return (rows * RowLines() - 1) * line +
+           StepClearingCell(line, m_DetailFont.m_TextHeight, FontLeading(m_HeaderFont));
 }
 
 int HighScoreTableItem::GetHeight(ReportDc& dc) {
@@ -260,6 +270,7 @@ std::unique_ptr<CRepItem> HighScoreTableItem::BreakOff(ReportDc& dc, int room) {
     rest->m_OnlyBlock = m_OnlyBlock;
     *rest->m_Rows = *m_Rows;
     *rest->m_ColumnsAcross = *m_ColumnsAcross;
+    *rest->m_NameALine = *m_NameALine;
     *rest->m_Part = RowRange{*fits, m_Part->end};
     m_Part->end = *fits;
     return rest;
@@ -315,7 +326,7 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, const std::vector<Placing>& pla
         top = y + RowsHeight(first, end);
 
         SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-        for (int r = first; r < end; ++r, y += line) {
+        for (int r = first; r < end; ++r, y += line * RowLines()) {
             const Row& row = (*m_Rows)[static_cast<std::size_t>(r)];
             for (const std::size_t i : block) {
                 const Cell& cell = row[i];
@@ -330,18 +341,24 @@ void HighScoreTableItem::DrawTable(ReportDc& dc, const std::vector<Placing>& pla
                         bowler->m_Rects.append(rect);
                     }
                 }
+                const int slot = ends[i] - lefts[i];
+                // A name on a line of its own has the whole slot; its figure stands on the line below.
+                QString figure = cell.figure;
+                if (*m_NameALine) {
+                    DrawTextClipped(dc, lefts[i], y + line, figure.trimmed(), slot);
+                    figure.clear();
+                    if (cell.drawn.isEmpty()) continue;
+                }
                 if (cell.team)
-                    DrawFigureThenTeamName(dc, lefts[i], y, cell.figure, team, cell.drawn, ends[i] - lefts[i],
-                                           cell.venue);
+                    DrawFigureThenTeamName(dc, lefts[i], y, figure, team, cell.drawn, slot, cell.venue);
                 else
-                    DrawFigureThenName(dc, lefts[i], y, cell.figure, cell.drawn, ends[i] - lefts[i], bowler, cell.venue,
-                                       &names);
+                    DrawFigureThenName(dc, lefts[i], y, figure, cell.drawn, slot, bowler, cell.venue, &names);
             }
         }
     }
 }
 
-bool HighScoreTableItem::NamesHold(ReportDc& dc, const std::vector<Columns>& blocks) const {
+bool HighScoreTableItem::NamesHold(ReportDc& dc, const std::vector<Columns>& blocks, bool nameALine) const {
     const int rows = std::min<int>(m_NumberToList, static_cast<int>(m_Rows->size()));
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
     const std::vector<Placing> placings = PlaceBlocks(dc, blocks);
@@ -354,14 +371,15 @@ bool HighScoreTableItem::NamesHold(ReportDc& dc, const std::vector<Columns>& blo
                 const int slot = placing.ends[i] - placing.lefts[i];
                 // The venue gives way whole before the name does: the name alone is what must fit.
                 if (cell.number == 0) continue;
+                const QString figure = nameALine ? QString() : cell.figure;
                 if (!cell.team) {
-                    if (!BowlerAfterFigureHolds(dc, *m_Shown, m_Shown->FindPlayer(cell.number), cell.figure, cell.drawn,
+                    if (!BowlerAfterFigureHolds(dc, *m_Shown, m_Shown->FindPlayer(cell.number), figure, cell.drawn,
                                                 slot))
                         return false;
                     continue;
                 }
-                if (NarrowestWidth(dc, cell.figure + cell.drawn) <= slot) continue;
-                const int room = std::max(1, slot - dc.GetTextExtent(cell.figure).width());
+                if (NarrowestWidth(dc, figure + cell.drawn) <= slot) continue;
+                const int room = std::max(1, slot - dc.GetTextExtent(figure).width());
                 const CTeam* team = m_Shown->FindTeam(cell.number);
                 if (team && !TeamNameHolds(dc, *team, cell.drawn, room)) return false;
             }

@@ -67,6 +67,9 @@ public:
     // that at its fonts some name could not keep the form that tells it apart (then fewer, the shown
     // columns printing in blocks of that many, one block below the other).
     int ColumnsAcross() const;
+    // Whether each cell's name stands on a line of its own above its figure, as the last layout worked it out:
+    // where not even one column a line leaves some name the room of its told-apart form beside its figure.
+    bool NamesALine() const { return *m_NameALine; }
     // The basis a column shows: a handicap basis reads as scratch while the league runs no handicap
     // competition, without the setting being changed, so a layout keeps its choice.
     virtual BYTE ShownBasis(std::size_t column) const;
@@ -154,10 +157,12 @@ private:
     std::vector<Placing> PlacedBlocks(ReportDc& dc) const;
     // The height of the blocks this item prints, its rows [first, end) below each block's headings.
     int PartHeight(const std::vector<Placing>& placings, int first, int end) const;
-    // Whether, in these blocks at the table's fonts, every name keeps its told-apart form beside its figure:
-    // a bowler's as the bowler rule tells him from the league's others, a team's the letters that tell it
-    // from the other teams.
-    bool NamesHold(ReportDc& dc, const std::vector<Columns>& blocks) const;
+    // Whether, in these blocks at the table's fonts, every name keeps its told-apart form beside its figure,
+    // or with `nameALine` on its line alone: a bowler's as the bowler rule tells him from the league's others,
+    // a team's the letters that tell it from the other teams.
+    bool NamesHold(ReportDc& dc, const std::vector<Columns>& blocks, bool nameALine) const;
+    // The lines a row takes: two where each name stands above its figure.
+    int RowLines() const { return *m_NameALine ? 2 : 1; }
     // Draws the table, each bowler's name in the one form `names` keep for him; the names' hit rectangles
     // only when `hits`.
     void DrawTable(ReportDc& dc, const std::vector<Placing>& placings, OneFormPerBowler& names, bool hits,
@@ -172,6 +177,8 @@ private:
     WorkedOut<std::vector<Row>> m_Rows;
     // The columns a line holds as the last layout worked out; 0: every shown column.
     Prepared<int> m_ColumnsAcross;
+    // Whether the last layout put each name on a line of its own above its figure.
+    Prepared<bool> m_NameALine;
     // Where each block's columns stand and how their headings print, as the last measure worked it out.
     KeptLayout<std::vector<Placing>> m_Placings;
     // The one block this item prints, as the last preparation shared the blocks out; -1 every block.
