@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/EveryPageFixture.h"
@@ -941,7 +943,12 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesStandingsCarryARowOnBetweenItsLinesAtSe
 // as many lines at the header font, left a page no room for him: his lines ran past the bottom limit on every
 // page. The captions give way to a size that leaves a page room for a bowler below them, a line of bowlers taller
 // than that breaks between its lines and carries on under the captions, and every bowler prints once.
-TEST_F(EveryPageBreaksTest, AHouseLeaguesPlayerTablesLeaveTheirBowlersRoomBelowTheCaptionsAtSeventyTwoPoints) {
+// One case a test: a case draws the whole table over some forty pages, and under the sanitizers the cases
+// together outran a test's time.
+class PlayerTablesAtSeventyTwoPointsTest : public EveryPageBreaksTest,
+                                           public ::testing::WithParamInterface<LargeSizeCase> {};
+
+TEST_P(PlayerTablesAtSeventyTwoPointsTest, LeaveTheirBowlersRoomBelowTheCaptions) {
     OpenHouseLeague();
     QStringList listed;
     for (const CPlayer* player : doc.m_Players)
@@ -949,43 +956,66 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesPlayerTablesLeaveTheirBowlersRoomBelowT
             (player->m_Status & CRepItem_CustomPlayerStats::kDefaultSexMask))
             listed << player->m_FullName;
     const QStringList rostered = RosteredNames();
-    const LargeSizeCase cases[] = {{"Liberation Sans", 72, "list"},
-                                   {"Liberation Mono", 72, "list"},
-                                   {"C059", 72, "list"},
-                                   {"Liberation Sans", 72, "rosters"},
-                                   {"Liberation Mono", 72, "rosters"}};
+    const LargeSizeCase& at = GetParam();
     QStringList faults;
-    for (const LargeSizeCase& at : cases) {
-        const QString name = SetCaseFonts(at);
-        SCOPED_TRACE(name.toStdString());
-        const bool rosters = QLatin1String(at.table) == QLatin1String("rosters");
-        // The rosters by team, the header bold as the weekly report's, each team's average below its bowlers.
-        ShowAlone<CRepItem_CustomPlayerStats>(name, [rosters](CRepItem_CustomPlayerStats& table) {
-            table.m_ListByTeam = rosters ? 1 : 0;
-            table.m_TeamAverage = rosters ? TRUE : FALSE;
-            table.m_DefaultsPending = TRUE;
-            table.SetDefaultColumns();
-        });
-        // The layout's page heading at that size too, which leaves the table the less room.
-        SetEveryFontPlace(at.face, at.points);
-        auto* table = dynamic_cast<CRepItem_CustomPlayerStats*>(doc.m_pCurrentReport->m_Items.GetAt(0));
-        ASSERT_NE(table, nullptr);
-        table->m_HeaderFont.m_Bold = rosters ? 1 : 0;
-        view.ShowDisplay(DisplayMode::CurrentReport);
-        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-players-72"));
-        faults << NotPrintedOnce(name, EveryText(), rosters ? rostered : listed);
-        // Every page that prints a bowler prints him under the captions.
-        for (int page = 1; page <= view.m_PageCount; ++page) {
-            QStringList texts;
-            for (const PaintedText& text : PageTexts(page)) texts << text.text;
-            if (TimesPrinted(texts, rosters ? rostered : listed).isEmpty()) continue;
-            for (const QString& caption : {QStringLiteral("Avg"), QStringLiteral("Hss")})
-                if (!texts.contains(caption))
-                    faults << name + QStringLiteral(", page %1: no caption \"%2\"").arg(page).arg(caption);
-        }
+    const QString name = SetCaseFonts(at);
+    const bool rosters = QLatin1String(at.table) == QLatin1String("rosters");
+    // The rosters by team, the header bold as the weekly report's, each team's average below its bowlers.
+    ShowAlone<CRepItem_CustomPlayerStats>(name, [rosters](CRepItem_CustomPlayerStats& table) {
+        table.m_ListByTeam = rosters ? 1 : 0;
+        table.m_TeamAverage = rosters ? TRUE : FALSE;
+        table.m_DefaultsPending = TRUE;
+        table.SetDefaultColumns();
+    });
+    // The layout's page heading at that size too, which leaves the table the less room.
+    SetEveryFontPlace(at.face, at.points);
+    auto* table = dynamic_cast<CRepItem_CustomPlayerStats*>(doc.m_pCurrentReport->m_Items.GetAt(0));
+    ASSERT_NE(table, nullptr);
+    table->m_HeaderFont.m_Bold = rosters ? 1 : 0;
+    view.ShowDisplay(DisplayMode::CurrentReport);
+    faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-players-72"));
+    faults << NotPrintedOnce(name, EveryText(), rosters ? rostered : listed);
+    // Every page that prints a bowler prints him under the captions.
+    for (int page = 1; page <= view.m_PageCount; ++page) {
+        QStringList texts;
+        for (const PaintedText& text : PageTexts(page)) texts << text.text;
+        if (TimesPrinted(texts, rosters ? rostered : listed).isEmpty()) continue;
+        for (const QString& caption : {QStringLiteral("Avg"), QStringLiteral("Hss")})
+            if (!texts.contains(caption))
+                faults << name + QStringLiteral(", page %1: no caption \"%2\"").arg(page).arg(caption);
     }
     EXPECT_TRUE(NoFaults(faults));
 }
+
+namespace {
+
+// A case's name as a test's: its table, face and size in letters and digits ("ListLiberationSansAt72").
+std::string LargeSizeCaseName(const ::testing::TestParamInfo<LargeSizeCase>& info) {
+    std::string name;
+    bool upper = true;
+    for (const std::string& part : {std::string(info.param.table), std::string(info.param.face)}) {
+        upper = true;
+        for (const char c : part) {
+            if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+                upper = true;
+                continue;
+            }
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            upper = false;
+        }
+    }
+    return name + "At" + std::to_string(info.param.points);
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(HouseLeague, PlayerTablesAtSeventyTwoPointsTest,
+                         ::testing::Values(LargeSizeCase{"Liberation Sans", 72, "list"},
+                                           LargeSizeCase{"Liberation Mono", 72, "list"},
+                                           LargeSizeCase{"C059", 72, "list"},
+                                           LargeSizeCase{"Liberation Sans", 72, "rosters"},
+                                           LargeSizeCase{"Liberation Mono", 72, "rosters"}),
+                         LargeSizeCaseName);
 
 // The big house league's old-style player table, ranked and team by team, at 72 points, where not even the
 // narrowest figures kept within the line below a name: they were set out from the right edge and ran past the
@@ -1692,41 +1722,55 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesDetailsAndVenuesRunOnOverThePagesAtSeve
 // every page holds them and a line, and the sheet runs on line by line. A lane's heading cut its team's name to
 // "Lane 13  Crown…" beside the lane, alike for every team of that pub; the name now keeps its told-apart form.
 // With the bowlers filled in, each prints once over the pages.
-TEST_F(EveryPageBreaksTest, AHouseLeaguesRecapSheetsRunOnLineByLineAndTellEveryTeamAtSeventyTwoPoints) {
+//
+// Filled in, a bowler's average stands at the right of the name and handicap cells, under the heading's "Avg":
+// where the figure columns' captions left those cells narrower than the caption, both printed left of the
+// margin. The grid takes a way that keeps them on the paper. In a face tall for its size the last line's
+// figures stand on the page above its foot. (The teams are told apart with the lines left blank.)
+//
+// One case a test: a case draws some hundreds of pages, and under the sanitizers the cases together outran a
+// test's time.
+struct RecapCase {
+    const char* face;
+    int points;
+    bool filledIn;
+};
+
+class RecapSheetsAtLargeSizesTest : public EveryPageBreaksTest, public ::testing::WithParamInterface<RecapCase> {};
+
+TEST_P(RecapSheetsAtLargeSizesTest, RunOnLineByLineAndTellEveryTeam) {
     OpenHouseLeague();
-    checkTeamsAlike = true;
+    const RecapCase& at = GetParam();
     auto wanted = [](const QString& name) { return name == QLatin1String("recap sheets"); };
-    QStringList faults;
-    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
-        const QString name = QStringLiteral("recap sheets %1 72").arg(QLatin1String(face));
-        SCOPED_TRACE(name.toStdString());
-        SetEveryFontPlace(face, 72);
-        ShowEveryDisplay(wanted, [&](const QString&, const CRepForm*) {
-            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-recap"));
-        });
-    }
-    // Filled in, a bowler's average stands at the right of the name and handicap cells, under the heading's "Avg":
-    // where the figure columns' captions left those cells narrower than the caption, both printed left of the
-    // margin. The grid takes a way that keeps them on the paper. In a face tall for its size the last line's
-    // figures stand on the page above its foot. (The teams are told apart above, with the lines left blank.)
-    checkTeamsAlike = false;
-    const LargeSizeCase filledIn[] = {{"Liberation Sans", 72, "recap sheets"},
-                                      {"Liberation Mono", 72, "recap sheets"},
-                                      {"C059", 72, "recap sheets"},
-                                      {"Liberation Mono", 36, "recap sheets"}};
-    for (const LargeSizeCase& at : filledIn) {
-        const QString name = QStringLiteral("recap sheets filled in %1 %2").arg(QLatin1String(at.face)).arg(at.points);
-        SCOPED_TRACE(name.toStdString());
-        SetEveryFontPlace(at.face, at.points);
+    const QString name = QStringLiteral("recap sheets%1 %2 %3")
+                             .arg(at.filledIn ? QStringLiteral(" filled in") : QString(), QLatin1String(at.face))
+                             .arg(at.points);
+    SetEveryFontPlace(at.face, at.points);
+    checkTeamsAlike = !at.filledIn;
+    if (at.filledIn) {
         doc.m_pScoreSheetStyle->m_FillInNames = TRUE;
         doc.m_pScoreSheetStyle->m_PrintPlayerStats = 0;
-        ShowEveryDisplay(wanted, [&](const QString&, const CRepForm*) {
-            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-recap-filled"));
-            faults << NotPrintedOnce(name, EveryText(), RosteredNames());
-        });
     }
+    QStringList faults;
+    ShowEveryDisplay(wanted, [&](const QString&, const CRepForm*) {
+        faults << CheckEveryPage(name, TextRule{},
+                                 at.filledIn ? QStringLiteral("house-recap-filled") : QStringLiteral("house-recap"));
+        if (at.filledIn) faults << NotPrintedOnce(name, EveryText(), RosteredNames());
+    });
     EXPECT_TRUE(NoFaults(faults));
 }
+
+INSTANTIATE_TEST_SUITE_P(HouseLeague, RecapSheetsAtLargeSizesTest,
+                         ::testing::Values(RecapCase{"Liberation Sans", 72, false},
+                                           RecapCase{"Liberation Mono", 72, false}, RecapCase{"C059", 72, false},
+                                           RecapCase{"Liberation Sans", 72, true},
+                                           RecapCase{"Liberation Mono", 72, true}, RecapCase{"C059", 72, true},
+                                           RecapCase{"Liberation Mono", 36, true}),
+                         [](const ::testing::TestParamInfo<RecapCase>& info) {
+                             return LargeSizeCaseName(
+                                 {{info.param.face, info.param.points, info.param.filledIn ? "filled in" : "blank"},
+                                  info.index});
+                         });
 
 // Stacked recap sheets of teams alike but for their last word, their title and headings in a typewriter face of
 // 48 points above bowler lines of 10: "Lane 24" and the team's name, too wide together to tell the team on their
