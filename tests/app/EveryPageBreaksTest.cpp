@@ -9,20 +9,24 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/EveryPageFixture.h"
 #include "app/FontPlaces.h"
 #include "league/CAccountItem.h"
 #include "league/CAccountItemType.h"
+#include "league/CVenue.h"
 #include "league/FontSlot.h"
 #include "league/Money.h"
 #include "league/PlayerFilters.h"
+#include "league/VenueHighList.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/PrintInfo.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_Floaters.h"
+#include "reports/lists/CRepItem_Venue_Hi_Stats.h"
 #include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
 #include "reports/stats/CRepItem_Analysis1.h"
 #include "reports/stats/CRepItem_AvgBusters.h"
@@ -59,6 +63,10 @@ void GivePubTeamNames(ShownLeague& shown) {
 }
 
 QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const QStringList& names);
+// Each text printed as many times as a table lists it: one listed and not printed, or printed and not listed,
+// is a fault.
+QStringList TimesNotAsListed(const QString& table, const QHash<QString, int>& listed,
+                             const QHash<QString, int>& printed);
 
 // A table of the big house league at a size the font chooser offers above 24 points, every font of the league in
 // one face, and what it must print once over its pages.
@@ -238,14 +246,31 @@ protected:
             const QString figure = text.trimmed().section(QLatin1Char(' '), 0, 0);
             if (figures.contains(figure)) ++printed[figure];
         }
-        QStringList faults;
-        for (auto figure = figures.cbegin(); figure != figures.cend(); ++figure)
-            if (printed.value(figure.key()) != figure.value())
-                faults << name + QStringLiteral(": \"%1\" printed %2 times of %3")
-                                     .arg(figure.key())
-                                     .arg(printed.value(figure.key()))
-                                     .arg(figure.value());
-        return faults;
+        return TimesNotAsListed(name, figures, printed);
+    }
+
+    // Every score the venues' high-score tables list printed once over the pages, as a text of its own: the
+    // scratch tables and, in a handicap league, the handicap ones, of every venue that has had a match.
+    QStringList VenueScoresNotPrintedOnce(const QString& name) {
+        std::vector<int> lists = {VenueHighList::TeamScratchGame, VenueHighList::TeamScratchSeries,
+                                  VenueHighList::PlayerScratchGame, VenueHighList::PlayerScratchSeries};
+        if (doc.m_HandicapLeague)
+            lists.insert(lists.end(), {VenueHighList::TeamHandicapGame, VenueHighList::TeamHandicapSeries,
+                                       VenueHighList::PlayerHandicapGame, VenueHighList::PlayerHandicapSeries});
+        QHash<QString, int> scores;
+        for (const CVenue* venue : doc.m_Venues) {
+            if (venue->m_MatchesPlayed == 0) continue;
+            for (const int list : lists)
+                for (int k = 0; k < CRepItem_Venue_Hi_Stats::RowsFor(doc.m_VenueStatsCount); ++k)
+                    if (!std::holds_alternative<std::monostate>(venue->m_HighWho[list][k]))
+                        ++scores[QString::number(venue->m_HighScore[list][k])];
+        }
+        if (scores.isEmpty()) return {name + QStringLiteral(": no scores to print")};
+        QHash<QString, int> printed;
+        static const QRegularExpression score(QStringLiteral("^\\d+$"));
+        for (const QString& text : EveryText())
+            if (score.match(text).hasMatch()) ++printed[text];
+        return TimesNotAsListed(name, scores, printed);
     }
 
     // Every text of every page of the layout shown, in page order.
@@ -409,6 +434,21 @@ QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const
     for (const QString& name : names)
         if (printed.value(name) != 1)
             faults << QStringLiteral("%1: \"%2\" printed %3 times").arg(table, name).arg(printed.value(name));
+    return faults;
+}
+
+QStringList TimesNotAsListed(const QString& table, const QHash<QString, int>& listed,
+                             const QHash<QString, int>& printed) {
+    QHash<QString, int> wanted = listed;
+    for (auto text = printed.cbegin(); text != printed.cend(); ++text)
+        if (!wanted.contains(text.key())) wanted.insert(text.key(), 0);
+    QStringList faults;
+    for (auto text = wanted.cbegin(); text != wanted.cend(); ++text)
+        if (printed.value(text.key()) != text.value())
+            faults << table + QStringLiteral(": \"%1\" printed %2 times of %3")
+                                  .arg(text.key())
+                                  .arg(printed.value(text.key()))
+                                  .arg(text.value());
     return faults;
 }
 
@@ -1105,7 +1145,9 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTreasurerAndCaptainsTellEveryTeamAboveT
 // The venues' high scores of the big house league from 36 points, where a team's high game and series stood side
 // by side in half the line each and the names were cut to letters five teams share ("Whit…", "R…"): each section's
 // two tables now stand one above the other where side by side a name would not keep the letters that tell it, every
-// page within the margins. And the captains list from 48 points, whose teams stood three across in a third of the
+// page within the margins. At 72 points even stacked a name beside its score printed as several teams ("Royal
+// Oak…", "Rose & C…"): each name now stands on a line of its own above its score, every score printed once. And the
+// captains list from 48 points, whose teams stood three across in a third of the
 // page each ("R…") because one a line would make the list taller than a page: they now stand one a line and run on
 // over the pages a line at a time, every team printed once in letters that tell it, nothing below the limit.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesVenueHighScoresAndCaptainsTellEveryTeamAtLargeSizes) {
@@ -1115,6 +1157,9 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesVenueHighScoresAndCaptainsTellEveryTeam
     const LargeSizeCase cases[] = {{"Liberation Sans", 36, "venue high scores"},
                                    {"Liberation Mono", 48, "venue high scores"},
                                    {"C059", 48, "venue high scores"},
+                                   {"Liberation Sans", 72, "venue high scores"},
+                                   {"Liberation Mono", 72, "venue high scores"},
+                                   {"C059", 72, "venue high scores"},
                                    {"Liberation Sans", 48, "captains"},
                                    {"Liberation Mono", 72, "captains"},
                                    {"C059", 72, "captains"}};
@@ -1125,6 +1170,7 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesVenueHighScoresAndCaptainsTellEveryTeam
         SCOPED_TRACE(name.toStdString());
         faults << CheckDisplayAtSize(at, name);
         if (display == QLatin1String("captains")) faults << NotPrintedOnce(name, EveryText(), teams);
+        if (display == QLatin1String("venue high scores")) faults << VenueScoresNotPrintedOnce(name);
     }
     EXPECT_TRUE(NoFaults(faults));
 }

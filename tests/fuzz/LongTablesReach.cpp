@@ -115,6 +115,8 @@ const std::string kTeamCutTwice = "a team's name cut twice, its first word and t
 const std::string kVenueSectionCarriedOn = "a venue's high scores carried on past a page in the middle of a section";
 const std::string kVenueTablesStacked =
     "a venue's high-score tables one above the other, where side by side a name would not be told apart";
+const std::string kVenueNamesALine =
+    "a venue's high-score names each on a line of its own above its score, where stacked one would not be told apart";
 const std::string kCaptainsALineAnItem = "the captains list run on over the pages a line an item";
 const std::string kTitleTeamALine = "a fixture list's title with its team on a line of its own below its words";
 const std::string kOfficersARowAnItem = "League Details' officers a row an item, the second run on";
@@ -410,7 +412,9 @@ void NoteGivingWay(const CRepItem& item, const RecordingDc& dc, std::set<std::st
     if (const auto* venue = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(&item); venue && !venue->m_LineMode) {
         const int rowsPerSection = std::max(1, std::clamp(venue->m_Rows, 0, CRepItem_Venue_Hi_Stats::kMaxRows));
         if (venue->m_FirstRow % rowsPerSection != 0) reached.insert(kVenueSectionCarriedOn);
-        if (venue->DrewTablesStacked()) reached.insert(kVenueTablesStacked);
+        // Names a line stand stacked too: the stacked form is reached only where they stand beside their scores.
+        if (venue->DrewTablesStacked() && !venue->DrewNamesALine()) reached.insert(kVenueTablesStacked);
+        if (venue->DrewNamesALine()) reached.insert(kVenueNamesALine);
     }
     if (const auto* officers = dynamic_cast<const CRepItem_Officers*>(&item); officers && officers->m_FirstRow > 0)
         reached.insert(kOfficersARowAnItem);
@@ -471,7 +475,7 @@ std::vector<std::string> Forms() {
                  {kCustomPlayerCaptionsSmaller, kCustomPlayerLineBroken, kOfficersBrokenOff, kPlayerStatsFigureLines});
     forms.insert(forms.end(),
                  {kFixturesLanesAbove, kTeamFixturesLanesAbove, kTeamFixturesDateBelow, kTeamFixturesTimeBelow});
-    forms.push_back(kHighScoreNamesALine);
+    forms.insert(forms.end(), {kHighScoreNamesALine, kVenueNamesALine});
     return forms;
 }
 

@@ -1220,8 +1220,10 @@ constexpr int kOfficersRunOnPoints = 72;
 constexpr int kBalancePartedPoints = 96;
 constexpr int kVenueSectionCarriedPoints = 64;
 // Teams alike (TeamsAlikeWithPayments) stand a venue's high-score tables one above the other at 28 points in
-// the venue fonts, and put a team's fixture list's name on a line of its own below "Fixtures for" at 40.
+// the venue fonts, each name on a line of its own above its score at 72, and put a team's fixture list's name on
+// a line of its own below "Fixtures for" at 40.
 constexpr int kVenueTablesStackedPoints = 28;
+constexpr int kVenueNamesALinePoints = 72;
 constexpr int kTitleTeamALinePoints = 40;
 constexpr int kCaptainsALineAnItemPoints = 72;
 // A results summary without its match high splits a side's figures over two lines from 56 points; a round
@@ -1288,12 +1290,14 @@ void WriteGivingWaySeeds(const QString& folder) {
                       SetPoints(*font, kVenueSectionCarriedPoints);
                   }
               }));
-    WriteSeed(folder, QStringLiteral("venue_tables_stacked.tpb"),
-              static_cast<char>(kVenueHighScoresChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
-                  TeamsAlikeWithPayments(doc);
-                  for (CFontData* font : {&doc.m_VenueHeaderFont, &doc.m_VenueDetailFont})
-                      InTypewriter(*font, kVenueTablesStackedPoints);
-              }));
+    for (const auto& [file, points] : {std::pair{"venue_tables_stacked.tpb", kVenueTablesStackedPoints},
+                                       std::pair{"venue_names_a_line.tpb", kVenueNamesALinePoints}})
+        WriteSeed(folder, QLatin1String(file),
+                  static_cast<char>(kVenueHighScoresChoice) + HostLeagueBytesWith([points = points](CQuorvelDoc& doc) {
+                      TeamsAlikeWithPayments(doc);
+                      for (CFontData* font : {&doc.m_VenueHeaderFont, &doc.m_VenueDetailFont})
+                          InTypewriter(*font, points);
+                  }));
     WriteSeed(folder, QStringLiteral("captains_a_line_an_item.tpb"),
               static_cast<char>(kCaptainsChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
                   TeamsAlikeWithPayments(doc);

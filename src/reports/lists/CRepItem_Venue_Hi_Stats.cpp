@@ -127,20 +127,22 @@ int CRepItem_Venue_Hi_Stats::EndRow(const BlockLayout& block) const {
 
 // Side by side as set out, where every name the block lists keeps there the letters that tell it from the
 // league's others; else each section's tables one above the other, each name having the line from its table's
-// score to the margin.
+// score to the margin; else each name on a whole line of its own above its score.
 CRepItem_Venue_Hi_Stats::BlockLayout CRepItem_Venue_Hi_Stats::LayOutBlock(ReportDc& dc) const {
-    constexpr bool kStackedWays[] = {false, true};
+    constexpr BlockWay kBlockWays[] = {BlockWay::SideBySide, BlockWay::Stacked, BlockWay::NamesALine};
     return FirstWayThatHolds(
-        kStackedWays, [&](bool stacked) { return LayOutBlock(dc, stacked); },
-        [&](bool, const BlockLayout& block) { return NamesHold(dc, block); });
+        kBlockWays, [&](BlockWay way) { return LayOutBlock(dc, way); },
+        [&](BlockWay, const BlockLayout& block) { return NamesHold(dc, block); });
 }
 
 // The score columns as wide as the venue's widest score, the names a word space after them at the least;
-// each title kept whole over its table, on further lines where even condensed it does not fit. At the
-// default fonts everything stands where it always has.
-CRepItem_Venue_Hi_Stats::BlockLayout CRepItem_Venue_Hi_Stats::LayOutBlock(ReportDc& dc, bool stacked) const {
+// each title kept whole over its table, on further lines where even condensed it does not fit. A name on a
+// line of its own, and the titles over it, start at the margin. At the default fonts everything stands where
+// it always has.
+CRepItem_Venue_Hi_Stats::BlockLayout CRepItem_Venue_Hi_Stats::LayOutBlock(ReportDc& dc, BlockWay way) const {
     BlockLayout block;
-    block.stacked = stacked;
+    block.nameALine = way == BlockWay::NamesALine;
+    block.stacked = way != BlockWay::SideBySide;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
     int widest = 0;
@@ -152,11 +154,12 @@ CRepItem_Venue_Hi_Stats::BlockLayout CRepItem_Venue_Hi_Stats::LayOutBlock(Report
                     widest = std::max(widest, TextWidth(dc, QString::number(m_pVenue->m_HighScore[list][k])));
     const int gap = std::max(kScoreToText, TextWidth(dc, QStringLiteral(" ")));
     const int scoreColumn = std::max(kScoreColumn, widest);
-    block.scoreRight = {kReportLeftEdge + scoreColumn, (stacked ? kReportLeftEdge : kCentre) + scoreColumn};
-    block.textX = {block.scoreRight[0] + gap, block.scoreRight[1] + gap};
+    block.scoreRight = {kReportLeftEdge + scoreColumn, (block.stacked ? kReportLeftEdge : kCentre) + scoreColumn};
+    block.textX = block.nameALine ? std::array<int, 2>{kReportLeftEdge, kReportLeftEdge}
+                                  : std::array<int, 2>{block.scoreRight[0] + gap, block.scoreRight[1] + gap};
     SelectReportFont(dc, m_HeadingFont, m_HeadingFont.m_Height, QString());
-    block.titleRoom = {stacked ? kReportRightEdge - block.textX[0]
-                               : block.textX[1] - std::max(kColumnGap, EmWidth(dc)) - block.textX[0],
+    block.titleRoom = {block.stacked ? kReportRightEdge - block.textX[0]
+                                     : block.textX[1] - std::max(kColumnGap, EmWidth(dc)) - block.textX[0],
                        kReportRightEdge - block.textX[1]};
     for (const Section& section : kSections) {
         auto& titles = block.titles.emplace_back();
@@ -215,7 +218,8 @@ int CRepItem_Venue_Hi_Stats::TitlesHeight(const BlockLayout& block, int tier) co
 
 int CRepItem_Venue_Hi_Stats::RowsHeight(const BlockLayout& block, int tier, int first, int end) const {
     const int listed = RowsListed();
-    int height = TitlesHeight(block, tier) + (std::min(end, listed) - std::min(first, listed)) * DetailStep();
+    int height =
+        TitlesHeight(block, tier) + (std::min(end, listed) - std::min(first, listed)) * block.RowLines() * DetailStep();
     // The blank line after the tier; rows a piece ends on before the tier's end take the cell of a face tall
     // for its size instead, so that their letters keep above the page's foot.
     if (end == RowsPerSection())
@@ -318,6 +322,7 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
     }
     const BlockLayout block = m_Block.Take([&] { return LayOutBlock(dc); });
     *m_DrawnStacked = block.stacked;
+    *m_DrawnNamesALine = block.nameALine;
     ForEachTierShown(block, [&](int tier, int first, int end) { y = DrawTier(dc, block, tier, first, end, y); });
 }
 
@@ -344,11 +349,13 @@ int CRepItem_Venue_Hi_Stats::DrawTier(ReportDc& dc, const BlockLayout& block, in
             const int list = side == 0 ? section.leftList : section.rightList;
             const CVenue::HighSubject& who = venue.m_HighWho[list][k];
             if (std::holds_alternative<std::monostate>(who)) continue;
-            DrawTextRightAligned(dc, block.scoreRight[at], y, QString::number(venue.m_HighScore[list][k]));
+            // A name on a line of its own has its score on the line below it.
+            const int scoreY = y + (block.RowLines() - 1) * DetailStep();
+            DrawTextRightAligned(dc, block.scoreRight[at], scoreY, QString::number(venue.m_HighScore[list][k]));
             DrawSubject(dc, who, venue.m_HighFixture[list][k], format, block.textX[at], y,
                         SubjectEnd(dc, block, s, side, k) - block.textX[at]);
         }
-        y += DetailStep();
+        y += block.RowLines() * DetailStep();
     }
     return end == RowsPerSection() ? y + HeadingStep() : y;
 }

@@ -42,6 +42,9 @@ public:
     // side a name would not keep the letters that tell it apart; for what tells the block's forms apart from
     // outside, never for drawing. Not stored.
     bool DrewTablesStacked() const { return *m_DrawnStacked; }
+    // Whether the last drawing of a block put each name on a line of its own above its score, where even
+    // stacked a name beside its score would not keep the letters that tell it apart; as DrewTablesStacked.
+    bool DrewNamesALine() const { return *m_DrawnNamesALine; }
 
     BOOL m_LineMode = FALSE;
     CFontData m_HeadingFont;  // venue name, table titles, the venue names of the column captions
@@ -86,15 +89,22 @@ private:
     // Whether the averages stand on the lines below the name.
     bool AveragesBelowName(ReportDc& dc, const VenueColumns& columns) const;
 
+    // The ways a block gives way, as it would rather print them: a section's two tables side by side, one tier
+    // of the block; stacked, one above the other, each table a tier of its own that has the whole line; and
+    // stacked with each row's name on a line of its own from the margin, its score on the line below.
+    enum class BlockWay { SideBySide, Stacked, NamesALine };
     // A block as its fonts place it: each table's score column and text, and each section's titles broken
-    // onto as many lines as their room needs. A section's two tables stand side by side, one tier of the block;
-    // stacked, one above the other, each table a tier of its own that has the whole line.
+    // onto as many lines as their room needs.
     struct BlockLayout {
         std::array<int, 2> scoreRight{};
         std::array<int, 2> textX{};
         std::array<int, 2> titleRoom{};
         std::vector<std::array<std::vector<QString>, 2>> titles;  // per section of the league
         bool stacked = false;
+        bool nameALine = false;
+
+        // The lines a row takes: two where its name stands above its score.
+        int RowLines() const { return nameALine ? 2 : 1; }
 
         int Tiers(int sections) const { return stacked ? 2 * sections : sections; }
         int SectionOf(int tier) const { return stacked ? tier / 2 : tier; }
@@ -103,7 +113,7 @@ private:
         int EndSide(int tier) const { return stacked ? tier % 2 + 1 : 2; }
     };
     BlockLayout LayOutBlock(ReportDc& dc) const;
-    BlockLayout LayOutBlock(ReportDc& dc, bool stacked) const;
+    BlockLayout LayOutBlock(ReportDc& dc, BlockWay way) const;
     // Whether every team and bowler the block lists keeps, where the layout puts it, the letters that tell it
     // from the league's others.
     bool NamesHold(ReportDc& dc, const BlockLayout& block) const;
@@ -153,4 +163,5 @@ private:
     KeptLayout<BlockLayout> m_Block;
     WorkedOut<int> m_DrawnColumnsWay;
     WorkedOut<bool> m_DrawnStacked;
+    WorkedOut<bool> m_DrawnNamesALine;
 };
