@@ -60,6 +60,30 @@ void GivePubTeamNames(ShownLeague& shown) {
 
 QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const QStringList& names);
 
+// Each text that the pages printed (`printed`) other than as many times as `expected` holds it, told with `name`.
+QStringList TimesOtherThanExpected(const QString& name, const QHash<QString, int>& expected,
+                                   const QHash<QString, int>& printed) {
+    QStringList faults;
+    for (auto text = expected.cbegin(); text != expected.cend(); ++text)
+        if (printed.value(text.key()) != text.value())
+            faults << name + QStringLiteral(": \"%1\" printed %2 times of %3")
+                                 .arg(text.key())
+                                 .arg(printed.value(text.key()))
+                                 .arg(text.value());
+    return faults;
+}
+
+// The best team list as the high-score layout sets it: the best ten team series of rounds 1 to 12, handicap, two
+// columns.
+void SetBestTeamSeries(CRepItem_best& best) {
+    best.m_Teams = TRUE;
+    best.m_TwoColumns = 1;
+    best.m_NumberToList = 10;
+    best.m_ScoreKind = 1;
+    best.m_FromRound = 1;
+    best.m_ToRound = 12;
+}
+
 // A table of the big house league at a size the font chooser offers above 24 points, every font of the league in
 // one face, and what it must print once over its pages.
 struct LargeSizeCase {
@@ -238,14 +262,7 @@ protected:
             const QString figure = text.trimmed().section(QLatin1Char(' '), 0, 0);
             if (figures.contains(figure)) ++printed[figure];
         }
-        QStringList faults;
-        for (auto figure = figures.cbegin(); figure != figures.cend(); ++figure)
-            if (printed.value(figure.key()) != figure.value())
-                faults << name + QStringLiteral(": \"%1\" printed %2 times of %3")
-                                     .arg(figure.key())
-                                     .arg(printed.value(figure.key()))
-                                     .arg(figure.value());
-        return faults;
+        return TimesOtherThanExpected(name, figures, printed);
     }
 
     // Every text of every page of the layout shown, in page order.
@@ -1284,12 +1301,7 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeven
                 item->m_Shown = &doc;
                 item->ApplyDefaultFonts();
             }
-            best->m_Teams = TRUE;
-            best->m_TwoColumns = 1;
-            best->m_NumberToList = 10;
-            best->m_ScoreKind = 1;
-            best->m_FromRound = 1;
-            best->m_ToRound = 12;
+            SetBestTeamSeries(*best);
             doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
             view.ShowDisplay(DisplayMode::CurrentReport);
             faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high"));

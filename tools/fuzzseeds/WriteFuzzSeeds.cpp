@@ -1076,8 +1076,8 @@ constexpr PubTeamsSeed kPubTeamsSeeds[] = {
     {48, "fixtures_lanes_above.tpb", "team_fixtures_a_team_a_line.tpb"},
     {64, nullptr, "team_fixtures_lanes_above.tpb"},
 };
-void FixturesOfPubTeams(CQuorvelDoc& doc, int points) {
-    EveryFontInTypewriter(doc, points);
+// The six teams named after the two pubs, three a pub, and the league left without layouts for the seed's own.
+void NamePubTeams(CQuorvelDoc& doc) {
     const char* const pubs[] = {"Crown & Anchor", "Royal Oak"};
     const char* const teams[] = {"Strikers", "Stars", "Kingpins"};
     int t = 0;
@@ -1088,6 +1088,10 @@ void FixturesOfPubTeams(CQuorvelDoc& doc, int points) {
     }
     doc.m_pCurrentReport = nullptr;
     doc.m_ReportForms.RemoveAll();
+}
+void FixturesOfPubTeams(CQuorvelDoc& doc, int points) {
+    EveryFontInTypewriter(doc, points);
+    NamePubTeams(doc);
     AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
 }
 
