@@ -1320,6 +1320,32 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeven
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The best team series of the big house league at 72 points, where a team's name on a line of its own from the
+// names' column kept too few letters to tell it from the other teams of its pub ("3 Rose & Cr…"): each position now
+// stands on a line of its own above its name, which takes the whole line. Every listed team read as itself alone as
+// often as the list holds it, every position printed once, and every page within the margins.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesBestTeamSeriesTellsEveryTeamApartAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    checkTeamsAlike = true;
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
+        const QString name = SetCaseFonts(LargeSizeCase{face, 72, "best teams"});
+        SCOPED_TRACE(name.toStdString());
+        const CRepItem_best* best = ShowAlone<CRepItem_best>(name, SetBestTeamSeries);
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-best"));
+        QHash<QString, int> listed;
+        for (const CBest& entry : best->List())
+            if (entry.m_pTeam) ++listed[entry.m_pTeam->m_Name];
+        if (listed.isEmpty()) faults << name + QStringLiteral(": no team listed");
+        const QStringList texts = EveryText();
+        faults << TimesOtherThanExpected(name, listed, TimesPrinted(texts, TeamNames()));
+        for (int position = 1; position <= best->m_NumberToList; ++position)
+            if (const qsizetype times = texts.count(QString::number(position)); times != 1)
+                faults << name + QStringLiteral(": position %1 printed %2 times").arg(position).arg(times);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // The high-score tables of the big house league as a new one of each kind is made (four like columns, two
 // across), in a typewriter face at 28 and 36 points, where a column's texts ended within a tenth of an inch of
 // the next column's: "K. Dimmock" ran into the next column's "279 " and "Rnd 49 Hi Game" into its twin. The

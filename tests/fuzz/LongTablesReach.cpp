@@ -68,6 +68,8 @@ const std::string kAwardCut = "an awards list's award cut to its column";
 const std::string kAwardsCaptionsSmaller = "an awards list's captions drawn smaller than their font";
 const std::string kAwardCarriedOn = "an awards list's award taller than a page carried on between its lines";
 const std::string kBestDateALine = "a best games or series list's date on a line of its own below the score";
+const std::string kBestPositionAbove =
+    "a best games or series list's position on a line of its own above a name with the whole line";
 const std::string kAnalysisTitleCondensed = "the round analysis title condensed";
 const std::string kAnalysisTitleCut = "the round analysis title cut";
 const std::string kResultsTitleNoTime = "a results title without its time";
@@ -471,7 +473,7 @@ std::vector<std::string> Forms() {
                  {kCustomPlayerCaptionsSmaller, kCustomPlayerLineBroken, kOfficersBrokenOff, kPlayerStatsFigureLines});
     forms.insert(forms.end(),
                  {kFixturesLanesAbove, kTeamFixturesLanesAbove, kTeamFixturesDateBelow, kTeamFixturesTimeBelow});
-    forms.push_back(kHighScoreNamesALine);
+    forms.insert(forms.end(), {kHighScoreNamesALine, kBestPositionAbove});
     return forms;
 }
 
@@ -531,9 +533,10 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
             if (award && line->m_Layout.widestDate > 0 && CutFrom(call.text, award->m_Description))
                 reached.insert(kAwardCut);
     }
-    if (const auto* best = dynamic_cast<const CRepItem_best*>(&item);
-        best && item.m_Generated && best->m_Way == CRepItem_best::RowWay::DateALine)
-        reached.insert(kBestDateALine);
+    if (const auto* best = dynamic_cast<const CRepItem_best*>(&item); best && item.m_Generated) {
+        if (best->m_Way == CRepItem_best::RowWay::DateALine) reached.insert(kBestDateALine);
+        if (best->m_Way == CRepItem_best::RowWay::PositionAbove) reached.insert(kBestPositionAbove);
+    }
     for (const RecordedCall& call : dc.Calls()) {
         if (call.text.isEmpty()) continue;
         if (const auto* analysis = dynamic_cast<const CRepItem_Analysis1*>(&item)) {

@@ -1095,6 +1095,19 @@ void FixturesOfPubTeams(CQuorvelDoc& doc, int points) {
     AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
 }
 
+// The best team series of the pub teams at the largest size, where a line from the names' column leaves no name
+// the letters that tell its team apart: each position on a line of its own above its name, the name the whole line.
+void BestSeriesOfPubTeams(CQuorvelDoc& doc) {
+    EveryFontInTypewriter(doc, kLargestPoints);
+    NamePubTeams(doc);
+    AddLayoutOf<CRepItem_best>(doc, "Best team series", [](CRepItem_best& best, int) {
+        best.m_Teams = TRUE;
+        best.m_TwoColumns = 1;
+        best.m_NumberToList = 10;
+        best.m_ToRound = 12;
+    });
+}
+
 // Every report font in a typewriter face at the largest size, and a few rounds' postings with comments: each
 // posting's description, comment and amount a line each, and each round's sub-total and its totals a line
 // each, the total taller than a page's room and carried on to the next.
@@ -1118,7 +1131,8 @@ void AccountsPostedAtTheLargestSize(CQuorvelDoc& doc) {
 // host league behind its layouts with the tables that give way, the awards and best series lists at the largest
 // sizes and the roster block past a page; the cards
 // of two bowlers whose names cut alike, at 24 points; the record sheets at large general fonts; the tables
-// that give way only near the largest size, and the accounts giving way, with postings at the largest size too.
+// that give way only near the largest size, and the accounts giving way, with postings at the largest size too;
+// the pub teams' best series at the largest size.
 void WriteLongTableSeeds(const QString& folder) {
     constexpr int kLongTablePoints = 24;
     const char layouts = static_cast<char>(kDisplayChoices - 1);
@@ -1175,6 +1189,8 @@ void WriteLongTableSeeds(const QString& folder) {
     }
     WriteSeed(folder, QStringLiteral("accounts_posted_at_the_largest_size.tpb"),
               static_cast<char>(kAccountsChoice) + HostLeagueBytesWith(AccountsPostedAtTheLargestSize));
+    WriteSeed(folder, QStringLiteral("best_series_of_pub_teams.tpb"),
+              layouts + ShapedLeagueBytes(sixTeams, BestSeriesOfPubTeams));
 }
 
 // The teams of one pub, their names alike up to their last word ("Crown & Anchor Strikers"): where a name has
