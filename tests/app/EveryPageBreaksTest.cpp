@@ -18,6 +18,7 @@
 #include "league/FontSlot.h"
 #include "league/Money.h"
 #include "league/PlayerFilters.h"
+#include "league/Schedule.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/PrintInfo.h"
@@ -1625,6 +1626,43 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartAtSeventyTwoP
         {"Liberation Mono", 72, "fixtures"}, {"Liberation Sans", 72, "fixtures"}, {"C059", 72, "fixtures"}};
     QStringList faults;
     for (const LargeSizeCase& at : cases) faults << FixturesFaults(at);
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The week's fixtures of the big house league bowled in split sessions, a match a line, three squads an hour and a
+// half apart: at 72 points each match's own date, above its match a team a line, was cut at the end of its one line.
+// It now breaks over lines, every match's date and time read whole over the lines above it, every team told apart and
+// printed once, and every page within the margins.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesSplitSessionDatesStayWholeAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    doc.m_FixtureColumns = 1;
+    doc.m_SplitSessions = TRUE;
+    doc.m_StartLane = 1;
+    doc.m_LastLane = 20;
+    doc.m_SquadDelayMinutes[1] = 90;
+    doc.m_SquadDelayMinutes[2] = 180;
+    AssignMatchTimes(doc);
+    checkTeamsAlike = true;
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
+        const LargeSizeCase at{face, 72, "split sessions"};
+        faults << FixturesFaults(at);
+        const QString name = SetCaseFonts(at);
+        const CRepItem_FixWeek* fixtures = ShowAlone<CRepItem_FixWeek>(name);
+        // The dates read in drawing order, the round's heading (which dates the round in its own font) left out.
+        QString read;
+        for (const QString& text : EveryText())
+            if (!text.startsWith(QStringLiteral("Round "))) read += text + QLatin1Char(' ');
+        QHash<QString, int> dated;
+        for (const CFixture* fixture : doc.m_Fixtures)
+            if (fixture->m_Round == fixtures->m_Round && !fixture->IsByeMatch())
+                ++dated[fixture->m_DateDue.Format(QStringLiteral("%a %d %b %y at %I:%M %p"))];
+        if (dated.size() < 3) faults << name + QStringLiteral(": %1 squads dated").arg(dated.size());
+        QHash<QString, int> printed;
+        for (auto date = dated.cbegin(); date != dated.cend(); ++date)
+            printed[date.key()] = static_cast<int>(read.count(date.key() + QLatin1Char(' ')));
+        faults << TimesOtherThanExpected(name, dated, printed);
+    }
     EXPECT_TRUE(NoFaults(faults));
 }
 

@@ -101,6 +101,8 @@ const std::string kFixturesLanesAbove =
 const std::string kTeamFixturesLanesAbove = "a team's fixture a team a line below its lanes, each name a whole line";
 const std::string kTeamFixturesDateBelow = "a team's fixture's date on a line of its own below its round";
 const std::string kTeamFixturesTimeBelow = "a team's fixture's round, date and time a line each";
+const std::string kFixturesMatchTimeBelow = "a split session's match date above it, its time on a line of its own";
+const std::string kFixturesMatchDateByWords = "a split session's match date above it broken between its words";
 const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
 const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
 const std::string kAccountsPostingALineEach = "an accounts posting's description, comment and amount a line each";
@@ -474,6 +476,7 @@ std::vector<std::string> Forms() {
     forms.insert(forms.end(),
                  {kFixturesLanesAbove, kTeamFixturesLanesAbove, kTeamFixturesDateBelow, kTeamFixturesTimeBelow});
     forms.insert(forms.end(), {kHighScoreNamesALine, kBestPositionAbove});
+    forms.insert(forms.end(), {kFixturesMatchTimeBelow, kFixturesMatchDateByWords});
     return forms;
 }
 
@@ -484,6 +487,9 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (fixtures->DrewLanesSetApart()) reached.insert(kFixturesLanesApart);
         if (fixtures->DrewATeamALine() && !fixtures->DrewLanesAbove()) reached.insert(kFixturesTeamALine);
         if (fixtures->DrewLanesAbove()) reached.insert(kFixturesLanesAbove);
+        using DateWay = CRepItem_FixWeek::DateWay;
+        if (fixtures->DrewMatchDates() == DateWay::TimeBelow) reached.insert(kFixturesMatchTimeBelow);
+        if (fixtures->DrewMatchDates() == DateWay::ByWords) reached.insert(kFixturesMatchDateByWords);
     }
     if (const auto* line = dynamic_cast<const CRepItem_FixTeam*>(&item)) {
         if (line->DrewATeamALine() && !line->DrewLanesAbove()) reached.insert(kTeamFixturesTeamALine);

@@ -1095,6 +1095,24 @@ void FixturesOfPubTeams(CQuorvelDoc& doc, int points) {
     AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
 }
 
+// The week's fixtures of the pub teams bowled in split sessions, listed a match a line, each match dated: at the
+// largest size a team a line below its lanes, each date on two lines above its match, its time below its day; in
+// the matches' font at a typed size past it, where not even the day fits the line, each broken between its words
+// (the round's heading small, so that a match still fits a page).
+struct SplitSessionSeed {
+    int points;
+    int headingPoints;
+};
+constexpr SplitSessionSeed kSplitSessionSeeds[] = {{72, 72}, {110, 24}};
+void SplitSessionsOfPubTeams(CQuorvelDoc& doc, const SplitSessionSeed& seed) {
+    EveryFontInTypewriter(doc, seed.points);
+    SetPoints(*doc.m_pFontSlots[static_cast<std::size_t>(FontSlot::FixturesByWeekHddr)], seed.headingPoints);
+    NamePubTeams(doc);
+    AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
+    doc.m_FixtureColumns = 1;
+    doc.m_SplitSessions = TRUE;
+}
+
 // The best team series of the pub teams at the largest size, where a line from the names' column leaves no name
 // the letters that tell its team apart: each position on a line of its own above its name, the name the whole line.
 void BestSeriesOfPubTeams(CQuorvelDoc& doc) {
@@ -1132,7 +1150,7 @@ void AccountsPostedAtTheLargestSize(CQuorvelDoc& doc) {
 // sizes and the roster block past a page; the cards
 // of two bowlers whose names cut alike, at 24 points; the record sheets at large general fonts; the tables
 // that give way only near the largest size, and the accounts giving way, with postings at the largest size too;
-// the pub teams' best series at the largest size.
+// the pub teams' fixtures in split sessions and their best series at the largest sizes.
 void WriteLongTableSeeds(const QString& folder) {
     constexpr int kLongTablePoints = 24;
     const char layouts = static_cast<char>(kDisplayChoices - 1);
@@ -1189,6 +1207,10 @@ void WriteLongTableSeeds(const QString& folder) {
     }
     WriteSeed(folder, QStringLiteral("accounts_posted_at_the_largest_size.tpb"),
               static_cast<char>(kAccountsChoice) + HostLeagueBytesWith(AccountsPostedAtTheLargestSize));
+    for (const SplitSessionSeed& seed : kSplitSessionSeeds)
+        WriteSeed(
+            folder, QStringLiteral("split_session_fixtures_at_%1_points.tpb").arg(seed.points),
+            layouts + ShapedLeagueBytes(sixTeams, [&seed](CQuorvelDoc& doc) { SplitSessionsOfPubTeams(doc, seed); }));
     WriteSeed(folder, QStringLiteral("best_series_of_pub_teams.tpb"),
               layouts + ShapedLeagueBytes(sixTeams, BestSeriesOfPubTeams));
 }
