@@ -20,6 +20,7 @@
 #include "league/FontSlot.h"
 #include "league/Money.h"
 #include "league/PlayerFilters.h"
+#include "league/Schedule.h"
 #include "league/VenueHighList.h"
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_SubHeading.h"
@@ -67,6 +68,17 @@ QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const
 // is a fault.
 QStringList TimesNotAsListed(const QString& table, const QHash<QString, int>& listed,
                              const QHash<QString, int>& printed);
+
+// The best team list as the high-score layout sets it: the best ten team series of rounds 1 to 12, handicap, two
+// columns.
+void SetBestTeamSeries(CRepItem_best& best) {
+    best.m_Teams = TRUE;
+    best.m_TwoColumns = 1;
+    best.m_NumberToList = 10;
+    best.m_ScoreKind = 1;
+    best.m_FromRound = 1;
+    best.m_ToRound = 12;
+}
 
 // A table of the big house league at a size the font chooser offers above 24 points, every font of the league in
 // one face, and what it must print once over its pages.
@@ -1330,12 +1342,7 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeven
                 item->m_Shown = &doc;
                 item->ApplyDefaultFonts();
             }
-            best->m_Teams = TRUE;
-            best->m_TwoColumns = 1;
-            best->m_NumberToList = 10;
-            best->m_ScoreKind = 1;
-            best->m_FromRound = 1;
-            best->m_ToRound = 12;
+            SetBestTeamSeries(*best);
             doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
             view.ShowDisplay(DisplayMode::CurrentReport);
             faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high"));
@@ -1350,6 +1357,32 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesHighScoreTablesRunOnOverThePagesAtSeven
         });
         faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-high"));
         faults << FiguresNotPrintedOnce(name, *table);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The best team series of the big house league at 72 points, where a team's name on a line of its own from the
+// names' column kept too few letters to tell it from the other teams of its pub ("3 Rose & Cr…"): each position now
+// stands on a line of its own above its name, which takes the whole line. Every listed team read as itself alone as
+// often as the list holds it, every position printed once, and every page within the margins.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesBestTeamSeriesTellsEveryTeamApartAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    checkTeamsAlike = true;
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
+        const QString name = SetCaseFonts(LargeSizeCase{face, 72, "best teams"});
+        SCOPED_TRACE(name.toStdString());
+        const CRepItem_best* best = ShowAlone<CRepItem_best>(name, SetBestTeamSeries);
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-best"));
+        QHash<QString, int> listed;
+        for (const CBest& entry : best->List())
+            if (entry.m_pTeam) ++listed[entry.m_pTeam->m_Name];
+        if (listed.isEmpty()) faults << name + QStringLiteral(": no team listed");
+        const QStringList texts = EveryText();
+        faults << TimesNotAsListed(name, listed, TimesPrinted(texts, TeamNames()));
+        for (int position = 1; position <= best->m_NumberToList; ++position)
+            if (const qsizetype times = texts.count(QString::number(position)); times != 1)
+                faults << name + QStringLiteral(": position %1 printed %2 times").arg(position).arg(times);
     }
     EXPECT_TRUE(NoFaults(faults));
 }
@@ -1633,6 +1666,43 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartAtSeventyTwoP
         {"Liberation Mono", 72, "fixtures"}, {"Liberation Sans", 72, "fixtures"}, {"C059", 72, "fixtures"}};
     QStringList faults;
     for (const LargeSizeCase& at : cases) faults << FixturesFaults(at);
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The week's fixtures of the big house league bowled in split sessions, a match a line, three squads an hour and a
+// half apart: at 72 points each match's own date, above its match a team a line, was cut at the end of its one line.
+// It now breaks over lines, every match's date and time read whole over the lines above it, every team told apart and
+// printed once, and every page within the margins.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesSplitSessionDatesStayWholeAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    doc.m_FixtureColumns = 1;
+    doc.m_SplitSessions = TRUE;
+    doc.m_StartLane = 1;
+    doc.m_LastLane = 20;
+    doc.m_SquadDelayMinutes[1] = 90;
+    doc.m_SquadDelayMinutes[2] = 180;
+    AssignMatchTimes(doc);
+    checkTeamsAlike = true;
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
+        const LargeSizeCase at{face, 72, "split sessions"};
+        faults << FixturesFaults(at);
+        const QString name = SetCaseFonts(at);
+        const CRepItem_FixWeek* fixtures = ShowAlone<CRepItem_FixWeek>(name);
+        // The dates read in drawing order, the round's heading (which dates the round in its own font) left out.
+        QString read;
+        for (const QString& text : EveryText())
+            if (!text.startsWith(QStringLiteral("Round "))) read += text + QLatin1Char(' ');
+        QHash<QString, int> dated;
+        for (const CFixture* fixture : doc.m_Fixtures)
+            if (fixture->m_Round == fixtures->m_Round && !fixture->IsByeMatch())
+                ++dated[fixture->m_DateDue.Format(QStringLiteral("%a %d %b %y at %I:%M %p"))];
+        if (dated.size() < 3) faults << name + QStringLiteral(": %1 squads dated").arg(dated.size());
+        QHash<QString, int> printed;
+        for (auto date = dated.cbegin(); date != dated.cend(); ++date)
+            printed[date.key()] = static_cast<int>(read.count(date.key() + QLatin1Char(' ')));
+        faults << TimesNotAsListed(name, dated, printed);
+    }
     EXPECT_TRUE(NoFaults(faults));
 }
 

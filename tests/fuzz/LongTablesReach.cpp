@@ -68,6 +68,8 @@ const std::string kAwardCut = "an awards list's award cut to its column";
 const std::string kAwardsCaptionsSmaller = "an awards list's captions drawn smaller than their font";
 const std::string kAwardCarriedOn = "an awards list's award taller than a page carried on between its lines";
 const std::string kBestDateALine = "a best games or series list's date on a line of its own below the score";
+const std::string kBestPositionAbove =
+    "a best games or series list's position on a line of its own above a name with the whole line";
 const std::string kAnalysisTitleCondensed = "the round analysis title condensed";
 const std::string kAnalysisTitleCut = "the round analysis title cut";
 const std::string kResultsTitleNoTime = "a results title without its time";
@@ -99,6 +101,8 @@ const std::string kFixturesLanesAbove =
 const std::string kTeamFixturesLanesAbove = "a team's fixture a team a line below its lanes, each name a whole line";
 const std::string kTeamFixturesDateBelow = "a team's fixture's date on a line of its own below its round";
 const std::string kTeamFixturesTimeBelow = "a team's fixture's round, date and time a line each";
+const std::string kFixturesMatchTimeBelow = "a split session's match date above it, its time on a line of its own";
+const std::string kFixturesMatchDateByWords = "a split session's match date above it broken between its words";
 const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
 const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
 const std::string kAccountsPostingALineEach = "an accounts posting's description, comment and amount a line each";
@@ -475,7 +479,8 @@ std::vector<std::string> Forms() {
                  {kCustomPlayerCaptionsSmaller, kCustomPlayerLineBroken, kOfficersBrokenOff, kPlayerStatsFigureLines});
     forms.insert(forms.end(),
                  {kFixturesLanesAbove, kTeamFixturesLanesAbove, kTeamFixturesDateBelow, kTeamFixturesTimeBelow});
-    forms.insert(forms.end(), {kHighScoreNamesALine, kVenueNamesALine});
+    forms.insert(forms.end(), {kHighScoreNamesALine, kVenueNamesALine, kBestPositionAbove});
+    forms.insert(forms.end(), {kFixturesMatchTimeBelow, kFixturesMatchDateByWords});
     return forms;
 }
 
@@ -486,6 +491,9 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (fixtures->DrewLanesSetApart()) reached.insert(kFixturesLanesApart);
         if (fixtures->DrewATeamALine() && !fixtures->DrewLanesAbove()) reached.insert(kFixturesTeamALine);
         if (fixtures->DrewLanesAbove()) reached.insert(kFixturesLanesAbove);
+        using DateWay = CRepItem_FixWeek::DateWay;
+        if (fixtures->DrewMatchDates() == DateWay::TimeBelow) reached.insert(kFixturesMatchTimeBelow);
+        if (fixtures->DrewMatchDates() == DateWay::ByWords) reached.insert(kFixturesMatchDateByWords);
     }
     if (const auto* line = dynamic_cast<const CRepItem_FixTeam*>(&item)) {
         if (line->DrewATeamALine() && !line->DrewLanesAbove()) reached.insert(kTeamFixturesTeamALine);
@@ -535,9 +543,10 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
             if (award && line->m_Layout.widestDate > 0 && CutFrom(call.text, award->m_Description))
                 reached.insert(kAwardCut);
     }
-    if (const auto* best = dynamic_cast<const CRepItem_best*>(&item);
-        best && item.m_Generated && best->m_Way == CRepItem_best::RowWay::DateALine)
-        reached.insert(kBestDateALine);
+    if (const auto* best = dynamic_cast<const CRepItem_best*>(&item); best && item.m_Generated) {
+        if (best->m_Way == CRepItem_best::RowWay::DateALine) reached.insert(kBestDateALine);
+        if (best->m_Way == CRepItem_best::RowWay::PositionAbove) reached.insert(kBestPositionAbove);
+    }
     for (const RecordedCall& call : dc.Calls()) {
         if (call.text.isEmpty()) continue;
         if (const auto* analysis = dynamic_cast<const CRepItem_Analysis1*>(&item)) {

@@ -1076,8 +1076,8 @@ constexpr PubTeamsSeed kPubTeamsSeeds[] = {
     {48, "fixtures_lanes_above.tpb", "team_fixtures_a_team_a_line.tpb"},
     {64, nullptr, "team_fixtures_lanes_above.tpb"},
 };
-void FixturesOfPubTeams(CQuorvelDoc& doc, int points) {
-    EveryFontInTypewriter(doc, points);
+// The six teams named after the two pubs, three a pub, and the league left without layouts for the seed's own.
+void NamePubTeams(CQuorvelDoc& doc) {
     const char* const pubs[] = {"Crown & Anchor", "Royal Oak"};
     const char* const teams[] = {"Strikers", "Stars", "Kingpins"};
     int t = 0;
@@ -1088,7 +1088,42 @@ void FixturesOfPubTeams(CQuorvelDoc& doc, int points) {
     }
     doc.m_pCurrentReport = nullptr;
     doc.m_ReportForms.RemoveAll();
+}
+void FixturesOfPubTeams(CQuorvelDoc& doc, int points) {
+    EveryFontInTypewriter(doc, points);
+    NamePubTeams(doc);
     AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
+}
+
+// The week's fixtures of the pub teams bowled in split sessions, listed a match a line, each match dated: at the
+// largest size a team a line below its lanes, each date on two lines above its match, its time below its day; in
+// the matches' font at a typed size past it, where not even the day fits the line, each broken between its words
+// (the round's heading small, so that a match still fits a page).
+struct SplitSessionSeed {
+    int points;
+    int headingPoints;
+};
+constexpr SplitSessionSeed kSplitSessionSeeds[] = {{72, 72}, {110, 24}};
+void SplitSessionsOfPubTeams(CQuorvelDoc& doc, const SplitSessionSeed& seed) {
+    EveryFontInTypewriter(doc, seed.points);
+    SetPoints(*doc.m_pFontSlots[static_cast<std::size_t>(FontSlot::FixturesByWeekHddr)], seed.headingPoints);
+    NamePubTeams(doc);
+    AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
+    doc.m_FixtureColumns = 1;
+    doc.m_SplitSessions = TRUE;
+}
+
+// The best team series of the pub teams at the largest size, where a line from the names' column leaves no name
+// the letters that tell its team apart: each position on a line of its own above its name, the name the whole line.
+void BestSeriesOfPubTeams(CQuorvelDoc& doc) {
+    EveryFontInTypewriter(doc, kLargestPoints);
+    NamePubTeams(doc);
+    AddLayoutOf<CRepItem_best>(doc, "Best team series", [](CRepItem_best& best, int) {
+        best.m_Teams = TRUE;
+        best.m_TwoColumns = 1;
+        best.m_NumberToList = 10;
+        best.m_ToRound = 12;
+    });
 }
 
 // Every report font in a typewriter face at the largest size, and a few rounds' postings with comments: each
@@ -1114,7 +1149,8 @@ void AccountsPostedAtTheLargestSize(CQuorvelDoc& doc) {
 // host league behind its layouts with the tables that give way, the awards and best series lists at the largest
 // sizes and the roster block past a page; the cards
 // of two bowlers whose names cut alike, at 24 points; the record sheets at large general fonts; the tables
-// that give way only near the largest size, and the accounts giving way, with postings at the largest size too.
+// that give way only near the largest size, and the accounts giving way, with postings at the largest size too;
+// the pub teams' fixtures in split sessions and their best series at the largest sizes.
 void WriteLongTableSeeds(const QString& folder) {
     constexpr int kLongTablePoints = 24;
     const char layouts = static_cast<char>(kDisplayChoices - 1);
@@ -1171,6 +1207,12 @@ void WriteLongTableSeeds(const QString& folder) {
     }
     WriteSeed(folder, QStringLiteral("accounts_posted_at_the_largest_size.tpb"),
               static_cast<char>(kAccountsChoice) + HostLeagueBytesWith(AccountsPostedAtTheLargestSize));
+    for (const SplitSessionSeed& seed : kSplitSessionSeeds)
+        WriteSeed(
+            folder, QStringLiteral("split_session_fixtures_at_%1_points.tpb").arg(seed.points),
+            layouts + ShapedLeagueBytes(sixTeams, [&seed](CQuorvelDoc& doc) { SplitSessionsOfPubTeams(doc, seed); }));
+    WriteSeed(folder, QStringLiteral("best_series_of_pub_teams.tpb"),
+              layouts + ShapedLeagueBytes(sixTeams, BestSeriesOfPubTeams));
 }
 
 // The teams of one pub, their names alike up to their last word ("Crown & Anchor Strikers"): where a name has

@@ -102,8 +102,19 @@ bool Listed(const CFixture& fixture) {
     return !UnsetPositionRound(fixture) && !fixture.IsByeMatch();
 }
 
+// A date the list prints, "Tue 03 Sep 24 at 07:30 PM": its day, and its time unless the list leaves it out.
+const QString kDayFormat = QStringLiteral("%a %d %b %y");
+const QString kTimeFormat = QStringLiteral("at %I:%M %p");
+
 QString DateFormat(BOOL omitTime) {
-    return omitTime ? QStringLiteral("%a %d %b %y") : QStringLiteral("%a %d %b %y at %I:%M %p");
+    return omitTime ? kDayFormat : kDayFormat + QLatin1Char(' ') + kTimeFormat;
+}
+
+// A match's own date as a split session dates it, in its parts: the day, and its time unless the list leaves it out.
+std::vector<QString> MatchDateParts(const CFixture& fixture, BOOL omitTime) {
+    std::vector<QString> parts = {fixture.m_DateDue.Format(kDayFormat)};
+    if (!omitTime) parts.push_back(fixture.m_DateDue.Format(kTimeFormat));
+    return parts;
 }
 
 // The widest first and second team names at each column of a line, over every round of the league, in
@@ -291,7 +302,7 @@ void CRepItem_FixWeek::LayOutOneColumn(ReportDc& dc, std::vector<PlacedMatch>& m
 
 // A team a line: each match on lines of its own, the first team's opening with its lane and the second's with
 // its own (with "v" where the lanes are left out), the lanes ending at the widest of them and each name two word
-// spaces after it with the rest of the line; with split sessions, each match's date on a line above it. With the
+// spaces after it with the rest of the line; with split sessions, each match's date on the lines above it. With the
 // lanes above, each name has the whole line from the left margin, below the line of the match's lanes.
 void CRepItem_FixWeek::LayOutTeamALine(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch,
                                        bool lanesAbove, RoundLayout& layout) const {
@@ -301,14 +312,53 @@ void CRepItem_FixWeek::LayOutTeamALine(ReportDc& dc, std::vector<PlacedMatch>& m
         for (const QString& lane : {match.laneA, match.laneB}) lanes = std::max(lanes, TextWidth(dc, lane));
     layout.teamALine = true;
     layout.lanesAbove = lanesAbove;
-    layout.dated = datePerMatch;
     layout.laneEnd = kReportLeftEdge + lanes;
     layout.nameGap = std::max(kLaneToName, 2 * space);
     const int room = lanesAbove ? kReportContentWidth : kReportRightEdge - layout.laneEnd - layout.nameGap;
-    const QString format = DateFormat(m_OmitTime);
-    for (PlacedMatch& match : matches) {
-        if (datePerMatch) match.date = match.fixture->m_DateDue.Format(format);
-        match.rooms = {room, room};
+    for (PlacedMatch& match : matches) match.rooms = {room, room};
+    if (datePerMatch) LayOutMatchDates(dc, matches, layout);
+}
+
+// Each match's own date above it, in the first form in which every match of the round keeps each line of its date
+// within the margins at the narrowest stretch: whole on one line; else the day and its time a line each; else each
+// broken between its words, a word wider than the line cut with "…" at its end as it is drawn, which always prints.
+// Every match takes as many lines as the longest date, so that the matches stand alike down the page.
+void CRepItem_FixWeek::LayOutMatchDates(ReportDc& dc, std::vector<PlacedMatch>& matches, RoundLayout& layout) const {
+    using Dates = std::pair<DateWay, std::vector<std::vector<QString>>>;
+    const auto laid = [&](DateWay way, const auto& linesOf) {
+        Dates dates{way, {}};
+        for (const PlacedMatch& match : matches)
+            dates.second.push_back(linesOf(MatchDateParts(*match.fixture, m_OmitTime)));
+        return dates;
+    };
+    const auto held = [&](Dates dates) -> std::optional<Dates> {
+        for (const std::vector<QString>& lines : dates.second)
+            for (const QString& line : lines)
+                if (NarrowestWidth(dc, line) > kReportContentWidth) return std::nullopt;
+        return dates;
+    };
+    const auto oneLine = [&] {
+        return held(laid(DateWay::OneLine, [](const std::vector<QString>& parts) {
+            return std::vector<QString>{parts.size() > 1 ? parts[0] + QLatin1Char(' ') + parts[1] : parts[0]};
+        }));
+    };
+    const auto timeBelow = [&] {
+        return held(laid(DateWay::TimeBelow, [](const std::vector<QString>& parts) { return parts; }));
+    };
+    const auto byWords = [&] {
+        return laid(DateWay::ByWords, [&](const std::vector<QString>& parts) {
+            std::vector<QString> lines;
+            for (const QString& part : parts)
+                for (const QString& words : WordLines(dc, part, kReportContentWidth)) lines.push_back(words);
+            return lines;
+        });
+    };
+    Dates dates = FirstFormThatHolds(oneLine, timeBelow, byWords);
+    layout.dateWay = dates.first;
+    layout.dateLines = 0;
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        matches[i].dateLines = std::move(dates.second[i]);
+        layout.dateLines = std::max(layout.dateLines, static_cast<int>(matches[i].dateLines.size()));
     }
 }
 
@@ -509,6 +559,7 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     *m_LanesSetApart = layout.across == 1 && !m_OmitLanes && layout.laneGap > kLaneGap;
     *m_TeamALine = layout.teamALine;
     *m_LanesAbove = layout.lanesAbove;
+    *m_DateWay = layout.dateWay;
     for (const PlacedMatch& match : layout.matches) {
         if (match.line < first || match.line >= end) continue;
         const int y = top + (match.line - first) * layout.MatchLines() * line;
@@ -535,10 +586,9 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
 
 void CRepItem_FixWeek::DrawTeamALine(ReportDc& dc, const RoundLayout& layout, const PlacedMatch& match, int y,
                                      int line) const {
-    if (!match.date.isEmpty()) {
-        DrawTextClipped(dc, kReportLeftEdge, y, match.date, kReportContentWidth);
-        y += line;
-    }
+    for (std::size_t i = 0; i < match.dateLines.size(); ++i)
+        DrawTextClipped(dc, kReportLeftEdge, y + static_cast<int>(i) * line, match.dateLines[i], kReportContentWidth);
+    y += layout.dateLines * line;
     if (layout.lanesAbove) {
         // The lanes two word spaces apart above the names; without them, the "v" between the names.
         if (!m_OmitLanes) {

@@ -58,6 +58,11 @@ public:
     // a whole line below them, where beside its lane a name could not keep the form that tells its team apart;
     // for the same, never for drawing. Not stored.
     bool DrewLanesAbove() const { return *m_LanesAbove; }
+    // How the last drawing dated each match of a split session a team a line, on the lines above it: not at all;
+    // whole on one line; the day and its time a line each; each broken between its words, where not even those fit
+    // the line. For the same, never for drawing. Not stored.
+    enum class DateWay : BYTE { None, OneLine, TimeBelow, ByWords };
+    DateWay DrewMatchDates() const { return *m_DateWay; }
 
     // Kind, page, spare byte, round, both fonts and both omit flags.
     void CopyFrom(const CRepItem_FixWeek& other);
@@ -80,10 +85,11 @@ private:
         const CFixture* fixture = nullptr;
         QString laneA;  // the lanes; empty where the list leaves them out
         QString laneB;
-        QString date;     // the match's own date, where split sessions print one a match
-        int centre = 0;   // where its lanes (or "v") stand, the first team's name ending nameGap before
-        int line = 0;     // its line below the heading
-        NameRooms rooms;  // how wide each team's name may be drawn
+        QString date;                    // the match's own date, where split sessions print one a match beside it
+        std::vector<QString> dateLines;  // a team a line: the match's own date over the lines above it
+        int centre = 0;                  // where its lanes (or "v") stand, the first team's name ending nameGap before
+        int line = 0;                    // its line below the heading
+        NameRooms rooms;                 // how wide each team's name may be drawn
         FittedText nameA;
         FittedText nameB;
     };
@@ -98,14 +104,17 @@ private:
         int nameGap = 0;          // from the lanes to the names
         int laneGap = 0;          // from the middle to each lane
         bool teamALine = false;   // each match on lines of its own, a team a line
-        bool dated = false;       // a team a line, each match's date on a line above it
+        // A team a line: the lines above each match its date takes (none where the round is dated in its heading
+        // alone), and how it was broken over them.
+        int dateLines = 0;
+        DateWay dateWay = DateWay::None;
         // A team a line, each name with the whole line: the lanes on a line of their own above the two, or the "v"
         // on a line between them where the lanes are left out.
         bool lanesAbove = false;
         int laneEnd = 0;  // a team a line: where the lanes (or the "v") end, the names nameGap after
         std::vector<PlacedMatch> matches;
         // The lines of the detail font one match (one row of the list) takes.
-        int MatchLines() const { return teamALine ? (dated ? 1 : 0) + (lanesAbove ? 3 : 2) : 1; }
+        int MatchLines() const { return teamALine ? dateLines + (lanesAbove ? 3 : 2) : 1; }
     };
 
     // The round's heading: its number, the first match's date and, for a position round, which one.
@@ -116,6 +125,7 @@ private:
     void LayOutOneColumn(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch, RoundLayout& layout) const;
     void LayOutTeamALine(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch, bool lanesAbove,
                          RoundLayout& layout) const;
+    void LayOutMatchDates(ReportDc& dc, std::vector<PlacedMatch>& matches, RoundLayout& layout) const;
     void DrawTeamALine(ReportDc& dc, const RoundLayout& layout, const PlacedMatch& match, int y, int line) const;
     int WidestMiddle(ReportDc& dc, const std::vector<PlacedMatch>& matches, int laneGap) const;
     void LayOutMatches(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, bool datePerMatch,
@@ -136,6 +146,7 @@ private:
     WorkedOut<bool> m_LanesSetApart;
     WorkedOut<bool> m_TeamALine;
     WorkedOut<bool> m_LanesAbove;
+    WorkedOut<DateWay> m_DateWay;
 };
 
 // A free date of the league's calendar between the rounds of a fixture list: "Free Date", the date and

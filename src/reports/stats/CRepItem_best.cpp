@@ -345,6 +345,21 @@ std::vector<QString> CRepItem_best::TitleLines(ReportDc& dc) const {
     return FirstFormThatHolds(onOneLine, partByPart);
 }
 
+int CRepItem_best::RowLines() const {
+    switch (m_Way) {
+        case RowWay::NameALine:
+            return 2;
+        case RowWay::DateALine:
+            return 3;
+        case RowWay::PositionAbove:
+            return 4;
+        case RowWay::AsSet:
+        case RowWay::OneAcross:
+            break;
+    }
+    return 1;
+}
+
 int CRepItem_best::GetHeight(ReportDc& dc) {
     if (!m_Generated) {
         EnsureFontMeasured(dc, m_HeaderFont);
@@ -396,9 +411,21 @@ std::array<int, 4> EntryEdges(ReportDc& dc, const int (&stored)[4], int dateLimi
     return edges;
 }
 
+using RowWay = CRepItem_best::RowWay;
+
 // Whether a row's name stands on a line of its own, its figures below it.
-bool NameAlone(CRepItem_best::RowWay way) {
-    return way == CRepItem_best::RowWay::NameALine || way == CRepItem_best::RowWay::DateALine;
+bool NameAlone(RowWay way) {
+    return way == RowWay::NameALine || way == RowWay::DateALine || way == RowWay::PositionAbove;
+}
+
+// Whether a row's date stands on a line of its own below its score.
+bool DateAlone(RowWay way) {
+    return way == RowWay::DateALine || way == RowWay::PositionAbove;
+}
+
+// Where a row's name starts: in its column, or at the left margin below its position.
+int NameStart(const std::array<int, 4>& edges, RowWay way) {
+    return way == RowWay::PositionAbove ? kReportLeftEdge : edges[1];
 }
 
 // The score as it follows a name on its line.
@@ -407,8 +434,8 @@ QString ScoreText(int score) {
 }
 
 // The room of an entry's name: up to its score a blank before it, or on a line of its own up to the margin.
-int NameSlot(ReportDc& dc, const std::array<int, 4>& edges, int score, bool nameALine) {
-    if (nameALine) return kReportRightEdge - 1 - edges[1];
+int NameSlot(ReportDc& dc, const std::array<int, 4>& edges, int score, RowWay way) {
+    if (NameAlone(way)) return kReportRightEdge - 1 - NameStart(edges, way);
     const int figureX = edges[2] - dc.GetTextExtent(ScoreText(score)).width();
     return std::max(1, figureX - dc.GetTextExtent(QStringLiteral(" ")).width() - edges[1]);
 }
@@ -426,32 +453,34 @@ int LeftColumnDateLimit(ReportDc& dc, int numberToList) {
 
 void CRepItem_best::DrawEntry(ReportDc& dc, const Entry& entry, const int (&stored)[4], const QString& missing, int y,
                               int line, int dateLimit) const {
-    const bool dateALine = m_Way == RowWay::DateALine;
+    const bool dateALine = DateAlone(m_Way);
     const std::array<int, 4> edges = EntryEdges(dc, stored, dateLimit, dateALine);
     if (!entry.listed) {
         DrawTextRightAligned(dc, edges[2], y, missing);
         return;
     }
     DrawTextRightAligned(dc, edges[0], y, QString::number(entry.position));
-    const int nameX = edges[1];
+    const int nameX = NameStart(edges, m_Way);
     const CPlayer* bowler = !entry.team && m_Shown ? m_Shown->FindPlayer(entry.number) : nullptr;
     const CTeam* team = entry.team && m_Shown ? m_Shown->FindTeam(entry.number) : nullptr;
-    // A name a line: the score and the date on the line below it, or the date on the line below the score.
+    // A name a line: the score and the date on the line below it, or the date on the line below the score; the
+    // position above a name that takes the whole line.
     const bool nameALine = NameAlone(m_Way);
-    const int figuresY = nameALine ? y + line : y;
+    const int nameY = m_Way == RowWay::PositionAbove ? y + line : y;
+    const int figuresY = nameALine ? nameY + line : nameY;
     const int dateY = dateALine ? figuresY + line : figuresY;
     if (nameALine) {
-        const int slot = NameSlot(dc, edges, entry.score, true);
+        const int slot = NameSlot(dc, edges, entry.score, m_Way);
         if (team)
-            DrawTeamName(dc, nameX, y, team, entry.name, slot);
+            DrawTeamName(dc, nameX, nameY, team, entry.name, slot);
         else
-            DrawBowlerName(dc, nameX, y, bowler, entry.name, slot);
+            DrawBowlerName(dc, nameX, nameY, bowler, entry.name, slot);
         DrawTextRightAligned(dc, edges[2], figuresY, QString::number(entry.score));
     } else {
         DrawNameBeforeFigure(dc, nameX, y, entry.name, edges[2], ScoreText(entry.score), bowler, team);
     }
     if (m_Shown) {
-        const QRect rect(QPoint(nameX, y), QPoint(nameX + kHitWidth, y + line));
+        const QRect rect(QPoint(nameX, nameY), QPoint(nameX + kHitWidth, nameY + line));
         if (entry.team) {
             if (CTeam* team = m_Shown->FindTeam(entry.number)) team->m_Rects.append(rect);
         } else if (CPlayer* player = m_Shown->FindPlayer(entry.number)) {
@@ -465,7 +494,8 @@ CRepItem_best::RowWay CRepItem_best::ChooseWay(ReportDc& layingOutFor, const Lea
     LayoutMeasuring measuring(layingOutFor, league);
     ReportDc& dc = measuring.Dc();
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
-    const std::array<RowWay, 4> offered = {RowWay::AsSet, RowWay::OneAcross, RowWay::NameALine, RowWay::DateALine};
+    const std::array<RowWay, 5> offered = {RowWay::AsSet, RowWay::OneAcross, RowWay::NameALine, RowWay::DateALine,
+                                           RowWay::PositionAbove};
     // A list set to one across offers no two.
     const std::span<const RowWay> ways = std::span(offered).subspan(m_TwoColumns ? 0 : 1);
     return FirstWayThatHolds(ways, [&](RowWay way) { return NamesHold(dc, league, way); });
@@ -473,8 +503,7 @@ CRepItem_best::RowWay CRepItem_best::ChooseWay(ReportDc& layingOutFor, const Lea
 
 bool CRepItem_best::NamesHold(ReportDc& dc, const League& league, RowWay way) const {
     const bool two = m_TwoColumns && way == RowWay::AsSet;
-    const bool dateALine = way == RowWay::DateALine;
-    const std::array<int, 4> one = EntryEdges(dc, kOneColumn, kOneColumnDateLimit, dateALine);
+    const std::array<int, 4> one = EntryEdges(dc, kOneColumn, kOneColumnDateLimit, DateAlone(way));
     const std::array<int, 4> left = EntryEdges(dc, kLeftColumn, LeftColumnDateLimit(dc, m_NumberToList));
     const std::array<int, 4> right = EntryEdges(dc, kRightColumn, kOneColumnDateLimit);
     const int half = (m_NumberToList + 1) / 2;
@@ -483,7 +512,7 @@ bool CRepItem_best::NamesHold(ReportDc& dc, const League& league, RowWay way) co
         if (!entry.listed || !m_Shown) continue;
         const std::array<int, 4>& edges = !two ? one : i < half ? left : right;
         if (edges[2] - dc.GetTextExtent(QString::number(entry.score)).width() < kReportLeftEdge) return false;
-        const int slot = NameSlot(dc, edges, entry.score, NameAlone(way));
+        const int slot = NameSlot(dc, edges, entry.score, way);
         if (entry.team) {
             const CTeam* team = m_Shown->FindTeam(entry.number);
             if (team && !TeamNameHolds(dc, *team, entry.name, slot)) return false;

@@ -100,13 +100,15 @@ public:
 
     // How the rows print, chosen as the list is prepared for the context it is laid out on: as set; one
     // across where two leave a name too little room for the form that tells its bowler or team apart; each
-    // name on a line of its own above its score and date where one across does too; and the date on a line
-    // of its own below the score where the score beside the date would start left of the margin. Not stored.
-    enum class RowWay : BYTE { AsSet, OneAcross, NameALine, DateALine };
+    // name on a line of its own above its score and date where one across does too; the date on a line
+    // of its own below the score where the score beside the date would start left of the margin; and the
+    // position on a line of its own above the name, the name with the whole line from the left margin, where
+    // even a line from its column leaves a name too little room. Not stored.
+    enum class RowWay : BYTE { AsSet, OneAcross, NameALine, DateALine, PositionAbove };
     Prepared<RowWay> m_Way{RowWay::AsSet};
     bool TwoAcross() const { return m_TwoColumns && m_Way == RowWay::AsSet; }
     // The lines a row takes in the way the list prints.
-    int RowLines() const { return m_Way == RowWay::DateALine ? 3 : m_Way == RowWay::NameALine ? 2 : 1; }
+    int RowLines() const;
 
 private:
     // The list rebuilt as N fresh entries (score 0, nobody).
