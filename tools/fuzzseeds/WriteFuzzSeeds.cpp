@@ -1021,10 +1021,10 @@ void PlayersAtTheLargestSize(CQuorvelDoc& doc) {
         });
 }
 
-// The old-style player table, ranked and team by team, at the largest size: not even the narrowest figures
-// keep within the line below a name, and they take two lines or more below it.
-void LegacyPlayersAtTheLargestSize(CQuorvelDoc& doc) {
-    EveryFontInTypewriter(doc, kLargestPoints);
+// The old-style player table, ranked and team by team, every font at `points` in a typewriter face. At the largest
+// size not even the narrowest figures keep within the line below a name, and they take two lines or more below it.
+void LegacyPlayersAt(CQuorvelDoc& doc, int points) {
+    EveryFontInTypewriter(doc, points);
     doc.m_pCurrentReport = nullptr;
     doc.m_ReportForms.RemoveAll();
     AddLayoutOf<CRepItem_PlayerStats>(
@@ -1147,7 +1147,7 @@ void WriteLongTableSeeds(const QString& folder) {
     WriteSeed(folder, QStringLiteral("players_at_the_largest_size.tpb"),
               layouts + ShapedLeagueBytes(sixTeams, PlayersAtTheLargestSize));
     WriteSeed(folder, QStringLiteral("legacy_players_at_the_largest_size.tpb"),
-              layouts + ShapedLeagueBytes(sixTeams, LegacyPlayersAtTheLargestSize));
+              layouts + ShapedLeagueBytes(sixTeams, [](CQuorvelDoc& doc) { LegacyPlayersAt(doc, kLargestPoints); }));
     // Four games a match, more than a line holds at that size.
     SampleLeagueShape fourGames = sixTeams;
     fourGames.games = 4;
