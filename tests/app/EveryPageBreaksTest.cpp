@@ -1073,8 +1073,14 @@ INSTANTIATE_TEST_SUITE_P(HouseLeague, PlayerTablesAtSeventyTwoPointsTest,
 // narrowest figures kept within the line below a name: they were set out from the right edge and ran past the
 // left, "Hcp" and the handicaps down to 1748 twips left of the paper. The figures take as many lines below the
 // name as they need; nothing passes either edge, every bowler and every average prints once, and a caption
-// stands over every line of figures.
-TEST_F(EveryPageBreaksTest, AHouseLeaguesOldStylePlayerTableKeepsItsFiguresOnThePaperAtSeventyTwoPoints) {
+// stands over every line of figures. By team, the first team, taller than a page, moved whole to page 2 and left
+// page 1 bare below its heading: it now starts on page 1. And at a typed 96 points, the page heading as large,
+// where the captions, standing again on every page as many lines high as a bowler, left a page too little room
+// for his lines, which ran past the bottom limit on every page: the captions are drawn as large as leaves room.
+class OldStylePlayerTableAtLargeSizesTest : public EveryPageBreaksTest,
+                                            public ::testing::WithParamInterface<LargeSizeCase> {};
+
+TEST_P(OldStylePlayerTableAtLargeSizesTest, KeepsItsFiguresOnThePaper) {
     OpenHouseLeague();
     QStringList ranked;
     for (const CPlayer* player : doc.m_Players)
@@ -1083,41 +1089,49 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesOldStylePlayerTableKeepsItsFiguresOnThe
     for (const CPlayer* player : doc.m_Players)
         if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) everyone << player->m_FullName;
     static const QRegularExpression average(QStringLiteral("^[A-Z]?\\d+\\.\\d$"));
-    const LargeSizeCase cases[] = {{"Liberation Sans", 72, "legacy players by team"},
-                                   {"C059", 72, "legacy players by team"},
-                                   {"Liberation Mono", 72, "legacy players ranked"},
-                                   {"Liberation Sans", 72, "legacy players ranked"}};
+    const LargeSizeCase& at = GetParam();
     QStringList faults;
-    for (const LargeSizeCase& at : cases) {
-        const QString name = SetCaseFonts(at);
-        SCOPED_TRACE(name.toStdString());
-        const bool byTeam = QLatin1String(at.table).endsWith(QLatin1String("by team"));
-        ShowAlone<CRepItem_PlayerStats>(name, [byTeam](CRepItem_PlayerStats& table) {
-            table.m_ByTeam = byTeam ? TRUE : FALSE;
-            table.m_Basis = 1;
-            table.m_SexFilter = 3;
-        });
-        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-legacy-players-72"));
-        const QStringList texts = EveryText();
-        const QStringList& bowlers = byTeam ? everyone : ranked;
-        faults << NotPrintedOnce(name, texts, bowlers);
-        qsizetype averages = 0;
-        for (const QString& text : texts)
-            if (average.match(text.trimmed()).hasMatch()) ++averages;
-        if (averages != bowlers.size())
-            faults << name + QStringLiteral(": %1 averages printed for %2 bowlers").arg(averages).arg(bowlers.size());
-        // Every page that prints a bowler prints the captions of each of his lines of figures.
-        for (int page = 1; page <= view.m_PageCount; ++page) {
-            QStringList pageTexts;
-            for (const PaintedText& text : PageTexts(page)) pageTexts << text.text;
-            if (TimesPrinted(pageTexts, bowlers).isEmpty()) continue;
-            for (const QString& caption : {QStringLiteral("Avg"), QStringLiteral("Pins"), QStringLiteral("Gms")})
-                if (!pageTexts.contains(caption))
-                    faults << name + QStringLiteral(", page %1: no caption \"%2\"").arg(page).arg(caption);
+    const QString name = SetCaseFonts(at);
+    const bool byTeam = QLatin1String(at.table).endsWith(QLatin1String("by team"));
+    ShowAlone<CRepItem_PlayerStats>(name, [byTeam](CRepItem_PlayerStats& table) {
+        table.m_ByTeam = byTeam ? TRUE : FALSE;
+        table.m_Basis = 1;
+        table.m_SexFilter = 3;
+    });
+    SetEveryFontPlace(at.face, at.points);
+    view.ShowDisplay(DisplayMode::CurrentReport);
+    faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-legacy-players-72"));
+    const QStringList texts = EveryText();
+    const QStringList& bowlers = byTeam ? everyone : ranked;
+    faults << NotPrintedOnce(name, texts, bowlers);
+    qsizetype averages = 0;
+    for (const QString& text : texts)
+        if (average.match(text.trimmed()).hasMatch()) ++averages;
+    if (averages != bowlers.size())
+        faults << name + QStringLiteral(": %1 averages printed for %2 bowlers").arg(averages).arg(bowlers.size());
+    // Every page that prints a bowler prints the captions of each of his lines of figures; page 1 prints bowlers.
+    for (int page = 1; page <= view.m_PageCount; ++page) {
+        QStringList pageTexts;
+        for (const PaintedText& text : PageTexts(page)) pageTexts << text.text;
+        if (TimesPrinted(pageTexts, bowlers).isEmpty()) {
+            if (page == 1) faults << name + QStringLiteral(", page 1: no bowler");
+            continue;
         }
+        for (const QString& caption : {QStringLiteral("Avg"), QStringLiteral("Pins"), QStringLiteral("Gms")})
+            if (!pageTexts.contains(caption))
+                faults << name + QStringLiteral(", page %1: no caption \"%2\"").arg(page).arg(caption);
     }
     EXPECT_TRUE(NoFaults(faults));
 }
+
+INSTANTIATE_TEST_SUITE_P(HouseLeague, OldStylePlayerTableAtLargeSizesTest,
+                         ::testing::Values(LargeSizeCase{"Liberation Sans", 72, "legacy players by team"},
+                                           LargeSizeCase{"C059", 72, "legacy players by team"},
+                                           LargeSizeCase{"Liberation Mono", 72, "legacy players ranked"},
+                                           LargeSizeCase{"Liberation Sans", 72, "legacy players ranked"},
+                                           LargeSizeCase{"Liberation Sans", 96, "legacy players ranked"},
+                                           LargeSizeCase{"Liberation Sans", 96, "legacy players by team"}),
+                         LargeSizeCaseName);
 
 // The treasurer's sheet and the captains list of the big house league above 24 points, where every team's name
 // was cut to letters five teams share ("Crown & Anch…") beside its amount or in its third of the page, and the

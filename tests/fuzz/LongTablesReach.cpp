@@ -59,6 +59,7 @@ const std::string kStandingsAsDrawn = "the old-style standings as tall as their 
 const std::string kCustomStandingsCaptions = "a custom standings row carrying the headings on to a page";
 const std::string kPlayerStatsCaptions = "an old-style player table's row carrying the captions on to a page";
 const std::string kPlayerStatsFigureLines = "an old-style player table's figures on two lines or more below the names";
+const std::string kPlayerStatsCaptionsSmaller = "an old-style player table's captions drawn smaller than its font";
 const std::string kCustomPlayerCaptions = "a custom player table's row carrying the headings on to a page";
 const std::string kRosterBlockBroken = "a team's block of a roster broken between its bowlers";
 const std::string kCustomPlayerCaptionsSmaller = "a custom player table's headings drawn smaller than their font";
@@ -481,6 +482,7 @@ std::vector<std::string> Forms() {
                  {kFixturesLanesAbove, kTeamFixturesLanesAbove, kTeamFixturesDateBelow, kTeamFixturesTimeBelow});
     forms.insert(forms.end(), {kHighScoreNamesALine, kVenueNamesALine, kBestPositionAbove});
     forms.insert(forms.end(), {kFixturesMatchTimeBelow, kFixturesMatchDateByWords});
+    forms.insert(forms.end(), {kPlayerStatsCaptionsSmaller});
     return forms;
 }
 
@@ -525,6 +527,7 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
     if (const auto* table = dynamic_cast<const CRepItem_PlayerStats*>(&item)) {
         if (table->CarriesCaptions()) reached.insert(kPlayerStatsCaptions);
         if (table->m_Way->secondLine && table->m_Way->figureLines >= 2) reached.insert(kPlayerStatsFigureLines);
+        if (table->m_CaptionSize != 0) reached.insert(kPlayerStatsCaptionsSmaller);
     }
     if (const auto* table = dynamic_cast<const CRepItem_CustomPlayerStats*>(&item)) {
         if (*table->m_CarriesCaptions) reached.insert(kCustomPlayerCaptions);

@@ -1021,10 +1021,12 @@ void PlayersAtTheLargestSize(CQuorvelDoc& doc) {
         });
 }
 
-// The old-style player table, ranked and team by team, at the largest size: not even the narrowest figures
-// keep within the line below a name, and they take two lines or more below it.
-void LegacyPlayersAtTheLargestSize(CQuorvelDoc& doc) {
-    EveryFontInTypewriter(doc, kLargestPoints);
+// The old-style player table, ranked and team by team, every font at `points` in a typewriter face. At the largest
+// size not even the narrowest figures keep within the line below a name, and they take two lines or more below it.
+// At a typed size past the chooser's largest the captions, as many lines at the table's font as a bowler takes,
+// would leave a page no room for a bowler below them, and are drawn smaller.
+void LegacyPlayersAt(CQuorvelDoc& doc, int points) {
+    EveryFontInTypewriter(doc, points);
     doc.m_pCurrentReport = nullptr;
     doc.m_ReportForms.RemoveAll();
     AddLayoutOf<CRepItem_PlayerStats>(
@@ -1183,7 +1185,11 @@ void WriteLongTableSeeds(const QString& folder) {
     WriteSeed(folder, QStringLiteral("players_at_the_largest_size.tpb"),
               layouts + ShapedLeagueBytes(sixTeams, PlayersAtTheLargestSize));
     WriteSeed(folder, QStringLiteral("legacy_players_at_the_largest_size.tpb"),
-              layouts + ShapedLeagueBytes(sixTeams, LegacyPlayersAtTheLargestSize));
+              layouts + ShapedLeagueBytes(sixTeams, [](CQuorvelDoc& doc) { LegacyPlayersAt(doc, kLargestPoints); }));
+    constexpr int kLegacyPlayersTypedPoints = 120;
+    WriteSeed(folder, QStringLiteral("legacy_players_at_a_typed_size.tpb"),
+              layouts + ShapedLeagueBytes(sixTeams,
+                                          [](CQuorvelDoc& doc) { LegacyPlayersAt(doc, kLegacyPlayersTypedPoints); }));
     // Four games a match, more than a line holds at that size.
     SampleLeagueShape fourGames = sixTeams;
     fourGames.games = 4;

@@ -340,8 +340,6 @@ AwardsListLayout ChooseAwardsListLayout(ReportDc& layingOutFor, const ShownLeagu
 
 CFontData AwardsCaptionFont(ReportDc& layingOutFor, ShownLeague& shown, const CFontData& header,
                             const CFontData& detail, const AwardsListLayout& layout) {
-    // The size the captions keep at the least: a list's usual ten points.
-    constexpr int kLeastCaptionSize = 200;
     LayoutMeasuring measuring(layingOutFor, shown);
     ReportDc& dc = measuring.Dc();
     const int page = CRepItem_Heading::PageRoomBelow(dc, shown);
@@ -351,16 +349,13 @@ CFontData AwardsCaptionFont(ReportDc& layingOutFor, ShownLeague& shown, const CF
     const int award = (layout.Lines() - 1) * line + StepClearingCell(line, detailFont.m_TextHeight);
     CFontData measured = header;
     EnsureFontMeasured(dc, measured);
-    auto leavesRoom = [&](int size) {
-        return layout.Lines() * ReportLineStep(kLinePercent, FontAtSize(measured, size)) + award >= page;
-    };
+    // The captions leave room for a whole award below them, however tall: an award taller than what they leave
+    // carries on between its lines.
     const int asSet = -header.m_Height;
-    return FirstFormThatHolds(
-        [&]() -> std::optional<CFontData> {
-            if (asSet > kLeastCaptionSize && !leavesRoom(asSet)) return std::nullopt;
-            return header;
-        },
-        [&] { return FontAtSize(measured, AtWidestStretch(asSet, kLeastCaptionSize, leavesRoom)); });
+    const int size = CaptionSizeLeavingRoom(asSet, [&](int tried) {
+        return layout.Lines() * ReportLineStep(kLinePercent, FontAtSize(measured, tried)) + award >= page;
+    });
+    return size == asSet ? header : FontAtSize(measured, size);
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "league/PlayerStatus.h"
 #include "platform/ReportDc.h"
 #include "platform/UiHost.h"
+#include "reports/CRepItem_Heading.h"
 #include "reports/HtmlWriter.h"
 #include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
@@ -58,6 +59,11 @@ constexpr ColumnX kTwoColumns[2] = {{720, 3744, 4464, 5112, 5112, 5616}, {5904, 
 // One across, for a font too large for more: the name from the margin, the figures where the second of
 // two columns has them.
 constexpr ColumnX kOneColumn[1] = {{720, 8928, 9648, 10296, 10296, 10800}};
+
+// The step the table's lines were set out with: closer in three columns.
+int SetOutLine(int across) {
+    return across >= 3 ? kThreeColumnLine : kTwoColumnLine;
+}
 
 const ColumnX* SetOutColumns(int across) {
     if (across >= 3) return kThreeColumns;
@@ -220,6 +226,8 @@ void CRepItem_PlayerStats::CopyFrom(const CRepItem_PlayerStats& other) {
 
 void CRepItem_PlayerStats::Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     m_Way = Way{};
+    m_CaptionSize = 0;
+    m_PageRoom = 0;
     m_Widest.reset();
     PlayerStatsRows rows(shown, *this, items, [&](const Listed& bowlers, const std::vector<CTeam*>& teams) {
         if (layingOutFor && m_Shown) ChooseWay(*layingOutFor, bowlers, teams);
@@ -274,7 +282,34 @@ CRepItem_PlayerStats::Cells CRepItem_PlayerStats::CellsOf(CPlayer& player) const
 }
 
 int CRepItem_PlayerStats::LineStep() const {
-    return LegacyLineStep(m_Shown, Columns() == kMaxRowEntries ? kThreeColumnLine : kTwoColumnLine);
+    return LegacyLineStep(m_Shown, SetOutLine(Columns()));
+}
+
+CFontData CRepItem_PlayerStats::CaptionFont(int size) const {
+    const CFontData font = LegacyItemFont(m_Shown);
+    return size == 0 ? font : FontAtSize(font, size);
+}
+
+int CRepItem_PlayerStats::CaptionStep(int size) const {
+    return LegacyLineStep(CaptionFont(size), SetOutLine(Columns()));
+}
+
+int CRepItem_PlayerStats::CaptionsHeight(int size) const {
+    return LinesARow() * CaptionStep(size);
+}
+
+void CRepItem_PlayerStats::ChooseCaptionSize(ReportDc& dc) {
+    m_CaptionSize = 0;
+    m_PageRoom = CRepItem_Heading::PageRoomBelow(dc, *m_Shown);
+    const CFontData font = LegacyItemFont(m_Shown);
+    // A font given by its whole cell keeps its captions at it.
+    if (font.m_Height >= 0) return;
+    // A page breaks the table between its bowlers (by team, between a team's members), never inside a bowler's
+    // lines: the captions leave room below them for his lines whole, however tall.
+    const int bowler = LinesARow() * LineStep();
+    const int size =
+        CaptionSizeLeavingRoom(-font.m_Height, [&](int tried) { return CaptionsHeight(tried) + bowler >= m_PageRoom; });
+    m_CaptionSize = size == -font.m_Height ? 0 : size;
 }
 
 int CRepItem_PlayerStats::LinesARow() const {
@@ -305,7 +340,11 @@ int CRepItem_PlayerStats::GetHeight(ReportDc&) {
     const int line = LineStep();
     // A name on a line of its own has its figures on the lines below; a team's its captions.
     const int lines = LinesARow();
-    if (!m_ByTeam) return m_Generated && m_RowCount == 0 ? 0 : (*m_CarriesCaptions ? 2 : 1) * lines * line;
+    if (!m_ByTeam) {
+        if (!m_Generated) return CaptionsHeight(m_CaptionSize);
+        if (m_RowCount == 0) return 0;
+        return lines * line + (*m_CarriesCaptions ? CaptionsHeight(m_CaptionSize) : 0);
+    }
     if (!m_Generated || m_RowCount == 0) return 0;
     const int longest = LongestRoster();
     return TeamRowHeight(m_Members->first, m_Members->end.value_or(longest), longest);
@@ -319,8 +358,13 @@ int CRepItem_PlayerStats::LongestRoster() const {
 }
 
 int CRepItem_PlayerStats::TeamRowHeight(int first, int end, int longest) const {
-    const int lines = LinesARow();
-    return (lines * (end - first) + lines + (end >= longest ? 1 : 0)) * LineStep();
+    return (LinesARow() * (end - first) + (end >= longest ? 1 : 0)) * LineStep() + CaptionsHeight(m_CaptionSize);
+}
+
+bool CRepItem_PlayerStats::BreaksOnlyTallerThanAPage() const {
+    if (!m_ByTeam || !m_Generated || !m_Shown || m_RowCount == 0 || m_PageRoom == 0) return true;
+    const int longest = LongestRoster();
+    return TeamRowHeight(m_Members->first, m_Members->end.value_or(longest), longest) >= m_PageRoom;
 }
 
 std::unique_ptr<CRepItem> CRepItem_PlayerStats::BreakOff(ReportDc&, int room) {
@@ -494,6 +538,7 @@ void CRepItem_PlayerStats::ChooseWay(ReportDc& dc, const Listed& bowlers, const 
             return figuresFit();
         });
     m_Way = taken;
+    ChooseCaptionSize(measure);
 }
 
 void CRepItem_PlayerStats::Draw(ReportDc& dc, const PrintInfo&) {
@@ -551,17 +596,27 @@ void CRepItem_PlayerStats::DrawBowlerRow(ReportDc& dc, const RowPen& pen, std::s
     if (condensed) dc.SelectFont(pen.full);
 }
 
+void CRepItem_PlayerStats::SelectCaptionFont(ReportDc& dc) const {
+    if (m_CaptionSize == 0) return;
+    const CFontData font = CaptionFont(m_CaptionSize);
+    SelectReportFont(dc, font, font.m_Height, QString());
+    dc.SetTextColour(0);
+}
+
 void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
     const RowPen pen = StartRows(dc);
     // The list's own item draws the captions, and so does a row under them again, its bowlers below them.
     int y = m_Y;
     if (!m_Generated || *m_CarriesCaptions) {
+        KeepFontAndColour keep(dc);
+        SelectCaptionFont(dc);
+        const int step = CaptionStep(m_CaptionSize);
         for (int c = 0; c < Columns(); ++c) {
             const ColumnX& x = pen.columns[static_cast<std::size_t>(c)];
             DrawTextClipped(dc, x.name, m_Y, QStringLiteral("Name"));
-            DrawCaptions(dc, x, m_Y + pen.figureLine, pen.handicapColumn, pen.figureLines, pen.line);
+            DrawCaptions(dc, x, m_Y + (m_Way->secondLine ? step : 0), pen.handicapColumn, pen.figureLines, step);
         }
-        y += pen.rowStep;
+        y += CaptionsHeight(m_CaptionSize);
     }
     if (!m_Generated) return;
     for (int c = 0; c < Columns() && c < m_RowCount; ++c) {
@@ -572,24 +627,30 @@ void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
     }
 }
 
+void CRepItem_PlayerStats::DrawTeamCaptions(ReportDc& dc, const RowPen& pen, std::size_t column, CTeam* team) {
+    KeepFontAndColour keep(dc);
+    SelectCaptionFont(dc);
+    const ColumnX& x = pen.columns[column];
+    const int captionsRoom = m_Way->secondLine ? RoomBeforeText(dc, x.name, ColumnRight(pen.columns, column), QString())
+                             : pen.handicapColumn ? RoomBeforeText(dc, x.name, x.handicap, QStringLiteral("Hcp"))
+                                                  : RoomBeforeText(dc, x.name, x.average, QStringLiteral("Avg"));
+    if (team) DrawTeamName(dc, x.name, m_Y, team, team->m_Name, std::max(1, captionsRoom));
+    const int step = CaptionStep(m_CaptionSize);
+    DrawCaptions(dc, x, m_Y + (m_Way->secondLine ? step : 0), pen.handicapColumn, pen.figureLines, step);
+}
+
 void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
     const RowPen pen = StartRows(dc);
     for (int slot = 0; slot < Columns(); ++slot) {
         const auto column = static_cast<std::size_t>(slot);
-        const ColumnX& x = pen.columns[column];
         // The first slot's captions stand even when its team cannot be found.
         if (slot > 0 && slot >= m_RowCount) break;
         CTeam* team = SlotTeam(slot);
-        const int captionsRoom = m_Way->secondLine
-                                     ? RoomBeforeText(dc, x.name, ColumnRight(pen.columns, column), QString())
-                                 : pen.handicapColumn ? RoomBeforeText(dc, x.name, x.handicap, QStringLiteral("Hcp"))
-                                                      : RoomBeforeText(dc, x.name, x.average, QStringLiteral("Avg"));
-        if (team) DrawTeamName(dc, x.name, m_Y, team, team->m_Name, std::max(1, captionsRoom));
-        DrawCaptions(dc, x, m_Y + pen.figureLine, pen.handicapColumn, pen.figureLines, pen.line);
+        DrawTeamCaptions(dc, pen, column, team);
         if (!team) continue;
 
         // A part of a row a page broke draws its own member lines under the names and captions.
-        int y = m_Y + pen.rowStep;
+        int y = m_Y + CaptionsHeight(m_CaptionSize);
         int member = 0;
         const int end = m_Members->end.value_or(std::numeric_limits<int>::max());
         for (CPlayer* player : team->HumanMembers()) {

@@ -13,6 +13,7 @@
 #include "reports/RowBreak.h"
 #include "reports/WorkedOut.h"
 
+class CFontData;
 class CPlayer;
 class CTeam;
 
@@ -50,7 +51,9 @@ public:
     // stand above the page's foot and carries the rest on in a part of its own, under its teams' names and
     // captions again; a row that fits a page moves to the next whole.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
-    bool BreaksOnlyTallerThanAPage() const override { return true; }
+    // A team row (or the part of one a page carried on) that no page holds whole starts on the page it comes
+    // to, where that holds some of its member lines: the next page would break it all the same.
+    bool BreaksOnlyTallerThanAPage() const override;
     // Whether this is a part of a team row that a page broke, carrying its member lines on.
     bool CarriesRowOn() const { return m_Members->first > 0; }
     // Whether the lay-out last had this row carry the captions on to the page it opens.
@@ -88,6 +91,14 @@ public:
     int m_RowCount = 0;
     std::array<WORD, kMaxRowEntries> m_RowIds{};
     Prepared<Way> m_Way;
+    // Where the captions at the table's font would leave a page too little room below them for a bowler's lines
+    // (a large font, the figures on lines of their own), the size in twips they are drawn at instead, by team
+    // with the teams' names above them: as large as still leaves that room, never smaller than ten points.
+    // 0: the table's font. Worked out with the way, the same for every row; not stored.
+    Prepared<int> m_CaptionSize{0};
+    // The room a page leaves below its heading (negative) on the context laid out for; 0 where nothing was
+    // laid out. Not stored.
+    Prepared<int> m_PageRoom{0};
 
 private:
     // A ranked list's generated row that opens a page, with the captions above it; set by the lay-out.
@@ -114,6 +125,14 @@ private:
     int ColumnRight(const std::vector<ColumnX>& columns, std::size_t k) const;
     // The line step of the table at its font.
     int LineStep() const;
+    // The font the captions (by team, the teams' names with them) are drawn in at `size` twips (m_CaptionSize):
+    // the table's, or at that size where one is set; the step from one of their lines to the next; and the
+    // height they take above a row, as many lines as a bowler takes.
+    CFontData CaptionFont(int size) const;
+    int CaptionStep(int size) const;
+    int CaptionsHeight(int size) const;
+    // Sets m_CaptionSize for the way the table takes, on the context laid out for.
+    void ChooseCaptionSize(ReportDc& dc);
     // The lines a bowler (or a team's name with its captions) takes in the way the table takes.
     int LinesARow() const;
     // The line each figure stands on in the way the table takes, its figures shared out over the lines it
@@ -151,6 +170,10 @@ private:
         ReportFont full;  // the table's font before its figures are condensed
     };
     RowPen StartRows(ReportDc& dc) const;
+    // Selects the captions' font where it is not the table's.
+    void SelectCaptionFont(ReportDc& dc) const;
+    // A team's name (where it has one) and the captions of its column, at the row's top.
+    void DrawTeamCaptions(ReportDc& dc, const RowPen& pen, std::size_t column, CTeam* team);
     // A bowler's name in the column's room and his figures, `y` the top of his line.
     void DrawBowlerRow(ReportDc& dc, const RowPen& pen, std::size_t column, int y, CPlayer& player,
                        const QString& name);
