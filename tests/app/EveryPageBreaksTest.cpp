@@ -1858,6 +1858,10 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesDetailsAndVenuesRunOnOverThePagesAtSeve
 // margin. The grid takes a way that keeps them on the paper. In a face tall for its size the last line's
 // figures stand on the page above its foot. (The teams are told apart with the lines left blank.)
 //
+// Stacked at 72 points the name cell left the total rows' labels no room: "Points Scr" and "Total Scr" printed
+// "P…" and "Tot…"; they now take rows of their own across the sheet. In a typewriter face of 48 and 72 points the
+// squeezed figure columns cut their captions to "…" (or left them out): they are drawn smaller, whole.
+//
 // One case a test: a case draws some hundreds of pages, and under the sanitizers the cases together outran a
 // test's time.
 struct RecapCase {
@@ -1865,6 +1869,39 @@ struct RecapCase {
     int points;
     bool filledIn;
 };
+
+// The recap sheet's own words: its total rows' labels and texts and its columns' captions. Cut, each keeps at
+// least its first word ("Points…"), and nothing stands as a bare "…": "P…", "Tot…" or "T…" told a secretary
+// nothing of which row or column it was; nor is a caption left out of its heading.
+QStringList RecapWordsUnread(const std::vector<PaintedText>& placed) {
+    static const QStringList kWords = {
+        QStringLiteral("Total Scr"),  QStringLiteral("Total Hcp"),  QStringLiteral("Total H+S"),
+        QStringLiteral("Points Scr"), QStringLiteral("Points hcp"), QStringLiteral("Match Played"),
+        QStringLiteral("Pts SCR"),    QStringLiteral("Pts HCP"),    QStringLiteral("Scr"),
+        QStringLiteral("Hcp"),        QStringLiteral("Total"),      QStringLiteral("Avg")};
+    const QChar ellipsis(0x2026);
+    QStringList faults;
+    for (const PaintedText& text : placed) {
+        const QString shown = text.text.trimmed();
+        if (!shown.endsWith(ellipsis)) continue;
+        const QString kept = shown.chopped(1).trimmed();
+        const bool cutWord = std::any_of(kWords.begin(), kWords.end(), [&](const QString& word) {
+            return word.startsWith(kept) && kept.size() < word.section(u' ', 0, 0).size();
+        });
+        if (cutWord) faults << QStringLiteral("\"%1\" tells nothing of its row or column").arg(shown);
+    }
+    // Every stacked block's heading (its lane first) captions its Scr and Total columns: none left out.
+    auto count = [&](const std::function<bool(const QString&)>& is) {
+        return std::count_if(placed.begin(), placed.end(), [&](const PaintedText& text) { return is(text.text); });
+    };
+    const auto headings = count([](const QString& text) { return text.startsWith(QStringLiteral("Lane ")); });
+    for (const QString& caption : {QStringLiteral("Scr"), QStringLiteral("Total")}) {
+        const auto captioned = count([&](const QString& text) { return text.trimmed() == caption; });
+        if (captioned != headings)
+            faults << QStringLiteral("%1 headings, %2 captions \"%3\"").arg(headings).arg(captioned).arg(caption);
+    }
+    return faults;
+}
 
 class RecapSheetsAtLargeSizesTest : public EveryPageBreaksTest, public ::testing::WithParamInterface<RecapCase> {};
 
@@ -1877,6 +1914,7 @@ TEST_P(RecapSheetsAtLargeSizesTest, RunOnLineByLineAndTellEveryTeam) {
                              .arg(at.points);
     SetEveryFontPlace(at.face, at.points);
     checkTeamsAlike = !at.filledIn;
+    pageCheck = RecapWordsUnread;
     if (at.filledIn) {
         doc.m_pScoreSheetStyle->m_FillInNames = TRUE;
         doc.m_pScoreSheetStyle->m_PrintPlayerStats = 0;
@@ -1890,17 +1928,16 @@ TEST_P(RecapSheetsAtLargeSizesTest, RunOnLineByLineAndTellEveryTeam) {
     EXPECT_TRUE(NoFaults(faults));
 }
 
-INSTANTIATE_TEST_SUITE_P(HouseLeague, RecapSheetsAtLargeSizesTest,
-                         ::testing::Values(RecapCase{"Liberation Sans", 72, false},
-                                           RecapCase{"Liberation Mono", 72, false}, RecapCase{"C059", 72, false},
-                                           RecapCase{"Liberation Sans", 72, true},
-                                           RecapCase{"Liberation Mono", 72, true}, RecapCase{"C059", 72, true},
-                                           RecapCase{"Liberation Mono", 36, true}),
-                         [](const ::testing::TestParamInfo<RecapCase>& info) {
-                             return LargeSizeCaseName(
-                                 {{info.param.face, info.param.points, info.param.filledIn ? "filled in" : "blank"},
-                                  info.index});
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    HouseLeague, RecapSheetsAtLargeSizesTest,
+    ::testing::Values(RecapCase{"Liberation Sans", 72, false}, RecapCase{"Liberation Mono", 72, false},
+                      RecapCase{"C059", 72, false}, RecapCase{"Liberation Sans", 72, true},
+                      RecapCase{"Liberation Mono", 72, true}, RecapCase{"C059", 72, true},
+                      RecapCase{"Liberation Mono", 36, true}, RecapCase{"Liberation Mono", 48, false}),
+    [](const ::testing::TestParamInfo<RecapCase>& info) {
+        return LargeSizeCaseName(
+            {{info.param.face, info.param.points, info.param.filledIn ? "filled in" : "blank"}, info.index});
+    });
 
 // Stacked recap sheets of teams alike but for their last word, their title and headings in a typewriter face of
 // 48 points above bowler lines of 10: "Lane 24" and the team's name, too wide together to tell the team on their

@@ -134,6 +134,8 @@ const std::string kRecapTimeBelow = "a recap sheet's title time on a row of its 
 const std::string kRecapColumnsSqueezed = "a stacked recap grid's figure columns giving back room to the names";
 const std::string kRecapHeaderSmaller = "a split recap grid's title and headings drawn smaller than their font";
 const std::string kRecapLaneRow = "a stacked recap heading's lane on a row of its own above the team's name";
+const std::string kRecapLabelsOwnRows = "a stacked recap grid's total rows' labels on rows of their own";
+const std::string kRecapCaptionsSmaller = "a stacked recap heading's column captions drawn smaller than their font";
 const std::string kSheetCaptionsSmaller = "a player sheet's round-table captions drawn smaller than their font";
 
 const std::string kVenueAveragesWidened = "the venue averages' columns widened past their share to an average's width";
@@ -438,6 +440,8 @@ void NoteGivingWay(const CRepItem& item, const RecordingDc& dc, std::set<std::st
         // Heights are negative: a header drawn smaller stands at a height nearer 0 than its font's.
         if (sheet->HeaderHeightTaken() > sheet->m_HeaderFont.m_Height) reached.insert(kRecapHeaderSmaller);
         if (sheet->LaneRowTaken()) reached.insert(kRecapLaneRow);
+        if (sheet->LabelsOwnRowsTaken()) reached.insert(kRecapLabelsOwnRows);
+        if (sheet->CaptionsSmallerTaken()) reached.insert(kRecapCaptionsSmaller);
     }
 }
 
@@ -483,6 +487,7 @@ std::vector<std::string> Forms() {
     forms.insert(forms.end(), {kHighScoreNamesALine, kVenueNamesALine, kBestPositionAbove});
     forms.insert(forms.end(), {kFixturesMatchTimeBelow, kFixturesMatchDateByWords});
     forms.insert(forms.end(), {kPlayerStatsCaptionsSmaller});
+    forms.insert(forms.end(), {kRecapLabelsOwnRows, kRecapCaptionsSmaller});
     return forms;
 }
 

@@ -92,6 +92,10 @@ public:
     int HeaderHeightTaken() const;
     // Whether a team's heading in the sheet as last laid out put its lane on a row of its own above its name's.
     bool LaneRowTaken() const;
+    // Whether the stacked grid of the sheet as last laid out put its total rows' labels on rows of their own.
+    bool LabelsOwnRowsTaken() const;
+    // Whether its stacked headings drew their column captions smaller than the header font.
+    bool CaptionsSmallerTaken() const;
 
     // The first and second lane of the sheet's match, as "%d" or "?" where the lane table has none.
     QString FirstLaneText() const;
@@ -162,9 +166,11 @@ private:
     // The title's way and the squeeze as last laid out (TitleWayTaken, ColumnsSqueezed); not stored.
     int m_LastTitleWay = 0;
     bool m_LastColumnsSqueezed = false;
-    bool m_LastTotalsRunOn = false;  // TotalsRunOn; not stored
-    int m_LastHeaderHeight = 0;      // HeaderHeightTaken; not stored
-    bool m_LastLaneRow = false;      // LaneRowTaken; not stored
+    bool m_LastTotalsRunOn = false;      // TotalsRunOn; not stored
+    int m_LastHeaderHeight = 0;          // HeaderHeightTaken; not stored
+    bool m_LastLaneRow = false;          // LaneRowTaken; not stored
+    bool m_LastLabelsOwnRows = false;    // LabelsOwnRowsTaken; not stored
+    bool m_LastCaptionsSmaller = false;  // CaptionsSmallerTaken; not stored
 
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.
     void EnsureSubItems();

@@ -281,6 +281,7 @@ int CRepItem_ScoreSheet::DrawStackedSide(ReportDc& dc, const Layout& layout, int
     }
     cells(y, m.rowH, layout.headingCellsApart);
     DrawPlaced(dc, y - m.pH, side.name);
+    SelectReportFont(dc, m_HeaderFont, layout.captionHeight, kFontCreateFailedMessage);
     for (const PlacedText& caption : side.captions) DrawPlaced(dc, y - m.pH, caption);
     y -= m.rowH;
     const int lines = endLine - firstLine;
@@ -305,7 +306,7 @@ int CRepItem_ScoreSheet::DrawStackedSide(ReportDc& dc, const Layout& layout, int
     if (endTotal <= firstTotal) return y;
     dc.SelectPen(thick);
     DrawStackedTotals(dc, layout, s, y, firstTotal, endTotal);
-    y -= (endTotal - firstTotal) * m.rowN;
+    y -= (endTotal - firstTotal) * layout.TotalHeight();
     if (endTotal < static_cast<int>(layout.rows.size())) return y;
     if (m.nextRound) DrawPlaced(dc, y - m.pN, side.opponents);
     return y - (m.rowN + layout.SideGap());
@@ -322,10 +323,13 @@ void CRepItem_ScoreSheet::DrawStackedTotals(ReportDc& dc, const Layout& layout, 
     const int totalColumn = 2 * g + 2;
     const int left = kSheetLeft;
     auto column = [&](int i) { return layout.ColumnLeft(left, i); };
-    Box(dc, left, top, kSheetWidth, (end - first) * m.rowN);
+    Box(dc, left, top, kSheetWidth, (end - first) * layout.TotalHeight());
     for (auto r = static_cast<std::size_t>(first); r < static_cast<std::size_t>(end); ++r) {
         const Layout::TotalRow& kind = layout.rows[r];
-        const int rowTop = top - static_cast<int>(r - static_cast<std::size_t>(first)) * m.rowN;
+        const int labelTop = top - static_cast<int>(r - static_cast<std::size_t>(first)) * layout.TotalHeight();
+        // The label's row of its own, across the sheet, above the row of the cells.
+        const int rowTop = layout.labelsOwnRows ? labelTop - m.rowN : labelTop;
+        if (layout.labelsOwnRows) Box(dc, left, labelTop, kSheetWidth, m.rowN);
         if (kind.points == 0) {
             for (int i = 0; i <= totalColumn; ++i) {
                 if (i >= g && i < scrColumn) continue;
@@ -348,8 +352,8 @@ void CRepItem_ScoreSheet::DrawStackedTotals(ReportDc& dc, const Layout& layout, 
         }
         SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
         const Layout::Total& total = placed.totals[r];
-        DrawPlaced(dc, rowTop - m.pN, total.label);
-        DrawPlaced(dc, rowTop - m.pN, total.text);
+        DrawPlaced(dc, labelTop - m.pN, total.label);
+        DrawPlaced(dc, labelTop - m.pN, total.text);
         for (const PlacedText& handicap : total.teamHandicaps) DrawPlaced(dc, rowTop, handicap);
     }
 }

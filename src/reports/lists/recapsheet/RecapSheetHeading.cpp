@@ -1,8 +1,10 @@
 // The recap sheet's heading laid out: the title rows of the match, and each team's heading row with its
 // name and the captions of its columns.
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "league/CFixture.h"
 #include "league/CTeam.h"
@@ -149,8 +151,6 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
                                                   .arg(QStringLiteral("Avg"))
                                                   .arg(side == 0 ? match.m_TeamAverageA[0] : match.m_TeamAverageB[0])
                                             : QString();
-    const QString handicap = HandicapCaption(at);
-    const QString average = AverageCaption();
     const int x = at.left + m.pH;
     const int slot = HeadingSlot(at);
     // The team's average, a figure, is left out whole before the name falls below the form that tells the
@@ -187,19 +187,30 @@ void CRepItem_ScoreSheet::LayingOut::Heading(int side, const QString& lead, cons
     placed.leadRow = rows.leadRow;
     // On the heading row the lane and the name share its slot; on a row of their own they hold it there.
     placed.toldApart = !team || !rows.ownRow.fitted.text.isEmpty() || TeamNameHolds(m_Dc, *team, name, slot);
-    placed.captions.clear();
+    placed.captions = HeadingCaptions(at);
+}
+
+// The captions a heading prints after the team's name, at the places its layout gives, in the captions' font:
+// the handicap caption where the bowlers have their own handicaps, and "Avg" where the names are filled in.
+std::vector<PlacedText> CRepItem_ScoreSheet::LayingOut::HeadingCaptions(const HeadingPlaces& at) {
+    const QString handicap = HandicapCaption(at);
+    const QString average = AverageCaption();
+    std::vector<PlacedText> captions;
+    UseCaption();
+    const int pad = CaptionPad();
     // The caption keeps inside its own cell, condensed where it must.
     if (!handicap.isEmpty() && at.nameEnd < at.handicapEnd)
-        placed.captions.push_back(CellCaption(m_Dc, at.handicapEnd - m.pH, handicap, handicap.trimmed(),
-                                              at.handicapEnd - at.nameEnd - 2 * m.pH));
+        captions.push_back(CellCaption(m_Dc, at.handicapEnd - pad, handicap, handicap.trimmed(),
+                                       at.handicapEnd - at.nameEnd - 2 * pad));
     else if (!handicap.isEmpty())
-        placed.captions.push_back(RightAligned(m_Dc, at.handicapEnd - m.pH, handicap));
+        captions.push_back(RightAligned(m_Dc, at.handicapEnd - pad, handicap));
     if (!average.isEmpty() && handicap.isEmpty() && at.handicapCellApart && at.averageEnd == at.handicapEnd &&
         at.nameEnd < at.handicapEnd)
-        placed.captions.push_back(
-            CellCaption(m_Dc, at.averageEnd - m.pH, average, QString(), at.handicapEnd - at.nameEnd - 2 * m.pH));
+        captions.push_back(
+            CellCaption(m_Dc, at.averageEnd - pad, average, QString(), at.handicapEnd - at.nameEnd - 2 * pad));
     else if (!average.isEmpty())
-        placed.captions.push_back(RightAligned(m_Dc, at.averageEnd - m.pH, average));
+        captions.push_back(RightAligned(m_Dc, at.averageEnd - pad, average));
+    return captions;
 }
 
 HeadingPlaces CRepItem_ScoreSheet::LayingOut::SideBySidePlaces(int side) const {
@@ -247,13 +258,10 @@ void CRepItem_ScoreSheet::LayingOut::SideBySideHeadings() {
     }
 }
 
-void CRepItem_ScoreSheet::LayingOut::StackedHeading(int side) {
+HeadingPlaces CRepItem_ScoreSheet::LayingOut::StackedPlaces() const {
     const Measures& m = M();
-    const int g = m.games;
-    const int w = StackedColumnUnit(g);
     const int nameRight = kSheetLeft + m_Layout.nameW;
     const int hcpRight = nameRight + m_Layout.hcpW;
-    UseHeader();
     HeadingPlaces at;
     at.left = kSheetLeft;
     at.nameEnd = m.handicap ? nameRight : hcpRight;
@@ -264,22 +272,54 @@ void CRepItem_ScoreSheet::LayingOut::StackedHeading(int side) {
     at.averageEnd = !m.handicap || m.teamHandicap ? hcpRight : nameRight;
     at.handicapCellApart = m.handicap;
     at.ownRowRoom = m_Layout.headingRows ? kSheetWidth - 2 * m.pH : 0;
+    return at;
+}
+
+void CRepItem_ScoreSheet::LayingOut::StackedHeading(int side) {
+    UseHeader();
+    const HeadingPlaces at = StackedPlaces();
     Heading(side, QStringLiteral("Lane %1  ").arg(side == 0 ? m_Sheet.FirstLaneText() : m_Sheet.SecondLaneText()), at);
-    auto& captions = m_Layout.sides[static_cast<std::size_t>(side)].captions;
+    m_Layout.sides[static_cast<std::size_t>(side)].captions = StackedCaptions(at);
+}
+
+// Stacked, a heading's captions: those after the name, the games' numbers, then Scr, Hcp and Total.
+std::vector<PlacedText> CRepItem_ScoreSheet::LayingOut::StackedCaptions(const HeadingPlaces& at) {
+    const int g = M().games;
+    const int w = StackedColumnUnit(g);
+    std::vector<PlacedText> captions = HeadingCaptions(at);
     auto columnRight = [&](int i) { return m_Layout.ColumnLeft(kSheetLeft, i + 1); };
+    const int pad = CaptionPad();
     // A game's number stands a third of the grid's unit in from its cell's right, or further right where a
     // large font would take it across the cell's left rule, and condensed where its cell is narrower still.
     for (int i = 0; i < g; ++i) {
         const QString number = QString::number(i + 1);
         const int cellLeft = m_Layout.ColumnLeft(kSheetLeft, i);
-        const int right =
-            std::min(columnRight(i) - m.pH,
-                     std::max(columnRight(i) - w / 3 - m.pH, cellLeft + m.pH + m_Dc.GetTextExtent(number).width()));
-        captions.push_back(CellCaption(m_Dc, right, number, QString(), m_Layout.ColumnWidth(i) - 2 * m.pH));
+        const int right = std::min(columnRight(i) - pad, std::max(columnRight(i) - w / 3 - pad,
+                                                                  cellLeft + pad + m_Dc.GetTextExtent(number).width()));
+        captions.push_back(CellCaption(m_Dc, right, number, QString(), m_Layout.ColumnWidth(i) - 2 * pad));
     }
     for (const auto& [i, caption] :
          {std::pair{2 * g, QStringLiteral("Scr ")}, std::pair{2 * g + 1, QStringLiteral("Hcp ")},
           std::pair{2 * g + 2, QStringLiteral("Total")}})
         captions.push_back(
-            CellCaption(m_Dc, columnRight(i) - m.pH, caption, caption.trimmed(), m_Layout.ColumnWidth(i) - 2 * m.pH));
+            CellCaption(m_Dc, columnRight(i) - pad, caption, caption.trimmed(), m_Layout.ColumnWidth(i) - 2 * pad));
+    return captions;
+}
+
+// Stacked, the size the headings' captions are drawn at: the header font's where each keeps whole in its cell,
+// condensed at the most, or its short form; else, where the columns a large font squeezed would cut one to "…"
+// (a "Total" that read "T…"), as large as keeps every one so, never smaller than the usual 10 points. The two
+// teams' headings have the same captions.
+void CRepItem_ScoreSheet::LayingOut::StackedCaptionSize() {
+    const int asSet = std::abs(m_Layout.headerHeight);
+    auto heightAt = [&](int size) { return size == asSet ? m_Layout.headerHeight : -size; };
+    const HeadingPlaces places = StackedPlaces();
+    auto holdsAt = [&](int size) {
+        m_Layout.captionHeight = heightAt(size);
+        const std::vector<PlacedText> captions = StackedCaptions(places);
+        return std::none_of(captions.begin(), captions.end(), [](const PlacedText& caption) {
+            return caption.fitted.text.isEmpty() || caption.fitted.text.endsWith(QChar(0x2026));
+        });
+    };
+    m_Layout.captionHeight = heightAt(AtWidestStretch(asSet, std::min(asSet, kUsualCaptionSize), holdsAt));
 }

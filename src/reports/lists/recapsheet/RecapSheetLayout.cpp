@@ -137,6 +137,14 @@ bool CRepItem_ScoreSheet::LaneRowTaken() const {
     return m_LastLaneRow;
 }
 
+bool CRepItem_ScoreSheet::LabelsOwnRowsTaken() const {
+    return m_LastLabelsOwnRows;
+}
+
+bool CRepItem_ScoreSheet::CaptionsSmallerTaken() const {
+    return m_LastCaptionsSmaller;
+}
+
 CRepItem_ScoreSheet::Measures CRepItem_ScoreSheet::Measure(bool sideBySide, int headerHeight) const {
     Measures m;
     const ShownLeague& shown = *m_Shown;
@@ -302,6 +310,7 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
 void CRepItem_ScoreSheet::SplitOverPages(Layout& layout) const {
     const Measures& m = layout.m;
     const int lineHeight = layout.LineHeight();
+    const int totalHeight = layout.TotalHeight();
     const int page = PieceRoom(m.pN, m.rowN, m_NameFont);
     Layout::Piece piece;
     int used = layout.TitleHeight();
@@ -317,7 +326,7 @@ void CRepItem_ScoreSheet::SplitOverPages(Layout& layout) const {
         const int head = layout.StackedHeadHeight(side);
         const int tail = layout.StackedTailHeight() + (side == 1 && !m_PrintNextOpponents ? kNoOpponentsGap : 0);
         // After the last total row: the next opponents' row, which has ink where it is printed, and the gap.
-        const int end = tail - totals * m.rowN;
+        const int end = tail - totals * totalHeight;
         const int endInk = m.nextRound ? m.rowN : 0;
         int line = 0;
         while (true) {
@@ -336,13 +345,13 @@ void CRepItem_ScoreSheet::SplitOverPages(Layout& layout) const {
                 int taken = lines - line;
                 while (total < totals) {
                     const int rows = page - used - head;
-                    const int fits = std::max(0, rows - taken * lineHeight) / m.rowN;
+                    const int fits = std::max(0, rows - taken * lineHeight) / totalHeight;
                     int count = std::min(fits, totals - total);
-                    if (total + count == totals && taken * lineHeight + count * m.rowN + endInk > rows) --count;
+                    if (total + count == totals && taken * lineHeight + count * totalHeight + endInk > rows) --count;
                     // A page holds one row at the least, so that the block always goes on.
                     if (count <= 0 && taken == 0) count = 1;
                     piece.segments.push_back({side, line, line + taken, total, total + count});
-                    used += head + taken * lineHeight + count * m.rowN;
+                    used += head + taken * lineHeight + count * totalHeight;
                     line += taken;
                     total += count;
                     taken = 0;
@@ -383,6 +392,7 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
     Layout layout;
     layout.headingRows = headingRows;
     layout.headerHeight = headerHeight != 0 ? headerHeight : m_HeaderFont.m_Height;
+    layout.captionHeight = layout.headerHeight;
     // The match may have changed since the last layout: the prefilled copy is made afresh.
     m_PrefilledMatch.reset();
     LayoutMeasuring measuring(dc, *m_Shown);
@@ -415,6 +425,8 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
     m_LastTitleWay = layout.grid ? layout.titleWay : 0;
     m_LastColumnsSqueezed = layout.grid && layout.columnsSqueezed;
     m_LastHeaderHeight = layout.headerHeight;
+    m_LastLabelsOwnRows = layout.grid && layout.labelsOwnRows;
+    m_LastCaptionsSmaller = layout.grid && layout.captionHeight != layout.headerHeight;
     m_LastLaneRow = layout.grid && std::any_of(layout.sides.begin(), layout.sides.end(), [](const Layout::Side& side) {
                         return !side.leadRow.fitted.text.isEmpty();
                     });
@@ -521,6 +533,13 @@ void CRepItem_ScoreSheet::LayingOut::Grid() {
                 (kind.label == QStringLiteral("Total Hcp") && (i == scrColumn || i == totalColumn)) ||
                 (kind.label == QStringLiteral("Total H+S") && (i == scrColumn || i == hcpColumn));
     }
+    StackedCaptionSize();
+    // Where the name cell cannot hold a total row's text and label in any form that keeps them whole (only the
+    // grid's last way is taken so), they take rows of their own.
+    UseName();
+    m_Layout.labelsOwnRows =
+        !TotalRowsHold(m_Layout.rows, StackedColumnUnit(M().games),
+                       kSheetLeft + m_Layout.nameW + m_Layout.hcpW - M().pN, m_Layout.totalsGiveWay);
     for (int side = 0; side < CFixture::kSides; ++side) {
         StackedHeading(side);
         StackedLines(side);

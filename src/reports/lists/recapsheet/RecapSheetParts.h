@@ -8,8 +8,10 @@
 // text stands in.
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -98,6 +100,10 @@ struct CRepItem_ScoreSheet::Layout {
     // The height the header font is drawn at (the title rows and the teams' headings): as set, or smaller
     // where at its size a page cannot hold them above a bowler line of a grid split over pages.
     int headerHeight = 0;
+    // The height the headings' column captions are drawn at: the header font's, or, stacked, where the columns
+    // a large font squeezed would cut a caption to "…", the largest that keeps every caption whole (condensed at
+    // the most) in its cell, never smaller than the usual 10 points.
+    int captionHeight = 0;
     bool sideBySide = true;
     bool grid = false;        // both teams are known, so the grid is drawn
     bool headingRows = true;  // a heading may take a row of its own (Side::ownRow)
@@ -154,6 +160,10 @@ struct CRepItem_ScoreSheet::Layout {
     // Stacked, where a bowler's told-apart name does not stand beside his average even in the narrowest
     // columns, every bowler's name takes a row of its own across the sheet above the line of his figures.
     bool namesOwnRows = false;
+    // Stacked, where even the grid's last way leaves a total row's label and text no room in the name cell
+    // (a large name font), every total row's label and text take a row of their own across the sheet above
+    // the row of its figure cells: "Points Scr" whole there, not "P…" in the cell.
+    bool labelsOwnRows = false;
     // The grid's way, by its place among those it may take (kGridWays, RecapSheetLayout.cpp).
     int gridWay = 0;
     std::vector<int> columns;
@@ -179,7 +189,9 @@ struct CRepItem_ScoreSheet::Layout {
         return m.rowH *
                (1 + (placed.ownRow.fitted.text.isEmpty() ? 0 : 1) + (placed.leadRow.fitted.text.isEmpty() ? 0 : 1));
     }
-    int StackedTailHeight() const { return static_cast<int>(rows.size()) * m.rowN + m.rowN + SideGap(); }
+    int StackedTailHeight() const { return static_cast<int>(rows.size()) * TotalHeight() + m.rowN + SideGap(); }
+    // Stacked, a total row: its label's row of its own and the row of its cells, or one row for both.
+    int TotalHeight() const { return labelsOwnRows ? 2 * m.rowN : m.rowN; }
     // Stacked, a bowler's line: his name's row of its own and the row of his figures, or one row for both.
     int LineHeight() const { return namesOwnRows ? 2 * m.rowN : m.rowN; }
     // Stacked, the room below a team's next opponents line, before the other team or what follows the grid.
@@ -225,6 +237,14 @@ public:
 private:
     const Measures& M() const { return m_Layout.m; }
     void UseHeader() { SelectReportFont(m_Dc, m_Sheet.m_HeaderFont, m_Layout.headerHeight, kFontCreateFailedMessage); }
+    void UseCaption() {
+        SelectReportFont(m_Dc, m_Sheet.m_HeaderFont, m_Layout.captionHeight, kFontCreateFailedMessage);
+    }
+    // A caption's padding in its cell, in proportion to the size it is drawn at.
+    int CaptionPad() const {
+        return static_cast<int>(static_cast<long long>(M().pH) * std::abs(m_Layout.captionHeight) /
+                                std::max(1, std::abs(m_Layout.headerHeight)));
+    }
     void UseName() {
         SelectReportFont(m_Dc, m_Sheet.m_NameFont, m_Sheet.m_NameFont.m_Height, kFontCreateFailedMessage);
     }
@@ -252,7 +272,11 @@ private:
     HeadingPlaces SideBySidePlaces(int side) const;
     int SideBySideCaptionRoom() const;
     void SideBySideHeadings();
+    std::vector<PlacedText> HeadingCaptions(const HeadingPlaces& at);
+    HeadingPlaces StackedPlaces() const;
     void StackedHeading(int side);
+    std::vector<PlacedText> StackedCaptions(const HeadingPlaces& at);
+    void StackedCaptionSize();
     void SideBySideLines();
     // Stacked, the right end of a bowler line's average, and the slot of the bowler's name before an average
     // (on a row of its own, the sheet's width): what the line is laid out by and tried in. In the name font.

@@ -163,10 +163,14 @@ void CRepItem_ScoreSheet::LayingOut::StackedTotals(int side) {
     UseName();
     auto& totals = m_Layout.sides[static_cast<std::size_t>(side)].totals;
     totals.clear();
-    const int labelEnd = kSheetLeft + m_Layout.nameW + m_Layout.hcpW - m.pN;
-    const TotalTexts texts = TotalRowTexts(m_Layout.rows, side, kSheetLeft, w, labelEnd, m_Layout.totalsGiveWay);
+    // On rows of their own, the texts and labels have the sheet's width, the points boxes left in the cells'.
+    const int pointsWidth = m_Layout.labelsOwnRows ? 0 : w;
+    const int labelEnd =
+        (m_Layout.labelsOwnRows ? kSheetLeft + kSheetWidth : kSheetLeft + m_Layout.nameW + m_Layout.hcpW) - m.pN;
+    const TotalTexts texts =
+        TotalRowTexts(m_Layout.rows, side, kSheetLeft, pointsWidth, labelEnd, m_Layout.totalsGiveWay);
     for (std::size_t r = 0; r < m_Layout.rows.size(); ++r) {
-        const int textX = kSheetLeft + (m_Layout.rows[r].points ? w : 0) + m.pN;
+        const int textX = kSheetLeft + (m_Layout.rows[r].points ? pointsWidth : 0) + m.pN;
         Layout::Total total = TotalOf(r, texts.texts[r], textX, labelEnd, m_Layout.totalsGiveWay);
         if (m.prefilled && m_Layout.rows[r].label == QStringLiteral("Total Hcp")) {
             const std::vector<QString> figures = TeamHandicapFigures(m_Sheet.PrintedMatch(), side, g);
