@@ -659,7 +659,10 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesRunOnOverThePages) {
 // past the right edge ("Hcp" 147 points past it at 48 in every face): every figure and number within the
 // margins, below the name a line each where the line cannot hold them, and every substitute printed once. And
 // one a line in a typewriter face at 28 points, where the numbers' captions stood a tenth of an inch apart,
-// less than a blank of the font, "Work" run into "Mobile": they keep a word space between them.
+// less than a blank of the font, "Work" run into "Mobile": they keep a word space between them. At 72 points
+// under a page heading of that size too, where a substitute's lines with the title and captions above them
+// are taller than the room the heading leaves: the list ran on down one page, 53 substitutes below its foot;
+// his lines break between the pages, the rest under the captions again.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveTwentyFourPoints) {
     OpenHouseLeague();
     QStringList subs;
@@ -668,24 +671,34 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
     struct Case {
         LargeSizeCase at;
         BYTE twoPerLine;
-        bool valuesStacked;  // each value below the name with its caption
+        bool valuesStacked;          // each value below the name with its caption
+        bool headingAtSize = false;  // the layout's page heading at the case's size
     };
     const Case cases[] = {{{"Liberation Mono", 28, "floaters one a line"}, 0, false},
                           {{"Liberation Sans", 48, "floaters one a line"}, 0, true},
                           {{"C059", 48, "floaters two a line"}, 1, true},
                           {{"Liberation Mono", 72, "floaters one a line"}, 0, true},
-                          {{"Liberation Sans", 72, "floaters two a line"}, 1, true}};
+                          {{"Liberation Sans", 72, "floaters two a line"}, 1, true},
+                          {{"Liberation Sans", 72, "floaters under a heading"}, 0, true, true},
+                          {{"C059", 72, "floaters two a line under a heading"}, 1, true, true}};
     QStringList faults;
     for (const Case& c : cases) {
         const QString name = SetCaseFonts(c.at);
         SCOPED_TRACE(name.toStdString());
         ShowAlone<CRepItem_Floaters>(name, [&c](CRepItem_Floaters& list) { list.m_TwoPerLine = c.twoPerLine; });
+        if (c.headingAtSize) {
+            CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
+            heading.m_FaceName = QString::fromLatin1(c.at.face);
+            SetPoints(heading, c.at.points);
+            view.ShowDisplay(DisplayMode::CurrentReport);
+        }
         faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-floaters"));
         faults << NotPrintedOnce(name, EveryText(), subs);
         // Stacked, every value keeps its caption: a handicap a substitute.
         if (const qsizetype hcp = EveryText().count(QStringLiteral("Hcp"));
             c.valuesStacked && !c.twoPerLine && hcp != subs.size())
             faults << name + QStringLiteral(": \"Hcp\" printed %1 times for %2 substitutes").arg(hcp).arg(subs.size());
+        if (c.headingAtSize) faults << CaptionsMissing(name, {QStringLiteral("Name")});
     }
     EXPECT_TRUE(NoFaults(faults));
 }

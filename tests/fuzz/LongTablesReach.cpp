@@ -105,6 +105,7 @@ const std::string kAccountsPostingALineEach = "an accounts posting's description
 const std::string kAccountsTotalALineEach = "an accounts sub-total and its two totals a line each";
 const std::string kAccountsTotalCarriedOn = "an accounts total taller than a page carried on past it";
 const std::string kFloatersValuesStacked = "the floating substitutes' figures below the name, a line each";
+const std::string kFloatersRowCarriedOn = "a floating substitute taller than a page carried on between his lines";
 
 const std::string kAccountsHeadingALine =
     "an accounts heading on a line of its own above the amounts' headings, where beside them it would be cut to "
@@ -442,12 +443,12 @@ std::vector<std::string> Forms() {
                                       kAnalysisTitleCondensed,  kAnalysisTitleCut,     kResultsTitleNoTime,
                                       kResultsTitleNoDate,      kResultsTitleCut,      kCardForenameCut};
     for (int way = 1; way <= kCloseUpWays; ++way) forms.push_back(CloseUp(way));
-    forms.insert(
-        forms.end(),
-        {kSummaryHighALine, kSummaryHighALineCarriedOn, kSummaryAverageCondensed, kSummaryAverageCut,
-         kSummaryMatchCarriedOn, kSummaryGamesOverLines, kStandingsFigureLines, kAnalysisBroken, kFixturesLanesApart,
-         kFixturesTeamALine, kTeamFixturesTeamALine, kAccountsHeadingGivesWay, kAccountsBalanceUnpadded,
-         kAccountsPostingALineEach, kAccountsTotalALineEach, kAccountsTotalCarriedOn, kFloatersValuesStacked});
+    forms.insert(forms.end(),
+                 {kSummaryHighALine, kSummaryHighALineCarriedOn, kSummaryAverageCondensed, kSummaryAverageCut,
+                  kSummaryMatchCarriedOn, kSummaryGamesOverLines, kStandingsFigureLines, kAnalysisBroken,
+                  kFixturesLanesApart, kFixturesTeamALine, kTeamFixturesTeamALine, kAccountsHeadingGivesWay,
+                  kAccountsBalanceUnpadded, kAccountsPostingALineEach, kAccountsTotalALineEach, kAccountsTotalCarriedOn,
+                  kFloatersValuesStacked, kFloatersRowCarriedOn});
     forms.insert(forms.end(), {kRoundTableFixed, kRoundTableFlowed, kRoundTableFlowedCut, kSheetValueBelowLabel,
                                kSheetDetailsCarriedOn, kSheetBoxCarriedOn, kSheetRowSplit});
     for (int lines = 1; lines <= kRoundTableMostLines; ++lines) forms.push_back(RoundTablePacked(lines));
@@ -489,9 +490,10 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (line->DrewWhenLines() == 2) reached.insert(kTeamFixturesDateBelow);
         if (line->DrewWhenLines() >= 3) reached.insert(kTeamFixturesTimeBelow);
     }
-    if (const auto* floaters = dynamic_cast<const CRepItem_Floaters*>(&item);
-        floaters && floaters->DrewEveryValueStacked())
-        reached.insert(kFloatersValuesStacked);
+    if (const auto* floaters = dynamic_cast<const CRepItem_Floaters*>(&item)) {
+        if (floaters->DrewEveryValueStacked()) reached.insert(kFloatersValuesStacked);
+        if (floaters->CarriesRowOn()) reached.insert(kFloatersRowCarriedOn);
+    }
     if (const auto* standings = dynamic_cast<const CRepItem_Standings*>(&item)) {
         if (!item.m_Generated && standings->m_RowsApart) reached.insert(kStandingsBroken);
         if (*standings->m_RowCarriesCaptions) reached.insert(kStandingsCaptions);

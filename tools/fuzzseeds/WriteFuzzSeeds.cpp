@@ -1056,6 +1056,15 @@ void FloatersAtTheLargestSize(CQuorvelDoc& doc) {
     AddLayoutOf<CRepItem_Floaters>(doc, "Floating substitutes", [](CRepItem_Floaters&, int) {});
 }
 
+// The same under a page heading at the largest size too: a substitute's lines below the title and captions are
+// taller than the room the heading leaves, and break between the pages.
+void FloatersUnderTheLargestHeading(CQuorvelDoc& doc) {
+    FloatersAtTheLargestSize(doc);
+    CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
+    heading.m_FaceName = QStringLiteral("Liberation Mono");
+    SetPoints(heading, kLargestPoints);
+}
+
 // Every report font in a typewriter face at the size at which the accounts' headings give way to the text
 // after them (condensed, cut) and a balance, wider than its line, loses the blanks that pad its amount; a few
 // points larger most headings have no room left even for "…". Found by a sweep of sizes.
@@ -1157,6 +1166,8 @@ void WriteLongTableSeeds(const QString& folder) {
     substitutes.unattached = 2;
     WriteSeed(folder, QStringLiteral("floaters_at_the_largest_size.tpb"),
               layouts + ShapedLeagueBytes(substitutes, FloatersAtTheLargestSize));
+    WriteSeed(folder, QStringLiteral("floaters_under_the_largest_heading.tpb"),
+              layouts + ShapedLeagueBytes(substitutes, FloatersUnderTheLargestHeading));
     WriteSeed(folder, QStringLiteral("accounts_at_%1_points.tpb").arg(kAccountsGiveWayPoints),
               static_cast<char>(kAccountsChoice) +
                   HostLeagueBytesWith([](CQuorvelDoc& doc) { EveryFontInTypewriter(doc, kAccountsGiveWayPoints); }));
