@@ -271,6 +271,26 @@ protected:
         EXPECT_EQ(shown, 1) << name.toStdString();
         return faults;
     }
+
+    // The round's results with handicap points, alone in a layout named as given, shown.
+    void ShowHandicapSummary(const QString& name) {
+        ShowAlone<CRepItem_ResultSummary>(name,
+                                          [](CRepItem_ResultSummary& summary) { summary.m_HandicapPoints = TRUE; });
+    }
+    // How many figures the pages of the summary shown print: totals, games, points.
+    qsizetype SummaryFiguresPrinted() {
+        static const QRegularExpression figure(QStringLiteral("^\\d+\\*?$"));
+        return EveryText().filter(figure).size();
+    }
+    // The faults of the pages of the summary shown, told with `name`: and where it prints other than the `figures`
+    // figures, or a page it runs on to lacks its headings above the lines it carries on.
+    QStringList SummaryFaults(const QString& name, qsizetype figures) {
+        QStringList faults = CheckEveryPage(name, TextRule{}, QStringLiteral("house-summary"));
+        if (const qsizetype printed = SummaryFiguresPrinted(); printed != figures)
+            faults << name + QStringLiteral(": %1 figures printed of %2").arg(printed).arg(figures);
+        faults << CaptionsMissing(name, {QStringLiteral("G1"), QStringLiteral("Tot"), QStringLiteral("Pts")});
+        return faults;
+    }
 };
 
 struct SummaryFonts {
@@ -887,26 +907,39 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
 // fonts prints once, nothing off the paper.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesResultsSummaryCarriesAMatchOnBetweenItsLinesAtSeventyTwoPoints) {
     OpenHouseLeague();
-    static const QRegularExpression figure(QStringLiteral("^\\d+\\*?$"));
-    const auto show = [this](const QString& name) {
-        ShowAlone<CRepItem_ResultSummary>(name,
-                                          [](CRepItem_ResultSummary& summary) { summary.m_HandicapPoints = TRUE; });
-    };
-    show(QStringLiteral("summary"));
-    const qsizetype figures = EveryText().filter(figure).size();
+    ShowHandicapSummary(QStringLiteral("summary"));
+    const qsizetype figures = SummaryFiguresPrinted();
     const LargeSizeCase cases[] = {
         {"Liberation Mono", 72, "summary"}, {"Liberation Sans", 72, "summary"}, {"C059", 72, "summary"}};
     QStringList faults;
     for (const LargeSizeCase& at : cases) {
         const QString name = SetCaseFonts(at);
         SCOPED_TRACE(name.toStdString());
-        show(name);
-        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-summary"));
-        const qsizetype printed = EveryText().filter(figure).size();
-        if (printed != figures) faults << name + QStringLiteral(": %1 figures printed of %2").arg(printed).arg(figures);
-        // Every page the table runs on to repeats its headings above the lines it carries on.
-        faults << CaptionsMissing(name, {QStringLiteral("G1"), QStringLiteral("Tot"), QStringLiteral("Pts")});
+        ShowHandicapSummary(name);
+        faults << SummaryFaults(name, figures);
     }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The big house league's results at 72 points in a face tall for its size under a page heading of that size too,
+// where the last match's last line and the averages below it stood on a page whose room held the line but not the
+// averages: the averages inked below the bottom limit. They go on to the next page under the headings again, and
+// every figure prints once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesResultsSummaryCarriesItsAveragesOnUnderALargeHeading) {
+    OpenHouseLeague();
+    ShowHandicapSummary(QStringLiteral("summary"));
+    const qsizetype figures = SummaryFiguresPrinted();
+    const LargeSizeCase at{"C059", 72, "summary under a heading"};
+    const QString name = SetCaseFonts(at);
+    ShowHandicapSummary(name);
+    CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
+    heading.m_FaceName = QString::fromLatin1(at.face);
+    SetPoints(heading, at.points);
+    view.ShowDisplay(DisplayMode::CurrentReport);
+    QStringList faults = SummaryFaults(name, figures);
+    static const QRegularExpression leagueAverage(QStringLiteral("^League A"));
+    if (const qsizetype printed = EveryText().filter(leagueAverage).size(); printed != 1)
+        faults << name + QStringLiteral(": the league's average printed %1 times").arg(printed);
     EXPECT_TRUE(NoFaults(faults));
 }
 

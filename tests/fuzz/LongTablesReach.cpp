@@ -81,6 +81,7 @@ const std::string kSummaryHighALineCarriedOn =
 const std::string kSummaryAverageCondensed = "a results summary's average condensed to keep within its line";
 const std::string kSummaryAverageCut = "a results summary's average cut before its figure";
 const std::string kSummaryMatchCarriedOn = "a results summary's match taller than a page carried on between its lines";
+const std::string kSummaryAveragesCarriedOn = "a results summary's averages carried on alone below the headings";
 const std::string kSummaryGamesOverLines = "a results summary's games over more lines than one below a side's total";
 const std::string kStandingsFigureLines = "the old-style standings' figures on three lines or more below the names";
 const std::string kStandingsCaptionsSmaller = "the old-style standings' captions drawn smaller than the table's font";
@@ -244,6 +245,7 @@ void NoteResultSummary(const CRepItem_ResultSummary& summary, std::set<std::stri
     if (drawn.averageCondensed) reached.insert(kSummaryAverageCondensed);
     if (drawn.averageCut) reached.insert(kSummaryAverageCut);
     if (drawn.matchCarriedOn) reached.insert(kSummaryMatchCarriedOn);
+    if (drawn.averagesCarriedOn) reached.insert(kSummaryAveragesCarriedOn);
     if (drawn.gamesOverLines) reached.insert(kSummaryGamesOverLines);
 }
 
@@ -448,7 +450,7 @@ std::vector<std::string> Forms() {
                   kSummaryMatchCarriedOn, kSummaryGamesOverLines, kStandingsFigureLines, kAnalysisBroken,
                   kFixturesLanesApart, kFixturesTeamALine, kTeamFixturesTeamALine, kAccountsHeadingGivesWay,
                   kAccountsBalanceUnpadded, kAccountsPostingALineEach, kAccountsTotalALineEach, kAccountsTotalCarriedOn,
-                  kFloatersValuesStacked, kFloatersRowCarriedOn});
+                  kFloatersValuesStacked, kFloatersRowCarriedOn, kSummaryAveragesCarriedOn});
     forms.insert(forms.end(), {kRoundTableFixed, kRoundTableFlowed, kRoundTableFlowedCut, kSheetValueBelowLabel,
                                kSheetDetailsCarriedOn, kSheetBoxCarriedOn, kSheetRowSplit});
     for (int lines = 1; lines <= kRoundTableMostLines; ++lines) forms.push_back(RoundTablePacked(lines));

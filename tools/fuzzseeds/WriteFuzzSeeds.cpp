@@ -1047,6 +1047,15 @@ void SummaryMatchPastAPage(CQuorvelDoc& doc) {
                                         [](CRepItem_ResultSummary& summary, int) { summary.m_HandicapPoints = TRUE; });
 }
 
+// The same summary under a page heading at the largest size too, where a page the table runs on to holds the rest
+// of its last match but not the averages below it: the averages carried on alone.
+void SummaryAveragesUnderTheLargestHeading(CQuorvelDoc& doc) {
+    SummaryMatchPastAPage(doc);
+    CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
+    heading.m_FaceName = QStringLiteral("Liberation Mono");
+    SetPoints(heading, kLargestPoints);
+}
+
 // The floating substitutes at the largest size, where their figures cannot stand across the page: every figure
 // below the name, a line each.
 void FloatersAtTheLargestSize(CQuorvelDoc& doc) {
@@ -1162,6 +1171,8 @@ void WriteLongTableSeeds(const QString& folder) {
     fourGames.games = 4;
     WriteSeed(folder, QStringLiteral("summary_match_past_a_page.tpb"),
               layouts + ShapedLeagueBytes(fourGames, SummaryMatchPastAPage));
+    WriteSeed(folder, QStringLiteral("summary_averages_carried_on.tpb"),
+              layouts + ShapedLeagueBytes(fourGames, SummaryAveragesUnderTheLargestHeading));
     SampleLeagueShape substitutes = sixTeams;
     substitutes.unattached = 2;
     WriteSeed(folder, QStringLiteral("floaters_at_the_largest_size.tpb"),
