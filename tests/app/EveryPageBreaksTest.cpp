@@ -308,6 +308,26 @@ protected:
         EXPECT_EQ(shown, 1) << name.toStdString();
         return faults;
     }
+
+    // The round's results with handicap points, alone in a layout named as given, shown.
+    void ShowHandicapSummary(const QString& name) {
+        ShowAlone<CRepItem_ResultSummary>(name,
+                                          [](CRepItem_ResultSummary& summary) { summary.m_HandicapPoints = TRUE; });
+    }
+    // How many figures the pages of the summary shown print: totals, games, points.
+    qsizetype SummaryFiguresPrinted() {
+        static const QRegularExpression figure(QStringLiteral("^\\d+\\*?$"));
+        return EveryText().filter(figure).size();
+    }
+    // The faults of the pages of the summary shown, told with `name`: and where it prints other than the `figures`
+    // figures, or a page it runs on to lacks its headings above the lines it carries on.
+    QStringList SummaryFaults(const QString& name, qsizetype figures) {
+        QStringList faults = CheckEveryPage(name, TextRule{}, QStringLiteral("house-summary"));
+        if (const qsizetype printed = SummaryFiguresPrinted(); printed != figures)
+            faults << name + QStringLiteral(": %1 figures printed of %2").arg(printed).arg(figures);
+        faults << CaptionsMissing(name, {QStringLiteral("G1"), QStringLiteral("Tot"), QStringLiteral("Pts")});
+        return faults;
+    }
 };
 
 struct SummaryFonts {
@@ -711,7 +731,10 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesRunOnOverThePages) {
 // past the right edge ("Hcp" 147 points past it at 48 in every face): every figure and number within the
 // margins, below the name a line each where the line cannot hold them, and every substitute printed once. And
 // one a line in a typewriter face at 28 points, where the numbers' captions stood a tenth of an inch apart,
-// less than a blank of the font, "Work" run into "Mobile": they keep a word space between them.
+// less than a blank of the font, "Work" run into "Mobile": they keep a word space between them. At 72 points
+// under a page heading of that size too, where a substitute's lines with the title and captions above them
+// are taller than the room the heading leaves: the list ran on down one page, 53 substitutes below its foot;
+// his lines break between the pages, the rest under the captions again.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveTwentyFourPoints) {
     OpenHouseLeague();
     QStringList subs;
@@ -720,24 +743,34 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
     struct Case {
         LargeSizeCase at;
         BYTE twoPerLine;
-        bool valuesStacked;  // each value below the name with its caption
+        bool valuesStacked;          // each value below the name with its caption
+        bool headingAtSize = false;  // the layout's page heading at the case's size
     };
     const Case cases[] = {{{"Liberation Mono", 28, "floaters one a line"}, 0, false},
                           {{"Liberation Sans", 48, "floaters one a line"}, 0, true},
                           {{"C059", 48, "floaters two a line"}, 1, true},
                           {{"Liberation Mono", 72, "floaters one a line"}, 0, true},
-                          {{"Liberation Sans", 72, "floaters two a line"}, 1, true}};
+                          {{"Liberation Sans", 72, "floaters two a line"}, 1, true},
+                          {{"Liberation Sans", 72, "floaters under a heading"}, 0, true, true},
+                          {{"C059", 72, "floaters two a line under a heading"}, 1, true, true}};
     QStringList faults;
     for (const Case& c : cases) {
         const QString name = SetCaseFonts(c.at);
         SCOPED_TRACE(name.toStdString());
         ShowAlone<CRepItem_Floaters>(name, [&c](CRepItem_Floaters& list) { list.m_TwoPerLine = c.twoPerLine; });
+        if (c.headingAtSize) {
+            CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
+            heading.m_FaceName = QString::fromLatin1(c.at.face);
+            SetPoints(heading, c.at.points);
+            view.ShowDisplay(DisplayMode::CurrentReport);
+        }
         faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-floaters"));
         faults << NotPrintedOnce(name, EveryText(), subs);
         // Stacked, every value keeps its caption: a handicap a substitute.
         if (const qsizetype hcp = EveryText().count(QStringLiteral("Hcp"));
             c.valuesStacked && !c.twoPerLine && hcp != subs.size())
             faults << name + QStringLiteral(": \"Hcp\" printed %1 times for %2 substitutes").arg(hcp).arg(subs.size());
+        if (c.headingAtSize) faults << CaptionsMissing(name, {QStringLiteral("Name")});
     }
     EXPECT_TRUE(NoFaults(faults));
 }
@@ -926,26 +959,39 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTablesStayOnThePaperAboveTwentyFourPoin
 // fonts prints once, nothing off the paper.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesResultsSummaryCarriesAMatchOnBetweenItsLinesAtSeventyTwoPoints) {
     OpenHouseLeague();
-    static const QRegularExpression figure(QStringLiteral("^\\d+\\*?$"));
-    const auto show = [this](const QString& name) {
-        ShowAlone<CRepItem_ResultSummary>(name,
-                                          [](CRepItem_ResultSummary& summary) { summary.m_HandicapPoints = TRUE; });
-    };
-    show(QStringLiteral("summary"));
-    const qsizetype figures = EveryText().filter(figure).size();
+    ShowHandicapSummary(QStringLiteral("summary"));
+    const qsizetype figures = SummaryFiguresPrinted();
     const LargeSizeCase cases[] = {
         {"Liberation Mono", 72, "summary"}, {"Liberation Sans", 72, "summary"}, {"C059", 72, "summary"}};
     QStringList faults;
     for (const LargeSizeCase& at : cases) {
         const QString name = SetCaseFonts(at);
         SCOPED_TRACE(name.toStdString());
-        show(name);
-        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-summary"));
-        const qsizetype printed = EveryText().filter(figure).size();
-        if (printed != figures) faults << name + QStringLiteral(": %1 figures printed of %2").arg(printed).arg(figures);
-        // Every page the table runs on to repeats its headings above the lines it carries on.
-        faults << CaptionsMissing(name, {QStringLiteral("G1"), QStringLiteral("Tot"), QStringLiteral("Pts")});
+        ShowHandicapSummary(name);
+        faults << SummaryFaults(name, figures);
     }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The big house league's results at 72 points in a face tall for its size under a page heading of that size too,
+// where the last match's last line and the averages below it stood on a page whose room held the line but not the
+// averages: the averages inked below the bottom limit. They go on to the next page under the headings again, and
+// every figure prints once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesResultsSummaryCarriesItsAveragesOnUnderALargeHeading) {
+    OpenHouseLeague();
+    ShowHandicapSummary(QStringLiteral("summary"));
+    const qsizetype figures = SummaryFiguresPrinted();
+    const LargeSizeCase at{"C059", 72, "summary under a heading"};
+    const QString name = SetCaseFonts(at);
+    ShowHandicapSummary(name);
+    CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
+    heading.m_FaceName = QString::fromLatin1(at.face);
+    SetPoints(heading, at.points);
+    view.ShowDisplay(DisplayMode::CurrentReport);
+    QStringList faults = SummaryFaults(name, figures);
+    static const QRegularExpression leagueAverage(QStringLiteral("^League A"));
+    if (const qsizetype printed = EveryText().filter(leagueAverage).size(); printed != 1)
+        faults << name + QStringLiteral(": the league's average printed %1 times").arg(printed);
     EXPECT_TRUE(NoFaults(faults));
 }
 

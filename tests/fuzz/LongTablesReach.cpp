@@ -84,6 +84,7 @@ const std::string kSummaryHighALineCarriedOn =
 const std::string kSummaryAverageCondensed = "a results summary's average condensed to keep within its line";
 const std::string kSummaryAverageCut = "a results summary's average cut before its figure";
 const std::string kSummaryMatchCarriedOn = "a results summary's match taller than a page carried on between its lines";
+const std::string kSummaryAveragesCarriedOn = "a results summary's averages carried on alone below the headings";
 const std::string kSummaryGamesOverLines = "a results summary's games over more lines than one below a side's total";
 const std::string kStandingsFigureLines = "the old-style standings' figures on three lines or more below the names";
 const std::string kStandingsCaptionsSmaller = "the old-style standings' captions drawn smaller than the table's font";
@@ -110,6 +111,7 @@ const std::string kAccountsPostingALineEach = "an accounts posting's description
 const std::string kAccountsTotalALineEach = "an accounts sub-total and its two totals a line each";
 const std::string kAccountsTotalCarriedOn = "an accounts total taller than a page carried on past it";
 const std::string kFloatersValuesStacked = "the floating substitutes' figures below the name, a line each";
+const std::string kFloatersRowCarriedOn = "a floating substitute taller than a page carried on between his lines";
 
 const std::string kAccountsHeadingALine =
     "an accounts heading on a line of its own above the amounts' headings, where beside them it would be cut to "
@@ -252,6 +254,7 @@ void NoteResultSummary(const CRepItem_ResultSummary& summary, std::set<std::stri
     if (drawn.averageCondensed) reached.insert(kSummaryAverageCondensed);
     if (drawn.averageCut) reached.insert(kSummaryAverageCut);
     if (drawn.matchCarriedOn) reached.insert(kSummaryMatchCarriedOn);
+    if (drawn.averagesCarriedOn) reached.insert(kSummaryAveragesCarriedOn);
     if (drawn.gamesOverLines) reached.insert(kSummaryGamesOverLines);
 }
 
@@ -455,12 +458,12 @@ std::vector<std::string> Forms() {
                                       kAnalysisTitleCondensed,  kAnalysisTitleCut,     kResultsTitleNoTime,
                                       kResultsTitleNoDate,      kResultsTitleCut,      kCardForenameCut};
     for (int way = 1; way <= kCloseUpWays; ++way) forms.push_back(CloseUp(way));
-    forms.insert(
-        forms.end(),
-        {kSummaryHighALine, kSummaryHighALineCarriedOn, kSummaryAverageCondensed, kSummaryAverageCut,
-         kSummaryMatchCarriedOn, kSummaryGamesOverLines, kStandingsFigureLines, kAnalysisBroken, kFixturesLanesApart,
-         kFixturesTeamALine, kTeamFixturesTeamALine, kAccountsHeadingGivesWay, kAccountsBalanceUnpadded,
-         kAccountsPostingALineEach, kAccountsTotalALineEach, kAccountsTotalCarriedOn, kFloatersValuesStacked});
+    forms.insert(forms.end(),
+                 {kSummaryHighALine, kSummaryHighALineCarriedOn, kSummaryAverageCondensed, kSummaryAverageCut,
+                  kSummaryMatchCarriedOn, kSummaryGamesOverLines, kStandingsFigureLines, kAnalysisBroken,
+                  kFixturesLanesApart, kFixturesTeamALine, kTeamFixturesTeamALine, kAccountsHeadingGivesWay,
+                  kAccountsBalanceUnpadded, kAccountsPostingALineEach, kAccountsTotalALineEach, kAccountsTotalCarriedOn,
+                  kFloatersValuesStacked, kFloatersRowCarriedOn, kSummaryAveragesCarriedOn});
     forms.insert(forms.end(), {kRoundTableFixed, kRoundTableFlowed, kRoundTableFlowedCut, kSheetValueBelowLabel,
                                kSheetDetailsCarriedOn, kSheetBoxCarriedOn, kSheetRowSplit});
     for (int lines = 1; lines <= kRoundTableMostLines; ++lines) forms.push_back(RoundTablePacked(lines));
@@ -508,9 +511,10 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (line->DrewWhenLines() == 2) reached.insert(kTeamFixturesDateBelow);
         if (line->DrewWhenLines() >= 3) reached.insert(kTeamFixturesTimeBelow);
     }
-    if (const auto* floaters = dynamic_cast<const CRepItem_Floaters*>(&item);
-        floaters && floaters->DrewEveryValueStacked())
-        reached.insert(kFloatersValuesStacked);
+    if (const auto* floaters = dynamic_cast<const CRepItem_Floaters*>(&item)) {
+        if (floaters->DrewEveryValueStacked()) reached.insert(kFloatersValuesStacked);
+        if (floaters->CarriesRowOn()) reached.insert(kFloatersRowCarriedOn);
+    }
     if (const auto* standings = dynamic_cast<const CRepItem_Standings*>(&item)) {
         if (!item.m_Generated && standings->m_RowsApart) reached.insert(kStandingsBroken);
         if (*standings->m_RowCarriesCaptions) reached.insert(kStandingsCaptions);

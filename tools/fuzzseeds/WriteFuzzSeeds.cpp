@@ -1049,6 +1049,15 @@ void SummaryMatchPastAPage(CQuorvelDoc& doc) {
                                         [](CRepItem_ResultSummary& summary, int) { summary.m_HandicapPoints = TRUE; });
 }
 
+// The same summary under a page heading at the largest size too, where a page the table runs on to holds the rest
+// of its last match but not the averages below it: the averages carried on alone.
+void SummaryAveragesUnderTheLargestHeading(CQuorvelDoc& doc) {
+    SummaryMatchPastAPage(doc);
+    CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
+    heading.m_FaceName = QStringLiteral("Liberation Mono");
+    SetPoints(heading, kLargestPoints);
+}
+
 // The floating substitutes at the largest size, where their figures cannot stand across the page: every figure
 // below the name, a line each.
 void FloatersAtTheLargestSize(CQuorvelDoc& doc) {
@@ -1056,6 +1065,15 @@ void FloatersAtTheLargestSize(CQuorvelDoc& doc) {
     doc.m_pCurrentReport = nullptr;
     doc.m_ReportForms.RemoveAll();
     AddLayoutOf<CRepItem_Floaters>(doc, "Floating substitutes", [](CRepItem_Floaters&, int) {});
+}
+
+// The same under a page heading at the largest size too: a substitute's lines below the title and captions are
+// taller than the room the heading leaves, and break between the pages.
+void FloatersUnderTheLargestHeading(CQuorvelDoc& doc) {
+    FloatersAtTheLargestSize(doc);
+    CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
+    heading.m_FaceName = QStringLiteral("Liberation Mono");
+    SetPoints(heading, kLargestPoints);
 }
 
 // Every report font in a typewriter face at the size at which the accounts' headings give way to the text
@@ -1195,10 +1213,14 @@ void WriteLongTableSeeds(const QString& folder) {
     fourGames.games = 4;
     WriteSeed(folder, QStringLiteral("summary_match_past_a_page.tpb"),
               layouts + ShapedLeagueBytes(fourGames, SummaryMatchPastAPage));
+    WriteSeed(folder, QStringLiteral("summary_averages_carried_on.tpb"),
+              layouts + ShapedLeagueBytes(fourGames, SummaryAveragesUnderTheLargestHeading));
     SampleLeagueShape substitutes = sixTeams;
     substitutes.unattached = 2;
     WriteSeed(folder, QStringLiteral("floaters_at_the_largest_size.tpb"),
               layouts + ShapedLeagueBytes(substitutes, FloatersAtTheLargestSize));
+    WriteSeed(folder, QStringLiteral("floaters_under_the_largest_heading.tpb"),
+              layouts + ShapedLeagueBytes(substitutes, FloatersUnderTheLargestHeading));
     WriteSeed(folder, QStringLiteral("accounts_at_%1_points.tpb").arg(kAccountsGiveWayPoints),
               static_cast<char>(kAccountsChoice) +
                   HostLeagueBytesWith([](CQuorvelDoc& doc) { EveryFontInTypewriter(doc, kAccountsGiveWayPoints); }));

@@ -426,32 +426,47 @@ void DrawCaptions(ReportDc& dc, const Layout<N>& layout, const std::vector<int>&
         }
 }
 
+// The printed lines of a row a part draws, from the first up to the end, counted from the row's first line.
+struct LineWindow {
+    int first = 0;
+    int end = 0;
+    bool Holds(int line) const { return line >= first && line < end; }
+};
+
 // A row's texts: the name up to the first figure after it, given way by the bowler rule; the figures and
 // the numbers whole, the numbers on the line below where the layout puts them there, or a line each with
-// their captions. Returns the width the name took.
+// their captions. Only the lines in the window, the window's first at y. Returns the width the name took (0
+// where its line is not drawn).
 template <std::size_t N>
 int DrawRow(ReportDc& dc, const Layout<N>& layout, int offset, int y, int step, const CPlayer& player,
-            const std::array<QString, N>& values) {
+            const std::array<QString, N>& values, const LineWindow& window) {
     const std::array<Column, N>& columns = layout.columns;
-    const CRepItem::FittedText name = FitBowlerName(dc, &player, values[0], std::max(1, layout.nameRoom));
-    CRepItem::DrawFitted(dc, columns[0].x + offset, y, name);
+    const auto lineY = [&](int line) { return y + (line - window.first) * step; };
+    int nameWidth = 0;
+    if (window.Holds(0)) {
+        const CRepItem::FittedText name = FitBowlerName(dc, &player, values[0], std::max(1, layout.nameRoom));
+        CRepItem::DrawFitted(dc, columns[0].x + offset, y, name);
+        nameWidth = name.width;
+    }
     int line = 0;
     for (std::size_t i = 1; i < N; ++i) {
         if (layout.Stacked(i)) {
             if (values[i].isEmpty()) continue;
-            const int at = y + ++line * step;
-            CRepItem::DrawTextClipped(dc, columns[0].x + offset, at, QString::fromLatin1(columns[i].caption));
-            if (layout.valuesBelowCaptions)
-                CRepItem::DrawTextRightAligned(dc, kReportRightEdge, y + ++line * step, values[i]);
-            else
-                CRepItem::DrawTextClipped(dc, layout.phoneX + offset, at, values[i]);
-        } else if (!columns[i].phone || !layout.phonesBelow) {
-            DrawAt(dc, columns[i], offset, y, values[i]);
+            const int captionLine = ++line;
+            if (window.Holds(captionLine))
+                CRepItem::DrawTextClipped(dc, columns[0].x + offset, lineY(captionLine),
+                                          QString::fromLatin1(columns[i].caption));
+            if (layout.valuesBelowCaptions) {
+                if (window.Holds(++line)) CRepItem::DrawTextRightAligned(dc, kReportRightEdge, lineY(line), values[i]);
+            } else if (window.Holds(captionLine)) {
+                CRepItem::DrawTextClipped(dc, layout.phoneX + offset, lineY(captionLine), values[i]);
+            }
         } else {
-            DrawAt(dc, columns[i], offset, y + step, values[i]);
+            const int valueLine = columns[i].phone && layout.phonesBelow ? 1 : 0;
+            if (window.Holds(valueLine)) DrawAt(dc, columns[i], offset, lineY(valueLine), values[i]);
         }
     }
-    return name.width;
+    return nameWidth;
 }
 
 }  // namespace
@@ -476,12 +491,16 @@ CRepItem_Floaters::RowLines CRepItem_Floaters::LinesOfRows(ReportDc& dc) const {
     return lines;
 }
 
+int CRepItem_Floaters::RowLines::Total() const {
+    int total = 0;
+    for (const int lines : rows) total += lines;
+    return total;
+}
+
 int CRepItem_Floaters::PartHeight(const RowLines& lines, int first, int end) const {
-    int rowLines = 0;
-    for (int row = first; row < end; ++row) rowLines += lines.rows[static_cast<std::size_t>(row)];
     return (first == 0 ? ReportLineStep(kRowPercent, m_TitleFont) : 0) +
            lines.captions * ReportLineStep(kRowPercent, m_HeaderFont) +
-           rowLines * ReportLineStep(kRowPercent, m_DetailFont);
+           (end - first) * ReportLineStep(kRowPercent, m_DetailFont);
 }
 
 int CRepItem_Floaters::GetHeight(ReportDc& dc) {
@@ -492,12 +511,12 @@ int CRepItem_Floaters::GetHeight(ReportDc& dc) {
     const int subs = m_Shown ? m_Shown->m_NumFloatingSubs : 0;
     if (subs <= 0) return title;
     const RowLines lines = LinesOfRows(dc);
-    const int rows = static_cast<int>(lines.rows.size());
-    return PartHeight(lines, m_Rows->first, std::min(m_Rows->end.value_or(rows), rows));
+    const int total = lines.Total();
+    return PartHeight(lines, m_Lines->first, std::min(m_Lines->end.value_or(total), total));
 }
 
 void CRepItem_Floaters::Prepare(ShownLeague&, ObjectList<CRepItem>&, ReportDc*) {
-    *m_Rows = RowRange{};
+    *m_Lines = RowRange{};
 }
 
 std::unique_ptr<CRepItem> CRepItem_Floaters::BreakOff(ReportDc& dc, int room) {
@@ -506,11 +525,30 @@ std::unique_ptr<CRepItem> CRepItem_Floaters::BreakOff(ReportDc& dc, int room) {
     EnsureFontMeasured(dc, m_HeaderFont);
     EnsureFontMeasured(dc, m_DetailFont);
     const RowLines lines = LinesOfRows(dc);
-    const int rows = static_cast<int>(lines.rows.size());
-    const std::optional<int> fits = RowsThatFit(*m_Rows, std::min(m_Rows->end.value_or(rows), rows), room,
-                                                [&](int first, int end) { return PartHeight(lines, first, end); });
-    if (!fits) return nullptr;
-    return CarryRowsOn(*this, *fits, [](CRepItem_Floaters& item) -> RowRange& { return *item.m_Rows; });
+    const int first = m_Lines->first;
+    const int end = std::min(m_Lines->end.value_or(lines.Total()), lines.Total());
+    const auto fitsRoom = [&](int to) { return PartHeight(lines, first, to) >= room; };
+    if (fitsRoom(end)) return nullptr;
+    // The most whole rows whose part fits. Where the next row does not, it breaks between its lines, the most of
+    // them that fit here, if no page holds it whole below the captions (or it is the row the part starts in, which
+    // has the page to itself); else it moves to the next page whole.
+    int fits = first;
+    int rowStart = 0;
+    for (const int rowLines : lines.rows) {
+        const int rowEnd = std::min(rowStart + rowLines, end);
+        if (rowEnd > first) {
+            if (rowEnd < end && fitsRoom(rowEnd)) {
+                fits = rowEnd;
+            } else {
+                if (fits == first || PartHeight(lines, rowStart, rowStart + rowLines) < room)
+                    for (int at = fits + 1; at < rowEnd && fitsRoom(at); ++at) fits = at;
+                break;
+            }
+        }
+        rowStart += rowLines;
+    }
+    if (fits == first) return nullptr;
+    return CarryRowsOn(*this, fits, [](CRepItem_Floaters& item) -> RowRange& { return *item.m_Lines; });
 }
 
 void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
@@ -519,7 +557,7 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     int y = m_Y;
     // A part the list runs on to starts under its captions; only the first has the title.
-    const bool first = m_Rows->first == 0;
+    const bool first = m_Lines->first == 0;
     if (first) {
         SelectReportFont(dc, m_TitleFont, m_TitleFont.m_Height, kFontCreateFailedMessage);
         // A title wider than the margins gives way as any other line: condensed, then cut at its end.
@@ -543,36 +581,36 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
 
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     const int row = ReportLineStep(kRowPercent, m_DetailFont);
-    bool rightHalf = false;
-    // The substitutes of this part's rows: a row holds two where they stand side by side.
+    const RowLines lines = LinesOfRows(dc);
+    const int from = m_Lines->first;
+    const int to = std::min(m_Lines->end.value_or(lines.Total()), lines.Total());
+    *m_StartsInsideRow = false;
+    // The substitutes of this part's rows, each row's lines that the part holds: a row holds two where they stand
+    // side by side.
     const std::vector<CPlayer*> subs = FloatingSubs(shown);
     const std::size_t perRow = twoAcross ? 2 : 1;
-    const std::size_t from = std::min(subs.size(), static_cast<std::size_t>(m_Rows->first) * perRow);
-    const std::size_t to =
-        m_Rows->end ? std::min(subs.size(), static_cast<std::size_t>(*m_Rows->end) * perRow) : subs.size();
-    for (std::size_t k = from; k < to; ++k) {
-        CPlayer* player = subs[k];
-        const int offset = twoAcross && rightHalf ? kRightHalfOffset : 0;
-        const int nameX = (m_TwoPerLine ? kTwoPerLine[0].x : kOnePerLine[0].x) + offset;
-        int nameWidth = 0;
-        if (m_TwoPerLine) {
-            const std::array<QString, 4> values = TwoPerLineValues(shown, *player);
-            nameWidth = DrawRow(dc, two, offset, y, row, *player, values);
-            player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
-            if (rightHalf || !twoAcross) y += two.LinesOf(values) * row;
-            rightHalf = twoAcross && !rightHalf;
-        } else {
-            const std::array<QString, 9> values = OnePerLineValues(shown, *player);
-            nameWidth = DrawRow(dc, one, 0, y, row, *player, values);
-            player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
-            y += one.LinesOf(values) * row;
+    int rowFirst = 0;  // the row's first line, counted over the list
+    for (std::size_t r = 0; r < lines.rows.size() && rowFirst < to; rowFirst += lines.rows[r], ++r) {
+        const int rowLines = lines.rows[r];
+        if (rowFirst + rowLines <= from) continue;
+        const LineWindow window{std::max(0, from - rowFirst), std::min(rowLines, to - rowFirst)};
+        if (window.first > 0) *m_StartsInsideRow = true;
+        for (std::size_t k = r * perRow; k < std::min(subs.size(), (r + 1) * perRow); ++k) {
+            CPlayer* player = subs[k];
+            const int offset = k % perRow == 1 ? kRightHalfOffset : 0;
+            const int nameX = (m_TwoPerLine ? kTwoPerLine[0].x : kOnePerLine[0].x) + offset;
+            const int nameWidth =
+                m_TwoPerLine ? DrawRow(dc, two, offset, y, row, *player, TwoPerLineValues(shown, *player), window)
+                             : DrawRow(dc, one, 0, y, row, *player, OnePerLineValues(shown, *player), window);
+            if (window.Holds(0)) player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
         }
+        y += (window.end - window.first) * row;
     }
 }
 
 void CRepItem_Floaters::WriteHTML(HtmlWriter& html) {
     // A list a page broke is written whole by its first part.
-    if (m_Rows->first > 0) return;
+    if (m_Lines->first > 0) return;
     WriteHtmlDivCentre(html, m_TitleFont, QStringLiteral("Floating Substitutes"));
     if (!m_Shown || m_Shown->m_NumFloatingSubs <= 0) return;
     ShownLeague& shown = *m_Shown;

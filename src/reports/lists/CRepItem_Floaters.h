@@ -29,11 +29,16 @@ public:
     // Each lay-out starts the list from its first substitute.
     void Prepare(ShownLeague& shown, ObjectList<CRepItem>& items, ReportDc* layingOutFor) override;
     // A list longer than a page keeps the rows that stand above the page's foot and carries the rest on in a
-    // part of its own, under the captions again (its title only on the first part).
+    // part of its own, under the captions again (its title only on the first part). A row taller than the room a
+    // page leaves below the title and captions (a substitute's figures a line each at a large size) keeps the
+    // lines of it that fit and carries the rest on likewise; a row a page holds moves to it whole.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
     bool BreaksOnlyTallerThanAPage() const override { return true; }
     // Whether this is a part of the list that a page broke, carrying its rows on.
-    bool CarriesListOn() const { return m_Rows->first > 0; }
+    bool CarriesListOn() const { return m_Lines->first > 0; }
+    // Whether the last drawing of this part started inside a row, carrying on the lines of a row taller than a
+    // page; for what tells the list's breaks apart from outside, never for drawing.
+    bool CarriesRowOn() const { return *m_StartsInsideRow; }
     // Whether the last drawing put every figure and number below the name, a line each, where the figures could
     // not stand across the page; for what tells the list's forms apart from outside, never for drawing.
     bool DrewEveryValueStacked() const { return *m_ValuesStacked; }
@@ -45,18 +50,20 @@ public:
     CFontData m_TitleFont;
     CFontData m_HeaderFont;
     CFontData m_DetailFont;
-    // The rows of substitutes this part of the list draws (a row: one substitute, or two side by side); set by
-    // the lay-out, not stored.
-    WorkedOut<RowRange> m_Rows;
+    // The printed lines of the list's rows this part draws, counted over the rows one after the other (a row:
+    // one substitute, or two side by side, on one line or more); set by the lay-out, not stored.
+    WorkedOut<RowRange> m_Lines;
 
 private:
     WorkedOut<bool> m_ValuesStacked;
+    WorkedOut<bool> m_StartsInsideRow;
     // The lines each row of the list takes at the item's fonts, and the lines of its captions.
     struct RowLines {
         int captions = 0;
         std::vector<int> rows;
+        int Total() const;
     };
     RowLines LinesOfRows(ReportDc& dc) const;
-    // The height of the part drawing rows [first, end): its title on the first part only.
+    // The height of the part drawing the printed lines [first, end) of the rows: its title on the first part only.
     int PartHeight(const RowLines& lines, int first, int end) const;
 };

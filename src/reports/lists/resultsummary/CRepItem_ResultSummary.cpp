@@ -105,7 +105,10 @@ std::unique_ptr<CRepItem> CRepItem_ResultSummary::BreakOff(ReportDc& dc, int roo
     if (fitsRoom(end)) return nullptr;
     // The most whole matches whose part fits; the title keeps its first match with it.
     int fits = first;
-    for (int at = layout->NextMatchLine(first); at < end && fitsRoom(at); at = layout->NextMatchLine(at)) fits = at;
+    const int matchLines = layout->MatchLines();
+    for (int at = layout->NextMatchLine(first); at < std::min(end, matchLines) && fitsRoom(at);
+         at = layout->NextMatchLine(at))
+        fits = at;
     // A match taller than the room a page leaves below its heading can stand whole on none: it keeps the lines
     // that fit and carries the rest on under the headings, and so does the rest of it where that passes the
     // limit again. A match a page holds moves to the next page whole.
@@ -113,6 +116,10 @@ std::unique_ptr<CRepItem> CRepItem_ResultSummary::BreakOff(ReportDc& dc, int roo
     const bool carriedOn = first % layout->linesPerMatch != 0;
     if (fits == first && (carriedOn || layout->Height(first, matchEnd) < CRepItem_Heading::PageRoomBelow(dc, *m_Shown)))
         for (int at = first + 1; at < matchEnd && fitsRoom(at); ++at) fits = at;
+    // A page the table runs on to that holds the rest of its last match but not the averages below it (a large
+    // font) carries them on alone to the next, under the headings again.
+    if (fits == first && first > 0 && first < matchLines && end == layout->Lines() && fitsRoom(matchLines))
+        fits = matchLines;
     if (fits == first) return nullptr;
     auto rest = CarryRowsOn(*this, fits, [](CRepItem_ResultSummary& item) -> RowRange& { return *item.m_Matches; });
     rest->SetShownRound(ShownRound());
@@ -269,6 +276,7 @@ void CRepItem_ResultSummary::Draw(ReportDc& dc, const PrintInfo&) {
     const bool headingsTwoLines = layout.headingLines > 1;
     drawn = {headingsTwoLines && m_WithMatchHigh, false, false, headingsTwoLines && !m_WithMatchHigh};
     drawn.matchCarriedOn = first % layout.linesPerMatch != 0;
+    drawn.averagesCarriedOn = first > 0 && first == layout.MatchLines();
     drawn.gamesOverLines = layout.gamesOverLines;
     for (const SummaryRun& run : layout.runs) {
         const CFontData& font = *fonts[static_cast<std::size_t>(run.font)];

@@ -32,8 +32,9 @@ public:
     // until a page breaks the table; a part that carries the table on keeps the round of the table.
     void TakeLayoutRound(LayoutRounds& rounds) override;
     // Breaks the table between two matches, where the next would pass the room: the part carried on repeats
-    // the column headings, and the averages follow the last match. A match taller than a page breaks between
-    // its lines.
+    // the column headings, and the averages follow the last match (alone on the next page, where a page the table
+    // runs on to holds the rest of the last match but not them). A match taller than a page breaks between its
+    // lines.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
 
     // Whether this is a part a page break carried the table on in, from a line after the first match's first.
@@ -41,12 +42,13 @@ public:
 
     // The forms the last drawing of this part took, for what tells them apart from outside; not stored.
     struct DrawnForms {
-        bool highALine = false;         // the match high on a line of its own, its heading on a second line
-        bool averageCondensed = false;  // an average drawn condensed to keep within its line
-        bool averageCut = false;        // an average cut with "…" before its figure
-        bool figuresSplit = false;      // a side's total and points on a line, its games across the next
-        bool matchCarriedOn = false;    // a part carried on from inside a match taller than a page
-        bool gamesOverLines = false;    // a side's games over more lines than one, below its total
+        bool highALine = false;          // the match high on a line of its own, its heading on a second line
+        bool averageCondensed = false;   // an average drawn condensed to keep within its line
+        bool averageCut = false;         // an average cut with "…" before its figure
+        bool figuresSplit = false;       // a side's total and points on a line, its games across the next
+        bool matchCarriedOn = false;     // a part carried on from inside a match taller than a page
+        bool gamesOverLines = false;     // a side's games over more lines than one, below its total
+        bool averagesCarriedOn = false;  // a part carried on with the averages alone, below the headings
     };
     const DrawnForms& Drawn() const { return *m_Drawn; }
 

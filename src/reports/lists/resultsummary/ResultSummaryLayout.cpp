@@ -29,11 +29,12 @@ std::vector<QString> SummarySide::Figures(bool sideA, int gameCount) const {
 
 int SummaryLayout::Height(int first, int end) const {
     const int averages = end == Lines() ? (averagesApart ? header : 0) + averagesLast : 0;
+    const int matchEnd = std::min(end, MatchLines());
     int rows = 0;
-    if (end > first) {
-        rows = LineTop(end - 1) - LineTop(first) + lastLineReach;
+    if (matchEnd > first) {
+        rows = LineTop(matchEnd - 1) - LineTop(first) + lastLineReach;
         // A part that ends with a whole match reaches down to the next match's top at the least.
-        if (end % linesPerMatch == 0) rows = std::min(rows, LineTop(end) - LineTop(first));
+        if (matchEnd % linesPerMatch == 0) rows = std::min(rows, LineTop(matchEnd) - LineTop(first));
     }
     return (first == 0 ? 1 + headingLines : headingLines) * header + rows + averages;
 }
@@ -52,7 +53,8 @@ std::optional<int> SummaryLayout::Shift(const SummaryText& text, int first, int 
             if (line >= first && line < end) return rowsShift;
             break;
         case SummaryPart::Averages:
-            if (end == Lines()) return rowsShift;
+            // Carried on alone, they stand right below the headings, without the room below a last match.
+            if (end == Lines()) return first == MatchLines() && first > 0 ? rowsShift - lastMatchBelow : rowsShift;
             break;
     }
     return std::nullopt;

@@ -111,14 +111,17 @@ struct SummaryLayout {
     int linesPerMatch = 1;
 
     // A page breaks the table between its lines: line `line` of the table is line `line % linesPerMatch` of
-    // match `line / linesPerMatch`. The table's lines, and how far below the first match's top a line stands.
-    int Lines() const { return matches * linesPerMatch; }
+    // match `line / linesPerMatch`, and the averages below the last match count as one line more, so that a page
+    // may carry them on alone. The table's lines, the averages' among them, the lines of its matches, and how far
+    // below the first match's top a line stands.
+    int Lines() const { return MatchLines() + 1; }
+    int MatchLines() const { return matches * linesPerMatch; }
     int LineTop(int line) const { return line / linesPerMatch * matchStep + line % linesPerMatch * row; }
     // The first line of the match after the one that line `line` belongs to.
     int NextMatchLine(int line) const { return (line / linesPerMatch + 1) * linesPerMatch; }
     // The height of the part of the table from line `first` up to `end`: the title above the first match,
-    // else the headings repeated; the averages below the last. Each match's cells, and the last line's further
-    // down where they reach below a step, counted where they are drawn.
+    // else the headings repeated; the averages where the part holds them. Each match's cells, and the last line's
+    // further down where they reach below a step, counted where they are drawn.
     int Height(int first, int end) const;
     // What moves a text of the part of the table from line `first` up to `end` to where that part, drawn
     // from its own top, stands it (added to its y), or nothing where the text is not of that part.
