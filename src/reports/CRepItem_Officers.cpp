@@ -302,6 +302,9 @@ int CRepItem_Officers::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, font);
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, font.m_Height, QString());
+    const std::array<OfficerRow, kRows> rows = LayOutRows(dc, *m_Shown);
+    *m_OfficersApart = std::any_of(rows.begin() + FirstRow(), rows.begin() + EndRow(),
+                                   [](const OfficerRow& row) { return row.namesBelow; });
     return OfficersHeight(dc, FirstOfficer(), EndOfficer());
 }
 

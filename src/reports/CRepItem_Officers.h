@@ -33,7 +33,9 @@ public:
     // stays and the second carries on to the next page; where the next page holds both, they move whole. A row
     // whose names stand below their labels breaks between its two officers too.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
-    bool BreaksOnlyTallerThanAPage() const override { return true; }
+    // Where names stand below their labels, each officer is a block of his own that a page's foot may end
+    // before, so that the first page under a large heading is not left empty: the item breaks at any page's foot.
+    bool BreaksOnlyTallerThanAPage() const override { return !*m_OfficersApart; }
     // Whether the item is the part a break at a page's foot carried on (BreakOff made it); a record of the
     // lay-out, never stored.
     bool CarriedOnFromABreak() const { return m_CarriedOn; }
@@ -51,6 +53,8 @@ public:
 private:
     bool m_CarriedOn = false;
     WorkedOut<bool> m_NamesBelowLabels;
+    // Whether a row the item draws puts its names below their labels, as last measured.
+    WorkedOut<bool> m_OfficersApart;
     // Within the rows drawn, the officers drawn, from m_FromOfficer up to m_ToOfficer (-1: the last), counted
     // two a row: a break between a row's two officers sets them. A record of the lay-out, never stored.
     int m_FromOfficer = 0;

@@ -1713,8 +1713,9 @@ QStringList OfficersUnreadable(const QString& table, const std::vector<std::vect
 // (which they take) at 72 points, where each name beside its label kept almost nothing ("M.…" after
 // "President"): the page check found nothing wrong, yet no one could read who the officer was. Each name now
 // stands on the line below its label, from the label's edge, whole or at least at its initial and surname, its
-// number below it; at 36 or 48 points, where the name keeps that form beside its label, it stays there. Every page
-// within the margins and clear of its neighbours.
+// number below it, and a page may end between a row's two officers, so that the first page holds the first of
+// them; at 36 or 48 points, where the name keeps that form beside its label, it stays there. Every page within
+// the margins and clear of its neighbours.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesOfficersNamesStayReadableAtLargeSizes) {
     OpenHouseLeague();
     const std::vector<LabelledOfficer> officers = {{QStringLiteral("President"), doc.m_PresidentName},
@@ -1748,6 +1749,11 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesOfficersNamesStayReadableAtLargeSizes) 
             std::vector<std::vector<PaintedText>> pages;
             for (int page = 1; page <= view.m_PageCount; ++page) pages.push_back(PageTexts(page));
             faults << OfficersUnreadable(name, pages, officers, at.below);
+            // The first officer starts under the first page's heading: a page ends between the officers of a
+            // row, so the row, taller than that room, leaves no page empty below its heading.
+            if (std::none_of(pages.front().begin(), pages.front().end(),
+                             [](const PaintedText& text) { return text.text == QLatin1String("President"); }))
+                faults << name + QStringLiteral(": no officer on the first page");
             faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-officers"));
         }
     }
