@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@ namespace {
 constexpr int kRowPercent = 140;
 constexpr int kSecondRowPercent = 130;
 constexpr int kRows = 2;
+constexpr int kOfficersARow = 2;
 constexpr int kLabelGap = 144;  // twips between a label and its entry
 
 // The gap between a label and its entry in the selected font: a blank of a large font, wider than the
@@ -85,13 +87,15 @@ struct PlacedText {
 struct OfficerRow {
     int lines = 1;
     std::vector<PlacedText> texts;
+    bool namesBelow = false;  // each name on the line below its label
+    int secondFrom = 1;       // where names stand below their labels, the first line of the second officer
 };
 
 // The forms a row of two officers may print in, each a function of its own: the labels at the edges and
 // the entries between them, sharing the line as typed, then with each name no shorter than its initial and
 // surname; the names sharing the line so, as typed and then at their initials, and the numbers the line
 // below; each officer a line of its own, the right one's label beside it, the number below the name where
-// the line cannot hold both.
+// the line cannot hold both; each officer's label on a line of its own and the name below it.
 class OfficerRowForms {
 public:
     OfficerRowForms(ReportDc& dc, const Officer& first, const Officer& second)
@@ -111,9 +115,10 @@ public:
     std::optional<OfficerRow> NumbersBelow() { return NumbersOnALineBelow(false); }
     std::optional<OfficerRow> NumbersBelowAtInitials() { return NumbersOnALineBelow(true); }
 
-    // The most giving form, which always prints: the first beside its label, the second beside its label at
-    // the right edge.
-    OfficerRow AnOfficerALine() {
+    // Each officer a line of its own, the right one's label beside it, the number below the name where the
+    // line cannot hold both; where a name would keep less than its initial and surname beside its label, the
+    // form does not hold.
+    std::optional<OfficerRow> AnOfficerALine() {
         OfficerRow row;
         Label(row, m_First.label, kReportLeftEdge, 0, false);
         int line = 0;
@@ -127,9 +132,41 @@ public:
                 continue;
             }
             const std::optional<CRepItem::FittedText> name = FitOfficer(m_Dc, officer->name, QString(), slot);
-            PlaceEntry(row, name ? *name : CRepItem::FitText(m_Dc, InitialAndSurname(officer->name), slot), isSecond,
-                       line++);
+            if (!name) return std::nullopt;
+            PlaceEntry(row, *name, isSecond, line++);
             if (!officer->phone.isEmpty()) PlacePhone(row, PhoneAlone(officer->phone), slot, isSecond, line++);
+        }
+        row.lines = line;
+        return InOrder(std::move(row));
+    }
+
+    // The most giving form, which always prints: each officer's label on a line of its own at its edge, and
+    // below it, from the same edge, the name across the whole line with its number beside it, or on the line
+    // below where the line cannot hold both. A name the whole line cannot hold even at its initial and
+    // surname keeps as much of its start as fits: more of who it is than an initial and the surname's first
+    // letters.
+    OfficerRow NamesBelowLabels() {
+        OfficerRow row;
+        row.namesBelow = true;
+        int line = 0;
+        for (const Officer* officer : {&m_First, &m_Second}) {
+            const bool isSecond = officer == &m_Second;
+            if (isSecond) row.secondFrom = line;
+            Label(row, officer->label, isSecond ? kReportRightEdge - m_SecondLabelWidth : kReportLeftEdge, line++,
+                  isSecond);
+            if (Entry(officer->name, officer->phone).isEmpty()) continue;
+            if (const std::optional<CRepItem::FittedText> both =
+                    FitOfficer(m_Dc, officer->name, officer->phone, kReportContentWidth)) {
+                PlaceAtEdge(row, *both, isSecond, line++);
+                continue;
+            }
+            const std::optional<CRepItem::FittedText> name =
+                FitOfficer(m_Dc, officer->name, QString(), kReportContentWidth);
+            PlaceAtEdge(row, name ? *name : CRepItem::FitText(m_Dc, officer->name.trimmed(), kReportContentWidth),
+                        isSecond, line++);
+            if (!officer->phone.isEmpty())
+                PlaceAtEdge(row, CRepItem::FitText(m_Dc, PhoneAlone(officer->phone), kReportContentWidth), isSecond,
+                            line++);
         }
         row.lines = line;
         return InOrder(std::move(row));
@@ -142,6 +179,11 @@ private:
     void PlaceEntry(OfficerRow& row, const CRepItem::FittedText& fitted, bool ofSecond, int line) const {
         row.texts.push_back({ofSecond ? m_SecondEntryEnd - fitted.width : m_FirstEntryX, line, ofSecond, fitted});
     }
+    // A text across the whole line, from the officer's edge: the left one's from the left edge, the right
+    // one's ending at the right edge.
+    void PlaceAtEdge(OfficerRow& row, const CRepItem::FittedText& fitted, bool ofSecond, int line) const {
+        row.texts.push_back({ofSecond ? kReportRightEdge - fitted.width : kReportLeftEdge, line, ofSecond, fitted});
+    }
     // A telephone number on a line of its own, below its officer's name: a number is whole or left out whole,
     // so one the name's slot cannot hold takes the whole line, from the officer's edge.
     void PlacePhone(OfficerRow& row, const QString& phone, int slot, bool ofSecond, int line) const {
@@ -149,8 +191,7 @@ private:
             PlaceEntry(row, *fitted, ofSecond, line);
             return;
         }
-        const CRepItem::FittedText fitted = CRepItem::FitText(m_Dc, phone, kReportContentWidth);
-        row.texts.push_back({ofSecond ? kReportRightEdge - fitted.width : kReportLeftEdge, line, ofSecond, fitted});
+        PlaceAtEdge(row, CRepItem::FitText(m_Dc, phone, kReportContentWidth), ofSecond, line);
     }
     // Both labels on the row's first line.
     OfficerRow Labelled() const {
@@ -224,7 +265,7 @@ OfficerRow LayOutRow(ReportDc& dc, const Officer& first, const Officer& second) 
     OfficerRowForms forms(dc, first, second);
     return FirstFormThatHolds([&] { return forms.OnOneLine(); }, [&] { return forms.OnOneLineAtInitials(); },
                               [&] { return forms.NumbersBelow(); }, [&] { return forms.NumbersBelowAtInitials(); },
-                              [&] { return forms.AnOfficerALine(); });
+                              [&] { return forms.AnOfficerALine(); }, [&] { return forms.NamesBelowLabels(); });
 }
 
 // The item's two rows: President and Secretary, then Vice President and Treasurer.
@@ -233,6 +274,19 @@ std::array<OfficerRow, kRows> LayOutRows(ReportDc& dc, const ShownLeague& shown)
                       {QStringLiteral("Secretary"), shown.m_SecretaryName, shown.m_SecretaryPhone}),
             LayOutRow(dc, {QStringLiteral("Vice Pres."), shown.m_VicePresidentName, shown.m_VicePresidentPhone},
                       {QStringLiteral("Treasurer"), shown.m_TreasurerName, shown.m_TreasurerPhone})};
+}
+
+// The lines of row `row` an item drawing officers [first, end) draws: the whole row, or where its names stand
+// below their labels and a page ends between its officers, the lines of the one officer drawn.
+std::pair<int, int> LinesDrawn(const OfficerRow& laid, int row, int first, int end) {
+    return {first > kOfficersARow * row ? laid.secondFrom : 0,
+            end < kOfficersARow * (row + 1) ? laid.secondFrom : laid.lines};
+}
+
+// Whether a page may end before officer `officer`: between rows, and between a row's two officers only where
+// each stands on lines of its own, its name below its label.
+bool EndsBefore(const std::array<OfficerRow, kRows>& rows, int officer) {
+    return officer % kOfficersARow == 0 || rows[static_cast<std::size_t>(officer / kOfficersARow)].namesBelow;
 }
 
 }  // namespace
@@ -248,23 +302,37 @@ int CRepItem_Officers::GetHeight(ReportDc& dc) {
     EnsureFontMeasured(dc, font);
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, font.m_Height, QString());
-    return RowsHeight(dc, FirstRow(), EndRow());
+    const std::array<OfficerRow, kRows> rows = LayOutRows(dc, *m_Shown);
+    *m_OfficersApart = std::any_of(rows.begin() + FirstRow(), rows.begin() + EndRow(),
+                                   [](const OfficerRow& row) { return row.namesBelow; });
+    return OfficersHeight(dc, FirstOfficer(), EndOfficer());
 }
 
-int CRepItem_Officers::RowsHeight(ReportDc& dc, int first, int end) const {
+int CRepItem_Officers::OfficersHeight(ReportDc& dc, int first, int end) const {
     const CFontData& font = Font();
     const std::array<OfficerRow, kRows> rows = LayOutRows(dc, *m_Shown);
     int lines = 0;
-    for (int row = first; row < end; ++row) lines += rows[static_cast<std::size_t>(row)].lines;
-    // A line more than the rows take is a line of the rows' own step.
-    const int shown = end - first;
-    return shown * ReportLineStep(kRowPercent, font) + (lines - shown) * ReportLineStep(kSecondRowPercent, font);
+    int shown = 0;
+    for (int row = first / kOfficersARow; row * kOfficersARow < end; ++row) {
+        const auto [from, to] = LinesDrawn(rows[static_cast<std::size_t>(row)], row, first, end);
+        lines += to - from;
+        ++shown;
+    }
+    if (shown == 0) return 0;
+    // A line more than the rows (or the parts of a row) take is a line of the rows' own step; the last line's
+    // reaches its whole cell down where the face's cell is taller than the step (C059 at 72 points), clear of
+    // what follows.
+    const int rowStep = ReportLineStep(kRowPercent, font);
+    return (shown - 1) * rowStep + (lines - shown) * ReportLineStep(kSecondRowPercent, font) +
+           StepClearingCell(rowStep, font.m_TextHeight);
 }
 
 void CRepItem_Officers::Prepare(ShownLeague&, ObjectList<CRepItem>&, ReportDc*) {
     if (m_Generated) return;
     m_FirstRow = 0;
     m_EndRow = -1;
+    m_FromOfficer = 0;
+    m_ToOfficer = -1;
 }
 
 std::unique_ptr<CRepItem> CRepItem_Officers::BreakOff(ReportDc& dc, int room) {
@@ -273,17 +341,24 @@ std::unique_ptr<CRepItem> CRepItem_Officers::BreakOff(ReportDc& dc, int room) {
     EnsureFontMeasured(dc, font);
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, font, font.m_Height, QString());
-    const std::optional<int> fits = RowsThatFit(RowRange{FirstRow(), EndRow()}, EndRow(), room,
-                                                [&](int first, int end) { return RowsHeight(dc, first, end); });
+    const std::array<OfficerRow, kRows> rows = LayOutRows(dc, *m_Shown);
+    // A page that may not end before an officer is one his part never fits.
+    const std::optional<int> fits =
+        RowsThatFit(RowRange{FirstOfficer(), EndOfficer()}, EndOfficer(), room, [&](int first, int end) {
+            return EndsBefore(rows, end) ? OfficersHeight(dc, first, end) : std::numeric_limits<int>::min();
+        });
     if (!fits) return nullptr;
     auto rest = std::make_unique<CRepItem_Officers>();
     rest->CopyFrom(*this);
     rest->CopyBase(*this);
     rest->m_Generated = TRUE;
     rest->m_CarriedOn = true;
-    rest->m_FirstRow = *fits;
+    rest->m_FirstRow = *fits / kOfficersARow;
     rest->m_EndRow = m_EndRow;
-    m_EndRow = *fits;
+    rest->m_FromOfficer = *fits;
+    rest->m_ToOfficer = m_ToOfficer;
+    m_EndRow = (*fits + kOfficersARow - 1) / kOfficersARow;
+    m_ToOfficer = *fits;
     return rest;
 }
 
@@ -295,6 +370,15 @@ int CRepItem_Officers::EndRow() const {
     return m_EndRow < 0 ? kRows : std::clamp(m_EndRow, FirstRow(), kRows);
 }
 
+int CRepItem_Officers::FirstOfficer() const {
+    return std::max(kOfficersARow * FirstRow(), std::clamp(m_FromOfficer, 0, kOfficersARow * kRows));
+}
+
+int CRepItem_Officers::EndOfficer() const {
+    const int end = m_ToOfficer < 0 ? kOfficersARow * kRows : m_ToOfficer;
+    return std::clamp(std::min(end, kOfficersARow * EndRow()), FirstOfficer(), kOfficersARow * kRows);
+}
+
 void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
     if (!m_Shown) return;
     const CFontData& font = Font();
@@ -303,16 +387,22 @@ void CRepItem_Officers::Draw(ReportDc& dc, const PrintInfo&) {
     const int step = ReportLineStep(kSecondRowPercent, font);
     int y = m_Y;
     const std::array<OfficerRow, kRows> rows = LayOutRows(dc, *m_Shown);
-    for (int r = FirstRow(); r < EndRow(); ++r) {
+    *m_NamesBelowLabels = false;
+    const int first = FirstOfficer();
+    const int end = EndOfficer();
+    for (int r = first / kOfficersARow; r * kOfficersARow < end; ++r) {
         const OfficerRow& row = rows[static_cast<std::size_t>(r)];
-        for (const PlacedText& text : row.texts) DrawFitted(dc, text.x, y + text.line * step, text.fitted);
-        y += row.lines * step;
+        *m_NamesBelowLabels = *m_NamesBelowLabels || row.namesBelow;
+        const auto [from, to] = LinesDrawn(row, r, first, end);
+        for (const PlacedText& text : row.texts)
+            if (text.line >= from && text.line < to) DrawFitted(dc, text.x, y + (text.line - from) * step, text.fitted);
+        y += (to - from) * step;
     }
 }
 
 void CRepItem_Officers::WriteHTML(HtmlWriter& html) {
-    // The item of the first row writes the whole table.
-    if (!m_Shown || FirstRow() > 0) return;
+    // The item of the first officer writes the whole table.
+    if (!m_Shown || FirstOfficer() > 0) return;
     const ShownLeague& shown = *m_Shown;
     const CFontData& font = Font();
     const HtmlContent space = HtmlContent::Markup(QStringLiteral("&nbsp;&nbsp;"));

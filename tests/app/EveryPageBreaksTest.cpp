@@ -1832,6 +1832,110 @@ TEST_F(EveryPageBreaksTest, ALayoutsOfficersRunOnOverThePagesAtSeventyTwoPoints)
     }
 }
 
+namespace {
+
+// An officer's label and the name it introduces, as the league keeps it.
+struct LabelledOfficer {
+    QString label;
+    QString name;
+};
+
+// Whether a name printed reads as the officer's: whole, at its initial and the rest whole ("M. Pell"), or cut
+// at its end after its first word whole at least; never at less ("M.…").
+bool ReadsAsOfficer(QString printed, const QString& name) {
+    printed = printed.section(QStringLiteral("  ("), 0, 0).trimmed();
+    if (printed == name) return true;
+    const qsizetype blank = name.indexOf(u' ');
+    if (blank > 0 && printed == name.left(1) + QLatin1Char('.') + name.mid(blank)) return true;
+    if (!printed.endsWith(u'\u2026')) return false;
+    printed.chop(1);
+    return name.startsWith(printed) && printed.size() >= (blank > 0 ? blank : name.size());
+}
+
+// Each officer whose name no page prints readably (ReadsAsOfficer) on the line of its label (`below` false) or
+// below it from the label's edge (`below` true). Texts' ink is in twips, y up.
+QStringList OfficersUnreadable(const QString& table, const std::vector<std::vector<PaintedText>>& pages,
+                               const std::vector<LabelledOfficer>& officers, bool below) {
+    QStringList faults;
+    for (const LabelledOfficer& officer : officers) {
+        bool found = false;
+        for (const std::vector<PaintedText>& page : pages) {
+            const auto label = std::find_if(page.begin(), page.end(),
+                                            [&](const PaintedText& text) { return text.text == officer.label; });
+            if (label == page.end()) continue;
+            for (const PaintedText& text : page) {
+                if (&text == &*label || !ReadsAsOfficer(text.text, officer.name)) continue;
+                const bool atItsEdge = text.ink.left() == label->ink.left() || text.ink.right() == label->ink.right();
+                found = found || (below ? text.ink.bottom() < label->ink.bottom() && atItsEdge
+                                        : text.ink.bottom() == label->ink.bottom());
+            }
+        }
+        if (!found) {
+            QStringList printed;
+            for (const std::vector<PaintedText>& page : pages)
+                for (const PaintedText& text : page) printed << text.text;
+            faults << QStringLiteral("%1: %2 \"%3\" not printed readably %4 it; printed: %5")
+                          .arg(table, officer.label, officer.name,
+                               below ? QStringLiteral("below") : QStringLiteral("beside"),
+                               printed.mid(0, 24).join(QStringLiteral(" | ")));
+        }
+    }
+    return faults;
+}
+
+}  // namespace
+
+// The officers of the big house league in League Details and in the Weekly Report, the layout's heading font
+// (which they take) at 72 points, where each name beside its label kept almost nothing ("M.…" after
+// "President"): the page check found nothing wrong, yet no one could read who the officer was. Each name now
+// stands on the line below its label, from the label's edge, whole or at least at its initial and surname, its
+// number below it, and a page may end between a row's two officers, so that the first page holds the first of
+// them; at 36 or 48 points, where the name keeps that form beside its label, it stays there. Every page within
+// the margins and clear of its neighbours.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesOfficersNamesStayReadableAtLargeSizes) {
+    OpenHouseLeague();
+    const std::vector<LabelledOfficer> officers = {{QStringLiteral("President"), doc.m_PresidentName},
+                                                   {QStringLiteral("Secretary"), doc.m_SecretaryName},
+                                                   {QStringLiteral("Vice Pres."), doc.m_VicePresidentName},
+                                                   {QStringLiteral("Treasurer"), doc.m_TreasurerName}};
+    struct Case {
+        const char* face;
+        int points;
+        bool below;
+    };
+    const Case cases[] = {{"Liberation Sans", 48, false}, {"Liberation Sans", 72, true}, {"Liberation Mono", 36, false},
+                          {"Liberation Mono", 72, true},  {"C059", 48, false},           {"C059", 72, true}};
+    CRepForm* weekly = doc.m_pCurrentReport;
+    ASSERT_NE(weekly, nullptr);
+    QStringList faults;
+    for (const Case& at : cases) {
+        weekly->m_HeadingFont.m_FaceName = QString::fromLatin1(at.face);
+        SetPoints(weekly->m_HeadingFont, at.points);
+        for (const bool details : {true, false}) {
+            const QString name =
+                QStringLiteral("%1 officers %2 %3")
+                    .arg(details ? QStringLiteral("league details") : weekly->m_Name, QLatin1String(at.face))
+                    .arg(at.points);
+            SCOPED_TRACE(name.toStdString());
+            if (details) {
+                EXPECT_TRUE(router.Dispatch(ID_VIEW_LEAGUE_DETAILS));
+            } else {
+                view.ShowDisplay(DisplayMode::CurrentReport);
+            }
+            std::vector<std::vector<PaintedText>> pages;
+            for (int page = 1; page <= view.m_PageCount; ++page) pages.push_back(PageTexts(page));
+            faults << OfficersUnreadable(name, pages, officers, at.below);
+            // The first officer starts under the first page's heading: a page ends between the officers of a
+            // row, so the row, taller than that room, leaves no page empty below its heading.
+            if (std::none_of(pages.front().begin(), pages.front().end(),
+                             [](const PaintedText& text) { return text.text == QLatin1String("President"); }))
+                faults << name + QStringLiteral(": no officer on the first page");
+            faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-officers"));
+        }
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // League Details and the venue reports of the big house league at 72 points, every font the secretary can set in
 // one face, where a table or a block was taller than a page below its heading: League Details' points tables ran a
 // line below the limit, a venue's directions three lines below it and its statistics' average game (the venue's

@@ -128,6 +128,7 @@ const std::string kCaptainsALineAnItem = "the captains list run on over the page
 const std::string kTitleTeamALine = "a fixture list's title with its team on a line of its own below its words";
 const std::string kOfficersARowAnItem = "League Details' officers a row an item, the second run on";
 const std::string kOfficersBrokenOff = "a layout's officers broken between their rows at a page's foot";
+const std::string kOfficersNamesBelow = "the officers' names each on the line below its label";
 const std::string kAnalysisFigureAlone = "a round analysis figure on a line of its own below its caption";
 const std::string kSummaryFiguresSplit =
     "a results summary side's total and points on a line, its games across the next, without the match high";
@@ -428,9 +429,10 @@ void NoteGivingWay(const CRepItem& item, const RecordingDc& dc, std::set<std::st
     }
     if (const auto* officers = dynamic_cast<const CRepItem_Officers*>(&item); officers && officers->m_FirstRow > 0)
         reached.insert(kOfficersARowAnItem);
-    if (const auto* officers = dynamic_cast<const CRepItem_Officers*>(&item);
-        officers && officers->CarriedOnFromABreak())
-        reached.insert(kOfficersBrokenOff);
+    if (const auto* officers = dynamic_cast<const CRepItem_Officers*>(&item)) {
+        if (officers->CarriedOnFromABreak()) reached.insert(kOfficersBrokenOff);
+        if (officers->DrewNamesBelowLabels()) reached.insert(kOfficersNamesBelow);
+    }
     if (const auto* analysis = dynamic_cast<const CRepItem_Analysis1*>(&item); analysis && analysis->DrewFigureAlone())
         reached.insert(kAnalysisFigureAlone);
     if (const auto* summary = dynamic_cast<const CRepItem_ResultSummary*>(&item);
@@ -491,6 +493,7 @@ std::vector<std::string> Forms() {
     forms.insert(forms.end(), {kFixturesMatchTimeBelow, kFixturesMatchDateByWords});
     forms.insert(forms.end(), {kPlayerStatsCaptionsSmaller});
     forms.insert(forms.end(), {kRecapLabelsOwnRows, kRecapCaptionsSmaller});
+    forms.insert(forms.end(), {kOfficersNamesBelow});
     return forms;
 }
 

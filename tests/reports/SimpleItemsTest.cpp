@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
@@ -541,6 +544,88 @@ TEST_F(OfficersTest, AnEntryTakesTheRoomTheOtherLeavesAndKeepsItsTelephoneWhole)
     EXPECT_EQ(texts[5], QStringLiteral("M. Quillington-Ravensworth  (01632 960202)"));
     EXPECT_EQ(texts[7], QStringLiteral("A. Worthington-Featherstonehaugh  (07700 900461)"));
     EXPECT_EQ(Overprints(dc), QStringList());
+}
+
+// Where a name beside its label would keep less than its initial and surname (72 points: "President" leaves
+// 2880 twips, "M. Pell" needs 3780 even narrowed), each officer's label takes a line of its own and the name
+// the line below it, from the label's edge, its number below the name where the line cannot hold both. At 36
+// points the name keeps its place beside the label, at its initial and surname. A name the whole line cannot
+// hold even at its initial and surname keeps as much of its start as fits, its first word whole.
+TEST_F(OfficersTest, ANameThatWouldNotStayReadableBesideItsLabelGoesBelowIt) {
+    shown.m_PresidentPhone = QStringLiteral("01632 960201");
+    shown.m_SecretaryName = QStringLiteral("Harriet Callow");
+    shown.m_SecretaryPhone = QStringLiteral("01632 960203");
+    struct Case {
+        int height;
+        const char* president;
+        QStringList firstRow;
+    };
+    const Case cases[] = {
+        {-720,
+         "Marjorie Pell",
+         {"TextOut 720,-720 \"President\"", "TextOut 4320,-720 \"M. Pell  (01632 960201)\"",
+          "TextOut 7560,-1656 \"Secretary\"", "TextOut 2160,-1656 \"Harriet Callow\"",
+          "TextOut 2160,-2592 \"(01632 960203)\"", "TextOut 720,-3528 \"Vice Pres.\""}},
+        {-1440,
+         "Marjorie Pell",
+         {"TextOut 720,-720 \"President\"", "TextOut 720,-2592 \"Marjorie Pell\"",
+          "TextOut 720,-4464 \"(01632 960201)\"", "TextOut 4320,-6336 \"Secretary\"",
+          "TextOut 720,-8208 \"Harriet Callow\"", "TextOut 720,-10080 \"(01632 960203)\""}},
+        {-1440,
+         "Bartholomew Fitzwilliam-Hughes",
+         {"TextOut 720,-720 \"President\"", "TextOut 720,-2592 \"Bartholomew Fitz…\"",
+          "TextOut 720,-4464 \"(01632 960201)\"", "TextOut 4320,-6336 \"Secretary\"",
+          "TextOut 720,-8208 \"Harriet Callow\"", "TextOut 720,-10080 \"(01632 960203)\""}},
+    };
+    for (const Case& at : cases) {
+        SCOPED_TRACE(std::to_string(at.height) + " " + at.president);
+        shown.m_PresidentName = QString::fromUtf8(at.president);
+        shown.m_HeadingFont.m_Height = static_cast<std::int16_t>(at.height);
+        CRepItem_Officers officers;
+        Place(officers);
+        dc.Clear();
+        officers.Draw(dc, PrintInfo{});
+        EXPECT_EQ(TextCalls(dc).mid(0, 6), at.firstRow);
+        EXPECT_EQ(Overprints(dc), QStringList());
+    }
+}
+
+// A row whose names stand below their labels is taller than many a page's room at 72 points: a page may end
+// between its two officers, never between an officer's label and his name. The part kept and the part carried
+// on draw every text once between them, each starting at its own top.
+TEST_F(OfficersTest, ARowOfNamesBelowLabelsBreaksBetweenItsOfficers) {
+    shown.m_PresidentName = QStringLiteral("Marjorie Pell");
+    shown.m_SecretaryName = QStringLiteral("Harriet Callow");
+    shown.m_SecretaryPhone = QStringLiteral("01632 960203");
+    shown.m_HeadingFont.m_Height = -1440;
+    CRepItem_Officers whole;
+    Place(whole);
+    dc.Clear();
+    whole.Draw(dc, PrintInfo{});
+    const QStringList every = dc.Texts();
+    // Below its label the name takes its initial to keep its number on its line.
+    ASSERT_EQ(every.mid(0, 3), QStringList({"President", "M. Pell  (555)", "Secretary"}));
+    // Room for the President's two lines (2016 + 1872 twips) and not for his row's five.
+    const int room = -6000;
+    CRepItem_Officers kept;
+    Place(kept);
+    std::unique_ptr<CRepItem> rest = kept.BreakOff(dc, room);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_GE(kept.GetHeight(dc), room);
+    rest->m_Shown = &shown;
+    rest->m_X = 720;
+    rest->m_Y = -720;
+    dc.Clear();
+    kept.Draw(dc, PrintInfo{});
+    EXPECT_EQ(dc.Texts(), every.mid(0, 2));
+    dc.Clear();
+    rest->Draw(dc, PrintInfo{});
+    EXPECT_EQ(dc.Texts(), every.mid(2));
+    EXPECT_EQ(TextCalls(dc).first(), "TextOut 4320,-720 \"Secretary\"");
+    // The part carried on writes no second table of the officers.
+    HtmlWriter html;
+    rest->WriteHTML(html);
+    EXPECT_EQ(html.Html(), QString());
 }
 
 // The page heading's font, not the current layout's, on paper and on the zoomed screen alike: the screen's

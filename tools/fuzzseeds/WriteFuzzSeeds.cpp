@@ -1287,6 +1287,9 @@ constexpr int kFixturesCutTwicePoints = 160;
 // found it at 96 and 120: the host league's amounts are short); a venue's high scores, in a face tall for its
 // size, carry a section on in its middle from 44.
 constexpr int kOfficersRunOnPoints = 72;
+// A typewriter heading font leaves the vice president's name beside its label less than its initial and surname
+// from 48 points, every officer's from 56: each name then stands on the line below its label.
+constexpr int kOfficersNamesBelowPoints = 60;
 constexpr int kBalancePartedPoints = 96;
 constexpr int kVenueSectionCarriedPoints = 64;
 // Teams alike (TeamsAlikeWithPayments) stand a venue's high-score tables one above the other at 28 points in
@@ -1349,6 +1352,10 @@ void WriteGivingWaySeeds(const QString& folder) {
                   form->m_Items.Emplace<CRepItem_Officers>()->m_Shown = &doc;
                   InTypewriter(form->m_HeadingFont, kOfficersRunOnPoints);
                   doc.m_ReportForms.AddTail(std::move(form));
+              }));
+    WriteSeed(folder, QStringLiteral("officers_names_below_labels.tpb"),
+              layouts + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  for (CRepForm* form : doc.m_ReportForms) InTypewriter(form->m_HeadingFont, kOfficersNamesBelowPoints);
               }));
     WriteSeed(folder, QStringLiteral("accounts_balance_parted.tpb"),
               static_cast<char>(kAccountsChoice) +
