@@ -98,6 +98,9 @@ TEST_F(EveryPageNamesTest, TheTeamsCheckReadsATeamOnlyWhereOneIsPrinted) {
     OpenEveryItemLeague(true);
     GiveNamesInOtherScripts(doc);
     GiveTeamsLongBeginnings(doc);
+    // Two teams whose first word starts a table's title.
+    doc.m_Teams[6]->m_Name = QStringLiteral("Combined Strength A");
+    doc.m_Teams[7]->m_Name = QStringLiteral("Combined Strength B");
     struct Case {
         const char16_t* text;
         bool readAsTwo;
@@ -127,6 +130,14 @@ TEST_F(EveryPageNamesTest, TheTeamsCheckReadsATeamOnlyWhereOneIsPrinted) {
         {u"T\u2026", false, nullptr, u"Tot"},
         {u"Thursday\u2026", true, nullptr, u"Thursday Points"},
         {u"Weekly Ro\u2026", true},
+        // The start of a table's title, whole in its first word, names no team, wherever it stands; a cut
+        // whose letters start a title but whose first word starts teams' names is those teams.
+        {u"Scratch Standings - R\u2026", false},
+        {u"Pyramid Scratch Standings - R\u2026", false},
+        {u"All Awards  (All)   R\u2026", false},
+        {u"Hcp Results Summary for R\u2026", false},
+        {u"Combined St\u2026", true},
+        {u"Scratch Standings  Royal M\u2026", true},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/BowlerNameFaults.h"
+#include "league/CAwards.h"
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/ProgramVersion.h"
@@ -69,14 +71,34 @@ inline bool OnTitleLine(const PaintedText& painted, const std::vector<PaintedTex
     });
 }
 
+// The titles the tables draw above themselves, whole: the standings' ("Pyramid Scratch Standings - Round 12 /
+// 30"), an awards list's ("All Awards  (All)   Round 1 thru Round 12", or under its category's name) and the
+// results summary's ("Hcp Results Summary for Round 12. 03 Mar 26."). None holds a team's name.
+inline std::vector<QRegularExpression> TableTitleForms(const ShownLeague& shown) {
+    QStringList awards{QRegularExpression::escape(QStringLiteral("All Awards"))};
+    for (const CAwards* category : shown.m_AwardDefinitions)
+        if (!category->m_Description.isEmpty()) awards << QRegularExpression::escape(category->m_Description);
+    const QStringList forms{
+        QStringLiteral("(Final )?(Pyramid )?(Scratch|Handicap|Combined) Standings"
+                       "(\\.( Split \\d+ (/|of) \\d+ ?)?| - Round \\d+ ?/ ?\\d+ ?(\\. Split \\d+ / \\d+)?)?"),
+        QStringLiteral("(%1)  \\((M|F|J|All)\\)   Round (\\d+|\\d+ thru Round \\d+)").arg(awards.join(u'|')),
+        QStringLiteral("(Hcp|Scr) Results Summary for Round \\d+\\.( +\\d\\d \\S+ \\d\\d( \\d\\d:\\d\\d)?\\.)?"),
+    };
+    std::vector<QRegularExpression> anchored;
+    for (const QString& form : forms) anchored.emplace_back(QRegularExpression::anchoredPattern(form));
+    return anchored;
+}
+
 // What a text cut once at its end prints of the page's own words, where it prints them: on a title line, the
-// title its letters before the "…" start ("Weekly Re…" of "Weekly Report", "P…" of "Player statistics"); else a
-// caption they start where they keep less than the first word of every team they start, as the team rule keeps
-// a team's first word whole and so cut no team's name to them ("P…" of "Pts"). Elsewhere a cut that starts a
-// title ("F…" on a fixture list "Fixtures by Round" heads) may be a team's name cut against its rule: it stays
-// read as the teams.
+// title its letters before the "…" start ("Weekly Re…" of "Weekly Report", "P…" of "Player statistics"); else
+// the start of a table's title, whole in its first word, which starts no team's name ("Scratch Standings - R…":
+// no team is read from its "R"); else a caption they start where they keep less than the first word of every
+// team they start, as the team rule keeps a team's first word whole and so cut no team's name to them ("P…"
+// of "Pts"). Elsewhere a cut that starts a title ("F…" on a fixture list "Fixtures by Round" heads) may be a
+// team's name cut against its rule: it stays read as the teams.
 inline std::optional<QString> OwnWordsCut(const ShownLeague& shown, const PaintedText& painted,
-                                          const std::vector<PaintedText>& placed, const PageWording& wording) {
+                                          const std::vector<PaintedText>& placed, const PageWording& wording,
+                                          const std::vector<QRegularExpression>& tableTitles = {}) {
     const QChar cut(u'\u2026');
     const QString drawn = painted.text.trimmed();
     if (!drawn.endsWith(cut) || drawn.count(cut) != 1) return std::nullopt;
@@ -88,6 +110,19 @@ inline std::optional<QString> OwnWordsCut(const ShownLeague& shown, const Painte
         return std::nullopt;
     };
     if (OnTitleLine(painted, placed)) return started(wording.titles);
+    const qsizetype space = kept.indexOf(u' ');
+    if (space > 0) {
+        const QString firstWord = kept.left(space);
+        const bool startsTeam = std::any_of(shown.m_Teams.begin(), shown.m_Teams.end(), [&](const CTeam* team) {
+            return team->m_Name.section(u' ', 0, 0) == firstWord;
+        });
+        if (!startsTeam)
+            for (const QRegularExpression& form : tableTitles) {
+                const QRegularExpressionMatch match =
+                    form.match(kept, 0, QRegularExpression::PartialPreferCompleteMatch);
+                if (match.hasMatch() || match.hasPartialMatch()) return kept;
+            }
+    }
     for (const CTeam* team : shown.m_Teams)
         if (team->m_Name.startsWith(kept) && kept.size() >= team->m_Name.section(u' ', 0, 0).size())
             return std::nullopt;
@@ -103,6 +138,7 @@ inline std::optional<QString> OwnWordsCut(const ShownLeague& shown, const Painte
 inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed,
                                     const PageWording& wording = {}) {
     const QChar cut(u'\u2026');
+    const std::vector<QRegularExpression> tableTitles = TableTitleForms(shown);
     QStringList faults;
     for (const PaintedText& painted : placed) {
         const QString& text = painted.text;
@@ -110,7 +146,7 @@ inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<
         if (dots <= 0) continue;
         const QString before = text.left(dots);
         const QString after = text.mid(dots + 1);
-        const std::optional<QString> title = OwnWordsCut(shown, painted, placed, wording);
+        const std::optional<QString> title = OwnWordsCut(shown, painted, placed, wording, tableTitles);
         auto namesTeam = [&](qsizetype at) {
             const QStringView rest = QStringView(*title).mid(at);
             for (const CTeam* team : shown.m_Teams)
