@@ -68,6 +68,10 @@ QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const
 // is a fault.
 QStringList TimesNotAsListed(const QString& table, const QHash<QString, int>& listed,
                              const QHash<QString, int>& printed);
+// The texts read with each round's heading of the week's fixtures left out: a text opening "Round " and the texts
+// after it that carry the heading on, as far as they read as `heading` (its words a blank apart). Each heading as
+// read goes to `headings`.
+QStringList WithoutRoundHeadings(const QStringList& texts, const QString& heading, QStringList& headings);
 
 // The best team list as the high-score layout sets it: the best ten team series of rounds 1 to 12, handicap, two
 // columns.
@@ -189,6 +193,16 @@ protected:
         doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
         view.ShowDisplay(DisplayMode::CurrentReport);
         return item;
+    }
+
+    // The heading of the round the week's fixtures show, as a line wide enough would read it.
+    QString RoundHeading(const CRepItem_FixWeek& fixtures) const {
+        for (const CFixture* fixture : doc.m_Fixtures)
+            if (fixture->m_Round == fixtures.m_Round)
+                return QStringLiteral("Round %1 %2")
+                    .arg(fixtures.m_Round)
+                    .arg(fixture->m_DateDue.Format(QStringLiteral("%a %d %b %y at %I:%M %p")));
+        return {};
     }
 
     // Every font of the league, and every layout's heading, in one face and size, as "Set All Hddr Fonts" and
@@ -467,6 +481,23 @@ QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const
         if (printed.value(name) != 1)
             faults << QStringLiteral("%1: \"%2\" printed %3 times").arg(table, name).arg(printed.value(name));
     return faults;
+}
+
+QStringList WithoutRoundHeadings(const QStringList& texts, const QString& heading, QStringList& headings) {
+    const QString whole = heading.simplified();
+    QStringList rest;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (!texts[i].startsWith(QStringLiteral("Round "))) {
+            rest << texts[i];
+            continue;
+        }
+        QString read = texts[i].simplified();
+        while (read != whole && i + 1 < texts.size() &&
+               whole.startsWith(read + QLatin1Char(' ') + texts[i + 1].simplified()))
+            read += QLatin1Char(' ') + texts[++i].simplified();
+        headings << read;
+    }
+    return rest;
 }
 
 QStringList TimesNotAsListed(const QString& table, const QHash<QString, int>& listed,
@@ -1750,9 +1781,10 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesSplitSessionDatesStayWholeAtSeventyTwoP
         const QString name = SetCaseFonts(at);
         const CRepItem_FixWeek* fixtures = ShowAlone<CRepItem_FixWeek>(name);
         // The dates read in drawing order, the round's heading (which dates the round in its own font) left out.
+        QStringList headings;
         QString read;
-        for (const QString& text : EveryText())
-            if (!text.startsWith(QStringLiteral("Round "))) read += text + QLatin1Char(' ');
+        for (const QString& text : WithoutRoundHeadings(EveryText(), RoundHeading(*fixtures), headings))
+            read += text + QLatin1Char(' ');
         QHash<QString, int> dated;
         for (const CFixture* fixture : doc.m_Fixtures)
             if (fixture->m_Round == fixtures->m_Round && !fixture->IsByeMatch())
@@ -1762,6 +1794,27 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesSplitSessionDatesStayWholeAtSeventyTwoP
         for (auto date = dated.cbegin(); date != dated.cend(); ++date)
             printed[date.key()] = static_cast<int>(read.count(date.key() + QLatin1Char(' ')));
         faults << TimesNotAsListed(name, dated, printed);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The week's fixtures of the big house league at 72 points, where the round's heading ("Round 50   Tu…") was one line
+// cut with "…" in every face, the round's date lost. It now gives way over lines, the round, its date and its time read
+// whole over consecutive texts on every page the list takes, and every page within the margins.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesRoundHeadingReadsWholeAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
+        const QString name = SetCaseFonts({face, 72, "fixtures"});
+        const CRepItem_FixWeek* fixtures = ShowAlone<CRepItem_FixWeek>(name);
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-fixtures"));
+        const QString heading = RoundHeading(*fixtures).simplified();
+        QStringList headings;
+        WithoutRoundHeadings(EveryText(), heading, headings);
+        if (headings.size() != view.m_PageCount)
+            faults << name + QStringLiteral(": %1 headings on %2 pages").arg(headings.size()).arg(view.m_PageCount);
+        for (const QString& read : headings)
+            if (read != heading) faults << name + QStringLiteral(": heading read \"%1\"").arg(read);
     }
     EXPECT_TRUE(NoFaults(faults));
 }

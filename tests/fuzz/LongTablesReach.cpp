@@ -105,6 +105,9 @@ const std::string kTeamFixturesDateBelow = "a team's fixture's date on a line of
 const std::string kTeamFixturesTimeBelow = "a team's fixture's round, date and time a line each";
 const std::string kFixturesMatchTimeBelow = "a split session's match date above it, its time on a line of its own";
 const std::string kFixturesMatchDateByWords = "a split session's match date above it broken between its words";
+const std::string kFixturesHeadingDateBelow = "the round's heading its round a line, its date and time the next";
+const std::string kFixturesHeadingALineEach = "the round's heading its round, date and time a line each";
+const std::string kFixturesHeadingByWords = "the round's heading broken between its words";
 const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
 const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
 const std::string kAccountsPostingALineEach = "an accounts posting's description, comment and amount a line each";
@@ -491,6 +494,7 @@ std::vector<std::string> Forms() {
                  {kFixturesLanesAbove, kTeamFixturesLanesAbove, kTeamFixturesDateBelow, kTeamFixturesTimeBelow});
     forms.insert(forms.end(), {kHighScoreNamesALine, kVenueNamesALine, kBestPositionAbove});
     forms.insert(forms.end(), {kFixturesMatchTimeBelow, kFixturesMatchDateByWords});
+    forms.insert(forms.end(), {kFixturesHeadingDateBelow, kFixturesHeadingALineEach, kFixturesHeadingByWords});
     forms.insert(forms.end(), {kPlayerStatsCaptionsSmaller});
     forms.insert(forms.end(), {kRecapLabelsOwnRows, kRecapCaptionsSmaller});
     forms.insert(forms.end(), {kOfficersNamesBelow});
@@ -507,6 +511,10 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         using DateWay = CRepItem_FixWeek::DateWay;
         if (fixtures->DrewMatchDates() == DateWay::TimeBelow) reached.insert(kFixturesMatchTimeBelow);
         if (fixtures->DrewMatchDates() == DateWay::ByWords) reached.insert(kFixturesMatchDateByWords);
+        using HeadingWay = CRepItem_FixWeek::HeadingWay;
+        if (fixtures->DrewHeadingWay() == HeadingWay::DateBelow) reached.insert(kFixturesHeadingDateBelow);
+        if (fixtures->DrewHeadingWay() == HeadingWay::ALineEach) reached.insert(kFixturesHeadingALineEach);
+        if (fixtures->DrewHeadingWay() == HeadingWay::ByWords) reached.insert(kFixturesHeadingByWords);
     }
     if (const auto* line = dynamic_cast<const CRepItem_FixTeam*>(&item)) {
         if (line->DrewATeamALine() && !line->DrewLanesAbove()) reached.insert(kTeamFixturesTeamALine);

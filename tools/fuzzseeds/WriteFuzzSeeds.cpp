@@ -1133,6 +1133,15 @@ void SplitSessionsOfPubTeams(CQuorvelDoc& doc, const SplitSessionSeed& seed) {
     doc.m_SplitSessions = TRUE;
 }
 
+// The week's fixtures of the pub teams under a round's heading at a typed size past the largest, where not even the
+// round's day fits the line: the heading broken between its words (the matches small, so that they fit under it).
+void FixturesUnderAHeadingPastTheLargest(CQuorvelDoc& doc) {
+    EveryFontInTypewriter(doc, 24);
+    SetPoints(*doc.m_pFontSlots[static_cast<std::size_t>(FontSlot::FixturesByWeekHddr)], 104);
+    NamePubTeams(doc);
+    AddLayoutOf<CRepItem_FixWeek>(doc, "Fixtures", [](CRepItem_FixWeek&, int) {});
+}
+
 // The best team series of the pub teams at the largest size, where a line from the names' column leaves no name
 // the letters that tell its team apart: each position on a line of its own above its name, the name the whole line.
 void BestSeriesOfPubTeams(CQuorvelDoc& doc) {
@@ -1170,7 +1179,8 @@ void AccountsPostedAtTheLargestSize(CQuorvelDoc& doc) {
 // sizes and the roster block past a page; the cards
 // of two bowlers whose names cut alike, at 24 points; the record sheets at large general fonts; the tables
 // that give way only near the largest size, and the accounts giving way, with postings at the largest size too;
-// the pub teams' fixtures in split sessions and their best series at the largest sizes.
+// the pub teams' fixtures in split sessions and under a round's heading past the largest size, and their best
+// series at the largest sizes.
 void WriteLongTableSeeds(const QString& folder) {
     constexpr int kLongTablePoints = 24;
     const char layouts = static_cast<char>(kDisplayChoices - 1);
@@ -1239,6 +1249,8 @@ void WriteLongTableSeeds(const QString& folder) {
         WriteSeed(
             folder, QStringLiteral("split_session_fixtures_at_%1_points.tpb").arg(seed.points),
             layouts + ShapedLeagueBytes(sixTeams, [&seed](CQuorvelDoc& doc) { SplitSessionsOfPubTeams(doc, seed); }));
+    WriteSeed(folder, QStringLiteral("fixtures_heading_by_words.tpb"),
+              layouts + ShapedLeagueBytes(sixTeams, FixturesUnderAHeadingPastTheLargest));
     WriteSeed(folder, QStringLiteral("best_series_of_pub_teams.tpb"),
               layouts + ShapedLeagueBytes(sixTeams, BestSeriesOfPubTeams));
 }

@@ -12,6 +12,7 @@
 #include "league/FontSlot.h"
 #include "league/RecordVersion.h"
 #include "platform/ReportDc.h"
+#include "reports/CRepItem_Heading.h"
 #include "reports/HtmlContent.h"
 #include "reports/HtmlWriter.h"
 #include "reports/LayoutRounds.h"
@@ -115,6 +116,20 @@ std::vector<QString> MatchDateParts(const CFixture& fixture, BOOL omitTime) {
     std::vector<QString> parts = {fixture.m_DateDue.Format(kDayFormat)};
     if (!omitTime) parts.push_back(fixture.m_DateDue.Format(kTimeFormat));
     return parts;
+}
+
+// Whether each line keeps within the room at the narrowest stretch.
+bool LinesHold(ReportDc& dc, const std::vector<QString>& lines, int room) {
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return NarrowestWidth(dc, line) <= room; });
+}
+
+// Each part broken between its words into lines that fit the room; a word wider than it stands alone.
+std::vector<QString> PartsByWords(ReportDc& dc, const std::vector<QString>& parts, int room) {
+    std::vector<QString> lines;
+    for (const QString& part : parts)
+        for (const QString& words : WordLines(dc, part, room)) lines.push_back(words);
+    return lines;
 }
 
 // The widest first and second team names at each column of a line, over every round of the league, in
@@ -265,6 +280,44 @@ void CRepItem_FixWeek::LayOutHeading(ReportDc& dc, const CFixture& first, RoundL
     }
 }
 
+// The heading in the first form whose every line keeps within its room at the narrowest stretch and that leaves the
+// list's first row under it on a page: whole on one line; the round a line and its date and time the next; the
+// round, the date and the time a line each; each broken between its words, a word wider than the line cut with "…"
+// as it is drawn. In the heading's font, which it selects. Where not even that leaves a row room on a page (a split
+// session's matches, each dated above it), the heading keeps to one line, cut at its end: every match there carries its
+// own date.
+void CRepItem_FixWeek::LayOutHeadingLines(ReportDc& dc, const CFixture& first, RoundLayout& layout) const {
+    using Lines = std::pair<HeadingWay, std::vector<QString>>;
+    const int room = layout.headingRoom;
+    const std::vector<QString> parts = HeadingParts(first);
+    // Heights run negative: the heading and the first row, each line past the first a heading line more.
+    const int page = CRepItem_Heading::PageRoomBelow(dc, *m_Shown);
+    SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
+    const int withFirstRow = PartHeight(layout, 0, std::min(1, LineCount(layout)));
+    const int headingStep = ReportLineStep(kRowPercent, m_HeaderFont);
+    const auto onAPage = [&](HeadingWay way, std::vector<QString> lines) -> std::optional<Lines> {
+        if (withFirstRow + (static_cast<int>(lines.size()) - 1) * headingStep < page) return std::nullopt;
+        return Lines{way, std::move(lines)};
+    };
+    const auto held = [&](HeadingWay way, std::vector<QString> lines) -> std::optional<Lines> {
+        if (!LinesHold(dc, lines, room)) return std::nullopt;
+        return onAPage(way, std::move(lines));
+    };
+    const auto oneLine = [&] { return held(HeadingWay::OneLine, {layout.heading}); };
+    const auto dateBelow = [&] {
+        std::vector<QString> lines = {parts[0], parts[1]};
+        if (!m_OmitTime) lines[1] += QLatin1Char(' ') + parts[2];
+        lines.insert(lines.end(), parts.begin() + (m_OmitTime ? 2 : 3), parts.end());
+        return held(HeadingWay::DateBelow, std::move(lines));
+    };
+    const auto aLineEach = [&] { return held(HeadingWay::ALineEach, parts); };
+    const auto byWords = [&] { return onAPage(HeadingWay::ByWords, PartsByWords(dc, parts, room)); };
+    const auto cut = [&] { return Lines{HeadingWay::OneLine, {layout.heading}}; };
+    Lines lines = FirstFormThatHolds(oneLine, dateBelow, aLineEach, byWords, cut);
+    layout.headingWay = lines.first;
+    layout.headingLines = std::move(lines.second);
+}
+
 // From the middle of a match to the end of its wider lane number (or of the "v"), given room for two
 // figures at least, so that rounds at venues of fewer lanes line up with the rest.
 int CRepItem_FixWeek::WidestMiddle(ReportDc& dc, const std::vector<PlacedMatch>& matches, int laneGap) const {
@@ -333,8 +386,7 @@ void CRepItem_FixWeek::LayOutMatchDates(ReportDc& dc, std::vector<PlacedMatch>& 
     };
     const auto held = [&](Dates dates) -> std::optional<Dates> {
         for (const std::vector<QString>& lines : dates.second)
-            for (const QString& line : lines)
-                if (NarrowestWidth(dc, line) > kReportContentWidth) return std::nullopt;
+            if (!LinesHold(dc, lines, kReportContentWidth)) return std::nullopt;
         return dates;
     };
     const auto oneLine = [&] {
@@ -346,12 +398,8 @@ void CRepItem_FixWeek::LayOutMatchDates(ReportDc& dc, std::vector<PlacedMatch>& 
         return held(laid(DateWay::TimeBelow, [](const std::vector<QString>& parts) { return parts; }));
     };
     const auto byWords = [&] {
-        return laid(DateWay::ByWords, [&](const std::vector<QString>& parts) {
-            std::vector<QString> lines;
-            for (const QString& part : parts)
-                for (const QString& words : WordLines(dc, part, kReportContentWidth)) lines.push_back(words);
-            return lines;
-        });
+        return laid(DateWay::ByWords,
+                    [&](const std::vector<QString>& parts) { return PartsByWords(dc, parts, kReportContentWidth); });
     };
     Dates dates = FirstFormThatHolds(oneLine, timeBelow, byWords);
     layout.dateWay = dates.first;
@@ -483,6 +531,8 @@ CRepItem_FixWeek::RoundLayout CRepItem_FixWeek::LayOut(ReportDc& dc) {
     // Split sessions date each match of a list set to one column; a list that gives way to one keeps to the
     // round's date.
     LayOutMatches(dc, matches, columns, columns == 1 && shown.m_SplitSessions, layout);
+    LayOutHeadingLines(dc, *first, layout);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, QString());
     for (std::size_t i = 0; i < matches.size(); ++i) {
         PlacedMatch& match = matches[i];
         match.line = static_cast<int>(i) / layout.across;
@@ -493,6 +543,16 @@ CRepItem_FixWeek::RoundLayout CRepItem_FixWeek::LayOut(ReportDc& dc) {
     }
     layout.matches = std::move(matches);
     return layout;
+}
+
+std::vector<QString> CRepItem_FixWeek::HeadingParts(const CFixture& first) const {
+    std::vector<QString> parts = {QStringLiteral("%1 %2").arg(QStringLiteral("Round")).arg(m_Round),
+                                  first.m_DateDue.Format(kDayFormat)};
+    if (!m_OmitTime) parts.push_back(first.m_DateDue.Format(kTimeFormat));
+    if (first.m_PositionRound)
+        parts.push_back(QStringLiteral("%1 %2 ").arg(QStringLiteral("Position"), QStringLiteral("Round")) +
+                        (first.m_PositionRoundScratch ? QStringLiteral("Scratch") : QStringLiteral("Handicap")));
+    return parts;
 }
 
 QString CRepItem_FixWeek::HeadingText(const CFixture& first) const {
@@ -515,7 +575,8 @@ int CRepItem_FixWeek::LineCount(const RoundLayout& layout) const {
 }
 
 int CRepItem_FixWeek::PartHeight(const RoundLayout& layout, int first, int end) const {
-    const int heading = ReportLineStep(kRowPercent, m_HeaderFont) * (layout.venueBelow ? 2 : 1);
+    const int headingLines = std::max(1, static_cast<int>(layout.headingLines.size()));
+    const int heading = ReportLineStep(kRowPercent, m_HeaderFont) * (headingLines + (layout.venueBelow ? 1 : 0));
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
     const int lines = (end - first) * layout.MatchLines();
     // The last line ends below the cell of a face tall for its size, so that its letters keep above what
@@ -545,11 +606,14 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     const int headingStep = ReportLineStep(kRowPercent, m_HeaderFont);
+    const int headingLines = static_cast<int>(layout.headingLines.size());
     if (layout.venue)
-        DrawFitted(dc, kReportRightEdge - layout.venue->width, layout.venueBelow ? m_Y + headingStep : m_Y,
-                   *layout.venue);
-    DrawTextClipped(dc, kReportLeftEdge, m_Y, layout.heading, layout.headingRoom);
-    const int top = m_Y + headingStep * (layout.venueBelow ? 2 : 1);
+        DrawFitted(dc, kReportRightEdge - layout.venue->width,
+                   layout.venueBelow ? m_Y + headingStep * headingLines : m_Y, *layout.venue);
+    for (int i = 0; i < headingLines; ++i)
+        DrawTextClipped(dc, kReportLeftEdge, m_Y + i * headingStep, layout.headingLines[static_cast<std::size_t>(i)],
+                        layout.headingRoom);
+    const int top = m_Y + headingStep * (headingLines + (layout.venueBelow ? 1 : 0));
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
     // Hit rectangles are a row of text high, as the view tests them against the drawn page.
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
@@ -560,6 +624,7 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     *m_TeamALine = layout.teamALine;
     *m_LanesAbove = layout.lanesAbove;
     *m_DateWay = layout.dateWay;
+    *m_HeadingWay = layout.headingWay;
     for (const PlacedMatch& match : layout.matches) {
         if (match.line < first || match.line >= end) continue;
         const int y = top + (match.line - first) * layout.MatchLines() * line;

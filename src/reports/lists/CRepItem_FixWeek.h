@@ -63,6 +63,11 @@ public:
     // the line. For the same, never for drawing. Not stored.
     enum class DateWay : BYTE { None, OneLine, TimeBelow, ByWords };
     DateWay DrewMatchDates() const { return *m_DateWay; }
+    // How the last drawing set out the round's heading: on one line (cut at its end where no other form leaves the
+    // list's first row room on a page); the round a line and its date and time on the next; the round, the date and
+    // the time a line each; each broken between its words. For the same, never for drawing. Not stored.
+    enum class HeadingWay : BYTE { OneLine, DateBelow, ALineEach, ByWords };
+    HeadingWay DrewHeadingWay() const { return *m_HeadingWay; }
 
     // Kind, page, spare byte, round, both fonts and both omit flags.
     void CopyFrom(const CRepItem_FixWeek& other);
@@ -98,6 +103,8 @@ private:
         BYTE round = 0;  // 0: none worked out
         int across = 1;  // matches to a line
         QString heading;
+        std::vector<QString> headingLines;  // the heading as drawn, a line each
+        HeadingWay headingWay = HeadingWay::OneLine;
         int headingRoom = 0;
         std::optional<FittedText> venue;
         bool venueBelow = false;  // the venue on a line of its own under the heading
@@ -119,6 +126,9 @@ private:
 
     // The round's heading: its number, the first match's date and, for a position round, which one.
     QString HeadingText(const CFixture& first) const;
+    // The same in its parts: the round, the day, the time unless the list leaves it out, and which position round.
+    std::vector<QString> HeadingParts(const CFixture& first) const;
+    void LayOutHeadingLines(ReportDc& dc, const CFixture& first, RoundLayout& layout) const;
     RoundLayout LayOut(ReportDc& dc);
     std::vector<PlacedMatch> ListedMatches(ShownLeague& shown) const;
     void LayOutHeading(ReportDc& dc, const CFixture& first, RoundLayout& layout) const;
@@ -147,6 +157,7 @@ private:
     WorkedOut<bool> m_TeamALine;
     WorkedOut<bool> m_LanesAbove;
     WorkedOut<DateWay> m_DateWay;
+    WorkedOut<HeadingWay> m_HeadingWay;
 };
 
 // A free date of the league's calendar between the rounds of a fixture list: "Free Date", the date and
