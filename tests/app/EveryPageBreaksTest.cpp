@@ -2081,7 +2081,8 @@ QStringList RecapWordsUnread(const std::vector<PaintedText>& placed) {
         QStringLiteral("Total Scr"),  QStringLiteral("Total Hcp"),  QStringLiteral("Total H+S"),
         QStringLiteral("Points Scr"), QStringLiteral("Points hcp"), QStringLiteral("Match Played"),
         QStringLiteral("Pts SCR"),    QStringLiteral("Pts HCP"),    QStringLiteral("Scr"),
-        QStringLiteral("Hcp"),        QStringLiteral("Total"),      QStringLiteral("Avg")};
+        QStringLiteral("Hcp"),        QStringLiteral("Total"),      QStringLiteral("Avg"),
+        QStringLiteral("Signed")};
     const QChar ellipsis(0x2026);
     QStringList faults;
     for (const PaintedText& text : placed) {

@@ -306,7 +306,7 @@ int CRepItem_ScoreSheet::DrawStackedSide(ReportDc& dc, const Layout& layout, int
     if (endTotal <= firstTotal) return y;
     dc.SelectPen(thick);
     DrawStackedTotals(dc, layout, s, y, firstTotal, endTotal);
-    y -= (endTotal - firstTotal) * layout.TotalHeight();
+    y -= layout.TotalsHeight(firstTotal, endTotal);
     if (endTotal < static_cast<int>(layout.rows.size())) return y;
     if (m.nextRound) DrawPlaced(dc, y - m.pN, side.opponents);
     return y - (m.rowN + layout.SideGap());
@@ -323,12 +323,15 @@ void CRepItem_ScoreSheet::DrawStackedTotals(ReportDc& dc, const Layout& layout, 
     const int totalColumn = 2 * g + 2;
     const int left = kSheetLeft;
     auto column = [&](int i) { return layout.ColumnLeft(left, i); };
-    Box(dc, left, top, kSheetWidth, (end - first) * layout.TotalHeight());
+    Box(dc, left, top, kSheetWidth, layout.TotalsHeight(first, end));
     for (auto r = static_cast<std::size_t>(first); r < static_cast<std::size_t>(end); ++r) {
         const Layout::TotalRow& kind = layout.rows[r];
-        const int labelTop = top - static_cast<int>(r - static_cast<std::size_t>(first)) * layout.TotalHeight();
-        // The label's row of its own, across the sheet, above the row of the cells.
+        const int textTop = top - layout.TotalsHeight(first, static_cast<int>(r));
+        // The text's row of its own above the label's, and the label's across the sheet above the row of the
+        // cells.
+        const int labelTop = kind.textOwnRow ? textTop - m.rowN : textTop;
         const int rowTop = layout.labelsOwnRows ? labelTop - m.rowN : labelTop;
+        if (kind.textOwnRow) Box(dc, left, textTop, kSheetWidth, m.rowN);
         if (layout.labelsOwnRows) Box(dc, left, labelTop, kSheetWidth, m.rowN);
         if (kind.points == 0) {
             for (int i = 0; i <= totalColumn; ++i) {
@@ -353,7 +356,7 @@ void CRepItem_ScoreSheet::DrawStackedTotals(ReportDc& dc, const Layout& layout, 
         SelectReportFont(dc, m_NameFont, m_NameFont.m_Height, kFontCreateFailedMessage);
         const Layout::Total& total = placed.totals[r];
         DrawPlaced(dc, labelTop - m.pN, total.label);
-        DrawPlaced(dc, labelTop - m.pN, total.text);
+        DrawPlaced(dc, textTop - m.pN, total.text);
         for (const PlacedText& handicap : total.teamHandicaps) DrawPlaced(dc, rowTop, handicap);
     }
 }

@@ -310,7 +310,6 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOutToFit(ReportDc& dc) {
 void CRepItem_ScoreSheet::SplitOverPages(Layout& layout) const {
     const Measures& m = layout.m;
     const int lineHeight = layout.LineHeight();
-    const int totalHeight = layout.TotalHeight();
     const int page = PieceRoom(m.pN, m.rowN, m_NameFont);
     Layout::Piece piece;
     int used = layout.TitleHeight();
@@ -326,7 +325,7 @@ void CRepItem_ScoreSheet::SplitOverPages(Layout& layout) const {
         const int head = layout.StackedHeadHeight(side);
         const int tail = layout.StackedTailHeight() + (side == 1 && !m_PrintNextOpponents ? kNoOpponentsGap : 0);
         // After the last total row: the next opponents' row, which has ink where it is printed, and the gap.
-        const int end = tail - totals * totalHeight;
+        const int end = tail - layout.TotalsHeight(0, totals);
         const int endInk = m.nextRound ? m.rowN : 0;
         int line = 0;
         while (true) {
@@ -345,13 +344,17 @@ void CRepItem_ScoreSheet::SplitOverPages(Layout& layout) const {
                 int taken = lines - line;
                 while (total < totals) {
                     const int rows = page - used - head;
-                    const int fits = std::max(0, rows - taken * lineHeight) / totalHeight;
-                    int count = std::min(fits, totals - total);
-                    if (total + count == totals && taken * lineHeight + count * totalHeight + endInk > rows) --count;
+                    int count = 0;
+                    while (total + count < totals &&
+                           taken * lineHeight + layout.TotalsHeight(total, total + count + 1) <= rows)
+                        ++count;
+                    if (total + count == totals &&
+                        taken * lineHeight + layout.TotalsHeight(total, total + count) + endInk > rows)
+                        --count;
                     // A page holds one row at the least, so that the block always goes on.
                     if (count <= 0 && taken == 0) count = 1;
                     piece.segments.push_back({side, line, line + taken, total, total + count});
-                    used += head + taken * lineHeight + count * totalHeight;
+                    used += head + taken * lineHeight + layout.TotalsHeight(total, total + count);
                     line += taken;
                     total += count;
                     taken = 0;
@@ -540,6 +543,15 @@ void CRepItem_ScoreSheet::LayingOut::Grid() {
     m_Layout.labelsOwnRows =
         !TotalRowsHold(m_Layout.rows, StackedColumnUnit(M().games),
                        kSheetLeft + m_Layout.nameW + m_Layout.hcpW - M().pN, m_Layout.totalsGiveWay);
+    // On rows of their own across the sheet, a text too wide to stand beside its label for either team takes
+    // a row of its own above it, for both, so that the teams' rows keep one height.
+    if (m_Layout.labelsOwnRows)
+        for (int side = 0; side < CFixture::kSides; ++side) {
+            const TotalTexts texts = TotalRowTexts(m_Layout.rows, side, kSheetLeft, 0,
+                                                   kSheetLeft + kSheetWidth - M().pN, m_Layout.totalsGiveWay, true);
+            for (std::size_t r = 0; r < m_Layout.rows.size(); ++r)
+                if (texts.ownRows[r]) m_Layout.rows[r].textOwnRow = true;
+        }
     for (int side = 0; side < CFixture::kSides; ++side) {
         StackedHeading(side);
         StackedLines(side);

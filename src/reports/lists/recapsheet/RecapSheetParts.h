@@ -57,6 +57,9 @@ struct CRepItem_ScoreSheet::Layout {
         QString text;
         int points = 0;
         std::vector<bool> hatched;
+        // Stacked with the labels on rows of their own, where a team's text and the label are too wide together
+        // for the sheet: the text takes a row of its own above its label's ("Signed" above "Total Scr").
+        bool textOwnRow = false;
     };
     // A bowler line: the name goes into its slot in the one form the sheet gives the bowler.
     struct Line {
@@ -189,9 +192,18 @@ struct CRepItem_ScoreSheet::Layout {
         return m.rowH *
                (1 + (placed.ownRow.fitted.text.isEmpty() ? 0 : 1) + (placed.leadRow.fitted.text.isEmpty() ? 0 : 1));
     }
-    int StackedTailHeight() const { return static_cast<int>(rows.size()) * TotalHeight() + m.rowN + SideGap(); }
-    // Stacked, a total row: its label's row of its own and the row of its cells, or one row for both.
-    int TotalHeight() const { return labelsOwnRows ? 2 * m.rowN : m.rowN; }
+    int StackedTailHeight() const { return TotalsHeight(0, static_cast<int>(rows.size())) + m.rowN + SideGap(); }
+    // Stacked, a total row: its text's row of its own, its label's and the row of its cells, or one row for all.
+    int TotalHeight(int row) const {
+        const bool textRow = rows[static_cast<std::size_t>(row)].textOwnRow;
+        return (labelsOwnRows ? 2 * m.rowN : m.rowN) + (textRow ? m.rowN : 0);
+    }
+    // Stacked, the total rows from `first` up to `end`.
+    int TotalsHeight(int first, int end) const {
+        int height = 0;
+        for (int r = first; r < end; ++r) height += TotalHeight(r);
+        return height;
+    }
     // Stacked, a bowler's line: his name's row of its own and the row of his figures, or one row for both.
     int LineHeight() const { return namesOwnRows ? 2 * m.rowN : m.rowN; }
     // Stacked, the room below a team's next opponents line, before the other team or what follows the grid.
@@ -263,10 +275,11 @@ private:
     // The texts a side's total rows print before their labels, and whether each holds in its row.
     struct TotalTexts {
         std::vector<QString> texts;
+        std::vector<bool> ownRows;  // the text on a row of its own above its label's
         bool hold = true;
     };
     TotalTexts TotalRowTexts(const std::vector<Layout::TotalRow>& rows, int side, int left, int pointsWidth,
-                             int labelEnd, bool giveWay);
+                             int labelEnd, bool giveWay, bool textsOwnRows = false);
     bool TotalRowsHold(const std::vector<Layout::TotalRow>& rows, int pointsWidth, int labelEnd, bool giveWay);
     void Heading(int side, const QString& lead, const HeadingPlaces& at);
     HeadingPlaces SideBySidePlaces(int side) const;

@@ -57,22 +57,26 @@ std::vector<CRepItem_ScoreSheet::Layout::TotalRow> CRepItem_ScoreSheet::LayingOu
 // label ending at `labelEnd`. Where the rows may give way, a points row's text takes the form the halves print
 // ("Pts": the label beside it says which points), a text of two words takes two lines, its second word on the
 // row below where that row has no text of its own ("Match" above "Played", beside "Total Hcp"), and a points
-// row's text is left out. Whether every text holds one of those forms; a text that holds none stays whole
-// here, to be cut where it is placed.
+// row's text is left out. Where the texts may take rows of their own (`textsOwnRows`), a text that holds none
+// of those stands alone on its row, above its label's. Whether every text holds one of those forms; a text
+// that holds none stays whole here, to be cut where it is placed.
 CRepItem_ScoreSheet::LayingOut::TotalTexts CRepItem_ScoreSheet::LayingOut::TotalRowTexts(
-    const std::vector<Layout::TotalRow>& rows, int side, int left, int pointsWidth, int labelEnd, bool giveWay) {
+    const std::vector<Layout::TotalRow>& rows, int side, int left, int pointsWidth, int labelEnd, bool giveWay,
+    bool textsOwnRows) {
     const int gap = TotalRowGap(m_Dc, giveWay);
+    auto textX = [&](std::size_t r) { return left + (rows[r].points ? pointsWidth : 0) + M().pN; };
     auto fits = [&](std::size_t r, const QString& text) {
-        const int textX = left + (rows[r].points ? pointsWidth : 0) + M().pN;
-        return NarrowestWidth(m_Dc, text) + NarrowestWidth(m_Dc, rows[r].label) <= labelEnd - textX - gap;
+        return NarrowestWidth(m_Dc, text) + NarrowestWidth(m_Dc, rows[r].label) <= labelEnd - textX(r) - gap;
     };
     struct Form {
         QString text;
         QString below;  // the second line, on the next row
         bool holds = true;
+        bool ownRow = false;
     };
     TotalTexts result;
     result.texts.resize(rows.size());
+    result.ownRows.resize(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const QString text =
             r == 0 && m_Sheet.PrintedMatch().HasBowled(side) ? QStringLiteral("Match Played") : rows[r].text;
@@ -99,9 +103,14 @@ CRepItem_ScoreSheet::LayingOut::TotalTexts CRepItem_ScoreSheet::LayingOut::Total
             if (!giveWay || rows[r].points == 0 || !fits(r, QString())) return std::nullopt;
             return Form{QString()};
         };
+        auto ownRow = [&]() -> std::optional<Form> {
+            if (!textsOwnRows || NarrowestWidth(m_Dc, text) > labelEnd - textX(r)) return std::nullopt;
+            return Form{text, QString(), true, true};
+        };
         auto cut = [&] { return Form{text, QString(), false}; };
-        const Form form = FirstFormThatHolds(whole, halvesForm, twoLines, leftOut, cut);
+        const Form form = FirstFormThatHolds(whole, halvesForm, twoLines, leftOut, ownRow, cut);
         result.texts[r] = form.text;
+        result.ownRows[r] = form.ownRow;
         if (!form.below.isEmpty()) result.texts[r + 1] = form.below;
         result.hold = result.hold && form.holds;
     }
@@ -112,6 +121,14 @@ CRepItem_ScoreSheet::LayingOut::TotalTexts CRepItem_ScoreSheet::LayingOut::Total
 CRepItem_ScoreSheet::Layout::Total CRepItem_ScoreSheet::LayingOut::TotalOf(std::size_t row, const QString& text,
                                                                            int textX, int labelEnd, bool giveWay) {
     const Layout::TotalRow& kind = m_Layout.rows[row];
+    if (kind.textOwnRow) {
+        // On rows of their own, each has the room alone.
+        Layout::Total total;
+        total.text = Fitted(textX, CRepItem::FitText(m_Dc, text, labelEnd - textX));
+        const FittedText label = CRepItem::FitText(m_Dc, kind.label, labelEnd - textX);
+        total.label = Fitted(labelEnd - label.width, label);
+        return total;
+    }
     // The label, the row's caption, keeps its narrowest form before its text gives way.
     const auto [fittedText, fittedLabel] =
         FitTextBeforeItsCaption(m_Dc, text, kind.label, labelEnd - textX, TotalRowGap(m_Dc, giveWay));
@@ -167,8 +184,8 @@ void CRepItem_ScoreSheet::LayingOut::StackedTotals(int side) {
     const int pointsWidth = m_Layout.labelsOwnRows ? 0 : w;
     const int labelEnd =
         (m_Layout.labelsOwnRows ? kSheetLeft + kSheetWidth : kSheetLeft + m_Layout.nameW + m_Layout.hcpW) - m.pN;
-    const TotalTexts texts =
-        TotalRowTexts(m_Layout.rows, side, kSheetLeft, pointsWidth, labelEnd, m_Layout.totalsGiveWay);
+    const TotalTexts texts = TotalRowTexts(m_Layout.rows, side, kSheetLeft, pointsWidth, labelEnd,
+                                           m_Layout.totalsGiveWay, m_Layout.labelsOwnRows);
     for (std::size_t r = 0; r < m_Layout.rows.size(); ++r) {
         const int textX = kSheetLeft + (m_Layout.rows[r].points ? pointsWidth : 0) + m.pN;
         Layout::Total total = TotalOf(r, texts.texts[r], textX, labelEnd, m_Layout.totalsGiveWay);
