@@ -555,12 +555,11 @@ std::vector<QString> CRepItem_FixWeek::HeadingParts(const CFixture& first) const
     return parts;
 }
 
+// The heading's parts on one line: the round three spaces before its date, the rest a space apart.
 QString CRepItem_FixWeek::HeadingText(const CFixture& first) const {
-    QString text = QStringLiteral("%1 %2   ").arg(QStringLiteral("Round")).arg(m_Round) +
-                   first.m_DateDue.Format(DateFormat(m_OmitTime));
-    if (first.m_PositionRound)
-        text += QStringLiteral(" %1 %2 ").arg(QStringLiteral("Position"), QStringLiteral("Round")) +
-                (first.m_PositionRoundScratch ? QStringLiteral("Scratch") : QStringLiteral("Handicap"));
+    const std::vector<QString> parts = HeadingParts(first);
+    QString text = parts[0] + QStringLiteral("   ") + parts[1];
+    for (std::size_t i = 2; i < parts.size(); ++i) text += QLatin1Char(' ') + parts[i];
     return text;
 }
 
