@@ -142,6 +142,8 @@ const std::string kRecapHeaderSmaller = "a split recap grid's title and headings
 const std::string kRecapLaneRow = "a stacked recap heading's lane on a row of its own above the team's name";
 const std::string kRecapLabelsOwnRows = "a stacked recap grid's total rows' labels on rows of their own";
 const std::string kRecapCaptionsSmaller = "a stacked recap heading's column captions drawn smaller than their font";
+const std::string kRecapTextOwnRow =
+    "a stacked recap total's text on a row of its own above its label, the two too wide together for the sheet";
 const std::string kSheetCaptionsSmaller = "a player sheet's round-table captions drawn smaller than their font";
 
 const std::string kVenueAveragesWidened = "the venue averages' columns widened past their share to an average's width";
@@ -449,6 +451,7 @@ void NoteGivingWay(const CRepItem& item, const RecordingDc& dc, std::set<std::st
         if (sheet->HeaderHeightTaken() > sheet->m_HeaderFont.m_Height) reached.insert(kRecapHeaderSmaller);
         if (sheet->LaneRowTaken()) reached.insert(kRecapLaneRow);
         if (sheet->LabelsOwnRowsTaken()) reached.insert(kRecapLabelsOwnRows);
+        if (sheet->TextOwnRowTaken()) reached.insert(kRecapTextOwnRow);
         if (sheet->CaptionsSmallerTaken()) reached.insert(kRecapCaptionsSmaller);
     }
 }
@@ -498,6 +501,7 @@ std::vector<std::string> Forms() {
     forms.insert(forms.end(), {kPlayerStatsCaptionsSmaller});
     forms.insert(forms.end(), {kRecapLabelsOwnRows, kRecapCaptionsSmaller});
     forms.insert(forms.end(), {kOfficersNamesBelow});
+    forms.insert(forms.end(), {kRecapTextOwnRow});
     return forms;
 }
 

@@ -39,7 +39,8 @@ class RecordingDc;
 // and its statistics a section an item; a split recap grid's total rows run on to a later page; an awards list's
 // award on a line of its own, then its date too; a high-score and a Hi Awards block broken between their rows; a page
 // heading's team name on a line of its own; a player sheet's program name condensed and cut, and its round table
-// flowed with the opponents on a line of their own; the officers' names each on the line below its label.
+// flowed with the opponents on a line of their own; the officers' names each on the line below its label; a stacked
+// recap total's text on a row of its own above its label, where the two are too wide together for the sheet.
 namespace long_tables {
 
 // Every form above, as it is named where reached or not.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "DrawnTexts.h"
 #include "ReportTestSupport.h"
@@ -475,6 +476,51 @@ TEST_F(ScoreSheetDrawTest, AGridLongerThanTwoPagesSplitsOverAsManyAsItNeeds) {
         EXPECT_EQ(totals, 2);
         headings.removeDuplicates();
         EXPECT_EQ(headings.size(), 2) << headings.join(u'|').toStdString();
+    }
+}
+
+// Stacked, a total row's text and its label too wide together for a row across the sheet ("Signed" and "Total
+// Scr" in bowler lines of 88 points, each character half its size wide here) put the text whole on a row of its
+// own above the label's, and the sheet says it took that form; at 72 points the two share their row and it says
+// not. Every page of the split grid is read, each team's pair on the page its total row stands on.
+TEST_F(ScoreSheetDrawTest, AStackedTotalTextTooWideBesideItsLabelTakesARowOfItsOwnAbove) {
+    sheet->m_SideBySide = 0;
+    struct Case {
+        int points;
+        bool ownRow;
+    };
+    for (const Case c : {Case{72, false}, Case{88, true}}) {
+        SCOPED_TRACE(c.points);
+        sheet->m_NameFont.m_Height = -20 * c.points;
+        ShowOneSheetAPage();
+        const int pages = LayoutRecapSheets(shown, dc);
+        const auto* shownSheet =
+            dynamic_cast<const CRepItem_ScoreSheet*>(shown.DisplayItems(DisplayMode::RecapSheets).GetHead());
+        ASSERT_NE(shownSheet, nullptr);
+        int pairs = 0;
+        for (int page = 1; page <= pages; ++page) {
+            dc.Clear();
+            DrawRecapSheetsPage(shown, dc, PrintInfo{page, pages});
+            std::vector<int> texts;
+            std::vector<int> labels;
+            for (const RecordedCall& call : dc.Calls()) {
+                if (call.text == QStringLiteral("Signed")) texts.push_back(call.points[0].y());
+                if (call.text == QStringLiteral("Total Scr")) labels.push_back(call.points[0].y());
+            }
+            ASSERT_EQ(texts.size(), labels.size()) << page;
+            std::sort(texts.begin(), texts.end());
+            std::sort(labels.begin(), labels.end());
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                if (c.ownRow) {
+                    EXPECT_GT(texts[i], labels[i]) << page;
+                } else {
+                    EXPECT_EQ(texts[i], labels[i]) << page;
+                }
+            }
+            pairs += static_cast<int>(texts.size());
+        }
+        EXPECT_EQ(pairs, 2);
+        EXPECT_EQ(shownSheet->TextOwnRowTaken(), c.ownRow);
     }
 }
 

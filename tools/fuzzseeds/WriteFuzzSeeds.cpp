@@ -1326,6 +1326,11 @@ constexpr int kRecapSmallNamePoints = 10;
 // title at its own size, not drawn smaller.
 constexpr std::pair<int, int> kRecapTitleFonts[] = {{kRecapTitleCondensedPoints, kRecapTitleCondensedPoints},
                                                     {kRecapTimeBelowPoints, kRecapSmallNamePoints}};
+// Stacked, a total row's text and its label on their row across the sheet ("Signed" and "Total Scr", condensed and a
+// word space apart) are wider than the sheet from bowler lines of 81 points as the display reach measures them, every
+// character half its size wide (the typewriter face's wider characters take it at 72); the text then takes a row of
+// its own above its label.
+constexpr int kRecapTextOwnRowPoints = 88;
 
 // An item's or a style's font in the typewriter face at `points`.
 void InTypewriter(CFontData& font, int points) {
@@ -1442,6 +1447,11 @@ void WriteGivingWaySeeds(const QString& folder) {
                           InTypewriter(style.m_HeaderFont, header);
                           InTypewriter(style.m_NameFont, names);
                       }));
+    WriteSeed(folder, QStringLiteral("recap_total_text_own_row.tpb"),
+              static_cast<char>(kRecapSheetsChoice) + HostLeagueBytesWith([](CQuorvelDoc& doc) {
+                  StackRecapSheets(doc, 0);
+                  InTypewriter(doc.m_pScoreSheetStyle->m_NameFont, kRecapTextOwnRowPoints);
+              }));
 }
 
 // ---- The ways the largest sizes took last (display_fuzz_reach's long_tables forms) ----

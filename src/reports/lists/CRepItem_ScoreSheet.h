@@ -94,6 +94,9 @@ public:
     bool LaneRowTaken() const;
     // Whether the stacked grid of the sheet as last laid out put its total rows' labels on rows of their own.
     bool LabelsOwnRowsTaken() const;
+    // Whether, the labels on rows of their own, a total row's text of that sheet took a row of its own above its
+    // label's.
+    bool TextOwnRowTaken() const;
     // Whether its stacked headings drew their column captions smaller than the header font.
     bool CaptionsSmallerTaken() const;
 
@@ -170,6 +173,7 @@ private:
     int m_LastHeaderHeight = 0;          // HeaderHeightTaken; not stored
     bool m_LastLaneRow = false;          // LaneRowTaken; not stored
     bool m_LastLabelsOwnRows = false;    // LabelsOwnRowsTaken; not stored
+    bool m_LastTextOwnRow = false;       // TextOwnRowTaken; not stored
     bool m_LastCaptionsSmaller = false;  // CaptionsSmallerTaken; not stored
 
     // Makes the note and the player table when the sheet has none, the table set up as a sheet's.

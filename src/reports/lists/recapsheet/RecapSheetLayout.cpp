@@ -141,6 +141,10 @@ bool CRepItem_ScoreSheet::LabelsOwnRowsTaken() const {
     return m_LastLabelsOwnRows;
 }
 
+bool CRepItem_ScoreSheet::TextOwnRowTaken() const {
+    return m_LastTextOwnRow;
+}
+
 bool CRepItem_ScoreSheet::CaptionsSmallerTaken() const {
     return m_LastCaptionsSmaller;
 }
@@ -429,6 +433,8 @@ CRepItem_ScoreSheet::Layout CRepItem_ScoreSheet::LayOut(ReportDc& dc, bool headi
     m_LastColumnsSqueezed = layout.grid && layout.columnsSqueezed;
     m_LastHeaderHeight = layout.headerHeight;
     m_LastLabelsOwnRows = layout.grid && layout.labelsOwnRows;
+    m_LastTextOwnRow = layout.grid && std::any_of(layout.rows.begin(), layout.rows.end(),
+                                                  [](const Layout::TotalRow& row) { return row.textOwnRow; });
     m_LastCaptionsSmaller = layout.grid && layout.captionHeight != layout.headerHeight;
     m_LastLaneRow = layout.grid && std::any_of(layout.sides.begin(), layout.sides.end(), [](const Layout::Side& side) {
                         return !side.leadRow.fitted.text.isEmpty();
