@@ -8,6 +8,7 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -449,27 +450,32 @@ TEST_F(EveryPageBreaksTest, AFiftyTeamStandingsLayoutEndsEachPageAboveTheLimitAt
     EXPECT_TRUE(NoFaults(faults));
 }
 
-// How many of the texts given read as each of the names given: a text whose "…" stands for any letters it
-// took and whose shortened word's "." for the rest of that word, a mark of the item (" (c)", a leading "*")
-// left out. A text that could be several of the names counts for none of them.
+// The one of the names given that a text reads as: a text whose "…" stands for any letters it took and whose
+// shortened word's "." for the rest of that word, a mark of the item (" (c)", a leading "*") left out. None for a
+// text that could be several of the names, or none of them.
+std::optional<QString> ReadAsOneOf(QString text, const QStringList& names) {
+    text = text.trimmed();
+    if (text.endsWith(QStringLiteral(" (c)"))) text.chop(4);
+    if (text.startsWith(u'*')) text.remove(0, 1);
+    QString pattern;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool shortened = text[i] == u'.' && i > 0 && text[i - 1].isLetter();
+        pattern +=
+            text[i] == u'\u2026' || shortened ? QStringLiteral(".*") : QRegularExpression::escape(text.mid(i, 1));
+    }
+    const QRegularExpression readAs(QRegularExpression::anchoredPattern(pattern));
+    QStringList matched;
+    for (const QString& name : names)
+        if (readAs.match(name).hasMatch()) matched << name;
+    if (matched.size() != 1) return std::nullopt;
+    return matched.front();
+}
+
+// How many of the texts given read as each of the names given (ReadAsOneOf).
 QHash<QString, int> TimesPrinted(const QStringList& texts, const QStringList& names) {
     QHash<QString, int> printed;
-    for (QString text : texts) {
-        text = text.trimmed();
-        if (text.endsWith(QStringLiteral(" (c)"))) text.chop(4);
-        if (text.startsWith(u'*')) text.remove(0, 1);
-        QString pattern;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const bool shortened = text[i] == u'.' && i > 0 && text[i - 1].isLetter();
-            pattern +=
-                text[i] == u'\u2026' || shortened ? QStringLiteral(".*") : QRegularExpression::escape(text.mid(i, 1));
-        }
-        const QRegularExpression readAs(QRegularExpression::anchoredPattern(pattern));
-        QStringList matched;
-        for (const QString& name : names)
-            if (readAs.match(name).hasMatch()) matched << name;
-        if (matched.size() == 1) ++printed[matched.front()];
-    }
+    for (const QString& text : texts)
+        if (const std::optional<QString> name = ReadAsOneOf(text, names)) ++printed[*name];
     return printed;
 }
 
