@@ -8,6 +8,7 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -64,6 +65,18 @@ void GivePubTeamNames(ShownLeague& shown) {
 }
 
 QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const QStringList& names);
+// A substitute of the floating substitutes' list and the captions of the values his lines print, stacked below
+// his name a line each.
+struct StackedSubstitute {
+    QString name;
+    QStringList captions;
+};
+// The faults of the floating substitutes' list stacked, read from each page's texts: each page's lines below the
+// "Name" caption open with a substitute's name, and each substitute's lines, over the pages, hold each of his
+// captions once, each with one value after it, and never his name alone. A page carrying his lines on prints
+// his name again: his name, the one text so printed twice, stands once a page his lines run on to.
+QStringList StackedSubstitutesFaults(const QString& table, const std::vector<QStringList>& pages,
+                                     const std::vector<StackedSubstitute>& subs);
 // Each text printed as many times as a table lists it: one listed and not printed, or printed and not listed,
 // is a fault.
 QStringList TimesNotAsListed(const QString& table, const QHash<QString, int>& listed,
@@ -238,6 +251,24 @@ protected:
         QStringList teams;
         for (const CTeam* team : doc.m_Teams) teams << team->m_Name;
         return teams;
+    }
+    // The floating substitutes, each with the captions of the values the list prints of him, stacked: the
+    // figures, and the telephone numbers he has (two a line, the home number alone).
+    std::vector<StackedSubstitute> StackedSubstitutes(bool twoPerLine) const {
+        std::vector<StackedSubstitute> subs;
+        for (const CPlayer* player : doc.m_Players) {
+            if (player->m_TeamNumber != 0 || player->m_RobotNumber != 0) continue;
+            StackedSubstitute sub{player->m_FullName, {QStringLiteral("Eavg"), QStringLiteral("Avg")}};
+            if (!twoPerLine) sub.captions << QStringLiteral("Pins") << QStringLiteral("Gms") << QStringLiteral("Hcp");
+            const std::pair<const char*, const QString*> phones[] = {
+                {twoPerLine ? "Phone" : "Home", &player->m_PhoneHome},
+                {"Work", twoPerLine ? nullptr : &player->m_PhoneWork},
+                {"Mobile", twoPerLine ? nullptr : &player->m_PhoneMobile}};
+            for (const auto& [caption, number] : phones)
+                if (number && !number->isEmpty()) sub.captions << QString::fromLatin1(caption);
+            subs.push_back(sub);
+        }
+        return subs;
     }
     QStringList RosteredNames() const {
         QStringList rostered;
@@ -449,27 +480,32 @@ TEST_F(EveryPageBreaksTest, AFiftyTeamStandingsLayoutEndsEachPageAboveTheLimitAt
     EXPECT_TRUE(NoFaults(faults));
 }
 
-// How many of the texts given read as each of the names given: a text whose "…" stands for any letters it
-// took and whose shortened word's "." for the rest of that word, a mark of the item (" (c)", a leading "*")
-// left out. A text that could be several of the names counts for none of them.
+// The one of the names given that a text reads as: a text whose "…" stands for any letters it took and whose
+// shortened word's "." for the rest of that word, a mark of the item (" (c)", a leading "*") left out. None for a
+// text that could be several of the names, or none of them.
+std::optional<QString> ReadAsOneOf(QString text, const QStringList& names) {
+    text = text.trimmed();
+    if (text.endsWith(QStringLiteral(" (c)"))) text.chop(4);
+    if (text.startsWith(u'*')) text.remove(0, 1);
+    QString pattern;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool shortened = text[i] == u'.' && i > 0 && text[i - 1].isLetter();
+        pattern +=
+            text[i] == u'\u2026' || shortened ? QStringLiteral(".*") : QRegularExpression::escape(text.mid(i, 1));
+    }
+    const QRegularExpression readAs(QRegularExpression::anchoredPattern(pattern));
+    QStringList matched;
+    for (const QString& name : names)
+        if (readAs.match(name).hasMatch()) matched << name;
+    if (matched.size() != 1) return std::nullopt;
+    return matched.front();
+}
+
+// How many of the texts given read as each of the names given (ReadAsOneOf).
 QHash<QString, int> TimesPrinted(const QStringList& texts, const QStringList& names) {
     QHash<QString, int> printed;
-    for (QString text : texts) {
-        text = text.trimmed();
-        if (text.endsWith(QStringLiteral(" (c)"))) text.chop(4);
-        if (text.startsWith(u'*')) text.remove(0, 1);
-        QString pattern;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const bool shortened = text[i] == u'.' && i > 0 && text[i - 1].isLetter();
-            pattern +=
-                text[i] == u'\u2026' || shortened ? QStringLiteral(".*") : QRegularExpression::escape(text.mid(i, 1));
-        }
-        const QRegularExpression readAs(QRegularExpression::anchoredPattern(pattern));
-        QStringList matched;
-        for (const QString& name : names)
-            if (readAs.match(name).hasMatch()) matched << name;
-        if (matched.size() == 1) ++printed[matched.front()];
-    }
+    for (const QString& text : texts)
+        if (const std::optional<QString> name = ReadAsOneOf(text, names)) ++printed[*name];
     return printed;
 }
 
@@ -480,6 +516,74 @@ QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const
     for (const QString& name : names)
         if (printed.value(name) != 1)
             faults << QStringLiteral("%1: \"%2\" printed %3 times").arg(table, name).arg(printed.value(name));
+    return faults;
+}
+
+QStringList StackedSubstitutesFaults(const QString& table, const std::vector<QStringList>& pages,
+                                     const std::vector<StackedSubstitute>& subs) {
+    QStringList names;
+    for (const StackedSubstitute& sub : subs) names << sub.name;
+    QHash<QString, QHash<QString, int>> captionsOf;  // each substitute's captions as printed, and how often
+    QHash<QString, int> namesOf;                     // how often his name printed
+    QStringList faults;
+    QString current;      // whose lines the texts read are
+    int namePage = 0;     // the page his name last stood on
+    int linesOfName = 0;  // the captions printed below it
+    bool valueDue = false;
+    const auto fault = [&](int page, const QString& what) {
+        faults << QStringLiteral("%1, page %2: %3").arg(table).arg(page).arg(what);
+    };
+    const auto endName = [&] {
+        if (!current.isEmpty() && linesOfName == 0) fault(namePage, QStringLiteral("\"%1\" alone").arg(current));
+        if (valueDue) fault(namePage, QStringLiteral("a caption of \"%1\" with no value").arg(current));
+        valueDue = false;
+    };
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const int page = static_cast<int>(p) + 1;
+        const qsizetype captions = pages[p].indexOf(QStringLiteral("Name"));
+        if (captions < 0) {
+            fault(page, QStringLiteral("no caption \"Name\""));
+            continue;
+        }
+        for (qsizetype t = captions + 1; t < pages[p].size(); ++t) {
+            const QString& text = pages[p][t];
+            if (const std::optional<QString> name = ReadAsOneOf(text, names)) {
+                endName();
+                // His name again where a page carries his lines on, the lines before it left unfinished.
+                const StackedSubstitute& sub = subs[static_cast<std::size_t>(names.indexOf(*name))];
+                qsizetype printed = 0;
+                for (const int times : captionsOf.value(*name)) printed += times;
+                const bool carriedOn = t == captions + 1 && *name == current && printed < sub.captions.size();
+                if (++namesOf[*name] > 1 && !carriedOn)
+                    fault(page, QStringLiteral("\"%1\" printed again, not carrying his lines on").arg(*name));
+                current = *name;
+                namePage = page;
+                linesOfName = 0;
+                continue;
+            }
+            if (t == captions + 1) fault(page, QStringLiteral("opens with \"%1\", not a substitute's name").arg(text));
+            if (current.isEmpty()) continue;
+            if (valueDue) {
+                valueDue = false;
+                continue;
+            }
+            if (!subs[static_cast<std::size_t>(names.indexOf(current))].captions.contains(text)) {
+                fault(page, QStringLiteral("\"%1\" where a caption of \"%2\" stands").arg(text, current));
+                continue;
+            }
+            ++captionsOf[current][text];
+            ++linesOfName;
+            valueDue = true;
+        }
+    }
+    endName();
+    for (const StackedSubstitute& sub : subs) {
+        if (!namesOf.contains(sub.name)) faults << QStringLiteral("%1: \"%2\" not printed").arg(table, sub.name);
+        for (const QString& caption : sub.captions)
+            if (const int times = captionsOf.value(sub.name).value(caption); times != 1)
+                faults
+                    << QStringLiteral("%1: \"%2\" of \"%3\" printed %4 times").arg(table, caption, sub.name).arg(times);
+    }
     return faults;
 }
 
@@ -765,7 +869,11 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesRunOnOverThePages) {
 // less than a blank of the font, "Work" run into "Mobile": they keep a word space between them. At 72 points
 // under a page heading of that size too, where a substitute's lines with the title and captions above them
 // are taller than the room the heading leaves: the list ran on down one page, 53 substitutes below its foot;
-// his lines break between the pages, the rest under the captions again.
+// his lines break between the pages, the rest under the captions again. And at 72 points in every face, one and
+// two a line, the lines of a substitute a page carried on stood under the captions with no name above them,
+// whose figures they were unsaid: they stand under his name again, his name never alone at a page's foot, and
+// with telephone numbers too long to stand beside their captions, each value on the line below its caption,
+// never parted from it.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveTwentyFourPoints) {
     OpenHouseLeague();
     QStringList subs;
@@ -776,18 +884,34 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
         BYTE twoPerLine;
         bool valuesStacked;          // each value below the name with its caption
         bool headingAtSize = false;  // the layout's page heading at the case's size
+        bool phones = false;         // the substitutes given telephone numbers: from this case on
+        bool rowsBreak = false;      // a substitute's lines break between the pages
     };
-    const Case cases[] = {{{"Liberation Mono", 28, "floaters one a line"}, 0, false},
-                          {{"Liberation Sans", 48, "floaters one a line"}, 0, true},
-                          {{"C059", 48, "floaters two a line"}, 1, true},
-                          {{"Liberation Mono", 72, "floaters one a line"}, 0, true},
-                          {{"Liberation Sans", 72, "floaters two a line"}, 1, true},
-                          {{"Liberation Sans", 72, "floaters under a heading"}, 0, true, true},
-                          {{"C059", 72, "floaters two a line under a heading"}, 1, true, true}};
+    const Case cases[] = {
+        {{"Liberation Mono", 28, "floaters one a line"}, 0, false},
+        {{"Liberation Sans", 48, "floaters one a line"}, 0, true},
+        {{"C059", 48, "floaters two a line"}, 1, true},
+        {{"Liberation Mono", 72, "floaters one a line"}, 0, true},
+        {{"Liberation Sans", 72, "floaters two a line"}, 1, true},
+        {{"Liberation Sans", 72, "floaters under a heading"}, 0, true, true, false, true},
+        {{"C059", 72, "floaters two a line under a heading"}, 1, true, true},
+        {{"Liberation Mono", 72, "floaters with telephones one a line"}, 0, true, false, true, true},
+        {{"C059", 72, "floaters with telephones one a line"}, 0, true, false, true, true},
+        {{"Liberation Sans", 72, "floaters with telephones two a line under a heading"}, 1, true, true, true, true},
+        {{"C059", 72, "floaters with telephones two a line under a heading"}, 1, true, true, true, true}};
     QStringList faults;
     for (const Case& c : cases) {
         const QString name = SetCaseFonts(c.at);
         SCOPED_TRACE(name.toStdString());
+        if (c.phones) {
+            int k = 0;
+            for (CPlayer* player : doc.m_Players)
+                if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) {
+                    player->m_PhoneHome = QStringLiteral("960 0%1").arg(k, 3, 10, QLatin1Char('0'));
+                    player->m_PhoneWork = QStringLiteral("496 0%1").arg(k, 3, 10, QLatin1Char('0'));
+                    player->m_PhoneMobile = QStringLiteral("900 0%1").arg(k++, 3, 10, QLatin1Char('0'));
+                }
+        }
         ShowAlone<CRepItem_Floaters>(name, [&c](CRepItem_Floaters& list) { list.m_TwoPerLine = c.twoPerLine; });
         if (c.headingAtSize) {
             CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
@@ -796,7 +920,26 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
             view.ShowDisplay(DisplayMode::CurrentReport);
         }
         faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-floaters"));
-        faults << NotPrintedOnce(name, EveryText(), subs);
+        // Every value below the name, a substitute's lines carried on to a page stand under his name again, the
+        // one text printed twice; every value once.
+        bool stacked = false;
+        int rowsCarried = 0;
+        for (const CRepItem* item : doc.m_pCurrentReport->m_Items)
+            if (const auto* list = dynamic_cast<const CRepItem_Floaters*>(item)) {
+                stacked = stacked || list->DrewEveryValueStacked();
+                rowsCarried += list->CarriesRowOn() ? 1 : 0;
+            }
+        if (c.rowsBreak && rowsCarried == 0) faults << name + QStringLiteral(": no substitute's lines carried on");
+        if (stacked) {
+            std::vector<QStringList> pages;
+            for (int page = 1; page <= view.m_PageCount; ++page) {
+                pages.emplace_back();
+                for (const PaintedText& text : PageTexts(page)) pages.back() << text.text;
+            }
+            faults << StackedSubstitutesFaults(name, pages, StackedSubstitutes(c.twoPerLine));
+        } else {
+            faults << NotPrintedOnce(name, EveryText(), subs);
+        }
         // Stacked, every value keeps its caption: a handicap a substitute.
         if (const qsizetype hcp = EveryText().count(QStringLiteral("Hcp"));
             c.valuesStacked && !c.twoPerLine && hcp != subs.size())

@@ -426,24 +426,31 @@ void DrawCaptions(ReportDc& dc, const Layout<N>& layout, const std::vector<int>&
         }
 }
 
-// The printed lines of a row a part draws, from the first up to the end, counted from the row's first line.
+// The printed lines of a row a part draws, from the first up to the end, counted from the row's first line. A
+// part that starts inside the row draws the name again on a line of its own above them, so that the lines carried
+// on read as his.
 struct LineWindow {
     int first = 0;
     int end = 0;
     bool Holds(int line) const { return line >= first && line < end; }
+    bool NameAgain() const { return first > 0; }
+    bool DrawsName() const { return Holds(0) || NameAgain(); }
+    // The lines the part draws of the row, the name drawn again among them.
+    int Drawn() const { return end - first + (NameAgain() ? 1 : 0); }
 };
 
 // A row's texts: the name up to the first figure after it, given way by the bowler rule; the figures and
 // the numbers whole, the numbers on the line below where the layout puts them there, or a line each with
-// their captions. Only the lines in the window, the window's first at y. Returns the width the name took (0
-// where its line is not drawn).
+// their captions. Only the lines in the window, the first drawn at y: the name, where the window starts inside
+// the row, then the window's first. Returns the width the name took (0 where it is not drawn).
 template <std::size_t N>
 int DrawRow(ReportDc& dc, const Layout<N>& layout, int offset, int y, int step, const CPlayer& player,
             const std::array<QString, N>& values, const LineWindow& window) {
     const std::array<Column, N>& columns = layout.columns;
-    const auto lineY = [&](int line) { return y + (line - window.first) * step; };
+    const int linesY = window.NameAgain() ? y + step : y;
+    const auto lineY = [&](int line) { return linesY + (line - window.first) * step; };
     int nameWidth = 0;
-    if (window.Holds(0)) {
+    if (window.DrawsName()) {
         const CRepItem::FittedText name = FitBowlerName(dc, &player, values[0], std::max(1, layout.nameRoom));
         CRepItem::DrawFitted(dc, columns[0].x + offset, y, name);
         nameWidth = name.width;
@@ -479,6 +486,7 @@ CRepItem_Floaters::RowLines CRepItem_Floaters::LinesOfRows(ReportDc& dc) const {
     if (m_TwoPerLine) {
         const Layout<4> two = TwoPerLineLayout(dc, *m_Shown, m_HeaderFont);
         lines.captions = two.CaptionLines();
+        lines.valuesBelowCaptions = two.figuresStacked && two.valuesBelowCaptions;
         if (two.oneAcross)
             for (CPlayer* player : subs) lines.rows.push_back(two.LinesOf(TwoPerLineValues(*m_Shown, *player)));
         else
@@ -486,6 +494,7 @@ CRepItem_Floaters::RowLines CRepItem_Floaters::LinesOfRows(ReportDc& dc) const {
     } else {
         const Layout<9> one = OnePerLineLayout(dc, *m_Shown, m_HeaderFont);
         lines.captions = one.CaptionLines();
+        lines.valuesBelowCaptions = one.figuresStacked && one.valuesBelowCaptions;
         for (CPlayer* player : subs) lines.rows.push_back(one.LinesOf(OnePerLineValues(*m_Shown, *player)));
     }
     return lines;
@@ -497,10 +506,26 @@ int CRepItem_Floaters::RowLines::Total() const {
     return total;
 }
 
+int CRepItem_Floaters::RowLines::LineOfRow(int line) const {
+    for (const int each : rows) {
+        if (line < each) return line;
+        line -= each;
+    }
+    return 0;
+}
+
+bool CRepItem_Floaters::RowLines::MayStartAt(int line) const {
+    // Below the name, a value below its caption takes the caption's line and the next: odd lines are captions.
+    const int ofRow = LineOfRow(line);
+    return ofRow == 0 || !valuesBelowCaptions || ofRow % 2 == 1;
+}
+
 int CRepItem_Floaters::PartHeight(const RowLines& lines, int first, int end) const {
+    // A part that starts inside a row draws that substitute's name again above the lines it carries on.
+    const int again = lines.LineOfRow(first) > 0 ? 1 : 0;
     return (first == 0 ? ReportLineStep(kRowPercent, m_TitleFont) : 0) +
            lines.captions * ReportLineStep(kRowPercent, m_HeaderFont) +
-           (end - first) * ReportLineStep(kRowPercent, m_DetailFont);
+           (end - first + again) * ReportLineStep(kRowPercent, m_DetailFont);
 }
 
 int CRepItem_Floaters::GetHeight(ReportDc& dc) {
@@ -531,7 +556,8 @@ std::unique_ptr<CRepItem> CRepItem_Floaters::BreakOff(ReportDc& dc, int room) {
     if (fitsRoom(end)) return nullptr;
     // The most whole rows whose part fits. Where the next row does not, it breaks between its lines, the most of
     // them that fit here, if no page holds it whole below the captions (or it is the row the part starts in, which
-    // has the page to itself); else it moves to the next page whole.
+    // has the page to itself); else it moves to the next page whole. The part carrying a row on draws the
+    // substitute's name again, which its height counts; a value stays with the caption above it.
     int fits = first;
     int rowStart = 0;
     for (const int rowLines : lines.rows) {
@@ -541,7 +567,11 @@ std::unique_ptr<CRepItem> CRepItem_Floaters::BreakOff(ReportDc& dc, int room) {
                 fits = rowEnd;
             } else {
                 if (fits == first || PartHeight(lines, rowStart, rowStart + rowLines) < room)
-                    for (int at = fits + 1; at < rowEnd && fitsRoom(at); ++at) fits = at;
+                    for (int at = fits + 1; at < rowEnd && fitsRoom(at); ++at)
+                        if (lines.MayStartAt(at)) fits = at;
+                // His name alone at the page's foot tells nothing that the next page, drawing it again above his
+                // lines, does not: the row then starts on the next page.
+                if (fits == rowStart + 1 && rowStart > first) fits = rowStart;
                 break;
             }
         }
@@ -602,9 +632,9 @@ void CRepItem_Floaters::Draw(ReportDc& dc, const PrintInfo&) {
             const int nameWidth =
                 m_TwoPerLine ? DrawRow(dc, two, offset, y, row, *player, TwoPerLineValues(shown, *player), window)
                              : DrawRow(dc, one, 0, y, row, *player, OnePerLineValues(shown, *player), window);
-            if (window.Holds(0)) player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
+            if (window.DrawsName()) player->m_Rects.append(QRect(QPoint(nameX, y), QPoint(nameX + nameWidth, y + row)));
         }
-        y += (window.end - window.first) * row;
+        y += window.Drawn() * row;
     }
 }
 

@@ -31,7 +31,8 @@ public:
     // A list longer than a page keeps the rows that stand above the page's foot and carries the rest on in a
     // part of its own, under the captions again (its title only on the first part). A row taller than the room a
     // page leaves below the title and captions (a substitute's figures a line each at a large size) keeps the
-    // lines of it that fit and carries the rest on likewise; a row a page holds moves to it whole.
+    // lines of it that fit and carries the rest on likewise, under the substitute's name again; a row a page holds
+    // moves to it whole.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
     bool BreaksOnlyTallerThanAPage() const override { return true; }
     // Whether this is a part of the list that a page broke, carrying its rows on.
@@ -61,9 +62,15 @@ private:
     struct RowLines {
         int captions = 0;
         std::vector<int> rows;
+        bool valuesBelowCaptions = false;  // each value on the line below its caption, the name above them
         int Total() const;
+        // Which line of its row the printed line, counted over the rows, is: 0 for the row's first, the name's.
+        int LineOfRow(int line) const;
+        // Whether a part may start at the printed line: never between a caption and the value below it.
+        bool MayStartAt(int line) const;
     };
     RowLines LinesOfRows(ReportDc& dc) const;
-    // The height of the part drawing the printed lines [first, end) of the rows: its title on the first part only.
+    // The height of the part drawing the printed lines [first, end) of the rows: its title on the first part only,
+    // and the substitute's name again where it starts inside his row.
     int PartHeight(const RowLines& lines, int first, int end) const;
 };
