@@ -284,6 +284,7 @@ protected:
     // page's PNG, kept for a look (the file prefix, when given, begins its name).
     QStringList CheckEveryPage(const QString& name, const TextRule& rule, const QString& pngPrefix) {
         QStringList faults;
+        TableTitlesOf tableTitles(doc);
         view.m_CurrentPage = 1;
         for (int page = 1; page <= view.m_PageCount; ++page) {
             view.m_CurrentPage = page;
@@ -309,7 +310,7 @@ protected:
             if (checkTeamNames) pageFaults << TeamHeadingFaults(doc, placed);
             if (checkToldApart) pageFaults << ToldApartFaults(doc, placed);
             if (checkTeamsAlike)
-                pageFaults << TeamsAlikeFaults(doc, placed, PageWording{PageTitles(doc), rule.headings});
+                pageFaults << TeamsAlikeFaults(doc, placed, PageWording{PageTitles(doc), rule.headings, &tableTitles});
             if (pageCheck) pageFaults << pageCheck(placed);
             const QString file = (pngPrefix.isEmpty() ? name : QStringLiteral("%1-%2").arg(pngPrefix, name)) +
                                  QStringLiteral("-p%1.png").arg(page);

@@ -2,11 +2,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/EveryPageFixture.h"
+#include "league/CAwards.h"
 #include "reports/lists/CRepItem_LateGames.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_Standings.h"
 
 // Teams whose names share long beginnings, and long bowlers' names, on every page that prints them beside
 // other texts: no text could be read as two of them.
@@ -135,6 +142,8 @@ TEST_F(EveryPageNamesTest, TheTeamsCheckReadsATeamOnlyWhereOneIsPrinted) {
         {u"Scratch Standings - R\u2026", false},
         {u"Pyramid Scratch Standings - R\u2026", false},
         {u"All Awards  (All)   R\u2026", false},
+        // An awards list's title under an award no list of the league shows yet.
+        {u"Game 255-300  (M)   R\u2026", false},
         {u"Hcp Results Summary for R\u2026", false},
         {u"Combined St\u2026", true},
         {u"Scratch Standings  Royal M\u2026", true},
@@ -156,6 +165,90 @@ TEST_F(EveryPageNamesTest, TheTeamsCheckReadsATeamOnlyWhereOneIsPrinted) {
         } else {
             EXPECT_TRUE(NoFaults(faults));
         }
+    }
+}
+
+// The teams check knows the tables' titles from the items that draw them: a table drawn alone, the standings of
+// each kind and basis, the results summary of either competition in both its forms and awards lists of every
+// award or one over the rounds each can choose, prints its title whole as one of those the check takes as no team.
+TEST_F(EveryPageNamesTest, TheTeamsCheckKnowsTheTitleEveryTableDraws) {
+    OpenEveryItemLeague(false);
+    ASSERT_EQ(doc.m_CurrentRound, 12);
+    // Draws the table alone: its first page prints one of the titles, whole.
+    auto drawsAKnownTitle = [&](const QString& name, std::unique_ptr<CRepItem> table) {
+        SCOPED_TRACE(name.toStdString());
+        auto form = std::make_unique<CRepForm>();
+        form->m_Name = name;
+        table->m_Shown = &doc;
+        table->ApplyDefaultFonts();
+        form->m_Items.AddTail(std::move(table));
+        doc.m_pCurrentReport = doc.m_ReportForms.AddTail(std::move(form));
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        const QStringList titles = TableTitles(doc);
+        QStringList printed;
+        bool known = false;
+        for (const PaintedText& painted : PageTexts(1)) {
+            printed << painted.text;
+            for (const QString& title : titles) known = known || title.trimmed() == painted.text.trimmed();
+        }
+        EXPECT_TRUE(known) << printed.join(u'|').toStdString();
+    };
+    for (const BOOL matchHigh : {FALSE, TRUE})
+        for (const BOOL handicap : {FALSE, TRUE}) {
+            auto summary = std::make_unique<CRepItem_ResultSummary>();
+            summary->m_WithMatchHigh = matchHigh;
+            summary->m_HandicapPoints = handicap;
+            summary->m_ScratchPoints = !handicap;
+            drawsAKnownTitle(QStringLiteral("summary, match high %1, handicap %2").arg(matchHigh).arg(handicap),
+                             std::move(summary));
+        }
+    ASSERT_FALSE(doc.m_AwardDefinitions.IsEmpty());
+    struct AwardsCase {
+        BOOL allAwards;
+        BYTE bowlers;
+        BOOL currentRoundOnly;
+        BOOL allRounds;
+        WORD from, to;
+    };
+    for (const AwardsCase& c : {AwardsCase{TRUE, 3, FALSE, TRUE, 0, 0}, AwardsCase{FALSE, 0, TRUE, FALSE, 0, 0},
+                                AwardsCase{FALSE, 1, FALSE, FALSE, 2, 5}}) {
+        auto awards = std::make_unique<CRepItem_Awards>();
+        awards->m_AllAwards = c.allAwards;
+        awards->m_AwardId = doc.m_AwardDefinitions[0]->m_Id;
+        awards->m_SexFilter = c.bowlers;
+        awards->m_CurrentRoundOnly = c.currentRoundOnly;
+        awards->m_AllRounds = c.allRounds;
+        awards->m_FromRound = c.from;
+        awards->m_ToRound = c.to;
+        drawsAKnownTitle(QStringLiteral("awards, all %1, bowlers %2, rounds %3 %4 %5-%6")
+                             .arg(c.allAwards)
+                             .arg(c.bowlers)
+                             .arg(c.currentRoundOnly)
+                             .arg(c.allRounds)
+                             .arg(c.from)
+                             .arg(c.to),
+                         std::move(awards));
+    }
+    // The standings of a season not split, then of one split at a round inside a split and at the round that
+    // ends one.
+    for (const std::array<BYTE, 3>& starts :
+         {std::array<BYTE, 3>{}, std::array<BYTE, 3>{1, 7, 15}, std::array<BYTE, 3>{1, 7, 13}}) {
+        doc.m_SplitsEnabled = starts[0] != 0 ? TRUE : FALSE;
+        std::copy(starts.begin(), starts.end(), doc.m_SplitStartRounds.begin());
+        doc.UpdateSplitSeasonState();
+        Evaluate(doc);
+        for (const BYTE kind :
+             {CRepItem_Standings::kPointsTable, CRepItem_Standings::kPyramid, CRepItem_Standings::kWonLost})
+            for (const BYTE basis : {0, 1}) {
+                auto standings = std::make_unique<CRepItem_Standings>();
+                standings->m_StandingsKind = kind;
+                standings->m_Basis = basis;
+                drawsAKnownTitle(QStringLiteral("standings of kind %1, basis %2, splits starting %3")
+                                     .arg(kind)
+                                     .arg(basis)
+                                     .arg(QStringLiteral("%1 %2 %3").arg(starts[0]).arg(starts[1]).arg(starts[2])),
+                                 std::move(standings));
+            }
     }
 }
 

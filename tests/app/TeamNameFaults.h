@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QChar>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -15,6 +14,10 @@
 #include "league/CPlayer.h"
 #include "league/CTeam.h"
 #include "platform/ProgramVersion.h"
+#include "reports/CRepForm.h"
+#include "reports/lists/resultsummary/CRepItem_ResultSummary.h"
+#include "reports/stats/CRepItem_Awards.h"
+#include "reports/stats/CRepItem_Standings.h"
 #include "shown/ShownLeague.h"
 #include "support/RenderedPage.h"
 
@@ -53,11 +56,100 @@ inline std::vector<std::pair<qsizetype, qsizetype>> PrintedBowlers(const ShownLe
     return printed;
 }
 
+// The titles the tables draw above themselves, whole, as the items make them for the league: the standings' of
+// every kind and basis at every round and split ("Pyramid Scratch Standings - Round 12 / 30"), the results
+// summary's of every round in either competition, in each of its forms ("Hcp Results Summary for Round 12. 03 Mar
+// 26."), and an awards list's of every award ("All Awards  (All)   Round 1 thru Round 12", or under its category's
+// name). None holds a team's name. Sorted, so that the titles a text starts follow the first one not less than it.
+inline QStringList TableTitles(const ShownLeague& shown) {
+    QStringList titles;
+    const int rounds = std::max<int>(shown.m_NumRounds, shown.m_CurrentRound);
+    CRepItem_Standings::Stage stage;
+    stage.rounds = shown.m_NumRounds;
+    stage.splits = shown.m_NumSplits;
+    for (stage.round = 0; stage.round <= rounds; ++stage.round)
+        for (stage.split = 0; stage.split <= std::max(shown.m_NumSplits, shown.m_CurrentSplitIndex) + 1; ++stage.split)
+            for (const bool splitsActive : {false, true})
+                for (const bool splitFinal : {false, true})
+                    for (const bool seasonComplete : {false, true}) {
+                        stage.splitsActive = splitsActive;
+                        stage.splitFinal = splitFinal;
+                        stage.seasonComplete = seasonComplete;
+                        for (const BYTE kind : {CRepItem_Standings::kPointsTable, CRepItem_Standings::kPyramid,
+                                                CRepItem_Standings::kWonLost})
+                            for (const bool handicap : {false, true})
+                                titles << CRepItem_Standings::Title(kind, handicap, stage);
+                    }
+    for (int round = 0; round <= rounds; ++round)
+        for (const bool handicap : {false, true})
+            for (const bool matchHigh : {false, true})
+                for (const QString& form :
+                     CRepItem_ResultSummary::RoundTitleForms(shown, static_cast<BYTE>(round), handicap, matchHigh))
+                    titles << form;
+    // An awards list of all awards or of each of the league's, of every choice of bowlers, over the current round,
+    // the season to it or the rounds one of the league's lists chooses; and each of those lists as it is.
+    std::vector<std::pair<WORD, WORD>> chosenRounds;
+    auto addAwards = [&](const ObjectList<CRepItem>& items) {
+        for (const CRepItem* item : items)
+            if (const auto* awards = dynamic_cast<const CRepItem_Awards*>(item))
+                if (awards->m_IndividualStyle) {
+                    titles << awards->Title(shown);
+                    chosenRounds.emplace_back(awards->m_FromRound, awards->m_ToRound);
+                }
+    };
+    for (const auto& [mode, items] : shown.AllDisplayItems()) addAwards(items);
+    for (const CRepForm* form : shown.m_ReportForms) addAwards(form->m_Items);
+    CRepItem_Awards list;
+    std::vector<std::optional<WORD>> awards{std::nullopt};
+    for (const CAwards* category : shown.m_AwardDefinitions) awards.emplace_back(category->m_Id);
+    for (const std::optional<WORD>& award : awards) {
+        list.m_AllAwards = award ? FALSE : TRUE;
+        list.m_AwardId = award.value_or(0);
+        for (BYTE bowlers = 0; bowlers < 4; ++bowlers) {
+            list.m_SexFilter = bowlers;
+            list.m_CurrentRoundOnly = TRUE;
+            titles << list.Title(shown);
+            list.m_CurrentRoundOnly = FALSE;
+            list.m_AllRounds = TRUE;
+            titles << list.Title(shown);
+            list.m_AllRounds = FALSE;
+            for (const auto& [from, to] : chosenRounds) {
+                list.m_FromRound = from;
+                list.m_ToRound = to;
+                titles << list.Title(shown);
+            }
+        }
+    }
+    titles.sort();
+    titles.removeDuplicates();
+    return titles;
+}
+
+// A league's tables' titles, worked out the first time a text is looked up among them and kept for the pages after
+// it: of the thousands of texts a page prints, few are cut where one could start.
+class TableTitlesOf {
+public:
+    explicit TableTitlesOf(const ShownLeague& shown) : m_Shown(shown) {}
+
+    // Whether the text starts one of the titles, or is one whole.
+    bool Started(const QString& text) {
+        if (!m_Titles) m_Titles = TableTitles(m_Shown);
+        const auto from = std::lower_bound(m_Titles->begin(), m_Titles->end(), text);
+        return from != m_Titles->end() && from->startsWith(text);
+    }
+
+private:
+    const ShownLeague& m_Shown;
+    std::optional<QStringList> m_Titles;
+};
+
 // What a page prints in its own words and may cut at its end: the titles its heading lines print (the report's,
-// a fixture list's, the league's name), uncut, and the captions of its tables.
+// a fixture list's, the league's name), uncut, and the captions of its tables; and the titles its tables draw, where
+// the pages of a display share them (else each page works them out).
 struct PageWording {
     QStringList titles;
     QStringList captions;
+    TableTitlesOf* tables = nullptr;
 };
 
 // Whether the text stands on a title line: the line a page heading or a layout's title prints the league's name,
@@ -71,24 +163,6 @@ inline bool OnTitleLine(const PaintedText& painted, const std::vector<PaintedTex
     });
 }
 
-// The titles the tables draw above themselves, whole: the standings' ("Pyramid Scratch Standings - Round 12 /
-// 30"), an awards list's ("All Awards  (All)   Round 1 thru Round 12", or under its category's name) and the
-// results summary's ("Hcp Results Summary for Round 12. 03 Mar 26."). None holds a team's name.
-inline std::vector<QRegularExpression> TableTitleForms(const ShownLeague& shown) {
-    QStringList awards{QRegularExpression::escape(QStringLiteral("All Awards"))};
-    for (const CAwards* category : shown.m_AwardDefinitions)
-        if (!category->m_Description.isEmpty()) awards << QRegularExpression::escape(category->m_Description);
-    const QStringList forms{
-        QStringLiteral("(Final )?(Pyramid )?(Scratch|Handicap|Combined) Standings"
-                       "(\\.( Split \\d+ (/|of) \\d+ ?)?| - Round \\d+ ?/ ?\\d+ ?(\\. Split \\d+ / \\d+)?)?"),
-        QStringLiteral("(%1)  \\((M|F|J|All)\\)   Round (\\d+|\\d+ thru Round \\d+)").arg(awards.join(u'|')),
-        QStringLiteral("(Hcp|Scr) Results Summary for Round \\d+\\.( +\\d\\d \\S+ \\d\\d( \\d\\d:\\d\\d)?\\.)?"),
-    };
-    std::vector<QRegularExpression> anchored;
-    for (const QString& form : forms) anchored.emplace_back(QRegularExpression::anchoredPattern(form));
-    return anchored;
-}
-
 // What a text cut once at its end prints of the page's own words, where it prints them: on a title line, the
 // title its letters before the "…" start ("Weekly Re…" of "Weekly Report", "P…" of "Player statistics"); else
 // the start of a table's title, whole in its first word, which starts no team's name ("Scratch Standings - R…":
@@ -98,7 +172,7 @@ inline std::vector<QRegularExpression> TableTitleForms(const ShownLeague& shown)
 // team's name cut against its rule: it stays read as the teams.
 inline std::optional<QString> OwnWordsCut(const ShownLeague& shown, const PaintedText& painted,
                                           const std::vector<PaintedText>& placed, const PageWording& wording,
-                                          const std::vector<QRegularExpression>& tableTitles = {}) {
+                                          TableTitlesOf* tableTitles = nullptr) {
     const QChar cut(u'\u2026');
     const QString drawn = painted.text.trimmed();
     if (!drawn.endsWith(cut) || drawn.count(cut) != 1) return std::nullopt;
@@ -116,12 +190,7 @@ inline std::optional<QString> OwnWordsCut(const ShownLeague& shown, const Painte
         const bool startsTeam = std::any_of(shown.m_Teams.begin(), shown.m_Teams.end(), [&](const CTeam* team) {
             return team->m_Name.section(u' ', 0, 0) == firstWord;
         });
-        if (!startsTeam)
-            for (const QRegularExpression& form : tableTitles) {
-                const QRegularExpressionMatch match =
-                    form.match(kept, 0, QRegularExpression::PartialPreferCompleteMatch);
-                if (match.hasMatch() || match.hasPartialMatch()) return kept;
-            }
+        if (!startsTeam && tableTitles && tableTitles->Started(kept)) return kept;
     }
     for (const CTeam* team : shown.m_Teams)
         if (team->m_Name.startsWith(kept) && kept.size() >= team->m_Name.section(u' ', 0, 0).size())
@@ -138,7 +207,8 @@ inline std::optional<QString> OwnWordsCut(const ShownLeague& shown, const Painte
 inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<PaintedText>& placed,
                                     const PageWording& wording = {}) {
     const QChar cut(u'\u2026');
-    const std::vector<QRegularExpression> tableTitles = TableTitleForms(shown);
+    TableTitlesOf pageTables(shown);
+    TableTitlesOf& tableTitles = wording.tables ? *wording.tables : pageTables;
     QStringList faults;
     for (const PaintedText& painted : placed) {
         const QString& text = painted.text;
@@ -146,7 +216,7 @@ inline QStringList TeamsAlikeFaults(const ShownLeague& shown, const std::vector<
         if (dots <= 0) continue;
         const QString before = text.left(dots);
         const QString after = text.mid(dots + 1);
-        const std::optional<QString> title = OwnWordsCut(shown, painted, placed, wording, tableTitles);
+        const std::optional<QString> title = OwnWordsCut(shown, painted, placed, wording, &tableTitles);
         auto namesTeam = [&](qsizetype at) {
             const QStringView rest = QStringView(*title).mid(at);
             for (const CTeam* team : shown.m_Teams)

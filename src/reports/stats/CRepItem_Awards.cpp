@@ -150,6 +150,29 @@ void CRepItem_Awards::SplitIntoBlocks(ObjectList<CRepItem>& items) {
     }
 }
 
+QString CRepItem_Awards::Title(const ShownLeague& shown) const {
+    QString title;
+    if (m_AllAwards) {
+        title = QStringLiteral("%1  ").arg(QStringLiteral("All Awards"));
+    } else {
+        const CAwards* category = FindCategory(&shown, m_AwardId);
+        title = (category ? category->m_Description : QStringLiteral("Award Removed!")) + QStringLiteral("  ");
+    }
+    title +=
+        QStringLiteral("(%1)   %2 ").arg(GetCategoryFilterLabel(m_SexFilter & kSexFilterBits), QStringLiteral("Round"));
+    if (m_CurrentRoundOnly)
+        title += QString::number(shown.m_CurrentRound);
+    else if (m_AllRounds)
+        title +=
+            QStringLiteral("1 %1 %2 %3").arg(QStringLiteral("thru"), QStringLiteral("Round")).arg(shown.m_CurrentRound);
+    else
+        title += QStringLiteral("%1 %2 %3 %4")
+                     .arg(m_FromRound)
+                     .arg(QStringLiteral("thru"), QStringLiteral("Round"))
+                     .arg(m_ToRound);
+    return title;
+}
+
 void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor) {
     if (!m_IndividualStyle || !m_Shown) return;
     ShownLeague& shown = *m_Shown;
@@ -164,30 +187,10 @@ void CRepItem_Awards::ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOu
     }
 
     if (m_PrintTitle) {
-        QString title;
-        if (m_AllAwards) {
-            title = QStringLiteral("%1  ").arg(QStringLiteral("All Awards"));
-        } else {
-            const CAwards* category = FindCategory(&shown, m_AwardId);
-            title = (category ? category->m_Description : QStringLiteral("Award Removed!")) + QStringLiteral("  ");
-        }
-        title += QStringLiteral("(%1)   %2 ")
-                     .arg(GetCategoryFilterLabel(m_SexFilter & kSexFilterBits), QStringLiteral("Round"));
-        if (m_CurrentRoundOnly)
-            title += QString::number(shown.m_CurrentRound);
-        else if (m_AllRounds)
-            title += QStringLiteral("1 %1 %2 %3")
-                         .arg(QStringLiteral("thru"), QStringLiteral("Round"))
-                         .arg(shown.m_CurrentRound);
-        else
-            title += QStringLiteral("%1 %2 %3 %4")
-                         .arg(m_FromRound)
-                         .arg(QStringLiteral("thru"), QStringLiteral("Round"))
-                         .arg(m_ToRound);
         auto* line = items.Emplace<CRepItem_AwardsHeading>();
         line->m_Shown = m_Shown;
         line->m_IsTitle = 1;
-        line->m_Text = title;
+        line->m_Text = Title(shown);
         line->m_Font = m_HeaderFont;
     }
     auto* captions = items.Emplace<CRepItem_AwardsHeading>();

@@ -58,6 +58,8 @@ public:
     // title, the column captions and one line per issued award it lists, all in the layout the list takes
     // at its fonts on the context it is laid out for (as set without one). The Hi Awards table has none.
     void ExpandRows(ObjectList<CRepItem>& items, ReportDc* layingOutFor = nullptr);
+    // The individual list's title in the league: its award (or all awards), the bowlers it lists and its rounds.
+    QString Title(const ShownLeague& shown) const;
     // Hi Awards: ranks the bowlers by their count of each used column's award and keeps the rows, so
     // rankings made by later items cannot change what the screen, the printer and the HTML show.
     // Report preparation calls it. The table lists no more rows than the league has bowlers.

@@ -99,38 +99,38 @@ QString BasisWord(bool handicap) {
 
 // The title of the points and combined tables. The HTML of the points table has always written its
 // round and final split a little differently.
-QString StandingsTitle(const ShownLeague& shown, const QString& word, bool pointsHtml) {
-    const int round = shown.m_CurrentRound;
-    const int rounds = shown.m_NumRounds;
-    if (!shown.m_SplitsActive) {
-        if (shown.m_SeasonComplete && round == rounds) return QStringLiteral("Final %1 Standings.").arg(word);
+QString StandingsTitle(const CRepItem_Standings::Stage& stage, const QString& word, bool pointsHtml) {
+    const int round = stage.round;
+    const int rounds = stage.rounds;
+    if (!stage.splitsActive) {
+        if (stage.seasonComplete && round == rounds) return QStringLiteral("Final %1 Standings.").arg(word);
         return (pointsHtml ? QStringLiteral("%1 Standings - Round %2/%3 ")
                            : QStringLiteral("%1 Standings - Round %2 / %3"))
             .arg(word)
             .arg(round)
             .arg(rounds);
     }
-    const int split = shown.m_CurrentSplitIndex;
-    if (CurrentSplitIsFinal(shown))
+    const int split = stage.split;
+    if (stage.splitFinal)
         return (pointsHtml ? QStringLiteral("Final %1 Standings. Split %2 / %3 ")
                            : QStringLiteral("Final %1 Standings. Split %2 of %3"))
             .arg(word)
             .arg(split)
-            .arg(shown.m_NumSplits);
+            .arg(stage.splits);
     return QStringLiteral("%1 Standings - Round %2 / %3. Split %4 / %5")
         .arg(word)
         .arg(round)
         .arg(rounds)
         .arg(split)
-        .arg(shown.m_NumSplits);
+        .arg(stage.splits);
 }
 
-QString PyramidTitle(const ShownLeague& shown, bool handicap) {
-    if (shown.m_SeasonComplete) return QStringLiteral("Final Pyramid %1 Standings").arg(BasisWord(handicap));
+QString PyramidTitle(const CRepItem_Standings::Stage& stage, bool handicap) {
+    if (stage.seasonComplete) return QStringLiteral("Final Pyramid %1 Standings").arg(BasisWord(handicap));
     return QStringLiteral("Pyramid %1 Standings - Round %2 / %3")
         .arg(BasisWord(handicap))
-        .arg(shown.m_CurrentRound)
-        .arg(shown.m_NumRounds);
+        .arg(stage.round)
+        .arg(stage.rounds);
 }
 
 // One table as the item shows it: its basis, the order it follows and the texts of its cells.
@@ -587,6 +587,29 @@ const CFontData& SlotFont(const ShownLeague& shown, int slot, const CFontData& f
 
 }  // namespace
 
+CRepItem_Standings::Stage CRepItem_Standings::Stage::Of(const ShownLeague& shown) {
+    Stage stage;
+    stage.round = shown.m_CurrentRound;
+    stage.rounds = shown.m_NumRounds;
+    stage.splitsActive = shown.m_SplitsActive != FALSE;
+    stage.split = shown.m_CurrentSplitIndex;
+    stage.splits = shown.m_NumSplits;
+    stage.splitFinal = CurrentSplitIsFinal(shown);
+    stage.seasonComplete = shown.m_SeasonComplete != FALSE;
+    return stage;
+}
+
+QString CRepItem_Standings::Title(BYTE kind, bool handicap, const Stage& stage) {
+    switch (kind) {
+        case kPointsTable:
+            return StandingsTitle(stage, BasisWord(handicap), false);
+        case kWonLost:
+            return StandingsTitle(stage, QStringLiteral("Combined"), false);
+        default:
+            return PyramidTitle(stage, handicap);
+    }
+}
+
 void CRepItem_Standings::Serialize(Archive& ar) {
     SerializeKind(ar);
     ar.Io(m_StandingsKind).Io(m_Basis);
@@ -778,18 +801,7 @@ void CRepItem_Standings::Draw(ReportDc& dc, const PrintInfo&) {
     const bool handicap = table.Handicap();
     const int shift = handicap ? 0 : kScratchShift;
 
-    QString title;
-    switch (m_StandingsKind) {
-        case kPointsTable:
-            title = StandingsTitle(shown, BasisWord(handicap), false);
-            break;
-        case kWonLost:
-            title = StandingsTitle(shown, QStringLiteral("Combined"), false);
-            break;
-        default:
-            title = PyramidTitle(shown, handicap);
-            break;
-    }
+    const QString title = Title(m_StandingsKind, handicap, Stage::Of(shown));
     DrawTitleCentred(dc, kTitleCentre, m_Y, title,
                      2 * std::min(kTitleCentre - kReportLeftEdge, kReportRightEdge - kTitleCentre));
 
@@ -827,7 +839,7 @@ void CRepItem_Standings::WriteHTML(HtmlWriter& html) {
         const CFontData plain;
         const CFontData& header = SlotFont(shown, FontSlot::GeneralHeader, plain);
         const CFontData& detail = SlotFont(shown, FontSlot::GeneralDetail, plain);
-        WriteHtmlDivCentre(html, header, StandingsTitle(shown, BasisWord(handicap), true));
+        WriteHtmlDivCentre(html, header, StandingsTitle(Stage::Of(shown), BasisWord(handicap), true));
         WriteLegacyTableStart(html, width);
         html.Markup(u"<TR>\n");
         const std::vector<Column> columns = table.Shown(kPointsHtml);
@@ -853,7 +865,7 @@ void CRepItem_Standings::WriteHTML(HtmlWriter& html) {
 
     const bool pyramid = m_StandingsKind == kPyramid;
     html.Markup(u"<CENTER><H2>");
-    html.Text(pyramid ? PyramidTitle(shown, handicap) : StandingsTitle(shown, QStringLiteral("Combined"), false));
+    html.Text(Title(m_StandingsKind, handicap, Stage::Of(shown)));
     html.Markup(u"</H2></CENTER>\n");
     WriteLegacyTableStart(html, pyramid ? u"70%" : width);
     html.Markup(u"<TR>\n");

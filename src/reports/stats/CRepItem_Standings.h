@@ -47,6 +47,22 @@ public:
     // it was set out with fit it); else it stands as tall as its rows are drawn.
     bool KeepsSetOutHeight() const;
 
+    // Where the season stands, as the title above a table tells it: the round, whether the season is over, and
+    // where it is split, the split and whether the round ends it.
+    struct Stage {
+        int round = 0;
+        int rounds = 0;
+        bool splitsActive = false;
+        int split = 0;
+        int splits = 0;
+        bool splitFinal = false;
+        bool seasonComplete = false;
+        // Where the league stands now.
+        static Stage Of(const ShownLeague& shown);
+    };
+    // The title a table of the kind draws above itself, of the basis given, at the stage.
+    static QString Title(BYTE kind, bool handicap, const Stage& stage);
+
     // Kind, page, spare byte and both settings.
     void CopyFrom(const CRepItem_Standings& other);
 

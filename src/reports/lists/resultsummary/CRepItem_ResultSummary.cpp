@@ -208,20 +208,25 @@ std::vector<SummaryRow> CRepItem_ResultSummary::Rows() const {
     return rows;
 }
 
-std::vector<QString> CRepItem_ResultSummary::TitleForms(bool matchHigh) const {
+std::vector<QString> CRepItem_ResultSummary::RoundTitleForms(const ShownLeague& shown, BYTE round, bool handicap,
+                                                             bool matchHigh) {
     const QString heading = QStringLiteral("%1 %2 %3 %4.")
-                                .arg(ShowsHandicap() ? QStringLiteral("Hcp") : QStringLiteral("Scr"),
+                                .arg(handicap ? QStringLiteral("Hcp") : QStringLiteral("Scr"),
                                      QStringLiteral("Results Summary"), QStringLiteral("for Round"))
-                                .arg(ShownRound());
+                                .arg(round);
     const QString blank = matchHigh ? QStringLiteral("  ") : QStringLiteral(" ");
     // A round without any fixture has no date to give.
-    for (const CFixture* fixture : m_Shown->m_Fixtures) {
-        if (fixture->m_Round != ShownRound()) continue;
+    for (const CFixture* fixture : shown.m_Fixtures) {
+        if (fixture->m_Round != round) continue;
         const CTime& due = fixture->m_DateDue;
         return {heading + blank + due.Format(QStringLiteral("%d %b %y %H:%M.")),
                 heading + blank + due.Format(QStringLiteral("%d %b %y.")), heading};
     }
     return {heading + blank};
+}
+
+std::vector<QString> CRepItem_ResultSummary::TitleForms(bool matchHigh) const {
+    return RoundTitleForms(*m_Shown, ShownRound(), ShowsHandicap(), matchHigh);
 }
 
 QString CRepItem_ResultSummary::AveragesText(bool league, bool html, bool matchHigh) const {

@@ -56,6 +56,10 @@ public:
     // implied by counting the pyramid handicap points. The stored choice stays as the user made it.
     bool ShowsHandicap() const;
 
+    // The title above the summary of the round, then its shorter forms: its time left out, then its date. A
+    // round without any fixture has only the first, without a date.
+    static std::vector<QString> RoundTitleForms(const ShownLeague& shown, BYTE round, bool handicap, bool matchHigh);
+
     // Kind, page, spare byte, round, the five point and layout flags and the four fonts; not the two
     // spare flags.
     void CopyFrom(const CRepItem_ResultSummary& other);
@@ -90,7 +94,7 @@ private:
 
     // The matches of the round without a BYE team, each with what both layouts show of it.
     std::vector<SummaryRow> Rows() const;
-    // The title, then its shorter forms: its time left out, then its date.
+    // The title of the round shown, then its shorter forms.
     std::vector<QString> TitleForms(bool matchHigh) const;
     QString AveragesText(bool league, bool html, bool matchHigh) const;
     // What the layout lays out: the fonts, texts and rows of the round shown.
