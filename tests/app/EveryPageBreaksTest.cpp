@@ -306,6 +306,27 @@ protected:
         return TimesNotAsListed(name, figures, printed);
     }
 
+    // Every team the venues' high-score tables list printed whole as many times as listed, read over the pages'
+    // texts a blank apart, so that a name broken over lines reads whole: a cut name is a fault, told apart or not.
+    QStringList VenueTeamsNotPrintedWhole(const QString& name) {
+        std::vector<int> lists = {VenueHighList::TeamScratchGame, VenueHighList::TeamScratchSeries};
+        if (doc.m_HandicapLeague)
+            lists.insert(lists.end(), {VenueHighList::TeamHandicapGame, VenueHighList::TeamHandicapSeries});
+        QHash<QString, int> listed;
+        for (const CVenue* venue : doc.m_Venues) {
+            if (venue->m_MatchesPlayed == 0) continue;
+            for (const int list : lists)
+                for (int k = 0; k < CRepItem_Venue_Hi_Stats::RowsFor(doc.m_VenueStatsCount); ++k)
+                    if (const CTeam* const* team = std::get_if<CTeam*>(&venue->m_HighWho[list][k]); team && *team)
+                        ++listed[(*team)->m_Name];
+        }
+        if (listed.isEmpty()) return {name + QStringLiteral(": no teams to print")};
+        const QString read = EveryText().join(u' ');
+        QHash<QString, int> printed;
+        for (auto team = listed.cbegin(); team != listed.cend(); ++team) printed[team.key()] = read.count(team.key());
+        return TimesNotAsListed(name, listed, printed);
+    }
+
     // Every score the venues' high-score tables list printed once over the pages, as a text of its own: the
     // scratch tables and, in a handicap league, the handicap ones, of every venue that has had a match.
     QStringList VenueScoresNotPrintedOnce(const QString& name) {
@@ -1392,7 +1413,9 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTreasurerAndCaptainsTellEveryTeamAboveT
 // by side in half the line each and the names were cut to letters five teams share ("Whit…", "R…"): each section's
 // two tables now stand one above the other where side by side a name would not keep the letters that tell it, every
 // page within the margins. At 72 points even stacked a name beside its score printed as several teams ("Royal
-// Oak…", "Rose & C…"): each name now stands on a line of its own above its score, every score printed once. And the
+// Oak…", "Rose & C…"): each name now stands on a line of its own above its score, every score printed once. Where
+// even that line cannot hold a name whole (from 48 points; at 72 cut twice, "Royal…Kings T…") it breaks between its
+// words over the lines it needs, every team printed whole. And the
 // captains list from 48 points, whose teams stood three across in a third of the
 // page each ("R…") because one a line would make the list taller than a page: they now stand one a line and run on
 // over the pages a line at a time, every team printed once in letters that tell it, nothing below the limit.
@@ -1401,6 +1424,7 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesVenueHighScoresAndCaptainsTellEveryTeam
     checkTeamsAlike = true;
     const QStringList teams = TeamNames();
     const LargeSizeCase cases[] = {{"Liberation Sans", 36, "venue high scores"},
+                                   {"Liberation Sans", 48, "venue high scores"},
                                    {"Liberation Mono", 48, "venue high scores"},
                                    {"C059", 48, "venue high scores"},
                                    {"Liberation Sans", 72, "venue high scores"},
@@ -1417,6 +1441,8 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesVenueHighScoresAndCaptainsTellEveryTeam
         faults << CheckDisplayAtSize(at, name);
         if (display == QLatin1String("captains")) faults << NotPrintedOnce(name, EveryText(), teams);
         if (display == QLatin1String("venue high scores")) faults << VenueScoresNotPrintedOnce(name);
+        // From 48 points each name stands on lines of its own, where nothing but a word wider than the line is cut.
+        if (display == QLatin1String("venue high scores") && at.points >= 48) faults << VenueTeamsNotPrintedWhole(name);
     }
     EXPECT_TRUE(NoFaults(faults));
 }

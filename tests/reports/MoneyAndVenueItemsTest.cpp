@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 #include <tuple>
@@ -21,6 +22,7 @@
 #include "platform/RecordingDc.h"
 #include "reports/PrintInfo.h"
 #include "reports/RepItemKind.h"
+#include "reports/ReportGeometry.h"
 #include "reports/lists/CRepItem_AccItem.h"
 #include "reports/lists/CRepItem_AccTot.h"
 #include "reports/lists/CRepItem_Treas1.h"
@@ -575,6 +577,103 @@ TEST_F(VenueReports, HighScoreBlocksListFullTablesAndMeasureWhatTheyDraw) {
     shown.m_VenueStatsCount = 40;
     block.GetHeight(dc);
     EXPECT_EQ(block.m_Rows, 10);
+}
+
+// A venue's high scores at the largest sizes, each name on lines of its own above its score.
+class VenueHighScoresAtLargeSizes : public VenueReports {
+protected:
+    static constexpr int kPoints = 72;
+    // A name whose first word alone is wider than the line: beside its score it cannot keep that word whole, so
+    // that each name takes a line of its own.
+    static inline const QString kOneWordTooWide =
+        QStringLiteral("Featherstonehaughcholmondeleywolstenholme Strike Force B");
+
+    // What the block's pages print, read as the view lays them out.
+    struct Printed {
+        QString atTheMargin;  // the texts at the margin, a blank apart: a name broken over lines reads whole
+        QStringList cut;      // the texts cut with "…"
+        bool overLines = false;
+    };
+
+    // Three matches at the venue, the block alone in the display at 72 points, laid out and drawn page by page:
+    // every piece holds what it draws, no text reaches below the page's bottom limit, and nothing overprints or
+    // passes the margins.
+    Printed LayOutAndDraw() {
+        for (BYTE round = 1; round <= 3; ++round)
+            Match(round, 1, {{150 + round, 160, 170}, {120, 130, 140}}, {{200, 210, 220 + round}, {180, 190, 100}});
+        for (CFontData* font : {&shown.m_VenueHeaderFont, &shown.m_VenueDetailFont}) {
+            font->m_Height = static_cast<std::int16_t>(-20 * kPoints);
+            font->m_TextHeight = 0;
+        }
+        ObjectList<CRepItem>& items = shown.DisplayItems(DisplayMode::GeneralItems);
+        items.Emplace<CRepItem_Venue_Hi_Stats>()->m_pVenue = venue;
+        for (CRepItem* item : items) item->m_Shown = &shown;
+        const int pages = LayoutGeneralItems(shown, dc);
+        EXPECT_GT(pages, 1);
+        Printed printed;
+        QStringList atTheMargin;
+        CheckEveryPageOfItems(items, pages, 20 * kPoints, [&](const DrawnText& text) {
+            if (text.at.x() == kReportLeftEdge) atTheMargin << text.text;
+            if (text.text.contains(u'\u2026')) printed.cut << text.text;
+            EXPECT_GE(text.at.y() - 20 * kPoints, kReportBottomLimit) << text.text.toStdString();
+        });
+        for (CRepItem* item : items)
+            if (const auto* block = dynamic_cast<const CRepItem_Venue_Hi_Stats*>(item))
+                printed.overLines = printed.overLines || block->DrewNameOverLines();
+        printed.atTheMargin = atTheMargin.join(u' ');
+        return printed;
+    }
+
+    // How many rows of the team tables list the team.
+    int Listed(const CTeam* team) const {
+        int rows = 0;
+        for (const int list : {VenueHighList::TeamScratchGame, VenueHighList::TeamScratchSeries})
+            for (const CVenue::HighSubject& who : venue->m_HighWho[list]) {
+                const CTeam* const* listed = std::get_if<CTeam*>(&who);
+                rows += listed && *listed == team ? 1 : 0;
+            }
+        return rows;
+    }
+};
+
+// A team's name the whole line cannot hold uncut breaks between its words over as many lines as it needs, rather
+// than being cut to its start and a telling end ("Featherstonehaugh…Force A"); a word wider than the line alone is
+// cut at its end. Each row is as tall as the lines it takes: no score stands over a name, and the pages break
+// between rows above the foot.
+TEST_F(VenueHighScoresAtLargeSizes, NamesTooWideForTheirLineBreakBetweenTheirWords) {
+    shown.m_Teams[0]->m_Name = QStringLiteral("Featherstonehaugh Cholmondeley Strike Force A");
+    shown.m_Teams[1]->m_Name = kOneWordTooWide;
+    const Printed printed = LayOutAndDraw();
+    EXPECT_TRUE(printed.overLines);
+    const int listedA = Listed(shown.m_Teams[0]);
+    const int listedB = Listed(shown.m_Teams[1]);
+    ASSERT_GT(listedA, 0);
+    ASSERT_GT(listedB, 0);
+    EXPECT_EQ(printed.atTheMargin.count(shown.m_Teams[0]->m_Name), listedA) << printed.atTheMargin.toStdString();
+    // The one word the line cannot hold is cut at its end, the words after it whole on the next line.
+    static const QRegularExpression cutWord(QStringLiteral("^Featherstone\\w*\u2026$"));
+    EXPECT_EQ(printed.atTheMargin.count(QRegularExpression(QStringLiteral("Featherstone\\w*\u2026 Strike Force B"))),
+              listedB)
+        << printed.atTheMargin.toStdString();
+    for (const QString& text : printed.cut) EXPECT_TRUE(cutWord.match(text).hasMatch()) << text.toStdString();
+}
+
+// A name of more words than a page holds lines of takes the lines a page leaves its row, its last line cut at its
+// end: the row stands whole on a page, its score below the name, above the foot.
+TEST_F(VenueHighScoresAtLargeSizes, ANameLongerThanAPageKeepsItsRowOnAPage) {
+    QStringList words;
+    for (int word = 1; word <= 40; ++word) words << QStringLiteral("Lanes%1").arg(word);
+    shown.m_Teams[0]->m_Name = words.join(u' ');
+    shown.m_Teams[1]->m_Name = kOneWordTooWide;
+    const Printed printed = LayOutAndDraw();
+    EXPECT_TRUE(printed.overLines);
+    const int listed = Listed(shown.m_Teams[0]);
+    ASSERT_GT(listed, 0);
+    // The name reads from its start over its lines, and one of them, its last, is cut.
+    EXPECT_EQ(printed.atTheMargin.count(QStringLiteral("Lanes1 Lanes2 Lanes3 Lanes4 Lanes5 Lanes6")), listed)
+        << printed.atTheMargin.toStdString();
+    EXPECT_EQ(printed.cut.filter(QRegularExpression(QStringLiteral("^Lanes\\d+ .*\u2026$"))).size(), listed)
+        << printed.cut.join(u'|').toStdString();
 }
 
 TEST_F(VenueReports, AverageLinesFillAColumnPerVenue) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <variant>
@@ -12,6 +13,7 @@
 #include "league/CVenue.h"
 #include "league/VenueHighList.h"
 #include "platform/ReportDc.h"
+#include "reports/CRepItem_Heading.h"
 #include "reports/RepItemKind.h"
 #include "reports/ReportFontUse.h"
 #include "reports/ReportGeometry.h"
@@ -69,6 +71,45 @@ QString SubjectName(const CVenue::HighSubject& who) {
     if (const auto* team = std::get_if<CTeam*>(&who)) return *team ? (*team)->m_Name : QString();
     if (const auto* player = std::get_if<CPlayer*>(&who)) return *player ? (*player)->m_FullName : QString();
     return QString();
+}
+
+// Whether the rule that fitted a name cut it short with "…" (a bowler's forename gone to its initial is no cut).
+bool CutShort(const QString& name, const CRepItem::FittedText& fitted) {
+    const QChar cut(u'\u2026');
+    return fitted.text.count(cut) > name.count(cut);
+}
+
+// A name on a whole line of its own from the margin, as it stands there: on that one line in the form its rule
+// gives it (a bowler's forename perhaps to its initial) where that keeps it uncut, as a cut could print it as
+// another team or bowler; else broken between its words over as many lines as it needs, each within the slot at
+// the narrowest stretch but for a word wider than the slot alone, which is cut at its end when drawn, and on no
+// more than `mostLines`, the last of them cut at its end where the name needs more. None for a name of one word
+// that the line cannot hold, which no break helps: its rule cuts it on its one line.
+std::vector<QString> NameOverLines(ReportDc& dc, const CVenue::HighSubject& who, int slot, int mostLines) {
+    const QString name = SubjectName(who);
+    auto oneLineUncut = [&]() -> std::optional<std::vector<QString>> {
+        const auto* bowler = std::get_if<CPlayer*>(&who);
+        const auto* team = std::get_if<CTeam*>(&who);
+        const CRepItem::FittedText fitted = bowler && *bowler ? FitBowlerName(dc, *bowler, name, slot)
+                                            : team && *team   ? FitTeamName(dc, *team, name, slot)
+                                                              : CRepItem::FitText(dc, name, slot);
+        if (CutShort(name, fitted)) return std::nullopt;
+        return std::vector<QString>{fitted.text};
+    };
+    auto overWords = [&]() -> std::optional<std::vector<QString>> {
+        std::vector<QString> lines = WordLines(dc, name, slot);
+        if (lines.size() < 2) return std::nullopt;
+        // The words past the lines a page holds go on the last of them, which is then cut at its end.
+        const auto most = static_cast<std::size_t>(std::max(1, mostLines));
+        if (lines.size() > most) {
+            const QStringList rest(lines.begin() + static_cast<std::ptrdiff_t>(most) - 1, lines.end());
+            lines.resize(most - 1);
+            lines.push_back(rest.join(u' '));
+        }
+        return lines;
+    };
+    auto oneLineCut = [] { return std::vector<QString>{}; };
+    return FirstFormThatHolds(oneLineUncut, overWords, oneLineCut);
 }
 
 }  // namespace
@@ -169,7 +210,39 @@ CRepItem_Venue_Hi_Stats::BlockLayout CRepItem_Venue_Hi_Stats::LayOutBlock(Report
                                ? std::vector<QString>{texts[side]}
                                : WordLines(dc, texts[side], block.titleRoom[side]);
     }
+    block.namesOverLines = BreakNamesOverLines(dc, block);
     return block;
+}
+
+std::vector<std::array<CRepItem_Venue_Hi_Stats::NamesOverLines, 2>> CRepItem_Venue_Hi_Stats::BreakNamesOverLines(
+    ReportDc& dc, const BlockLayout& block) const {
+    std::vector<std::array<NamesOverLines, 2>> sections(std::size(kSections));
+    if (!block.nameALine || !m_pVenue || !m_Shown) return sections;
+    LayoutMeasuring measuring(dc, *m_Shown);
+    ReportDc& on = measuring.Dc();
+    const int room = CRepItem_Heading::PageRoomBelow(on, *m_Shown);
+    SelectPlain(on, m_DetailFont);
+    for (std::size_t s = 0; s < sections.size(); ++s)
+        for (std::size_t side = 0; side < 2; ++side) {
+            const int list = side == 0 ? kSections[s].leftList : kSections[s].rightList;
+            // Names a line stand stacked: each table is a tier of its own.
+            const auto tier = static_cast<int>(2 * s + side);
+            for (int k = 0; k < RowsListed(); ++k)
+                sections[s][side][static_cast<std::size_t>(k)] = NameOverLines(
+                    on, m_pVenue->m_HighWho[list][k], kReportContentWidth, MostNameLines(room, block, tier, k));
+        }
+    return sections;
+}
+
+// Below the tier's titles on a page of its own, and the venue's name over the block's first row, which never
+// leaves it, a name's lines leave room for its score on the line below them and the cell of a face tall for its
+// size under that.
+int CRepItem_Venue_Hi_Stats::MostNameLines(int room, const BlockLayout& block, int tier, int row) const {
+    const int step = DetailStep();
+    if (step >= 0) return std::numeric_limits<int>::max();  // a font of no height: its lines take no room
+    const int above = TitlesHeight(block, tier) + (tier == 0 && row == 0 ? NameHeight() : 0);
+    const int below = StepBelowFont(step, m_DetailFont) - step;
+    return std::max(1, (room - above - step - below) / step);
 }
 
 int CRepItem_Venue_Hi_Stats::SubjectEnd(ReportDc& dc, const BlockLayout& block, int section, int side, int row) const {
@@ -218,8 +291,9 @@ int CRepItem_Venue_Hi_Stats::TitlesHeight(const BlockLayout& block, int tier) co
 
 int CRepItem_Venue_Hi_Stats::RowsHeight(const BlockLayout& block, int tier, int first, int end) const {
     const int listed = RowsListed();
-    int height =
-        TitlesHeight(block, tier) + (std::min(end, listed) - std::min(first, listed)) * block.RowLines() * DetailStep();
+    int lines = 0;
+    for (int row = std::min(first, listed); row < std::min(end, listed); ++row) lines += block.RowLines(tier, row);
+    int height = TitlesHeight(block, tier) + lines * DetailStep();
     // The blank line after the tier; rows a piece ends on before the tier's end take the cell of a face tall
     // for its size instead, so that their letters keep above the page's foot.
     if (end == RowsPerSection())
@@ -323,6 +397,7 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
     const BlockLayout block = m_Block.Take([&] { return LayOutBlock(dc); });
     *m_DrawnStacked = block.stacked;
     *m_DrawnNamesALine = block.nameALine;
+    *m_DrawnNameOverLines = false;
     ForEachTierShown(block, [&](int tier, int first, int end) { y = DrawTier(dc, block, tier, first, end, y); });
 }
 
@@ -344,18 +419,25 @@ int CRepItem_Venue_Hi_Stats::DrawTier(ReportDc& dc, const BlockLayout& block, in
     SelectPlain(dc, m_DetailFont);
     const QString format = QString::fromUtf16(section.dateFormat);
     for (int k = first; k < std::min(end, RowsListed()); ++k) {
+        const int rowLines = block.RowLines(tier, k);
         for (int side = block.FirstSide(tier); side < block.EndSide(tier); ++side) {
             const auto at = static_cast<std::size_t>(side);
             const int list = side == 0 ? section.leftList : section.rightList;
             const CVenue::HighSubject& who = venue.m_HighWho[list][k];
             if (std::holds_alternative<std::monostate>(who)) continue;
-            // A name on a line of its own has its score on the line below it.
-            const int scoreY = y + (block.RowLines() - 1) * DetailStep();
+            // A name on lines of its own has its score on the line below them.
+            const int scoreY = y + (rowLines - 1) * DetailStep();
             DrawTextRightAligned(dc, block.scoreRight[at], scoreY, QString::number(venue.m_HighScore[list][k]));
-            DrawSubject(dc, who, venue.m_HighFixture[list][k], format, block.textX[at], y,
-                        SubjectEnd(dc, block, s, side, k) - block.textX[at]);
+            const int slot = SubjectEnd(dc, block, s, side, k) - block.textX[at];
+            const auto& lines = block.namesOverLines[static_cast<std::size_t>(s)][at][static_cast<std::size_t>(k)];
+            if (lines.empty()) {
+                DrawSubject(dc, who, venue.m_HighFixture[list][k], format, block.textX[at], y, slot);
+                continue;
+            }
+            DrawSubjectOverLines(dc, who, lines, venue.m_HighFixture[list][k], format, block.textX[at], y, slot);
+            *m_DrawnNameOverLines = *m_DrawnNameOverLines || lines.size() > 1;
         }
-        y += block.RowLines() * DetailStep();
+        y += rowLines * DetailStep();
     }
     return end == RowsPerSection() ? y + HeadingStep() : y;
 }
@@ -391,6 +473,36 @@ void CRepItem_Venue_Hi_Stats::DrawSubject(ReportDc& dc, const CVenue::HighSubjec
     };
     auto alone = [&] { return fit(SubjectName(who), QString(), nullptr); };
     DrawFitted(dc, x, y, FirstFormThatHolds(withItsDate, alone));
+}
+
+// Each line but the last alone; the date after the last, two blanks apart, where the two fit the line together at
+// the narrowest stretch; else, a bowler's name on one line, beside the shorter form his rule gives it uncut (his
+// forename to the letters that tell him apart); else left out whole: a mark gives way before the name it stands
+// beside is cut. A word wider than the line is cut at its end. Where the name could move its neighbours, the date
+// is isolated after it.
+void CRepItem_Venue_Hi_Stats::DrawSubjectOverLines(ReportDc& dc, const CVenue::HighSubject& who,
+                                                   const std::vector<QString>& lines, const CFixture* match,
+                                                   const QString& format, int x, int y, int slot) const {
+    const QString date = match ? match->m_DatePlayed.Format(format) : QString();
+    const bool isolate = NeedsIsolating(SubjectName(who));
+    const QString mark = QStringLiteral("  ") + (isolate ? AsTyped(date) : date);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i, y += DetailStep())
+        DrawFitted(dc, x, y, FitText(dc, FieldOfLine(lines[i], false), slot));
+    const QString& last = lines.back();
+    auto withItsDate = [&]() -> std::optional<FittedText> {
+        if (date.isEmpty()) return std::nullopt;
+        return FitCondensed(dc, FieldOfLine(last, isolate) + mark, slot);
+    };
+    auto besideAShorterForm = [&]() -> std::optional<FittedText> {
+        const CPlayer* const* bowler = std::get_if<CPlayer*>(&who);
+        if (date.isEmpty() || lines.size() != 1 || !bowler || !*bowler) return std::nullopt;
+        const QString named = FieldOfLine(SubjectName(who), isolate) + mark;
+        FittedText fitted = FitBowlerName(dc, *bowler, named, slot);
+        if (CutShort(named, fitted) || !fitted.text.endsWith(mark)) return std::nullopt;
+        return fitted;
+    };
+    auto alone = [&] { return FitText(dc, FieldOfLine(last, false), slot); };
+    DrawFitted(dc, x, y, FirstFormThatHolds(withItsDate, besideAShorterForm, alone));
 }
 
 CRepItem_Venue_Hi_Stats::VenueColumns CRepItem_Venue_Hi_Stats::Columns(ReportDc& dc) const {

@@ -45,6 +45,9 @@ public:
     // Whether the last drawing of a block put each name on a line of its own above its score, where even
     // stacked a name beside its score would not keep the letters that tell it apart; as DrewTablesStacked.
     bool DrewNamesALine() const { return *m_DrawnNamesALine; }
+    // Whether the last drawing of a block broke a name between its words over lines of its own, where even on
+    // a whole line the name's rule would cut it; as DrewTablesStacked.
+    bool DrewNameOverLines() const { return *m_DrawnNameOverLines; }
 
     BOOL m_LineMode = FALSE;
     CFontData m_HeadingFont;  // venue name, table titles, the venue names of the column captions
@@ -91,8 +94,12 @@ private:
 
     // The ways a block gives way, as it would rather print them: a section's two tables side by side, one tier
     // of the block; stacked, one above the other, each table a tier of its own that has the whole line; and
-    // stacked with each row's name on a line of its own from the margin, its score on the line below.
+    // stacked with each row's name on a line of its own from the margin (a name its rule would cut even there
+    // broken between its words over as many lines as it needs), its score on the line below.
     enum class BlockWay { SideBySide, Stacked, NamesALine };
+    // A table's rows' names where each stands on lines of its own: the lines it takes uncut, one or more; none
+    // where it is cut on one line by its rule.
+    using NamesOverLines = std::array<std::vector<QString>, kMaxRows>;
     // A block as its fonts place it: each table's score column and text, and each section's titles broken
     // onto as many lines as their room needs.
     struct BlockLayout {
@@ -100,11 +107,22 @@ private:
         std::array<int, 2> textX{};
         std::array<int, 2> titleRoom{};
         std::vector<std::array<std::vector<QString>, 2>> titles;  // per section of the league
+        // Per section, each table's names as they stand on lines of their own; where names stand a line, else
+        // none.
+        std::vector<std::array<NamesOverLines, 2>> namesOverLines;
         bool stacked = false;
         bool nameALine = false;
 
-        // The lines a row takes: two where its name stands above its score.
-        int RowLines() const { return nameALine ? 2 : 1; }
+        // The lines a row of a tier takes: one beside its score; its name's and one for the score below them
+        // where its name stands on lines of its own.
+        int RowLines(int tier, int row) const {
+            if (!nameALine) return 1;
+            std::size_t lines = 1;
+            const auto& names = namesOverLines[static_cast<std::size_t>(SectionOf(tier))];
+            for (int side = FirstSide(tier); side < EndSide(tier); ++side)
+                lines = std::max(lines, names[static_cast<std::size_t>(side)][static_cast<std::size_t>(row)].size());
+            return static_cast<int>(lines) + 1;
+        }
 
         int Tiers(int sections) const { return stacked ? 2 * sections : sections; }
         int SectionOf(int tier) const { return stacked ? tier / 2 : tier; }
@@ -114,6 +132,12 @@ private:
     };
     BlockLayout LayOutBlock(ReportDc& dc) const;
     BlockLayout LayOutBlock(ReportDc& dc, BlockWay way) const;
+    // Each row's name on lines of its own, for every section of a block whose names stand a line; none in the
+    // other ways.
+    std::vector<std::array<NamesOverLines, 2>> BreakNamesOverLines(ReportDc& dc, const BlockLayout& block) const;
+    // The most lines the name of a tier's row may take on lines of its own, so that the row stands whole on a
+    // page of `room` (negative twips, below the page's heading).
+    int MostNameLines(int room, const BlockLayout& block, int tier, int row) const;
     // Whether every team and bowler the block lists keeps, where the layout puts it, the letters that tell it
     // from the league's others.
     bool NamesHold(ReportDc& dc, const BlockLayout& block) const;
@@ -155,6 +179,9 @@ private:
     int DrawTier(ReportDc& dc, const BlockLayout& block, int tier, int first, int end, int y);
     void DrawSubject(ReportDc& dc, const CVenue::HighSubject& who, const CFixture* match, const QString& format, int x,
                      int y, int slot) const;
+    // A name on `lines` of its own from y down, each line at x; its date after its last line where it fits there.
+    void DrawSubjectOverLines(ReportDc& dc, const CVenue::HighSubject& who, const std::vector<QString>& lines,
+                              const CFixture* match, const QString& format, int x, int y, int slot) const;
     void DrawLine(ReportDc& dc);
     int HeadingStep() const;
     int DetailStep() const;
@@ -164,4 +191,5 @@ private:
     WorkedOut<int> m_DrawnColumnsWay;
     WorkedOut<bool> m_DrawnStacked;
     WorkedOut<bool> m_DrawnNamesALine;
+    WorkedOut<bool> m_DrawnNameOverLines;
 };
