@@ -63,6 +63,7 @@ void GivePubTeamNames(ShownLeague& shown) {
     }
 }
 
+QHash<QString, int> TimesPrinted(const QStringList& texts, const QStringList& names);
 QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const QStringList& names);
 // Each text printed as many times as a table lists it: one listed and not printed, or printed and not listed,
 // is a fault.
@@ -297,6 +298,30 @@ protected:
         for (const QString& text : EveryText())
             if (score.match(text).hasMatch()) ++printed[text];
         return TimesNotAsListed(name, scores, printed);
+    }
+
+    // The same, but for the name of a bowler that opens a page after closing the page before: a bowler whose own
+    // lines a page broke, named again above the rest of them. Each of `bowlers` is read as TimesPrinted reads it.
+    QStringList WithoutNamesCarriedOn(const QStringList& bowlers) {
+        QStringList texts;
+        QString lastName;
+        QHash<QString, bool> names;
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            bool opening = true;
+            for (const PaintedText& text : PageTexts(page)) {
+                auto known = names.find(text.text);
+                if (known == names.end())
+                    known = names.insert(text.text, !TimesPrinted({text.text}, bowlers).isEmpty());
+                if (!*known) {
+                    texts << text.text;
+                    continue;
+                }
+                if (!opening || text.text != lastName) texts << text.text;
+                opening = false;
+                lastName = text.text;
+            }
+        }
+        return texts;
     }
 
     // Every text of every page of the layout shown, in page order.
@@ -1154,6 +1179,10 @@ INSTANTIATE_TEST_SUITE_P(HouseLeague, PlayerTablesAtSeventyTwoPointsTest,
 // page 1 bare below its heading: it now starts on page 1. And at a typed 96 points, the page heading as large,
 // where the captions, standing again on every page as many lines high as a bowler, left a page too little room
 // for his lines, which ran past the bottom limit on every page: the captions are drawn as large as leaves room.
+// And at a typed 104 points in the typewriter face, where not even a bowler's own lines stood on a page below the
+// smallest captions, and by team his figures and the next bowler ran past the bottom limit (1362 texts) and page 1
+// printed no bowler: a page now breaks between his lines, the part carried on naming him again above the rest of
+// his figures, every figure printed once.
 class OldStylePlayerTableAtLargeSizesTest : public EveryPageBreaksTest,
                                             public ::testing::WithParamInterface<LargeSizeCase> {};
 
@@ -1178,20 +1207,24 @@ TEST_P(OldStylePlayerTableAtLargeSizesTest, KeepsItsFiguresOnThePaper) {
     SetEveryFontPlace(at.face, at.points);
     view.ShowDisplay(DisplayMode::CurrentReport);
     faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-legacy-players-72"));
-    const QStringList texts = EveryText();
     const QStringList& bowlers = byTeam ? everyone : ranked;
-    faults << NotPrintedOnce(name, texts, bowlers);
+    const QStringList texts = EveryText();
+    faults << NotPrintedOnce(name, WithoutNamesCarriedOn(bowlers), bowlers);
     qsizetype averages = 0;
     for (const QString& text : texts)
         if (average.match(text.trimmed()).hasMatch()) ++averages;
     if (averages != bowlers.size())
         faults << name + QStringLiteral(": %1 averages printed for %2 bowlers").arg(averages).arg(bowlers.size());
-    // Every page that prints a bowler prints the captions of each of his lines of figures; page 1 prints bowlers.
+    // Every page that prints a bowler prints the captions of each of his lines of figures; page 1 prints bowlers,
+    // and a page that carries a bowler's figures on names him above them.
+    static const QRegularExpression figure(QStringLiteral("^[A-Z]?\\d+(\\.\\d)?$"));
     for (int page = 1; page <= view.m_PageCount; ++page) {
         QStringList pageTexts;
-        for (const PaintedText& text : PageTexts(page)) pageTexts << text.text;
+        for (const PaintedText& text : PageTexts(page)) pageTexts << text.text.trimmed();
         if (TimesPrinted(pageTexts, bowlers).isEmpty()) {
             if (page == 1) faults << name + QStringLiteral(", page 1: no bowler");
+            if (!pageTexts.filter(figure).isEmpty())
+                faults << name + QStringLiteral(", page %1: figures under no bowler's name").arg(page);
             continue;
         }
         for (const QString& caption : {QStringLiteral("Avg"), QStringLiteral("Pins"), QStringLiteral("Gms")})
@@ -1207,7 +1240,8 @@ INSTANTIATE_TEST_SUITE_P(HouseLeague, OldStylePlayerTableAtLargeSizesTest,
                                            LargeSizeCase{"Liberation Mono", 72, "legacy players ranked"},
                                            LargeSizeCase{"Liberation Sans", 72, "legacy players ranked"},
                                            LargeSizeCase{"Liberation Sans", 96, "legacy players ranked"},
-                                           LargeSizeCase{"Liberation Sans", 96, "legacy players by team"}),
+                                           LargeSizeCase{"Liberation Sans", 96, "legacy players by team"},
+                                           LargeSizeCase{"Liberation Mono", 104, "legacy players by team"}),
                          LargeSizeCaseName);
 
 // The treasurer's sheet and the captains list of the big house league above 24 points, where every team's name
