@@ -1853,6 +1853,42 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesRoundHeadingReadsWholeAtSeventyTwoPoint
     EXPECT_TRUE(NoFaults(faults));
 }
 
+// The week's fixtures of the big house league bowled in split sessions at a typed 104 points, each match dated on
+// lines of its own above it, where no form of the round's heading left a page room for the first match under it: the
+// heading was one line cut with "…" on every page, the round's date and time read nowhere whole, and not even that
+// left a match room on a page: every match ran past the bottom limit (170 to 196 texts a face). The list's first part
+// now takes the first form that a page holds alone, the round, its date and its time read whole on its page; the
+// matches go on under the heading cut to a line on the pages after, a match taller than a page broken between its
+// lines. Every team printed once, every page within the
+// margins; the teams short-named, so that each reads as itself on its line at that size.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesRoundHeadingReadsWholeOncePastTheLargestSize) {
+    OpenHouseLeague();
+    for (CTeam* team : doc.m_Teams)
+        team->m_Name = QStringLiteral("Team %1").arg(team->m_Number, 2, 10, QLatin1Char(u'0'));
+    doc.m_FixtureColumns = 1;
+    doc.m_SplitSessions = TRUE;
+    doc.m_StartLane = 1;
+    doc.m_LastLane = 20;
+    doc.m_SquadDelayMinutes[1] = 90;
+    doc.m_SquadDelayMinutes[2] = 180;
+    AssignMatchTimes(doc);
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
+        const QString name = SetCaseFonts({face, 104, "split sessions"});
+        const CRepItem_FixWeek* fixtures = ShowAlone<CRepItem_FixWeek>(name);
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-fixtures"));
+        faults << NotPrintedOnce(name, EveryText(), TeamNames());
+        const QString heading = RoundHeading(*fixtures).simplified();
+        QStringList headings;
+        WithoutRoundHeadings(EveryText(), heading, headings);
+        if (headings.size() != view.m_PageCount)
+            faults << name + QStringLiteral(": %1 headings on %2 pages").arg(headings.size()).arg(view.m_PageCount);
+        if (headings.value(0) != heading)
+            faults << name + QStringLiteral(": the first page's heading read \"%1\"").arg(headings.value(0));
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // The week's fixtures of the big house league in a face tall for its size (C059 48), where the last match of a
 // page printed 10 points below the limit: its letters reach below the line's step. Every page's ink within the
 // margins.

@@ -108,6 +108,9 @@ const std::string kFixturesMatchDateByWords = "a split session's match date abov
 const std::string kFixturesHeadingDateBelow = "the round's heading its round a line, its date and time the next";
 const std::string kFixturesHeadingALineEach = "the round's heading its round, date and time a line each";
 const std::string kFixturesHeadingByWords = "the round's heading broken between its words";
+const std::string kFixturesHeadingAlone =
+    "the round's heading whole on the list's first part, the parts carried on under it cut to a line";
+const std::string kFixturesMatchCarriedOn = "a round's match taller than a page carried on between its lines";
 const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
 const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
 const std::string kAccountsPostingALineEach = "an accounts posting's description, comment and amount a line each";
@@ -498,6 +501,7 @@ std::vector<std::string> Forms() {
     forms.insert(forms.end(), {kPlayerStatsCaptionsSmaller});
     forms.insert(forms.end(), {kRecapLabelsOwnRows, kRecapCaptionsSmaller});
     forms.insert(forms.end(), {kOfficersNamesBelow});
+    forms.insert(forms.end(), {kFixturesHeadingAlone, kFixturesMatchCarriedOn});
     return forms;
 }
 
@@ -515,6 +519,8 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (fixtures->DrewHeadingWay() == HeadingWay::DateBelow) reached.insert(kFixturesHeadingDateBelow);
         if (fixtures->DrewHeadingWay() == HeadingWay::ALineEach) reached.insert(kFixturesHeadingALineEach);
         if (fixtures->DrewHeadingWay() == HeadingWay::ByWords) reached.insert(kFixturesHeadingByWords);
+        if (fixtures->DrewHeadingAlone()) reached.insert(kFixturesHeadingAlone);
+        if (fixtures->DrewMatchCarriedOn()) reached.insert(kFixturesMatchCarriedOn);
     }
     if (const auto* line = dynamic_cast<const CRepItem_FixTeam*>(&item)) {
         if (line->DrewATeamALine() && !line->DrewLanesAbove()) reached.insert(kTeamFixturesTeamALine);

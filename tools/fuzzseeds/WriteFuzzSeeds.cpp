@@ -1118,12 +1118,14 @@ void FixturesOfPubTeams(CQuorvelDoc& doc, int points) {
 // The week's fixtures of the pub teams bowled in split sessions, listed a match a line, each match dated: at the
 // largest size a team a line below its lanes, each date on two lines above its match, its time below its day; in
 // the matches' font at a typed size past it, where not even the day fits the line, each broken between its words
-// (the round's heading small, so that a match still fits a page).
+// (the round's heading small); and everything at a typed 104 points, where no form of the round's heading leaves a
+// page room for a match: the heading whole on the list's first part, each match carried on between its lines under
+// the heading cut to a line.
 struct SplitSessionSeed {
     int points;
     int headingPoints;
 };
-constexpr SplitSessionSeed kSplitSessionSeeds[] = {{72, 72}, {110, 24}};
+constexpr SplitSessionSeed kSplitSessionSeeds[] = {{72, 72}, {110, 24}, {104, 104}};
 void SplitSessionsOfPubTeams(CQuorvelDoc& doc, const SplitSessionSeed& seed) {
     EveryFontInTypewriter(doc, seed.points);
     SetPoints(*doc.m_pFontSlots[static_cast<std::size_t>(FontSlot::FixturesByWeekHddr)], seed.headingPoints);
