@@ -111,6 +111,8 @@ const std::string kFixturesHeadingByWords = "the round's heading broken between 
 const std::string kFixturesHeadingAlone =
     "the round's heading whole on the list's first part, the parts carried on under it cut to a line";
 const std::string kFixturesMatchCarriedOn = "a round's match taller than a page carried on between its lines";
+const std::string kPlayerStatsBowlerCarriedOn =
+    "an old-style player table's bowler taller than a page carried on between his lines";
 const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
 const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
 const std::string kAccountsPostingALineEach = "an accounts posting's description, comment and amount a line each";
@@ -501,7 +503,7 @@ std::vector<std::string> Forms() {
     forms.insert(forms.end(), {kPlayerStatsCaptionsSmaller});
     forms.insert(forms.end(), {kRecapLabelsOwnRows, kRecapCaptionsSmaller});
     forms.insert(forms.end(), {kOfficersNamesBelow});
-    forms.insert(forms.end(), {kFixturesHeadingAlone, kFixturesMatchCarriedOn});
+    forms.insert(forms.end(), {kFixturesHeadingAlone, kFixturesMatchCarriedOn, kPlayerStatsBowlerCarriedOn});
     return forms;
 }
 
@@ -554,6 +556,7 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (table->CarriesCaptions()) reached.insert(kPlayerStatsCaptions);
         if (table->m_Way->secondLine && table->m_Way->figureLines >= 2) reached.insert(kPlayerStatsFigureLines);
         if (table->m_CaptionSize != 0) reached.insert(kPlayerStatsCaptionsSmaller);
+        if (table->CarriesBowlerOn()) reached.insert(kPlayerStatsBowlerCarriedOn);
     }
     if (const auto* table = dynamic_cast<const CRepItem_CustomPlayerStats*>(&item)) {
         if (*table->m_CarriesCaptions) reached.insert(kCustomPlayerCaptions);

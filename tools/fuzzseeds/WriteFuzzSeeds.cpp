@@ -1039,6 +1039,19 @@ void LegacyPlayersAt(CQuorvelDoc& doc, int points) {
         2);
 }
 
+// The legacy player table by team alone at a size typed far past the largest, where a bowler's own lines are taller
+// than the room a page leaves below the captions: carried on between them within the pages the target draws.
+void LegacyBowlerPastAPage(CQuorvelDoc& doc) {
+    constexpr int kPoints = 160;
+    EveryFontInTypewriter(doc, kPoints);
+    doc.m_pCurrentReport = nullptr;
+    doc.m_ReportForms.RemoveAll();
+    AddLayoutOf<CRepItem_PlayerStats>(doc, "Old-style players by team", [](CRepItem_PlayerStats& players, int) {
+        players.m_ByTeam = TRUE;
+        players.m_Basis = 1;
+    });
+}
+
 // The results summary without its match high at the largest size, each match on more lines than a page holds
 // below the title and headings, its games over lines of their own: a match carried on between its lines.
 void SummaryMatchPastAPage(CQuorvelDoc& doc) {
@@ -1220,6 +1233,8 @@ void WriteLongTableSeeds(const QString& folder) {
     WriteSeed(folder, QStringLiteral("legacy_players_at_a_typed_size.tpb"),
               layouts + ShapedLeagueBytes(sixTeams,
                                           [](CQuorvelDoc& doc) { LegacyPlayersAt(doc, kLegacyPlayersTypedPoints); }));
+    WriteSeed(folder, QStringLiteral("legacy_bowler_past_a_page.tpb"),
+              layouts + ShapedLeagueBytes(sixTeams, LegacyBowlerPastAPage));
     // Four games a match, more than a line holds at that size.
     SampleLeagueShape fourGames = sixTeams;
     fourGames.games = 4;
