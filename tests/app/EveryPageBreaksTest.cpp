@@ -235,6 +235,18 @@ protected:
     }
 
     // The league's teams, and the bowlers on their rosters, by name.
+    // The league bowled in split sessions on twenty lanes, three squads an hour and a half apart, its fixtures listed
+    // a match a line, each match dated.
+    void BowlInSplitSessions() {
+        doc.m_FixtureColumns = 1;
+        doc.m_SplitSessions = TRUE;
+        doc.m_StartLane = 1;
+        doc.m_LastLane = 20;
+        doc.m_SquadDelayMinutes[1] = 90;
+        doc.m_SquadDelayMinutes[2] = 180;
+        AssignMatchTimes(doc);
+    }
+
     QStringList TeamNames() const {
         QStringList teams;
         for (const CTeam* team : doc.m_Teams) teams << team->m_Name;
@@ -1800,13 +1812,7 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartAtSeventyTwoP
 // printed once, and every page within the margins.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesSplitSessionDatesStayWholeAtSeventyTwoPoints) {
     OpenHouseLeague();
-    doc.m_FixtureColumns = 1;
-    doc.m_SplitSessions = TRUE;
-    doc.m_StartLane = 1;
-    doc.m_LastLane = 20;
-    doc.m_SquadDelayMinutes[1] = 90;
-    doc.m_SquadDelayMinutes[2] = 180;
-    AssignMatchTimes(doc);
+    BowlInSplitSessions();
     checkTeamsAlike = true;
     QStringList faults;
     for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
@@ -1859,19 +1865,13 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesRoundHeadingReadsWholeAtSeventyTwoPoint
 // left a match room on a page: every match ran past the bottom limit (170 to 196 texts a face). The list's first part
 // now takes the first form that a page holds alone, the round, its date and its time read whole on its page; the
 // matches go on under the heading cut to a line on the pages after, a match taller than a page broken between its
-// lines. Every team printed once, every page within the
-// margins; the teams short-named, so that each reads as itself on its line at that size.
+// lines. Every team printed once, every page within the margins; the teams short-named, so that each reads as itself
+// on its line at that size.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesRoundHeadingReadsWholeOncePastTheLargestSize) {
     OpenHouseLeague();
     for (CTeam* team : doc.m_Teams)
         team->m_Name = QStringLiteral("Team %1").arg(team->m_Number, 2, 10, QLatin1Char(u'0'));
-    doc.m_FixtureColumns = 1;
-    doc.m_SplitSessions = TRUE;
-    doc.m_StartLane = 1;
-    doc.m_LastLane = 20;
-    doc.m_SquadDelayMinutes[1] = 90;
-    doc.m_SquadDelayMinutes[2] = 180;
-    AssignMatchTimes(doc);
+    BowlInSplitSessions();
     QStringList faults;
     for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
         const QString name = SetCaseFonts({face, 104, "split sessions"});
