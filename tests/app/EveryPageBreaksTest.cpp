@@ -1194,7 +1194,8 @@ INSTANTIATE_TEST_SUITE_P(HouseLeague, PlayerTablesAtSeventyTwoPointsTest,
 // And at a typed 104 points in the typewriter face, where not even a bowler's own lines stood on a page below the
 // smallest captions, and by team his figures and the next bowler ran past the bottom limit (1362 texts) and page 1
 // printed no bowler: a page now breaks between his lines, the part carried on naming him again above the rest of
-// his figures, every figure printed once.
+// his figures, every figure printed once. Ranked at 120 points, a row taller than a page moved whole to the next and
+// ran past its limit (909 texts), page 1 holding the captions alone: it breaks between its lines the same way.
 class OldStylePlayerTableAtLargeSizesTest : public EveryPageBreaksTest,
                                             public ::testing::WithParamInterface<LargeSizeCase> {};
 
@@ -1253,7 +1254,8 @@ INSTANTIATE_TEST_SUITE_P(HouseLeague, OldStylePlayerTableAtLargeSizesTest,
                                            LargeSizeCase{"Liberation Sans", 72, "legacy players ranked"},
                                            LargeSizeCase{"Liberation Sans", 96, "legacy players ranked"},
                                            LargeSizeCase{"Liberation Sans", 96, "legacy players by team"},
-                                           LargeSizeCase{"Liberation Mono", 104, "legacy players by team"}),
+                                           LargeSizeCase{"Liberation Mono", 104, "legacy players by team"},
+                                           LargeSizeCase{"Liberation Mono", 120, "legacy players ranked"}),
                          LargeSizeCaseName);
 
 // The treasurer's sheet and the captains list of the big house league above 24 points, where every team's name

@@ -337,13 +337,12 @@ bool CRepItem_PlayerStats::CarryCaptions(bool opensPage) {
 }
 
 int CRepItem_PlayerStats::GetHeight(ReportDc&) {
-    const int line = LineStep();
     // A name on a line of its own has its figures on the lines below; a team's its captions.
     const int lines = LinesARow();
     if (!m_ByTeam) {
         if (!m_Generated) return CaptionsHeight(m_CaptionSize);
         if (m_RowCount == 0) return 0;
-        return lines * line + (*m_CarriesCaptions ? CaptionsHeight(m_CaptionSize) : 0);
+        return MemberLinesHeight(m_Members->first, m_Members->end.value_or(lines));
     }
     if (!m_Generated || m_RowCount == 0) return 0;
     const int longest = LongestRoster();
@@ -362,6 +361,11 @@ int CRepItem_PlayerStats::TeamRowHeight(int first, int end, int longest) const {
 }
 
 int CRepItem_PlayerStats::MemberLinesHeight(int first, int end) const {
+    // A ranked row has the captions above it only where it opens a page.
+    return OpeningHeight(first, end) - (m_ByTeam || *m_CarriesCaptions ? 0 : CaptionsHeight(m_CaptionSize));
+}
+
+int CRepItem_PlayerStats::OpeningHeight(int first, int end) const {
     return (end - first + (RepeatsName(first) ? 1 : 0)) * LineStep() + CaptionsHeight(m_CaptionSize);
 }
 
@@ -371,18 +375,21 @@ bool CRepItem_PlayerStats::RepeatsName(int first) const {
 }
 
 bool CRepItem_PlayerStats::BreaksOnlyTallerThanAPage() const {
-    if (!m_ByTeam || !m_Generated || !m_Shown || m_RowCount == 0 || m_PageRoom == 0) return true;
+    if (!m_Generated || !m_Shown || m_RowCount == 0 || m_PageRoom == 0) return true;
+    if (!m_ByTeam) return OpeningHeight(m_Members->first, m_Members->end.value_or(LinesARow())) >= m_PageRoom;
     const int longest = LongestRoster();
     return TeamRowHeight(m_Members->first, m_Members->end.value_or(longest * LinesARow()), longest) >= m_PageRoom;
 }
 
 std::unique_ptr<CRepItem> CRepItem_PlayerStats::BreakOff(ReportDc&, int room) {
-    if (!m_ByTeam || !m_Generated || !m_Shown || m_RowCount == 0) return nullptr;
-    const int longest = LongestRoster();
+    if (!m_Generated || !m_Shown || m_RowCount == 0) return nullptr;
+    // A ranked row is one member's lines high, its bowlers side by side.
+    const int longest = m_ByTeam ? LongestRoster() : 1;
     const int perMember = LinesARow();
     const int first = m_Members->first;
     const int end = m_Members->end.value_or(longest * perMember);
-    auto fitsRoom = [&](int to) { return TeamRowHeight(first, to, longest) >= room; };
+    auto height = [&](int to) { return m_ByTeam ? TeamRowHeight(first, to, longest) : MemberLinesHeight(first, to); };
+    auto fitsRoom = [&](int to) { return height(to) >= room; };
     if (fitsRoom(end)) return nullptr;
     // The most whole members whose part fits.
     auto nextMember = [perMember](int at) { return (at / perMember + 1) * perMember; };
@@ -391,7 +398,7 @@ std::unique_ptr<CRepItem> CRepItem_PlayerStats::BreakOff(ReportDc&, int room) {
     // A member whose lines no page holds below the captions keeps those of his that fit; one a page holds moves
     // to the next whole. A part that would keep his name alone, to name him again on the next page, keeps none.
     const int memberEnd = std::min(end, nextMember(first));
-    if (fits == first && MemberLinesHeight(first, memberEnd) < m_PageRoom)
+    if (fits == first && OpeningHeight(first, memberEnd) < m_PageRoom)
         for (int at = first + 1; at < memberEnd && fitsRoom(at); ++at)
             if (at % perMember != 1 || !RepeatsName(at)) fits = at;
     if (fits == first) return nullptr;
@@ -646,11 +653,15 @@ void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
         y += CaptionsHeight(m_CaptionSize);
     }
     if (!m_Generated) return;
+    // A part of a row a page broke draws its own lines, below its bowlers' names again where it names them.
+    const int first = m_Members->first;
+    const BowlerLines lines{first, m_Members->end.value_or(std::numeric_limits<int>::max()), RepeatsName(first)};
+    y += (lines.nameAbove ? pen.line : 0) - first * pen.line;
     for (int c = 0; c < Columns() && c < m_RowCount; ++c) {
         const auto column = static_cast<std::size_t>(c);
         const WORD id = m_RowIds[column];
         CPlayer* player = id != 0 ? m_Shown->FindPlayer(id) : nullptr;
-        if (player) DrawBowlerRow(dc, pen, column, y, *player, player->m_FullName, BowlerLines{});
+        if (player) DrawBowlerRow(dc, pen, column, y, *player, player->m_FullName, lines);
     }
 }
 
@@ -702,12 +713,12 @@ void CRepItem_PlayerStats::WriteHTML(HtmlWriter& html) {
         html.Markup(u"</TABLE></CENTER>\n");
         return;
     }
-    if (m_ByTeam) {
-        // A row a page broke is written whole by its first part.
-        if (m_Members->first == 0) WriteByTeam(html);
-    } else {
+    // A row a page broke is written whole by its first part.
+    if (m_Members->first != 0) return;
+    if (m_ByTeam)
+        WriteByTeam(html);
+    else
         WriteRanked(html);
-    }
 }
 
 void CRepItem_PlayerStats::WritePlayerCells(HtmlWriter& html, CPlayer* player) {

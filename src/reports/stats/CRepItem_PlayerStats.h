@@ -52,10 +52,11 @@ public:
     // stand above the page's foot and carries the rest on in a part of its own, under its teams' names and
     // captions again; a row that fits a page moves to the next whole. A bowler whose own lines no page holds
     // below the captions (a typed size past the largest) breaks between them in the same way, the part carried
-    // on naming him again above the rest of his figures where the page leaves that line room.
+    // on naming him again above the rest of his figures where the page leaves that line room; and so does a
+    // ranked row, under the captions again.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
-    // A team row (or the part of one a page carried on) that no page holds whole starts on the page it comes
-    // to, where that holds some of its member lines: the next page would break it all the same.
+    // A team row or a ranked row (or the part of one a page carried on) that no page holds whole starts on the
+    // page it comes to, where that holds some of its lines: the next page would break it all the same.
     bool BreaksOnlyTallerThanAPage() const override;
     // Whether this is a part of a team row that a page broke, carrying its member lines on; and whether it
     // carries them on from the middle of a bowler's lines.
@@ -108,16 +109,18 @@ public:
 private:
     // A ranked list's generated row that opens a page, with the captions above it; set by the lay-out.
     WorkedOut<bool> m_CarriesCaptions;
-    // The lines of its teams' members a team row draws, where a page broke it, counted line by line over the
-    // members (a member's lines are LinesARow() of them); set by the lay-out.
+    // The lines of its teams' members a team row draws (of its bowlers, a ranked row), where a page broke it,
+    // counted line by line over the members (a member's lines are LinesARow() of them); set by the lay-out.
     WorkedOut<RowRange> m_Members;
     // The most members a team of the row lists, and the height of its part drawing member lines [first, end):
     // the teams' names and captions, a bowler's name again where the part starts inside his lines, the lines,
     // and the empty line after the row's last part.
     int LongestRoster() const;
     int TeamRowHeight(int first, int end, int longest) const;
-    // The same without the empty line: the teams' names and captions, and the member lines.
+    // The same without the empty line: the teams' names and captions (a ranked row's captions where it carries
+    // them), and the member lines; and the height of those lines on a page they open, under the captions.
     int MemberLinesHeight(int first, int end) const;
+    int OpeningHeight(int first, int end) const;
     // Whether a part starting at member line `first`, inside a bowler's lines, names him again above them: where
     // a page holds the captions, his name and a line of his figures, so that every page carries some on.
     bool RepeatsName(int first) const;
