@@ -78,7 +78,9 @@ CRepItem_Heading::TitleLine CRepItem_Heading::FitTitleLine(ReportDc& dc, const S
     TitleLine line;
     line.left = left;
     line.right = right;
-    const int programLeft = right - dc.GetTextExtent(QLatin1String(kQuorvelTitle)).width();
+    // The program's name keeps to the line as any text does: at a typed size past the largest it is wider.
+    line.program = FitText(dc, QLatin1String(kQuorvelTitle), right - left);
+    const int programLeft = right - line.program.width;
     const int gap = HeadingGap(dc);
     // The league name and the title share the line up to the program's name: both whole when they fit,
     // else narrowed alike, and only then cut. The title stays centred where the league name leaves it the
@@ -106,7 +108,7 @@ CRepItem_Heading::TitleLine CRepItem_Heading::FitTitleLine(ReportDc& dc, const S
 void CRepItem_Heading::DrawTitleLine(ReportDc& dc, int y, const TitleLine& line) {
     DrawFitted(dc, line.titleLeft, y, line.title);
     DrawFitted(dc, line.left, y, line.league);
-    DrawTextRightAligned(dc, line.right, y, QLatin1String(kQuorvelTitle));
+    DrawFitted(dc, line.right - line.program.width, y, line.program);
 }
 
 void CRepItem_Heading::DrawTitleLine(ReportDc& dc, const ShownLeague& shown, int y, const QString& title, int left,

@@ -35,6 +35,7 @@ public:
     struct TitleLine {
         FittedText league;
         FittedText title;
+        FittedText program;
         int left = 0;
         int titleLeft = 0;
         int right = 0;

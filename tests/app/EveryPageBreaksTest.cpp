@@ -64,6 +64,7 @@ void GivePubTeamNames(ShownLeague& shown) {
     }
 }
 
+QHash<QString, int> TimesPrinted(const QStringList& texts, const QStringList& names);
 QStringList NotPrintedOnce(const QString& table, const QStringList& texts, const QStringList& names);
 // A substitute of the floating substitutes' list and the captions of the values his lines print, stacked below
 // his name a line each.
@@ -247,6 +248,18 @@ protected:
     }
 
     // The league's teams, and the bowlers on their rosters, by name.
+    // The league bowled in split sessions on twenty lanes, three squads an hour and a half apart, its fixtures listed
+    // a match a line, each match dated.
+    void BowlInSplitSessions() {
+        doc.m_FixtureColumns = 1;
+        doc.m_SplitSessions = TRUE;
+        doc.m_StartLane = 1;
+        doc.m_LastLane = 20;
+        doc.m_SquadDelayMinutes[1] = 90;
+        doc.m_SquadDelayMinutes[2] = 180;
+        AssignMatchTimes(doc);
+    }
+
     QStringList TeamNames() const {
         QStringList teams;
         for (const CTeam* team : doc.m_Teams) teams << team->m_Name;
@@ -349,6 +362,30 @@ protected:
         for (const QString& text : EveryText())
             if (score.match(text).hasMatch()) ++printed[text];
         return TimesNotAsListed(name, scores, printed);
+    }
+
+    // The same, but for the name of a bowler that opens a page after closing the page before: a bowler whose own
+    // lines a page broke, named again above the rest of them. Each of `bowlers` is read as TimesPrinted reads it.
+    QStringList WithoutNamesCarriedOn(const QStringList& bowlers) {
+        QStringList texts;
+        QString lastName;
+        QHash<QString, bool> names;
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            bool opening = true;
+            for (const PaintedText& text : PageTexts(page)) {
+                auto known = names.find(text.text);
+                if (known == names.end())
+                    known = names.insert(text.text, !TimesPrinted({text.text}, bowlers).isEmpty());
+                if (!*known) {
+                    texts << text.text;
+                    continue;
+                }
+                if (!opening || text.text != lastName) texts << text.text;
+                opening = false;
+                lastName = text.text;
+            }
+        }
+        return texts;
     }
 
     // Every text of every page of the layout shown, in page order.
@@ -1318,6 +1355,11 @@ INSTANTIATE_TEST_SUITE_P(HouseLeague, PlayerTablesAtSeventyTwoPointsTest,
 // page 1 bare below its heading: it now starts on page 1. And at a typed 96 points, the page heading as large,
 // where the captions, standing again on every page as many lines high as a bowler, left a page too little room
 // for his lines, which ran past the bottom limit on every page: the captions are drawn as large as leaves room.
+// And at a typed 104 points in the typewriter face, where not even a bowler's own lines stood on a page below the
+// smallest captions, and by team his figures and the next bowler ran past the bottom limit (1362 texts) and page 1
+// printed no bowler: a page now breaks between his lines, the part carried on naming him again above the rest of
+// his figures, every figure printed once. Ranked at 120 points, a row taller than a page moved whole to the next and
+// ran past its limit (909 texts), page 1 holding the captions alone: it breaks between its lines the same way.
 class OldStylePlayerTableAtLargeSizesTest : public EveryPageBreaksTest,
                                             public ::testing::WithParamInterface<LargeSizeCase> {};
 
@@ -1342,20 +1384,24 @@ TEST_P(OldStylePlayerTableAtLargeSizesTest, KeepsItsFiguresOnThePaper) {
     SetEveryFontPlace(at.face, at.points);
     view.ShowDisplay(DisplayMode::CurrentReport);
     faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-legacy-players-72"));
-    const QStringList texts = EveryText();
     const QStringList& bowlers = byTeam ? everyone : ranked;
-    faults << NotPrintedOnce(name, texts, bowlers);
+    const QStringList texts = EveryText();
+    faults << NotPrintedOnce(name, WithoutNamesCarriedOn(bowlers), bowlers);
     qsizetype averages = 0;
     for (const QString& text : texts)
         if (average.match(text.trimmed()).hasMatch()) ++averages;
     if (averages != bowlers.size())
         faults << name + QStringLiteral(": %1 averages printed for %2 bowlers").arg(averages).arg(bowlers.size());
-    // Every page that prints a bowler prints the captions of each of his lines of figures; page 1 prints bowlers.
+    // Every page that prints a bowler prints the captions of each of his lines of figures; page 1 prints bowlers,
+    // and a page that carries a bowler's figures on names him above them.
+    static const QRegularExpression figure(QStringLiteral("^[A-Z]?\\d+(\\.\\d)?$"));
     for (int page = 1; page <= view.m_PageCount; ++page) {
         QStringList pageTexts;
-        for (const PaintedText& text : PageTexts(page)) pageTexts << text.text;
+        for (const PaintedText& text : PageTexts(page)) pageTexts << text.text.trimmed();
         if (TimesPrinted(pageTexts, bowlers).isEmpty()) {
             if (page == 1) faults << name + QStringLiteral(", page 1: no bowler");
+            if (!pageTexts.filter(figure).isEmpty())
+                faults << name + QStringLiteral(", page %1: figures under no bowler's name").arg(page);
             continue;
         }
         for (const QString& caption : {QStringLiteral("Avg"), QStringLiteral("Pins"), QStringLiteral("Gms")})
@@ -1371,7 +1417,9 @@ INSTANTIATE_TEST_SUITE_P(HouseLeague, OldStylePlayerTableAtLargeSizesTest,
                                            LargeSizeCase{"Liberation Mono", 72, "legacy players ranked"},
                                            LargeSizeCase{"Liberation Sans", 72, "legacy players ranked"},
                                            LargeSizeCase{"Liberation Sans", 96, "legacy players ranked"},
-                                           LargeSizeCase{"Liberation Sans", 96, "legacy players by team"}),
+                                           LargeSizeCase{"Liberation Sans", 96, "legacy players by team"},
+                                           LargeSizeCase{"Liberation Mono", 104, "legacy players by team"},
+                                           LargeSizeCase{"Liberation Mono", 120, "legacy players ranked"}),
                          LargeSizeCaseName);
 
 // The treasurer's sheet and the captains list of the big house league above 24 points, where every team's name
@@ -1935,13 +1983,7 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesTellEveryTeamApartAtSeventyTwoP
 // printed once, and every page within the margins.
 TEST_F(EveryPageBreaksTest, AHouseLeaguesSplitSessionDatesStayWholeAtSeventyTwoPoints) {
     OpenHouseLeague();
-    doc.m_FixtureColumns = 1;
-    doc.m_SplitSessions = TRUE;
-    doc.m_StartLane = 1;
-    doc.m_LastLane = 20;
-    doc.m_SquadDelayMinutes[1] = 90;
-    doc.m_SquadDelayMinutes[2] = 180;
-    AssignMatchTimes(doc);
+    BowlInSplitSessions();
     checkTeamsAlike = true;
     QStringList faults;
     for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
@@ -1984,6 +2026,36 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesRoundHeadingReadsWholeAtSeventyTwoPoint
             faults << name + QStringLiteral(": %1 headings on %2 pages").arg(headings.size()).arg(view.m_PageCount);
         for (const QString& read : headings)
             if (read != heading) faults << name + QStringLiteral(": heading read \"%1\"").arg(read);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The week's fixtures of the big house league bowled in split sessions at a typed 104 points, each match dated on
+// lines of its own above it, where no form of the round's heading left a page room for the first match under it: the
+// heading was one line cut with "…" on every page, the round's date and time read nowhere whole, and not even that
+// left a match room on a page: every match ran past the bottom limit (170 to 196 texts a face). The list's first part
+// now takes the first form that a page holds alone, the round, its date and its time read whole on its page; the
+// matches go on under the heading cut to a line on the pages after, a match taller than a page broken between its
+// lines. Every team printed once, every page within the margins; the teams short-named, so that each reads as itself
+// on its line at that size.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesRoundHeadingReadsWholeOncePastTheLargestSize) {
+    OpenHouseLeague();
+    for (CTeam* team : doc.m_Teams)
+        team->m_Name = QStringLiteral("Team %1").arg(team->m_Number, 2, 10, QLatin1Char(u'0'));
+    BowlInSplitSessions();
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
+        const QString name = SetCaseFonts({face, 104, "split sessions"});
+        const CRepItem_FixWeek* fixtures = ShowAlone<CRepItem_FixWeek>(name);
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-fixtures"));
+        faults << NotPrintedOnce(name, EveryText(), TeamNames());
+        const QString heading = RoundHeading(*fixtures).simplified();
+        QStringList headings;
+        WithoutRoundHeadings(EveryText(), heading, headings);
+        if (headings.size() != view.m_PageCount)
+            faults << name + QStringLiteral(": %1 headings on %2 pages").arg(headings.size()).arg(view.m_PageCount);
+        if (headings.value(0) != heading)
+            faults << name + QStringLiteral(": the first page's heading read \"%1\"").arg(headings.value(0));
     }
     EXPECT_TRUE(NoFaults(faults));
 }

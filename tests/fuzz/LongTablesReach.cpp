@@ -108,6 +108,11 @@ const std::string kFixturesMatchDateByWords = "a split session's match date abov
 const std::string kFixturesHeadingDateBelow = "the round's heading its round a line, its date and time the next";
 const std::string kFixturesHeadingALineEach = "the round's heading its round, date and time a line each";
 const std::string kFixturesHeadingByWords = "the round's heading broken between its words";
+const std::string kFixturesHeadingAlone =
+    "the round's heading whole on the list's first part, the parts carried on under it cut to a line";
+const std::string kFixturesMatchCarriedOn = "a round's match taller than a page carried on between its lines";
+const std::string kPlayerStatsBowlerCarriedOn =
+    "an old-style player table's bowler taller than a page carried on between his lines";
 const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
 const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
 const std::string kAccountsPostingALineEach = "an accounts posting's description, comment and amount a line each";
@@ -506,6 +511,7 @@ std::vector<std::string> Forms() {
     forms.insert(forms.end(), {kOfficersNamesBelow});
     forms.insert(forms.end(), {kRecapTextOwnRow});
     forms.insert(forms.end(), {kVenueNameOverLines});
+    forms.insert(forms.end(), {kFixturesHeadingAlone, kFixturesMatchCarriedOn, kPlayerStatsBowlerCarriedOn});
     return forms;
 }
 
@@ -523,6 +529,8 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (fixtures->DrewHeadingWay() == HeadingWay::DateBelow) reached.insert(kFixturesHeadingDateBelow);
         if (fixtures->DrewHeadingWay() == HeadingWay::ALineEach) reached.insert(kFixturesHeadingALineEach);
         if (fixtures->DrewHeadingWay() == HeadingWay::ByWords) reached.insert(kFixturesHeadingByWords);
+        if (fixtures->DrewHeadingAlone()) reached.insert(kFixturesHeadingAlone);
+        if (fixtures->DrewMatchCarriedOn()) reached.insert(kFixturesMatchCarriedOn);
     }
     if (const auto* line = dynamic_cast<const CRepItem_FixTeam*>(&item)) {
         if (line->DrewATeamALine() && !line->DrewLanesAbove()) reached.insert(kTeamFixturesTeamALine);
@@ -556,6 +564,7 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         if (table->CarriesCaptions()) reached.insert(kPlayerStatsCaptions);
         if (table->m_Way->secondLine && table->m_Way->figureLines >= 2) reached.insert(kPlayerStatsFigureLines);
         if (table->m_CaptionSize != 0) reached.insert(kPlayerStatsCaptionsSmaller);
+        if (table->CarriesBowlerOn()) reached.insert(kPlayerStatsBowlerCarriedOn);
     }
     if (const auto* table = dynamic_cast<const CRepItem_CustomPlayerStats*>(&item)) {
         if (*table->m_CarriesCaptions) reached.insert(kCustomPlayerCaptions);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "league/CTeam.h"
 #include "platform/RecordingDc.h"
@@ -173,6 +174,35 @@ TEST_F(ItemDrawTest, PageHeadingKeepsLongTextsOutOfTheCentredOnes) {
     dc.Clear();
     heading.Draw(dc, PrintInfo{1, 1});
     EXPECT_EQ(TextCalls(dc).last(), "TextOut 720,-960 \"" + shown.m_BowlingAssociation + "\"");
+}
+
+// A heading font typed past the largest size makes the program's name wider than the line, and it started left of
+// the paper: it now keeps to the line as any text does, condensed, then cut at its end, ending at the right margin.
+TEST_F(ItemDrawTest, PageHeadingKeepsTheProgramsNameOnThePaperPastTheLargestSize) {
+    CRepItem_Heading heading;
+    Place(heading);
+    struct Case {
+        int height;
+        bool cut;
+    };
+    for (const Case& c : {Case{-2000, false}, Case{-2880, true}}) {
+        SCOPED_TRACE(c.height);
+        shown.m_HeadingFont.m_Height = c.height;
+        shown.m_HeadingFont.m_TextHeight = 0;
+        heading.GetHeight(dc);
+        dc.Clear();
+        heading.Draw(dc, PrintInfo{1, 1});
+        const std::vector<RecordedCall>& calls = dc.Calls();
+        const auto program = std::find_if(calls.begin(), calls.end(), [](const RecordedCall& call) {
+            return call.operation == DcOperation::TextOut && call.text.startsWith(QStringLiteral("Quorvel"));
+        });
+        ASSERT_NE(program, calls.end());
+        EXPECT_EQ(program->text.endsWith(QChar(0x2026)), c.cut) << program->text.toStdString();
+        EXPECT_LT(program->state.font.stretch, 100);
+        EXPECT_GE(program->points[0].x(), 720);
+        dc.SelectFont(program->state.font);
+        EXPECT_EQ(program->points[0].x() + dc.GetTextExtent(program->text).width(), 10800);
+    }
 }
 
 TEST_F(ItemDrawTest, PageHeadingDrawsInItsFontAndLeavesTheContextAsItFoundIt) {

@@ -1039,6 +1039,19 @@ void LegacyPlayersAt(CQuorvelDoc& doc, int points) {
         2);
 }
 
+// The legacy player table by team alone at a size typed far past the largest, where a bowler's own lines are taller
+// than the room a page leaves below the captions: carried on between them within the pages the target draws.
+void LegacyBowlerPastAPage(CQuorvelDoc& doc) {
+    constexpr int kPoints = 160;
+    EveryFontInTypewriter(doc, kPoints);
+    doc.m_pCurrentReport = nullptr;
+    doc.m_ReportForms.RemoveAll();
+    AddLayoutOf<CRepItem_PlayerStats>(doc, "Old-style players by team", [](CRepItem_PlayerStats& players, int) {
+        players.m_ByTeam = TRUE;
+        players.m_Basis = 1;
+    });
+}
+
 // The results summary without its match high at the largest size, each match on more lines than a page holds
 // below the title and headings, its games over lines of their own: a match carried on between its lines.
 void SummaryMatchPastAPage(CQuorvelDoc& doc) {
@@ -1118,12 +1131,14 @@ void FixturesOfPubTeams(CQuorvelDoc& doc, int points) {
 // The week's fixtures of the pub teams bowled in split sessions, listed a match a line, each match dated: at the
 // largest size a team a line below its lanes, each date on two lines above its match, its time below its day; in
 // the matches' font at a typed size past it, where not even the day fits the line, each broken between its words
-// (the round's heading small, so that a match still fits a page).
+// (the round's heading small); and everything at a typed 104 points, where no form of the round's heading leaves a
+// page room for a match: the heading whole on the list's first part, each match carried on between its lines under
+// the heading cut to a line.
 struct SplitSessionSeed {
     int points;
     int headingPoints;
 };
-constexpr SplitSessionSeed kSplitSessionSeeds[] = {{72, 72}, {110, 24}};
+constexpr SplitSessionSeed kSplitSessionSeeds[] = {{72, 72}, {110, 24}, {104, 104}};
 void SplitSessionsOfPubTeams(CQuorvelDoc& doc, const SplitSessionSeed& seed) {
     EveryFontInTypewriter(doc, seed.points);
     SetPoints(*doc.m_pFontSlots[static_cast<std::size_t>(FontSlot::FixturesByWeekHddr)], seed.headingPoints);
@@ -1218,6 +1233,8 @@ void WriteLongTableSeeds(const QString& folder) {
     WriteSeed(folder, QStringLiteral("legacy_players_at_a_typed_size.tpb"),
               layouts + ShapedLeagueBytes(sixTeams,
                                           [](CQuorvelDoc& doc) { LegacyPlayersAt(doc, kLegacyPlayersTypedPoints); }));
+    WriteSeed(folder, QStringLiteral("legacy_bowler_past_a_page.tpb"),
+              layouts + ShapedLeagueBytes(sixTeams, LegacyBowlerPastAPage));
     // Four games a match, more than a line holds at that size.
     SampleLeagueShape fourGames = sixTeams;
     fourGames.games = 4;

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -62,10 +63,27 @@ std::unique_ptr<CRepItem> CRepItem_FixWeek::BreakOff(ReportDc& dc, int room) {
     if (!m_Layout.Kept()) GetHeight(dc);
     const RoundLayout* layout = m_Layout.Kept();
     if (!layout || layout->round == 0) return nullptr;
-    const std::optional<int> fits = RowsThatFit(*m_Lines, m_Lines->end.value_or(LineCount(*layout)), room,
-                                                [&](int first, int end) { return PartHeight(*layout, first, end); });
-    if (!fits) return nullptr;
-    return CarryRowsOn(*this, *fits, [](CRepItem_FixWeek& item) -> RowRange& { return *item.m_Lines; });
+    const int first = m_Lines->first;
+    const int end = m_Lines->end.value_or(LineCount(*layout));
+    const auto fitsRoom = [&](int to) { return PartHeight(*layout, first, to) >= room; };
+    if (fitsRoom(end)) return nullptr;
+    // The most whole rows of matches that fit.
+    const int rowLines = layout->MatchLines();
+    const auto nextRow = [rowLines](int at) { return (at / rowLines + 1) * rowLines; };
+    int fits = first;
+    for (int at = nextRow(first); at < end && fitsRoom(at); at = nextRow(at)) fits = at;
+    // A match no page holds whole below the heading the parts carried on repeat (each team and its date on lines of
+    // their own, at a typed size past the largest) keeps the lines of it that fit; one a page holds moves to the next
+    // page whole.
+    const int rowEnd = std::min(end, nextRow(first));
+    const int carried = static_cast<int>(layout->carriedHeadingLines.size());
+    if (fits == first && ListHeight(*layout, carried, first, rowEnd) < CRepItem_Heading::PageRoomBelow(dc, *m_Shown))
+        for (int at = first + 1; at < rowEnd && fitsRoom(at); ++at) fits = at;
+    // The list's first part, whose heading leaves a page no room for a row under it, keeps the heading alone where
+    // not even a line does: the parts carried on repeat a heading that leaves room.
+    const bool headingAlone = !m_Generated && layout->headingLines != layout->carriedHeadingLines;
+    if (fits == first && !(headingAlone && fitsRoom(first))) return nullptr;
+    return CarryRowsOn(*this, fits, [](CRepItem_FixWeek& item) -> RowRange& { return *item.m_Lines; });
 }
 
 void CRepItem_FixWeek::CopyFrom(const CRepItem_FixWeek& other) {
@@ -284,19 +302,26 @@ void CRepItem_FixWeek::LayOutHeading(ReportDc& dc, const CFixture& first, RoundL
 // list's first row under it on a page: whole on one line; the round a line and its date and time the next; the
 // round, the date and the time a line each; each broken between its words, a word wider than the line cut with "…"
 // as it is drawn. In the heading's font, which it selects. Where not even that leaves a row room on a page (a split
-// session's matches, each dated above it), the heading keeps to one line, cut at its end: every match there carries its
-// own date.
+// session's matches, each dated above it, at a typed size past the largest), the first part takes the first form
+// that leaves a page room for the heading alone, above as much of the first match as fits under it: the round, its
+// date and its time read whole once. The parts carried on keep to one line, cut at its end, over their rows: every
+// match there carries its own date.
 void CRepItem_FixWeek::LayOutHeadingLines(ReportDc& dc, const CFixture& first, RoundLayout& layout) const {
-    using Lines = std::pair<HeadingWay, std::vector<QString>>;
-    const int room = layout.headingRoom;
     const std::vector<QString> parts = HeadingParts(first);
-    // Heights run negative: the heading and the first row, each line past the first a heading line more.
     const int page = CRepItem_Heading::PageRoomBelow(dc, *m_Shown);
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, QString());
-    const int withFirstRow = PartHeight(layout, 0, std::min(1, LineCount(layout)));
-    const int headingStep = ReportLineStep(kRowPercent, m_HeaderFont);
+    std::tie(layout.carriedHeadingWay, layout.carriedHeadingLines) =
+        HeadingForm(dc, parts, layout, page, std::min(layout.MatchLines(), LineCount(layout)));
+    // The forms stand in order of the lines they take: where one leaves a row room, the first part takes it too.
+    std::tie(layout.headingWay, layout.headingLines) = HeadingForm(dc, parts, layout, page, 0);
+}
+
+std::pair<CRepItem_FixWeek::HeadingWay, std::vector<QString>> CRepItem_FixWeek::HeadingForm(
+    ReportDc& dc, const std::vector<QString>& parts, const RoundLayout& layout, int page, int rows) const {
+    using Lines = std::pair<HeadingWay, std::vector<QString>>;
+    const int room = layout.headingRoom;
     const auto onAPage = [&](HeadingWay way, std::vector<QString> lines) -> std::optional<Lines> {
-        if (withFirstRow + (static_cast<int>(lines.size()) - 1) * headingStep < page) return std::nullopt;
+        if (ListHeight(layout, static_cast<int>(lines.size()), 0, rows) < page) return std::nullopt;
         return Lines{way, std::move(lines)};
     };
     const auto held = [&](HeadingWay way, std::vector<QString> lines) -> std::optional<Lines> {
@@ -313,9 +338,7 @@ void CRepItem_FixWeek::LayOutHeadingLines(ReportDc& dc, const CFixture& first, R
     const auto aLineEach = [&] { return held(HeadingWay::ALineEach, parts); };
     const auto byWords = [&] { return onAPage(HeadingWay::ByWords, PartsByWords(dc, parts, room)); };
     const auto cut = [&] { return Lines{HeadingWay::OneLine, {layout.heading}}; };
-    Lines lines = FirstFormThatHolds(oneLine, dateBelow, aLineEach, byWords, cut);
-    layout.headingWay = lines.first;
-    layout.headingLines = std::move(lines.second);
+    return FirstFormThatHolds(oneLine, dateBelow, aLineEach, byWords, cut);
 }
 
 // From the middle of a match to the end of its wider lane number (or of the "v"), given room for two
@@ -570,14 +593,22 @@ int CRepItem_FixWeek::LineCount(const RoundLayout& layout) const {
         break;
     }
     const int across = layout.round != 0 ? layout.across : Columns(*m_Shown);
-    return (m_Shown->m_FixturesPerRound[m_Round] + across - 1) / across;
+    return (m_Shown->m_FixturesPerRound[m_Round] + across - 1) / across * layout.MatchLines();
+}
+
+const std::vector<QString>& CRepItem_FixWeek::HeadingLinesOf(const RoundLayout& layout) const {
+    return m_Generated ? layout.carriedHeadingLines : layout.headingLines;
 }
 
 int CRepItem_FixWeek::PartHeight(const RoundLayout& layout, int first, int end) const {
-    const int headingLines = std::max(1, static_cast<int>(layout.headingLines.size()));
+    return ListHeight(layout, static_cast<int>(HeadingLinesOf(layout).size()), first, end);
+}
+
+int CRepItem_FixWeek::ListHeight(const RoundLayout& layout, int headingLines, int first, int end) const {
+    headingLines = std::max(1, headingLines);
     const int heading = ReportLineStep(kRowPercent, m_HeaderFont) * (headingLines + (layout.venueBelow ? 1 : 0));
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
-    const int lines = (end - first) * layout.MatchLines();
+    const int lines = end - first;
     // The last line ends below the cell of a face tall for its size, so that its letters keep above what
     // follows, the page's foot included.
     return heading + (end > first ? (lines - 1) * line + StepBelowFont(line, m_DetailFont) : 0);
@@ -605,12 +636,13 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_HeaderFont, m_HeaderFont.m_Height, kFontCreateFailedMessage);
     const int headingStep = ReportLineStep(kRowPercent, m_HeaderFont);
-    const int headingLines = static_cast<int>(layout.headingLines.size());
+    const std::vector<QString>& heading = HeadingLinesOf(layout);
+    const int headingLines = static_cast<int>(heading.size());
     if (layout.venue)
         DrawFitted(dc, kReportRightEdge - layout.venue->width,
                    layout.venueBelow ? m_Y + headingStep * headingLines : m_Y, *layout.venue);
     for (int i = 0; i < headingLines; ++i)
-        DrawTextClipped(dc, kReportLeftEdge, m_Y + i * headingStep, layout.headingLines[static_cast<std::size_t>(i)],
+        DrawTextClipped(dc, kReportLeftEdge, m_Y + i * headingStep, heading[static_cast<std::size_t>(i)],
                         layout.headingRoom);
     const int top = m_Y + headingStep * (headingLines + (layout.venueBelow ? 1 : 0));
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
@@ -618,17 +650,21 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     const int line = ReportLineStep(kRowPercent, m_DetailFont);
     // A part of a list a page broke draws its own lines, its first on the line below the heading.
     const int first = m_Lines->first;
-    const int end = m_Lines->end.value_or(static_cast<int>(layout.matches.size()));
+    const int end = m_Lines->end.value_or(std::numeric_limits<int>::max());
     *m_LanesSetApart = layout.across == 1 && !m_OmitLanes && layout.laneGap > kLaneGap;
     *m_TeamALine = layout.teamALine;
     *m_LanesAbove = layout.lanesAbove;
     *m_DateWay = layout.dateWay;
-    *m_HeadingWay = layout.headingWay;
+    *m_HeadingWay = m_Generated ? layout.carriedHeadingWay : layout.headingWay;
+    *m_HeadingAlone = !m_Generated && layout.headingLines != layout.carriedHeadingLines;
+    *m_MatchCarriedOn = first % layout.MatchLines() != 0;
     for (const PlacedMatch& match : layout.matches) {
-        if (match.line < first || match.line >= end) continue;
-        const int y = top + (match.line - first) * layout.MatchLines() * line;
+        // The match's own lines, counted as the part counts them.
+        const int from = match.line * layout.MatchLines();
+        if (from + layout.MatchLines() <= first || from >= end) continue;
+        const int y = top + (from - first) * line;
         if (layout.teamALine) {
-            DrawTeamALine(dc, layout, match, y, line);
+            DrawTeamALine(dc, layout, match, y, line, RowRange{first - from, end - from});
             continue;
         }
         const int c = match.centre;
@@ -648,37 +684,53 @@ void CRepItem_FixWeek::Draw(ReportDc& dc, const PrintInfo&) {
     }
 }
 
-void CRepItem_FixWeek::DrawTeamALine(ReportDc& dc, const RoundLayout& layout, const PlacedMatch& match, int y,
-                                     int line) const {
+void CRepItem_FixWeek::DrawTeamALine(ReportDc& dc, const RoundLayout& layout, const PlacedMatch& match, int y, int line,
+                                     const RowRange& drawn) const {
+    // Each of the match's lines in turn, where the part draws it.
+    int at = 0;
+    const auto next = [&] {
+        const bool draws = at >= drawn.first && at < drawn.end.value_or(std::numeric_limits<int>::max());
+        ++at;
+        return draws;
+    };
     for (std::size_t i = 0; i < match.dateLines.size(); ++i)
-        DrawTextClipped(dc, kReportLeftEdge, y + static_cast<int>(i) * line, match.dateLines[i], kReportContentWidth);
+        if (next())
+            DrawTextClipped(dc, kReportLeftEdge, y + static_cast<int>(i) * line, match.dateLines[i],
+                            kReportContentWidth);
+    at = layout.dateLines;
     y += layout.dateLines * line;
+    const auto name = [&](const FittedText& fitted, int team, int x) {
+        DrawFitted(dc, x, y, fitted);
+        RecordTeamRect(*m_Shown, team, x, x + fitted.width, y, line);
+    };
     if (layout.lanesAbove) {
         // The lanes two word spaces apart above the names; without them, the "v" between the names.
         if (!m_OmitLanes) {
-            DrawTextClipped(dc, kReportLeftEdge, y, match.laneA);
-            DrawTextClipped(dc, kReportLeftEdge + TextWidth(dc, match.laneA) + layout.nameGap, y, match.laneB);
+            if (next()) {
+                DrawTextClipped(dc, kReportLeftEdge, y, match.laneA);
+                DrawTextClipped(dc, kReportLeftEdge + TextWidth(dc, match.laneA) + layout.nameGap, y, match.laneB);
+            }
             y += line;
         }
-        DrawFitted(dc, kReportLeftEdge, y, match.nameA);
-        RecordTeamRect(*m_Shown, match.fixture->m_TeamA, kReportLeftEdge, kReportLeftEdge + match.nameA.width, y, line);
+        if (next()) name(match.nameA, match.fixture->m_TeamA, kReportLeftEdge);
         y += line;
         if (m_OmitLanes) {
-            DrawTextClipped(dc, kReportLeftEdge, y, QStringLiteral("v"));
+            if (next()) DrawTextClipped(dc, kReportLeftEdge, y, QStringLiteral("v"));
             y += line;
         }
-        DrawFitted(dc, kReportLeftEdge, y, match.nameB);
-        RecordTeamRect(*m_Shown, match.fixture->m_TeamB, kReportLeftEdge, kReportLeftEdge + match.nameB.width, y, line);
+        if (next()) name(match.nameB, match.fixture->m_TeamB, kReportLeftEdge);
         return;
     }
     const int nameX = layout.laneEnd + layout.nameGap;
-    DrawTextRightAligned(dc, layout.laneEnd, y, match.laneA);
-    DrawFitted(dc, nameX, y, match.nameA);
-    RecordTeamRect(*m_Shown, match.fixture->m_TeamA, nameX, nameX + match.nameA.width, y, line);
+    if (next()) {
+        DrawTextRightAligned(dc, layout.laneEnd, y, match.laneA);
+        name(match.nameA, match.fixture->m_TeamA, nameX);
+    }
     y += line;
-    DrawTextRightAligned(dc, layout.laneEnd, y, m_OmitLanes ? QStringLiteral("v") : match.laneB);
-    DrawFitted(dc, nameX, y, match.nameB);
-    RecordTeamRect(*m_Shown, match.fixture->m_TeamB, nameX, nameX + match.nameB.width, y, line);
+    if (next()) {
+        DrawTextRightAligned(dc, layout.laneEnd, y, m_OmitLanes ? QStringLiteral("v") : match.laneB);
+        name(match.nameB, match.fixture->m_TeamB, nameX);
+    }
 }
 
 void CRepItem_FixWeek::WriteHTML(HtmlWriter& html) {

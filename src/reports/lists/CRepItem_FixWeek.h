@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "league/CFontData.h"
@@ -37,7 +38,8 @@ public:
     // that carries the list on keeps the round of the list.
     void TakeLayoutRound(LayoutRounds& rounds) override;
     // Breaks the list between two lines of matches, where the next would pass the room: the part carried on
-    // repeats the round's heading above its matches.
+    // repeats the round's heading above its matches. A match a team a line that no page holds whole below the
+    // heading breaks between its own lines.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
     // A round's list that a page holds moves to the next page whole, as it always has.
     bool BreaksOnlyTallerThanAPage() const override { return true; }
@@ -63,11 +65,16 @@ public:
     // the line. For the same, never for drawing. Not stored.
     enum class DateWay : BYTE { None, OneLine, TimeBelow, ByWords };
     DateWay DrewMatchDates() const { return *m_DateWay; }
-    // How the last drawing set out the round's heading: on one line (cut at its end where no other form leaves the
-    // list's first row room on a page); the round a line and its date and time on the next; the round, the date and
-    // the time a line each; each broken between its words. For the same, never for drawing. Not stored.
+    // How the last drawing set out the round's heading: on one line (cut at its end where no other form leaves a
+    // page room for it); the round a line and its date and time on the next; the round, the date and the time a
+    // line each; each broken between its words. For the same, never for drawing. Not stored.
     enum class HeadingWay : BYTE { OneLine, DateBelow, ALineEach, ByWords };
     HeadingWay DrewHeadingWay() const { return *m_HeadingWay; }
+    // Whether the last drawing was of a list's first part under a heading in a form that leaves no page room for a
+    // row under it, the parts carried on under a heading that does; for the same. Not stored.
+    bool DrewHeadingAlone() const { return *m_HeadingAlone; }
+    // Whether the last drawing carried a match on from the middle of its lines; for the same. Not stored.
+    bool DrewMatchCarriedOn() const { return *m_MatchCarriedOn; }
 
     // Kind, page, spare byte, round, both fonts and both omit flags.
     void CopyFrom(const CRepItem_FixWeek& other);
@@ -103,8 +110,13 @@ private:
         BYTE round = 0;  // 0: none worked out
         int across = 1;  // matches to a line
         QString heading;
-        std::vector<QString> headingLines;  // the heading as drawn, a line each
+        // The heading as the list's first part draws it, a line each, in the first form that leaves a page room for
+        // it and the first row; where none does, for it alone. The parts a page break carries on repeat it in the
+        // first form that leaves room for a row, at the least one line cut at its end, so that their rows go on.
+        std::vector<QString> headingLines;
         HeadingWay headingWay = HeadingWay::OneLine;
+        std::vector<QString> carriedHeadingLines;
+        HeadingWay carriedHeadingWay = HeadingWay::OneLine;
         int headingRoom = 0;
         std::optional<FittedText> venue;
         bool venueBelow = false;  // the venue on a line of its own under the heading
@@ -129,6 +141,12 @@ private:
     // The same in its parts: the round, the day, the time unless the list leaves it out, and which position round.
     std::vector<QString> HeadingParts(const CFixture& first) const;
     void LayOutHeadingLines(ReportDc& dc, const CFixture& first, RoundLayout& layout) const;
+    // The heading in its first form that leaves a page (`page` below its heading) room for it and `rows` lines of the
+    // list under it, in the heading's font, which the context has selected.
+    std::pair<HeadingWay, std::vector<QString>> HeadingForm(ReportDc& dc, const std::vector<QString>& parts,
+                                                            const RoundLayout& layout, int page, int rows) const;
+    // The heading this part draws: the first part's, or the one the parts carried on repeat.
+    const std::vector<QString>& HeadingLinesOf(const RoundLayout& layout) const;
     RoundLayout LayOut(ReportDc& dc);
     std::vector<PlacedMatch> ListedMatches(ShownLeague& shown) const;
     void LayOutHeading(ReportDc& dc, const CFixture& first, RoundLayout& layout) const;
@@ -136,20 +154,25 @@ private:
     void LayOutTeamALine(ReportDc& dc, std::vector<PlacedMatch>& matches, bool datePerMatch, bool lanesAbove,
                          RoundLayout& layout) const;
     void LayOutMatchDates(ReportDc& dc, std::vector<PlacedMatch>& matches, RoundLayout& layout) const;
-    void DrawTeamALine(ReportDc& dc, const RoundLayout& layout, const PlacedMatch& match, int y, int line) const;
+    // A match a team a line, its first line at `y`: those of its lines the part draws, counted from its first.
+    void DrawTeamALine(ReportDc& dc, const RoundLayout& layout, const PlacedMatch& match, int y, int line,
+                       const RowRange& drawn) const;
     int WidestMiddle(ReportDc& dc, const std::vector<PlacedMatch>& matches, int laneGap) const;
     void LayOutMatches(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, bool datePerMatch,
                        RoundLayout& layout) const;
     void ShareNameRooms(ReportDc& dc, std::vector<PlacedMatch>& matches, int columns, int columnGap,
                         const RoundLayout& layout) const;
 
-    // The lines of matches this item draws where a page breaks the list: from the first up to the end (none:
-    // the last).
+    // The lines this item draws where a page breaks the list: from the first up to the end (none: the last). A
+    // line of matches counts one; a match a team a line as many as it takes, so that one taller than a page breaks
+    // between them.
     WorkedOut<RowRange> m_Lines;
-    // The lines of matches of the round as the measure counts them.
+    // The lines of the round's list as the measure counts them.
     int LineCount(const RoundLayout& layout) const;
-    // The height of the lines [first, end) under the round's heading.
+    // The height of the lines [first, end) under the round's heading as this part draws it; under a heading of
+    // `headingLines` lines.
     int PartHeight(const RoundLayout& layout, int first, int end) const;
+    int ListHeight(const RoundLayout& layout, int headingLines, int first, int end) const;
 
     // The list the last measure worked out, for the drawing after it.
     KeptLayout<RoundLayout> m_Layout;
@@ -158,6 +181,8 @@ private:
     WorkedOut<bool> m_LanesAbove;
     WorkedOut<DateWay> m_DateWay;
     WorkedOut<HeadingWay> m_HeadingWay;
+    WorkedOut<bool> m_HeadingAlone;
+    WorkedOut<bool> m_MatchCarriedOn;
 };
 
 // A free date of the league's calendar between the rounds of a fixture list: "Free Date", the date and

@@ -337,17 +337,16 @@ bool CRepItem_PlayerStats::CarryCaptions(bool opensPage) {
 }
 
 int CRepItem_PlayerStats::GetHeight(ReportDc&) {
-    const int line = LineStep();
     // A name on a line of its own has its figures on the lines below; a team's its captions.
     const int lines = LinesARow();
     if (!m_ByTeam) {
         if (!m_Generated) return CaptionsHeight(m_CaptionSize);
         if (m_RowCount == 0) return 0;
-        return lines * line + (*m_CarriesCaptions ? CaptionsHeight(m_CaptionSize) : 0);
+        return MemberLinesHeight(m_Members->first, m_Members->end.value_or(lines));
     }
     if (!m_Generated || m_RowCount == 0) return 0;
     const int longest = LongestRoster();
-    return TeamRowHeight(m_Members->first, m_Members->end.value_or(longest), longest);
+    return TeamRowHeight(m_Members->first, m_Members->end.value_or(longest * lines), longest);
 }
 
 int CRepItem_PlayerStats::LongestRoster() const {
@@ -358,22 +357,52 @@ int CRepItem_PlayerStats::LongestRoster() const {
 }
 
 int CRepItem_PlayerStats::TeamRowHeight(int first, int end, int longest) const {
-    return (LinesARow() * (end - first) + (end >= longest ? 1 : 0)) * LineStep() + CaptionsHeight(m_CaptionSize);
+    return MemberLinesHeight(first, end) + (end >= longest * LinesARow() ? LineStep() : 0);
+}
+
+int CRepItem_PlayerStats::MemberLinesHeight(int first, int end) const {
+    // A ranked row has the captions above it only where it opens a page.
+    return OpeningHeight(first, end) - (m_ByTeam || *m_CarriesCaptions ? 0 : CaptionsHeight(m_CaptionSize));
+}
+
+int CRepItem_PlayerStats::OpeningHeight(int first, int end) const {
+    return (end - first + (RepeatsName(first) ? 1 : 0)) * LineStep() + CaptionsHeight(m_CaptionSize);
+}
+
+bool CRepItem_PlayerStats::RepeatsName(int first) const {
+    // Heights run negative.
+    return first % LinesARow() != 0 && CaptionsHeight(m_CaptionSize) + 2 * LineStep() >= m_PageRoom;
 }
 
 bool CRepItem_PlayerStats::BreaksOnlyTallerThanAPage() const {
-    if (!m_ByTeam || !m_Generated || !m_Shown || m_RowCount == 0 || m_PageRoom == 0) return true;
+    if (!m_Generated || !m_Shown || m_RowCount == 0 || m_PageRoom == 0) return true;
+    if (!m_ByTeam) return OpeningHeight(m_Members->first, m_Members->end.value_or(LinesARow())) >= m_PageRoom;
     const int longest = LongestRoster();
-    return TeamRowHeight(m_Members->first, m_Members->end.value_or(longest), longest) >= m_PageRoom;
+    return TeamRowHeight(m_Members->first, m_Members->end.value_or(longest * LinesARow()), longest) >= m_PageRoom;
 }
 
 std::unique_ptr<CRepItem> CRepItem_PlayerStats::BreakOff(ReportDc&, int room) {
-    if (!m_ByTeam || !m_Generated || !m_Shown || m_RowCount == 0) return nullptr;
-    const int longest = LongestRoster();
-    const std::optional<int> fits = RowsThatFit(*m_Members, m_Members->end.value_or(longest), room,
-                                                [&](int first, int end) { return TeamRowHeight(first, end, longest); });
-    if (!fits) return nullptr;
-    return CarryRowsOn(*this, *fits, [](CRepItem_PlayerStats& item) -> RowRange& { return *item.m_Members; });
+    if (!m_Generated || !m_Shown || m_RowCount == 0) return nullptr;
+    // A ranked row is one member's lines high, its bowlers side by side.
+    const int longest = m_ByTeam ? LongestRoster() : 1;
+    const int perMember = LinesARow();
+    const int first = m_Members->first;
+    const int end = m_Members->end.value_or(longest * perMember);
+    auto height = [&](int to) { return m_ByTeam ? TeamRowHeight(first, to, longest) : MemberLinesHeight(first, to); };
+    auto fitsRoom = [&](int to) { return height(to) >= room; };
+    if (fitsRoom(end)) return nullptr;
+    // The most whole members whose part fits.
+    auto nextMember = [perMember](int at) { return (at / perMember + 1) * perMember; };
+    int fits = first;
+    for (int at = nextMember(first); at < end && fitsRoom(at); at = nextMember(at)) fits = at;
+    // A member whose lines no page holds below the captions keeps those of his that fit; one a page holds moves
+    // to the next whole. A part that would keep his name alone, to name him again on the next page, keeps none.
+    const int memberEnd = std::min(end, nextMember(first));
+    if (fits == first && OpeningHeight(first, memberEnd) < m_PageRoom)
+        for (int at = first + 1; at < memberEnd && fitsRoom(at); ++at)
+            if (at % perMember != 1 || !RepeatsName(at)) fits = at;
+    if (fits == first) return nullptr;
+    return CarryRowsOn(*this, fits, [](CRepItem_PlayerStats& item) -> RowRange& { return *item.m_Members; });
 }
 
 QString CRepItem_PlayerStats::HandicapText(const Cells& cells) const {
@@ -566,33 +595,38 @@ CRepItem_PlayerStats::RowPen CRepItem_PlayerStats::StartRows(ReportDc& dc) const
     // A name on a line of its own has its figures (or the captions) on the lines below.
     pen.figureLine = m_Way->secondLine ? pen.line : 0;
     pen.figureLines = FigureLines();
-    pen.rowStep = LinesARow() * pen.line;
     pen.full = dc.Font();
     return pen;
 }
 
 void CRepItem_PlayerStats::DrawBowlerRow(ReportDc& dc, const RowPen& pen, std::size_t column, int y, CPlayer& player,
-                                         const QString& name) {
+                                         const QString& name, const BowlerLines& lines) {
     const ColumnX& x = pen.columns[column];
     const Cells cells = CellsOf(player);
     const QString handicap = HandicapText(cells);
     const int room = m_Way->secondLine ? RoomBeforeText(dc, x.name, ColumnRight(pen.columns, column), QString())
                                        : RoomBeforeText(dc, x.name, pen.handicapColumn ? x.handicap : x.average,
                                                         pen.handicapColumn ? handicap : cells.average);
-    DrawBowlerName(dc, x.name, y, &player, name, room);
-    player.m_Rects.prepend(QRect(QPoint(x.name, y), QPoint(x.name + kNameRectWidth, y + pen.line)));
+    auto drawn = [&](int line) { return line >= lines.from && line < lines.end; };
+    if (drawn(0) || lines.nameAbove) {
+        const int nameY = drawn(0) ? y : y + (lines.from - 1) * pen.line;
+        DrawBowlerName(dc, x.name, nameY, &player, name, room);
+        player.m_Rects.prepend(QRect(QPoint(x.name, nameY), QPoint(x.name + kNameRectWidth, nameY + pen.line)));
+    }
+    // The line of the bowler's each figure stands on: the name's, or one of those below it.
+    auto lineOf = [&](std::size_t i) { return (pen.figureLine != 0 ? 1 : 0) + pen.figureLines[i]; };
     auto figures = [&](std::size_t i) { return y + pen.figureLine + pen.figureLines[i] * pen.line; };
     const bool condensed = m_Way->figureStretch != 0;
     if (condensed) CondenseSelectedFont(dc, m_Way->figureStretch);
-    if (pen.handicapColumn) {
+    if (pen.handicapColumn && drawn(lineOf(0))) {
         DrawTextRightAligned(dc, x.handicap, figures(0), handicap);
         // The ranked list's handicap text carries the entering mark before it; by team it stands after.
         if (m_ByTeam && cells.mark != QLatin1Char(' '))
             DrawTextClipped(dc, x.handicap, figures(0), QString(cells.mark));
     }
-    DrawTextRightAligned(dc, x.average, figures(1), cells.average);
-    DrawTextRightAligned(dc, x.pins, figures(2), cells.pins);
-    DrawTextRightAligned(dc, x.games, figures(3), cells.games);
+    if (drawn(lineOf(1))) DrawTextRightAligned(dc, x.average, figures(1), cells.average);
+    if (drawn(lineOf(2))) DrawTextRightAligned(dc, x.pins, figures(2), cells.pins);
+    if (drawn(lineOf(3))) DrawTextRightAligned(dc, x.games, figures(3), cells.games);
     if (condensed) dc.SelectFont(pen.full);
 }
 
@@ -619,11 +653,15 @@ void CRepItem_PlayerStats::DrawRanked(ReportDc& dc) {
         y += CaptionsHeight(m_CaptionSize);
     }
     if (!m_Generated) return;
+    // A part of a row a page broke draws its own lines, below its bowlers' names again where it names them.
+    const int first = m_Members->first;
+    const BowlerLines lines{first, m_Members->end.value_or(std::numeric_limits<int>::max()), RepeatsName(first)};
+    y += (lines.nameAbove ? pen.line : 0) - first * pen.line;
     for (int c = 0; c < Columns() && c < m_RowCount; ++c) {
         const auto column = static_cast<std::size_t>(c);
         const WORD id = m_RowIds[column];
         CPlayer* player = id != 0 ? m_Shown->FindPlayer(id) : nullptr;
-        if (player) DrawBowlerRow(dc, pen, column, y, *player, player->m_FullName);
+        if (player) DrawBowlerRow(dc, pen, column, y, *player, player->m_FullName, lines);
     }
 }
 
@@ -649,17 +687,21 @@ void CRepItem_PlayerStats::DrawByTeam(ReportDc& dc) {
         DrawTeamCaptions(dc, pen, column, team);
         if (!team) continue;
 
-        // A part of a row a page broke draws its own member lines under the names and captions.
-        int y = m_Y + CaptionsHeight(m_CaptionSize);
-        int member = 0;
+        // A part of a row a page broke draws its own member lines under the names and captions, below the name
+        // of a bowler it carries on from the middle of his lines where it names him again.
+        const int perMember = LinesARow();
+        const int first = m_Members->first;
         const int end = m_Members->end.value_or(std::numeric_limits<int>::max());
+        const int top = m_Y + CaptionsHeight(m_CaptionSize) + (RepeatsName(first) ? pen.line : 0);
+        int from = 0;
         for (CPlayer* player : team->HumanMembers()) {
             if (!player) continue;
-            const bool drawn = member >= m_Members->first && member < end;
-            ++member;
-            if (!drawn) continue;
-            DrawBowlerRow(dc, pen, column, y, *player, MarkedName(*team, *player));
-            y += pen.rowStep;
+            const int memberFirst = from;
+            from += perMember;
+            if (from <= first || memberFirst >= end) continue;
+            const BowlerLines lines{first - memberFirst, end - memberFirst, memberFirst < first && RepeatsName(first)};
+            DrawBowlerRow(dc, pen, column, top + (memberFirst - first) * pen.line, *player, MarkedName(*team, *player),
+                          lines);
         }
     }
 }
@@ -671,12 +713,12 @@ void CRepItem_PlayerStats::WriteHTML(HtmlWriter& html) {
         html.Markup(u"</TABLE></CENTER>\n");
         return;
     }
-    if (m_ByTeam) {
-        // A row a page broke is written whole by its first part.
-        if (m_Members->first == 0) WriteByTeam(html);
-    } else {
+    // A row a page broke is written whole by its first part.
+    if (m_Members->first != 0) return;
+    if (m_ByTeam)
+        WriteByTeam(html);
+    else
         WriteRanked(html);
-    }
 }
 
 void CRepItem_PlayerStats::WritePlayerCells(HtmlWriter& html, CPlayer* player) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -49,13 +50,18 @@ public:
     bool CarryCaptions(bool opensPage) override;
     // A team row taller than a page (the floating substitutes of a big league) keeps the member lines that
     // stand above the page's foot and carries the rest on in a part of its own, under its teams' names and
-    // captions again; a row that fits a page moves to the next whole.
+    // captions again; a row that fits a page moves to the next whole. A bowler whose own lines no page holds
+    // below the captions (a typed size past the largest) breaks between them in the same way, the part carried
+    // on naming him again above the rest of his figures where the page leaves that line room; and so does a
+    // ranked row, under the captions again.
     std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
-    // A team row (or the part of one a page carried on) that no page holds whole starts on the page it comes
-    // to, where that holds some of its member lines: the next page would break it all the same.
+    // A team row or a ranked row (or the part of one a page carried on) that no page holds whole starts on the
+    // page it comes to, where that holds some of its lines: the next page would break it all the same.
     bool BreaksOnlyTallerThanAPage() const override;
-    // Whether this is a part of a team row that a page broke, carrying its member lines on.
+    // Whether this is a part of a team row that a page broke, carrying its member lines on; and whether it
+    // carries them on from the middle of a bowler's lines.
     bool CarriesRowOn() const { return m_Members->first > 0; }
+    bool CarriesBowlerOn() const { return m_Members->first % LinesARow() != 0; }
     // Whether the lay-out last had this row carry the captions on to the page it opens.
     bool CarriesCaptions() const { return *m_CarriesCaptions; }
 
@@ -103,12 +109,21 @@ public:
 private:
     // A ranked list's generated row that opens a page, with the captions above it; set by the lay-out.
     WorkedOut<bool> m_CarriesCaptions;
-    // The member lines of its teams a team row draws, where a page broke it; set by the lay-out.
+    // The lines of its teams' members a team row draws (of its bowlers, a ranked row), where a page broke it,
+    // counted line by line over the members (a member's lines are LinesARow() of them); set by the lay-out.
     WorkedOut<RowRange> m_Members;
     // The most members a team of the row lists, and the height of its part drawing member lines [first, end):
-    // the teams' names and captions, the lines, and the empty line after the row's last part.
+    // the teams' names and captions, a bowler's name again where the part starts inside his lines, the lines,
+    // and the empty line after the row's last part.
     int LongestRoster() const;
     int TeamRowHeight(int first, int end, int longest) const;
+    // The same without the empty line: the teams' names and captions (a ranked row's captions where it carries
+    // them), and the member lines; and the height of those lines on a page they open, under the captions.
+    int MemberLinesHeight(int first, int end) const;
+    int OpeningHeight(int first, int end) const;
+    // Whether a part starting at member line `first`, inside a bowler's lines, names him again above them: where
+    // a page holds the captions, his name and a line of his figures, so that every page carries some on.
+    bool RepeatsName(int first) const;
 
     // The widest text of each figure column over the table's bowlers: handicap (with its mark), average,
     // pins and games.
@@ -166,7 +181,6 @@ private:
         int line = 0;
         int figureLine = 0;  // below the name, on a second line, or beside it
         FigureLineOf figureLines{};
-        int rowStep = 0;  // from one bowler's name to the next
         ReportFont full;  // the table's font before its figures are condensed
     };
     RowPen StartRows(ReportDc& dc) const;
@@ -174,9 +188,16 @@ private:
     void SelectCaptionFont(ReportDc& dc) const;
     // A team's name (where it has one) and the captions of its column, at the row's top.
     void DrawTeamCaptions(ReportDc& dc, const RowPen& pen, std::size_t column, CTeam* team);
-    // A bowler's name in the column's room and his figures, `y` the top of his line.
-    void DrawBowlerRow(ReportDc& dc, const RowPen& pen, std::size_t column, int y, CPlayer& player,
-                       const QString& name);
+    // The lines of a bowler a part of a row draws: [from, end) of his own, and his name on the line above `from`
+    // where the part carries him on from the middle of his lines.
+    struct BowlerLines {
+        int from = 0;
+        int end = std::numeric_limits<int>::max();
+        bool nameAbove = false;
+    };
+    // A bowler's name in the column's room and his figures, `y` the top of his first line.
+    void DrawBowlerRow(ReportDc& dc, const RowPen& pen, std::size_t column, int y, CPlayer& player, const QString& name,
+                       const BowlerLines& lines);
     void DrawRanked(ReportDc& dc);
     void DrawByTeam(ReportDc& dc);
     void WriteRanked(HtmlWriter& html);
