@@ -74,7 +74,8 @@ struct StackedSubstitute {
 // The faults of the floating substitutes' list stacked, read from each page's texts: each page's lines below the
 // "Name" caption open with a substitute's name, and each substitute's lines, over the pages, hold each of his
 // captions once, each with one value after it, and never his name alone. A page carrying his lines on prints
-// his name again: his name, the one text so printed twice, stands once a page his lines run on to.
+// his name again: his name, the one text so printed twice, stands once a page his lines run on to. A number broken
+// over lines goes on in the texts after its first that open with a figure.
 QStringList StackedSubstitutesFaults(const QString& table, const std::vector<QStringList>& pages,
                                      const std::vector<StackedSubstitute>& subs);
 // Each text printed as many times as a table lists it: one listed and not printed, or printed and not listed,
@@ -551,6 +552,7 @@ QStringList StackedSubstitutesFaults(const QString& table, const std::vector<QSt
     int namePage = 0;     // the page his name last stood on
     int linesOfName = 0;  // the captions printed below it
     bool valueDue = false;
+    bool valueRead = false;  // the text before was a value, which a number's further line may carry on
     const auto fault = [&](int page, const QString& what) {
         faults << QStringLiteral("%1, page %2: %3").arg(table).arg(page).arg(what);
     };
@@ -580,15 +582,20 @@ QStringList StackedSubstitutesFaults(const QString& table, const std::vector<QSt
                 current = *name;
                 namePage = page;
                 linesOfName = 0;
+                valueRead = false;
                 continue;
             }
             if (t == captions + 1) fault(page, QStringLiteral("opens with \"%1\", not a substitute's name").arg(text));
             if (current.isEmpty()) continue;
             if (valueDue) {
                 valueDue = false;
+                valueRead = true;
                 continue;
             }
-            if (!subs[static_cast<std::size_t>(names.indexOf(current))].captions.contains(text)) {
+            const bool caption = subs[static_cast<std::size_t>(names.indexOf(current))].captions.contains(text);
+            if (!caption && valueRead && !text.isEmpty() && text.front().isDigit()) continue;
+            valueRead = false;
+            if (!caption) {
                 fault(page, QStringLiteral("\"%1\" where a caption of \"%2\" stands").arg(text, current));
                 continue;
             }
@@ -900,13 +907,20 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
     QStringList subs;
     for (const CPlayer* player : doc.m_Players)
         if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) subs << player->m_FullName;
+    // Each substitute's home, work and mobile numbers, his place in the list ending each: short ones, ones of
+    // thirteen characters, and ones a line cannot hold even condensed.
+    using Numbers = std::array<const char*, 3>;
+    const Numbers shortNumbers = {"960 0%1", "496 0%1", "900 0%1"};
+    const Numbers longNumbers = {"01632 960 %1", "01632 496 %1", "07700 900 %1"};
+    const Numbers longestNumbers = {"+44 (0)1632 960 %1 ext. 45", "+44 (0)1632 496 %1 ext. 46",
+                                    "+44 (0)7700 900 %1 ext. 47"};
     struct Case {
         LargeSizeCase at;
         BYTE twoPerLine;
-        bool valuesStacked;          // each value below the name with its caption
-        bool headingAtSize = false;  // the layout's page heading at the case's size
-        bool phones = false;         // the substitutes given telephone numbers: from this case on
-        bool rowsBreak = false;      // a substitute's lines break between the pages
+        bool valuesStacked;               // each value below the name with its caption
+        bool headingAtSize = false;       // the layout's page heading at the case's size
+        const Numbers* phones = nullptr;  // the substitutes' telephone numbers: from this case on
+        bool rowsBreak = false;           // a substitute's lines break between the pages
     };
     const Case cases[] = {
         {{"Liberation Mono", 28, "floaters one a line"}, 0, false},
@@ -914,12 +928,21 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
         {{"C059", 48, "floaters two a line"}, 1, true},
         {{"Liberation Mono", 72, "floaters one a line"}, 0, true},
         {{"Liberation Sans", 72, "floaters two a line"}, 1, true},
-        {{"Liberation Sans", 72, "floaters under a heading"}, 0, true, true, false, true},
+        {{"Liberation Sans", 72, "floaters under a heading"}, 0, true, true, nullptr, true},
         {{"C059", 72, "floaters two a line under a heading"}, 1, true, true},
-        {{"Liberation Mono", 72, "floaters with telephones one a line"}, 0, true, false, true, true},
-        {{"C059", 72, "floaters with telephones one a line"}, 0, true, false, true, true},
-        {{"Liberation Sans", 72, "floaters with telephones two a line under a heading"}, 1, true, true, true, true},
-        {{"C059", 72, "floaters with telephones two a line under a heading"}, 1, true, true, true, true}};
+        {{"Liberation Mono", 72, "floaters with telephones one a line"}, 0, true, false, &shortNumbers, true},
+        {{"C059", 72, "floaters with telephones one a line"}, 0, true, false, &shortNumbers, true},
+        {{"Liberation Sans", 72, "floaters with telephones two a line under a heading"},
+         1,
+         true,
+         true,
+         &shortNumbers,
+         true},
+        {{"C059", 72, "floaters with telephones two a line under a heading"}, 1, true, true, &shortNumbers, true},
+        {{"Liberation Mono", 72, "floaters with long telephones one a line"}, 0, true, false, &longNumbers, true},
+        {{"Liberation Mono", 72, "floaters with long telephones two a line"}, 1, true, false, &longNumbers, true},
+        {{"Liberation Sans", 72, "floaters with longest telephones one a line"}, 0, true, false, &longestNumbers, true},
+        {{"C059", 72, "floaters with longest telephones two a line"}, 1, true, false, &longestNumbers, true}};
     QStringList faults;
     for (const Case& c : cases) {
         const QString name = SetCaseFonts(c.at);
@@ -928,9 +951,10 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
             int k = 0;
             for (CPlayer* player : doc.m_Players)
                 if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) {
-                    player->m_PhoneHome = QStringLiteral("960 0%1").arg(k, 3, 10, QLatin1Char('0'));
-                    player->m_PhoneWork = QStringLiteral("496 0%1").arg(k, 3, 10, QLatin1Char('0'));
-                    player->m_PhoneMobile = QStringLiteral("900 0%1").arg(k++, 3, 10, QLatin1Char('0'));
+                    const Numbers& numbers = *c.phones;
+                    player->m_PhoneHome = QString::fromLatin1(numbers[0]).arg(k, 3, 10, QLatin1Char('0'));
+                    player->m_PhoneWork = QString::fromLatin1(numbers[1]).arg(k, 3, 10, QLatin1Char('0'));
+                    player->m_PhoneMobile = QString::fromLatin1(numbers[2]).arg(k++, 3, 10, QLatin1Char('0'));
                 }
         }
         ShowAlone<CRepItem_Floaters>(name, [&c](CRepItem_Floaters& list) { list.m_TwoPerLine = c.twoPerLine; });
@@ -966,6 +990,21 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
             c.valuesStacked && !c.twoPerLine && hcp != subs.size())
             faults << name + QStringLiteral(": \"Hcp\" printed %1 times for %2 substitutes").arg(hcp).arg(subs.size());
         if (c.headingAtSize) faults << CaptionsMissing(name, {QStringLiteral("Name")});
+        // Every number the list shows (two a line, the home number alone) read whole once, its lines read in
+        // order where it breaks over them: a number is never cut.
+        if (c.phones) {
+            const QString read = EveryText().join(QLatin1Char(' ')) + QLatin1Char(' ');
+            QHash<QString, int> numbers;
+            QHash<QString, int> printed;
+            for (const CPlayer* player : doc.m_Players)
+                if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0)
+                    for (const QString* number : {&player->m_PhoneHome, &player->m_PhoneWork, &player->m_PhoneMobile})
+                        if (!c.twoPerLine || number == &player->m_PhoneHome) {
+                            ++numbers[*number];
+                            printed[*number] = static_cast<int>(read.count(*number + QLatin1Char(' ')));
+                        }
+            faults << TimesNotAsListed(name, numbers, printed);
+        }
     }
     EXPECT_TRUE(NoFaults(faults));
 }
