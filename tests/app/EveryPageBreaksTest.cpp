@@ -2061,6 +2061,40 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesOfficersRunOnOverThePagesAtSeventyTwoPo
     for (const QString& phone : officers.mid(4)) EXPECT_FALSE(texts.filter(phone).isEmpty()) << phone.toStdString();
 }
 
+// A layout of the officers alone, its heading font at 72 points, with telephone numbers that no line holds even
+// condensed: each was cut at the line's end ("(+44 (0)1632 96…"). Each now breaks between its groups over the lines
+// below its officer's name, read whole in order, a number of thirteen characters condensed on its one line, and
+// every page within the margins.
+TEST_F(EveryPageBreaksTest, ALayoutsOfficersNumbersWiderThanTheLineBreakOverLinesAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    const QString phones[] = {QStringLiteral("+44 (0)1632 960 123 ext. 45"),
+                              QStringLiteral("+44 (0)1632 960 124 ext. 46"), QStringLiteral("01632 960 125"),
+                              QStringLiteral("+353 (0)1 555 0126 ext. 47")};
+    QString* const fields[] = {&doc.m_PresidentPhone, &doc.m_SecretaryPhone, &doc.m_VicePresidentPhone,
+                               &doc.m_TreasurerPhone};
+    for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i] = phones[i];
+    ShowAlone<CRepItem_Officers>(QStringLiteral("Officers"));
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
+        CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
+        heading.m_FaceName = QString::fromLatin1(face);
+        SetPoints(heading, 72);
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        const QString name = QStringLiteral("officers %1 72").arg(QLatin1String(face));
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-large"));
+        const QStringList texts = EveryText();
+        const QString read = texts.join(QLatin1Char(' ')) + QLatin1Char(' ');
+        for (const QString& phone : phones)
+            if (const qsizetype times = read.count(QLatin1Char('(') + phone + QStringLiteral(") ")); times != 1)
+                faults << name + QStringLiteral(": \"%1\" read whole %2 times").arg(phone).arg(times);
+        for (const QString& text : texts)
+            if (text.contains(QChar(0x2026)) &&
+                std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+                faults << name + QStringLiteral(": \"%1\" cut").arg(text);
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
 // A layout of the officers alone, its heading font at 72 points, where the two rows, each officer and his
 // telephone number on lines of their own, are taller than the page below its heading: the Treasurer's row ran
 // below the limit (his label, his name and his number off the paper). The second row now carries on to the next
