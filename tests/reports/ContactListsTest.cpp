@@ -527,6 +527,29 @@ TEST_F(CaptainsTest, LinesGoAcrossTheColumnsAndRecordWhereTheNamesAre) {
     EXPECT_EQ(Player(0).m_Rects, QList<QRect>{QRect(QPoint(720, line1), QPoint(720 + 2880, line1 + kPlainLine))});
 }
 
+// A captain's number that no column holds even on a line of its own below its label, condensed, breaks between
+// its groups over lines, never cut: read in order, its lines give the number whole.
+TEST_F(CaptainsTest, ANumberNoColumnHoldsBreaksOverLinesBelowItsLabel) {
+    const QString number = QStringLiteral("+44 (0)20 7946 0958 ext. 2210");
+    Player(0).m_PhoneMobile = number;
+    SetPoints(item.m_DetailFont, 48);
+    item.GetHeight(dc);
+    item.Draw(dc, PrintInfo{});
+    const std::vector<DrawnText> drawn = DrawnTexts(dc);
+    QStringList lines;
+    bool below = false;
+    for (const DrawnText& text : drawn) {
+        EXPECT_GE(text.at.x(), 720) << text.text.toStdString();
+        if (text.text.startsWith(QStringLiteral("1 High"))) below = false;
+        if (below) lines << text.text;
+        if (text.text == QStringLiteral("Mobile :")) below = true;
+    }
+    EXPECT_GT(lines.size(), 1);
+    QStringList all;
+    for (const DrawnText& text : drawn) all << text.text;
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), number) << all.join(u'|').toStdString();
+}
+
 // A labelled value (the P.I.N., the membership type) stands at its set place after its label, or a blank past
 // the label where the detail font makes the label wider; a value that cannot then stand whole within its
 // card sends the list to one card a line.
