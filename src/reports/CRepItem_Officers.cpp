@@ -134,7 +134,7 @@ public:
             const std::optional<CRepItem::FittedText> name = FitOfficer(m_Dc, officer->name, QString(), slot);
             if (!name) return std::nullopt;
             PlaceEntry(row, *name, isSecond, line++);
-            if (!officer->phone.isEmpty()) PlacePhone(row, PhoneAlone(officer->phone), slot, isSecond, line++);
+            if (!officer->phone.isEmpty()) line = PlacePhone(row, PhoneAlone(officer->phone), slot, isSecond, line);
         }
         row.lines = line;
         return InOrder(std::move(row));
@@ -164,9 +164,7 @@ public:
                 FitOfficer(m_Dc, officer->name, QString(), kReportContentWidth);
             PlaceAtEdge(row, name ? *name : CRepItem::FitText(m_Dc, officer->name.trimmed(), kReportContentWidth),
                         isSecond, line++);
-            if (!officer->phone.isEmpty())
-                PlaceAtEdge(row, CRepItem::FitText(m_Dc, PhoneAlone(officer->phone), kReportContentWidth), isSecond,
-                            line++);
+            if (!officer->phone.isEmpty()) line = PlaceNumberAtEdge(row, PhoneAlone(officer->phone), isSecond, line);
         }
         row.lines = line;
         return InOrder(std::move(row));
@@ -184,14 +182,21 @@ private:
     void PlaceAtEdge(OfficerRow& row, const CRepItem::FittedText& fitted, bool ofSecond, int line) const {
         row.texts.push_back({ofSecond ? kReportRightEdge - fitted.width : kReportLeftEdge, line, ofSecond, fitted});
     }
-    // A telephone number on a line of its own, below its officer's name: a number is whole or left out whole,
-    // so one the name's slot cannot hold takes the whole line, from the officer's edge.
-    void PlacePhone(OfficerRow& row, const QString& phone, int slot, bool ofSecond, int line) const {
+    // A telephone number on a line of its own, below its officer's name: a number is never cut, so one the
+    // name's slot cannot hold takes the whole line, from the officer's edge. The line after it.
+    int PlacePhone(OfficerRow& row, const QString& phone, int slot, bool ofSecond, int line) const {
         if (const std::optional<CRepItem::FittedText> fitted = FitCondensed(m_Dc, phone, slot)) {
             PlaceEntry(row, *fitted, ofSecond, line);
-            return;
+            return line + 1;
         }
-        PlaceAtEdge(row, CRepItem::FitText(m_Dc, phone, kReportContentWidth), ofSecond, line);
+        return PlaceNumberAtEdge(row, phone, ofSecond, line);
+    }
+    // A number across the whole line from the officer's edge, or where even that cannot hold it, broken between
+    // its groups over the lines from `line`. The line after it.
+    int PlaceNumberAtEdge(OfficerRow& row, const QString& number, bool ofSecond, int line) const {
+        for (const CRepItem::FittedText& part : NumberLines(m_Dc, number, kReportContentWidth))
+            PlaceAtEdge(row, part, ofSecond, line++);
+        return line;
     }
     // Both labels on the row's first line.
     OfficerRow Labelled() const {

@@ -75,7 +75,8 @@ struct StackedSubstitute {
 // The faults of the floating substitutes' list stacked, read from each page's texts: each page's lines below the
 // "Name" caption open with a substitute's name, and each substitute's lines, over the pages, hold each of his
 // captions once, each with one value after it, and never his name alone. A page carrying his lines on prints
-// his name again: his name, the one text so printed twice, stands once a page his lines run on to.
+// his name again: his name, the one text so printed twice, stands once a page his lines run on to. A number broken
+// over lines goes on in the texts after its first that open with a figure.
 QStringList StackedSubstitutesFaults(const QString& table, const std::vector<QStringList>& pages,
                                      const std::vector<StackedSubstitute>& subs);
 // Each text printed as many times as a table lists it: one listed and not printed, or printed and not listed,
@@ -588,6 +589,7 @@ QStringList StackedSubstitutesFaults(const QString& table, const std::vector<QSt
     int namePage = 0;     // the page his name last stood on
     int linesOfName = 0;  // the captions printed below it
     bool valueDue = false;
+    bool valueRead = false;  // the text before was a value, which a number's further line may carry on
     const auto fault = [&](int page, const QString& what) {
         faults << QStringLiteral("%1, page %2: %3").arg(table).arg(page).arg(what);
     };
@@ -617,15 +619,20 @@ QStringList StackedSubstitutesFaults(const QString& table, const std::vector<QSt
                 current = *name;
                 namePage = page;
                 linesOfName = 0;
+                valueRead = false;
                 continue;
             }
             if (t == captions + 1) fault(page, QStringLiteral("opens with \"%1\", not a substitute's name").arg(text));
             if (current.isEmpty()) continue;
             if (valueDue) {
                 valueDue = false;
+                valueRead = true;
                 continue;
             }
-            if (!subs[static_cast<std::size_t>(names.indexOf(current))].captions.contains(text)) {
+            const bool caption = subs[static_cast<std::size_t>(names.indexOf(current))].captions.contains(text);
+            if (!caption && valueRead && !text.isEmpty() && text.front().isDigit()) continue;
+            valueRead = false;
+            if (!caption) {
                 fault(page, QStringLiteral("\"%1\" where a caption of \"%2\" stands").arg(text, current));
                 continue;
             }
@@ -937,13 +944,20 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
     QStringList subs;
     for (const CPlayer* player : doc.m_Players)
         if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) subs << player->m_FullName;
+    // Each substitute's home, work and mobile numbers, his place in the list ending each: short ones, ones of
+    // thirteen characters, and ones a line cannot hold even condensed.
+    using Numbers = std::array<const char*, 3>;
+    const Numbers shortNumbers = {"960 0%1", "496 0%1", "900 0%1"};
+    const Numbers longNumbers = {"01632 960 %1", "01632 496 %1", "07700 900 %1"};
+    const Numbers longestNumbers = {"+44 (0)1632 960 %1 ext. 45", "+44 (0)1632 496 %1 ext. 46",
+                                    "+44 (0)7700 900 %1 ext. 47"};
     struct Case {
         LargeSizeCase at;
         BYTE twoPerLine;
-        bool valuesStacked;          // each value below the name with its caption
-        bool headingAtSize = false;  // the layout's page heading at the case's size
-        bool phones = false;         // the substitutes given telephone numbers: from this case on
-        bool rowsBreak = false;      // a substitute's lines break between the pages
+        bool valuesStacked;               // each value below the name with its caption
+        bool headingAtSize = false;       // the layout's page heading at the case's size
+        const Numbers* phones = nullptr;  // the substitutes' telephone numbers: from this case on
+        bool rowsBreak = false;           // a substitute's lines break between the pages
     };
     const Case cases[] = {
         {{"Liberation Mono", 28, "floaters one a line"}, 0, false},
@@ -951,12 +965,21 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
         {{"C059", 48, "floaters two a line"}, 1, true},
         {{"Liberation Mono", 72, "floaters one a line"}, 0, true},
         {{"Liberation Sans", 72, "floaters two a line"}, 1, true},
-        {{"Liberation Sans", 72, "floaters under a heading"}, 0, true, true, false, true},
+        {{"Liberation Sans", 72, "floaters under a heading"}, 0, true, true, nullptr, true},
         {{"C059", 72, "floaters two a line under a heading"}, 1, true, true},
-        {{"Liberation Mono", 72, "floaters with telephones one a line"}, 0, true, false, true, true},
-        {{"C059", 72, "floaters with telephones one a line"}, 0, true, false, true, true},
-        {{"Liberation Sans", 72, "floaters with telephones two a line under a heading"}, 1, true, true, true, true},
-        {{"C059", 72, "floaters with telephones two a line under a heading"}, 1, true, true, true, true}};
+        {{"Liberation Mono", 72, "floaters with telephones one a line"}, 0, true, false, &shortNumbers, true},
+        {{"C059", 72, "floaters with telephones one a line"}, 0, true, false, &shortNumbers, true},
+        {{"Liberation Sans", 72, "floaters with telephones two a line under a heading"},
+         1,
+         true,
+         true,
+         &shortNumbers,
+         true},
+        {{"C059", 72, "floaters with telephones two a line under a heading"}, 1, true, true, &shortNumbers, true},
+        {{"Liberation Mono", 72, "floaters with long telephones one a line"}, 0, true, false, &longNumbers, true},
+        {{"Liberation Mono", 72, "floaters with long telephones two a line"}, 1, true, false, &longNumbers, true},
+        {{"Liberation Sans", 72, "floaters with longest telephones one a line"}, 0, true, false, &longestNumbers, true},
+        {{"C059", 72, "floaters with longest telephones two a line"}, 1, true, false, &longestNumbers, true}};
     QStringList faults;
     for (const Case& c : cases) {
         const QString name = SetCaseFonts(c.at);
@@ -965,9 +988,10 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
             int k = 0;
             for (CPlayer* player : doc.m_Players)
                 if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) {
-                    player->m_PhoneHome = QStringLiteral("960 0%1").arg(k, 3, 10, QLatin1Char('0'));
-                    player->m_PhoneWork = QStringLiteral("496 0%1").arg(k, 3, 10, QLatin1Char('0'));
-                    player->m_PhoneMobile = QStringLiteral("900 0%1").arg(k++, 3, 10, QLatin1Char('0'));
+                    const Numbers& numbers = *c.phones;
+                    player->m_PhoneHome = QString::fromLatin1(numbers[0]).arg(k, 3, 10, QLatin1Char('0'));
+                    player->m_PhoneWork = QString::fromLatin1(numbers[1]).arg(k, 3, 10, QLatin1Char('0'));
+                    player->m_PhoneMobile = QString::fromLatin1(numbers[2]).arg(k++, 3, 10, QLatin1Char('0'));
                 }
         }
         ShowAlone<CRepItem_Floaters>(name, [&c](CRepItem_Floaters& list) { list.m_TwoPerLine = c.twoPerLine; });
@@ -1003,6 +1027,21 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
             c.valuesStacked && !c.twoPerLine && hcp != subs.size())
             faults << name + QStringLiteral(": \"Hcp\" printed %1 times for %2 substitutes").arg(hcp).arg(subs.size());
         if (c.headingAtSize) faults << CaptionsMissing(name, {QStringLiteral("Name")});
+        // Every number the list shows (two a line, the home number alone) read whole once, its lines read in
+        // order where it breaks over them: a number is never cut.
+        if (c.phones) {
+            const QString read = EveryText().join(QLatin1Char(' ')) + QLatin1Char(' ');
+            QHash<QString, int> numbers;
+            QHash<QString, int> printed;
+            for (const CPlayer* player : doc.m_Players)
+                if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0)
+                    for (const QString* number : {&player->m_PhoneHome, &player->m_PhoneWork, &player->m_PhoneMobile})
+                        if (!c.twoPerLine || number == &player->m_PhoneHome) {
+                            ++numbers[*number];
+                            printed[*number] = static_cast<int>(read.count(*number + QLatin1Char(' ')));
+                        }
+            faults << TimesNotAsListed(name, numbers, printed);
+        }
     }
     EXPECT_TRUE(NoFaults(faults));
 }
@@ -2092,6 +2131,40 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesOfficersRunOnOverThePagesAtSeventyTwoPo
     EXPECT_TRUE(NoFaults(faults));
     const QStringList texts = EveryText();
     for (const QString& phone : officers.mid(4)) EXPECT_FALSE(texts.filter(phone).isEmpty()) << phone.toStdString();
+}
+
+// A layout of the officers alone, its heading font at 72 points, with telephone numbers that no line holds even
+// condensed: each was cut at the line's end ("(+44 (0)1632 96…"). Each now breaks between its groups over the lines
+// below its officer's name, read whole in order, a number of thirteen characters condensed on its one line, and
+// every page within the margins.
+TEST_F(EveryPageBreaksTest, ALayoutsOfficersNumbersWiderThanTheLineBreakOverLinesAtSeventyTwoPoints) {
+    OpenHouseLeague();
+    const QString phones[] = {QStringLiteral("+44 (0)1632 960 123 ext. 45"),
+                              QStringLiteral("+44 (0)1632 960 124 ext. 46"), QStringLiteral("01632 960 125"),
+                              QStringLiteral("+353 (0)1 555 0126 ext. 47")};
+    QString* const fields[] = {&doc.m_PresidentPhone, &doc.m_SecretaryPhone, &doc.m_VicePresidentPhone,
+                               &doc.m_TreasurerPhone};
+    for (std::size_t i = 0; i < std::size(fields); ++i) *fields[i] = phones[i];
+    ShowAlone<CRepItem_Officers>(QStringLiteral("Officers"));
+    QStringList faults;
+    for (const char* face : {"Liberation Sans", "Liberation Mono", "C059"}) {
+        CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
+        heading.m_FaceName = QString::fromLatin1(face);
+        SetPoints(heading, 72);
+        view.ShowDisplay(DisplayMode::CurrentReport);
+        const QString name = QStringLiteral("officers %1 72").arg(QLatin1String(face));
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-large"));
+        const QStringList texts = EveryText();
+        const QString read = texts.join(QLatin1Char(' ')) + QLatin1Char(' ');
+        for (const QString& phone : phones)
+            if (const qsizetype times = read.count(QLatin1Char('(') + phone + QStringLiteral(") ")); times != 1)
+                faults << name + QStringLiteral(": \"%1\" read whole %2 times").arg(phone).arg(times);
+        for (const QString& text : texts)
+            if (text.contains(QChar(0x2026)) &&
+                std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+                faults << name + QStringLiteral(": \"%1\" cut").arg(text);
+    }
+    EXPECT_TRUE(NoFaults(faults));
 }
 
 // A layout of the officers alone, its heading font at 72 points, where the two rows, each officer and his

@@ -346,6 +346,36 @@ TEST_F(PlayerCardsTest, TheListGivesWayUntilEveryNameIsWhole) {
     }
 }
 
+// Below the name, a number (with its tag) wider than the card even condensed breaks between its groups over
+// lines, each ending where the card does: never cut, never past the margin. The numbers after it move down, and
+// the card's height counts its lines. The recording context's characters are half their height wide.
+TEST_F(PlayerCardsTest, ANumberWiderThanItsCardBreaksOverLinesBelowTheName) {
+    Player(0).m_PhoneHome = QStringLiteral("+44 (0)20 7946 0000");
+    Player(0).m_PhoneMobile = QStringLiteral("0123 4567");
+    cards.m_ShowTelephone = TRUE;
+    cards.m_pPlayerRight = nullptr;
+    cards.m_Way = {1, true};
+    SetPoints(cards.m_NameFont, 72);
+    SetPoints(cards.m_DetailFont, 72);
+    const int height = cards.GetHeight(dc);
+    Draw();
+    // 23 characters of 720 twips, 540 at the narrowest: 18 a line hold "+44 (0)20 7946" and no more.
+    const struct {
+        const char* text;
+        int line;
+    } lines[] = {{"+44 (0)20 7946", 0}, {"0000 [H]", 1}, {"0123 4567 [M]", 2}};
+    const QPoint first = WhereDrawn(dc, "+44 (0)20 7946");
+    const int step = WhereDrawn(dc, "0000 [H]").y() - first.y();
+    EXPECT_LT(step, 0);
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.text);
+        const QString text = QString::fromLatin1(line.text);
+        EXPECT_EQ(WhereDrawn(dc, text), QPoint(10800 - RecordedWidth(text, 1440), first.y() + line.line * step));
+    }
+    // The name's line, the three lines of numbers and half a line below.
+    EXPECT_EQ(height, (first.y() - kTop) + 3 * step + step / 2);
+}
+
 // Where no way of the list holds a name whole, the card cuts the surname as every other list cuts a bowler's
 // name: two bowlers whose surnames part only past where the line ends, their forenames alike at the start,
 // keep the letters of the forename that tell them apart ("Marg.", "Marj.") rather than print alike.
@@ -495,6 +525,29 @@ TEST_F(CaptainsTest, LinesGoAcrossTheColumnsAndRecordWhereTheNamesAre) {
               QList<QRect>{QRect(QPoint(4320, kTop), QPoint(4320 + 2880, kTop + kBoldLine))});
     const int line1 = kTop + kBoldLine;
     EXPECT_EQ(Player(0).m_Rects, QList<QRect>{QRect(QPoint(720, line1), QPoint(720 + 2880, line1 + kPlainLine))});
+}
+
+// A captain's number that no column holds even on a line of its own below its label, condensed, breaks between
+// its groups over lines, never cut: read in order, its lines give the number whole.
+TEST_F(CaptainsTest, ANumberNoColumnHoldsBreaksOverLinesBelowItsLabel) {
+    const QString number = QStringLiteral("+44 (0)20 7946 0958 ext. 2210");
+    Player(0).m_PhoneMobile = number;
+    SetPoints(item.m_DetailFont, 48);
+    item.GetHeight(dc);
+    item.Draw(dc, PrintInfo{});
+    const std::vector<DrawnText> drawn = DrawnTexts(dc);
+    QStringList lines;
+    bool below = false;
+    for (const DrawnText& text : drawn) {
+        EXPECT_GE(text.at.x(), 720) << text.text.toStdString();
+        if (text.text.startsWith(QStringLiteral("1 High"))) below = false;
+        if (below) lines << text.text;
+        if (text.text == QStringLiteral("Mobile :")) below = true;
+    }
+    EXPECT_GT(lines.size(), 1);
+    QStringList all;
+    for (const DrawnText& text : drawn) all << text.text;
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), number) << all.join(u'|').toStdString();
 }
 
 // A labelled value (the P.I.N., the membership type) stands at its set place after its label, or a blank past

@@ -167,6 +167,39 @@ TEST_F(PlayerSheetTest, ContactLinesUnlessPrivateAndTheTableBelowTheBox) {
     EXPECT_EQ(WhereDrawn(dc, "Rnd"), QPoint(720, kCaptions));
 }
 
+// A telephone number that even the line below its label cannot hold condensed breaks between its groups over
+// the lines below, never cut: read in order, its lines give the number whole, within the margin, and the line
+// after it follows its last. The recording context's characters are half their height wide.
+TEST_F(PlayerSheetTest, ANumberWiderThanTheLineBreaksOverLinesBelowItsLabel) {
+    CPlayer& p = *shown.m_Players[0];
+    const QString number = QStringLiteral("+44 (0)20 7946 0958 ext. 2210, or +44 (0)7700 900 461 evenings");
+    p.m_PhoneMobile = number;
+    p.m_AssociationNumber = QStringLiteral("N-77");
+    // 24 points (less the sheet's shrink): 63 characters of 168 twips at the narrowest, wider than a line.
+    auto& detail = shown.m_pFontSlots[static_cast<std::size_t>(FontSlot::GeneralDetail)];
+    detail = std::make_unique<CFontData>();
+    detail->m_Height = -480;
+    Draw();
+    QStringList lines;
+    int lastY = 0;
+    bool below = false;
+    for (const DrawnText& text : DrawnTexts(dc)) {
+        if (text.text == QStringLiteral("DUDI No.")) {
+            EXPECT_LT(text.at.y(), lastY);
+            below = false;
+        }
+        if (below) {
+            lines << text.text;
+            lastY = text.at.y();
+            EXPECT_GE(text.at.x(), 720) << text.text.toStdString();
+            EXPECT_FALSE(text.text.contains(QChar(0x2026))) << text.text.toStdString();
+        }
+        if (text.text == QStringLiteral("Tel.[M]")) below = true;
+    }
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), number);
+}
+
 TEST_F(PlayerSheetTest, RoundTableMarksHighScoresAndShowsMissedAndPartRounds) {
     Show(shown, FALSE);
     Draw();

@@ -284,6 +284,42 @@ TEST(ReportTextTest, AHeadingsNameIsCutOnlyAtAWordsEnd) {
     }
 }
 
+// A telephone number wider than its slot is never cut: condensed on its line where that holds, else broken
+// between its groups at its blanks, as many groups a line as fit at the narrowest, each line condensed only as
+// much as it needs; a group no line holds is broken between its characters. Read in order, the lines give back
+// every character of the number.
+TEST(ReportTextTest, ANumberWiderThanItsSlotIsCondensedThenBrokenNeverCut) {
+    struct Case {
+        QString number;
+        int slot;
+        QStringList lines;  // "text @stretch"
+    };
+    // The recording context's characters are 100 twips wide, 75 at the narrowest.
+    const std::vector<Case> cases = {
+        {"01632 960 123", 1300, {"01632 960 123 @100"}},
+        {"01632 960 123", 1000, {"01632 960 123 @76"}},
+        {"01632 960 123", 700, {"01632 960 @77", "123 @100"}},
+        {"+44 (0)1632 960 123 ext. 45", 1200, {"+44 (0)1632 960 @80", "123 ext. 45 @100"}},
+        {"01632 960 123", 400, {"01632 @80", "960 @100", "123 @100"}},
+        // No blank to break at: between its characters, as many as a line holds at the narrowest.
+        {"016329601234", 600, {"01632960 @75", "1234 @100"}},
+        {"", 500, {" @100"}},
+    };
+    for (const Case& c : cases) {
+        RecordingDc dc;
+        QStringList drawn;
+        QString read;
+        for (const CRepItem::FittedText& line : NumberLines(dc, c.number, c.slot)) {
+            drawn << QStringLiteral("%1 @%2").arg(line.text).arg(line.stretch);
+            read += QString(line.text).remove(u' ');
+            EXPECT_LE(line.width, c.slot) << line.text.toStdString();
+        }
+        EXPECT_EQ(drawn, c.lines) << c.number.toStdString() << " in " << c.slot;
+        EXPECT_EQ(read, QString(c.number).remove(u' ')) << c.number.toStdString();
+        EXPECT_EQ(dc.Font().stretch, kFontStretchNormal);
+    }
+}
+
 // Two texts on one line share its room: each whole when both fit, both narrowed alike when that fits, else
 // each keeps at least half and the one that needs less leaves the rest to the other.
 constexpr int kMin = std::numeric_limits<int>::min();

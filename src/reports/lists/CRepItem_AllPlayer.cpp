@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "league/CPlayer.h"
 #include "platform/CTime.h"
@@ -15,6 +16,7 @@
 #include "reports/text/BowlerNames.h"
 #include "reports/text/FieldDirection.h"
 #include "reports/text/TableGivesWay.h"
+#include "reports/text/TextFitting.h"
 #include "shown/ShownLeague.h"
 
 CRepItem_AllPlayer::CRepItem_AllPlayer() : CRepItem(RepItemKind::Player) {}
@@ -143,11 +145,30 @@ int CRepItem_AllPlayer::ColumnLines(const CPlayer* player, bool rightCard) const
     return column;
 }
 
-int CRepItem_AllPlayer::CardLines(const CPlayer* player, bool rightCard) const {
+std::vector<CRepItem::FittedText> CRepItem_AllPlayer::PhoneLines(ReportDc& dc, const CPlayer& player,
+                                                                 bool rightCard) const {
+    std::vector<FittedText> lines;
+    if (!m_ShowTelephone) return lines;
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+    const Span span = SpanOf(m_Way, rightCard);
+    for (const QString& phone : PhoneTexts(player)) {
+        if (!m_Way.phonesBelow) {
+            lines.push_back({phone, dc.Font().stretch, TextWidth(dc, phone)});
+            continue;
+        }
+        for (const FittedText& line : NumberLines(dc, phone, span.end - span.x)) lines.push_back(line);
+    }
+    return lines;
+}
+
+int CRepItem_AllPlayer::CardLines(const CPlayer* player, bool rightCard, int morePhoneLines) const {
     if (!player) return 0;
     const int column = ColumnLines(player, rightCard);
     const int phones =
-        m_ShowTelephone ? CountFilled({&player->m_PhoneHome, &player->m_PhoneWork, &player->m_PhoneMobile}) : 0;
+        m_ShowTelephone
+            ? CountFilled({&player->m_PhoneHome, &player->m_PhoneWork, &player->m_PhoneMobile}) + morePhoneLines
+            : 0;
     // Below the name, the numbers start on the line after it.
     return std::max(column, phones + (m_Way.phonesBelow ? 1 : 0));
 }
@@ -156,7 +177,7 @@ int CRepItem_AllPlayer::ColumnDrop(ReportDc& dc, const CPlayer* player, bool rig
     if (!player || !m_ShowAddress || !m_ShowTelephone) return 0;
     KeepFontAndColour keep(dc);
     SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
-    const QStringList phones = PhoneTexts(*player);
+    const std::vector<FittedText> phones = PhoneLines(dc, *player, rightCard);
     const QStringList column = AddressLines(*player);
     const Span span = SpanOf(m_Way, rightCard);
     const int gap = dc.GetTextExtent(QStringLiteral(" ")).width();
@@ -165,13 +186,13 @@ int CRepItem_AllPlayer::ColumnDrop(ReportDc& dc, const CPlayer* player, bool rig
     const qsizetype besideName = m_Way.phonesBelow ? 0 : 1;
     // Beside the numbers where each of its lines keeps clear of its number; else dropped below the last.
     auto besideTheNumbers = [&]() -> std::optional<int> {
-        for (qsizetype k = 0; k < column.size() && k + besideName < phones.size(); ++k)
+        for (qsizetype k = 0; k < column.size() && k + besideName < std::ssize(phones); ++k)
             if (span.x + dc.GetTextExtent(column[k]).width() + gap >
-                span.end - dc.GetTextExtent(phones[k + besideName]).width())
+                span.end - phones[static_cast<std::size_t>(k + besideName)].width)
                 return std::nullopt;
         return 0;
     };
-    auto belowTheNumbers = [&] { return static_cast<int>(phones.size() - besideName); };
+    auto belowTheNumbers = [&] { return static_cast<int>(std::ssize(phones) - besideName); };
     return FirstFormThatHolds(besideTheNumbers, belowTheNumbers);
 }
 
@@ -221,7 +242,10 @@ int CRepItem_AllPlayer::GetHeight(ReportDc& dc) {
         // Below the name, a column dropped below the numbers starts on the line after the last; beside it,
         // the drop is counted below the card's lines, as the cards have always been spaced.
         if (m_Way.phonesBelow && drop > 0) return drop + ColumnLines(player, rightCard);
-        return CardLines(player, rightCard) + drop;
+        const qsizetype numbers = player ? PhoneTexts(*player).size() : 0;
+        const int morePhoneLines =
+            player && m_ShowTelephone ? static_cast<int>(std::ssize(PhoneLines(dc, *player, rightCard)) - numbers) : 0;
+        return CardLines(player, rightCard, morePhoneLines) + drop;
     };
     const int lines = std::max(cardLines(m_pPlayerLeft, false), cardLines(m_pPlayerRight, true));
     const int detailLine = ReportLineStep(kLinePercent, m_DetailFont);
@@ -243,7 +267,7 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     const int x = span.x;
     int y = m_Y;
     const QStringList phones = m_ShowTelephone ? PhoneTexts(player) : QStringList();
-    // Where each number stands: beside the name and below it, or from the line after the name.
+    // Where each line of the numbers stands: beside the name and below it, or from the line after the name.
     auto phoneTop = [&](qsizetype k) {
         return m_Way.phonesBelow ? m_Y + NameLineStep() + static_cast<int>(k) * detailLine
                                  : m_Y + static_cast<int>(k) * detailLine;
@@ -272,7 +296,8 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     DrawFitted(dc, x + width, y - (lineAscent - detailAscent), name.forename);
     y += NameLineStep();
     // Below the telephone numbers where an address line would run into one.
-    if (ColumnDrop(dc, &player, rightCard) > 0) y = std::min(y, phoneTop(phones.size()));
+    const std::vector<FittedText> phoneLines = PhoneLines(dc, player, rightCard);
+    if (ColumnDrop(dc, &player, rightCard) > 0) y = std::min(y, phoneTop(std::ssize(phoneLines)));
 
     auto line = [&](const QString& text) {
         DrawTextClipped(dc, x, y, text);
@@ -290,5 +315,6 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     if (m_ShowUserData1 && !player.m_User1.isEmpty()) line(player.m_User1);
     if (m_ShowUserData2 && !player.m_User2.isEmpty()) line(player.m_User2);
 
-    for (qsizetype k = 0; k < phones.size(); ++k) DrawTextRightAligned(dc, span.end, phoneTop(k), phones[k]);
+    for (std::size_t k = 0; k < phoneLines.size(); ++k)
+        DrawFitted(dc, span.end - phoneLines[k].width, phoneTop(static_cast<qsizetype>(k)), phoneLines[k]);
 }

@@ -32,9 +32,9 @@ public:
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
 
-    // The lines a card takes: the larger of its column of details and its telephone numbers; 0 without
-    // a player.
-    int CardLines(const CPlayer* player, bool rightCard) const;
+    // The lines a card takes: the larger of its column of details and its telephone numbers, `morePhoneLines`
+    // the further lines of numbers broken over lines; 0 without a player.
+    int CardLines(const CPlayer* player, bool rightCard, int morePhoneLines = 0) const;
     // The lines a card's column of details moves down so that no address line stands over a telephone
     // number beside it: below the last number, or 0 where every line fits before its number.
     int ColumnDrop(ReportDc& dc, const CPlayer* player, bool rightCard) const;
@@ -69,6 +69,9 @@ private:
         int end = 0;
     };
     static Span SpanOf(Way way, bool rightCard);
+    // A card's telephone numbers as they print, a line each: below the name, a number wider than the card is
+    // condensed, then broken between its groups over lines, never cut. In the detail font, measured on `dc`.
+    std::vector<FittedText> PhoneLines(ReportDc& dc, const CPlayer& player, bool rightCard) const;
     // The lines of a card's column: the name's and the details' below it.
     int ColumnLines(const CPlayer* player, bool rightCard) const;
     // The height of the name line: the surname's font, or the forename's and the numbers' where that is

@@ -87,7 +87,7 @@ QStringList CRepItem_Captains::DrawnLines(ReportDc& dc, int column, int slot) co
     const QStringList lines = ColumnLines(column);
     if (lines.size() <= 2) return lines;
     // A telephone number is never cut: where its line does not fit the column even condensed, the number
-    // moves below its label.
+    // moves below its label, broken between its groups over lines where even the column cannot hold it.
     QStringList drawn = lines.mid(0, 2);
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QString& line = lines[i];
@@ -101,7 +101,11 @@ QStringList CRepItem_Captains::DrawnLines(ReportDc& dc, int column, int slot) co
             if (NarrowestWidth(dc, line) > slot) return std::nullopt;
             return QStringList{line};
         };
-        const auto belowItsLabel = [&] { return QStringList{label->trimmed(), line.mid(label->size())}; };
+        const auto belowItsLabel = [&] {
+            QStringList below{label->trimmed()};
+            for (const CRepItem::FittedText& part : NumberLines(dc, line.mid(label->size()), slot)) below << part.text;
+            return below;
+        };
         drawn << FirstFormThatHolds(onItsLine, belowItsLabel);
     }
     return drawn;

@@ -116,18 +116,31 @@ struct Layout {
     bool valuesBelowCaptions = false;  // stacked, each value on the line below its caption
     bool oneAcross = false;            // two a line printed one a line
     int phoneX = 0;                    // where a stacked value starts
+    int valueRoom = 0;                 // a value below its caption: the room from the name's start to the margin
     int nameRoom = 0;                  // the room a name has before the first figure
     int RowLines() const { return phonesStacked ? 1 + kPhones : phonesBelow ? 2 : 1; }
     // Whether the value of column i stands on a line of its own below the name.
     bool Stacked(std::size_t i) const { return i > 0 && (figuresStacked || (phonesStacked && columns[i].phone)); }
-    // The lines one substitute's row takes: stacked, the name's and one (two, each value below its caption) for
-    // each value he has, as a number he has not is left out with its caption.
-    int LinesOf(const std::array<QString, N>& values) const {
-        if (!phonesStacked && !figuresStacked) return RowLines();
-        int lines = 1;
-        for (std::size_t i = 0; i < N; ++i)
-            lines += Stacked(i) && !values[i].isEmpty() ? (valuesBelowCaptions ? 2 : 1) : 0;
-        return lines;
+    // The lines a value below its caption takes, in the rows' font (selected): a number the line cannot hold even
+    // condensed breaks between its groups over lines, never cut.
+    std::vector<CRepItem::FittedText> ValueLines(ReportDc& dc, const QString& value) const {
+        return NumberLines(dc, value, std::max(1, valueRoom));
+    }
+    // The lines one substitute's row takes, each marked where it goes on from the line above: stacked, the name's
+    // and one for each value he has (the caption's, and the value's below it), as a number he has not is left out
+    // with its caption. In the rows' font (selected).
+    std::vector<bool> LinesOf(ReportDc& dc, const std::array<QString, N>& values) const {
+        std::vector<bool> follows(1, false);
+        if (!phonesStacked && !figuresStacked) {
+            follows.resize(static_cast<std::size_t>(RowLines()), false);
+            return follows;
+        }
+        for (std::size_t i = 0; i < N; ++i) {
+            if (!Stacked(i) || values[i].isEmpty()) continue;
+            follows.push_back(false);
+            if (valuesBelowCaptions) follows.resize(follows.size() + ValueLines(dc, values[i]).size(), true);
+        }
+        return follows;
     }
     int CaptionLines() const { return phonesBelow && !phonesStacked && !figuresStacked ? 2 : 1; }
 };
@@ -252,6 +265,7 @@ Layout<N> EveryValueStacked(ReportDc& dc, const Layout<N>& base, const std::vect
     }
     layout.phoneX = layout.columns[0].x + caption + kSlotGap;
     layout.valuesBelowCaptions = layout.phoneX + value > kReportRightEdge;
+    layout.valueRoom = kReportRightEdge - layout.columns[0].x;
     layout.nameRoom = kReportRightEdge - layout.columns[0].x;
     return layout;
 }
@@ -398,7 +412,7 @@ Layout<4> TwoPerLineLayout(ReportDc& dc, const ShownLeague& shown, const CFontDa
         return numberBelow(false);
     };
     auto oneALine = [&]() -> std::optional<Layout<4>> {
-        if (!FiguresWithin(layout, 2)) return std::nullopt;
+        if (!FiguresWithin(layout, 2) || kTwoPerLine[0].x + phone > kReportRightEdge) return std::nullopt;
         Layout<4> below = numberBelow(true);
         if (!NamesHold(dc, shown, subs, rows, below.nameRoom)) return std::nullopt;
         return below;
@@ -464,7 +478,9 @@ int DrawRow(ReportDc& dc, const Layout<N>& layout, int offset, int y, int step, 
                 CRepItem::DrawTextClipped(dc, columns[0].x + offset, lineY(captionLine),
                                           QString::fromLatin1(columns[i].caption));
             if (layout.valuesBelowCaptions) {
-                if (window.Holds(++line)) CRepItem::DrawTextRightAligned(dc, kReportRightEdge, lineY(line), values[i]);
+                for (const CRepItem::FittedText& part : layout.ValueLines(dc, values[i]))
+                    if (window.Holds(++line))
+                        CRepItem::DrawFitted(dc, kReportRightEdge - part.width, lineY(line), part);
             } else if (window.Holds(captionLine)) {
                 CRepItem::DrawTextClipped(dc, layout.phoneX + offset, lineY(captionLine), values[i]);
             }
@@ -486,16 +502,15 @@ CRepItem_Floaters::RowLines CRepItem_Floaters::LinesOfRows(ReportDc& dc) const {
     if (m_TwoPerLine) {
         const Layout<4> two = TwoPerLineLayout(dc, *m_Shown, m_HeaderFont);
         lines.captions = two.CaptionLines();
-        lines.valuesBelowCaptions = two.figuresStacked && two.valuesBelowCaptions;
         if (two.oneAcross)
-            for (CPlayer* player : subs) lines.rows.push_back(two.LinesOf(TwoPerLineValues(*m_Shown, *player)));
+            for (CPlayer* player : subs) lines.Add(two.LinesOf(dc, TwoPerLineValues(*m_Shown, *player)));
         else
-            lines.rows.assign((subs.size() + 1) / 2, two.RowLines());
+            for (std::size_t k = 0; k < (subs.size() + 1) / 2; ++k)
+                lines.Add(std::vector<bool>(static_cast<std::size_t>(two.RowLines()), false));
     } else {
         const Layout<9> one = OnePerLineLayout(dc, *m_Shown, m_HeaderFont);
         lines.captions = one.CaptionLines();
-        lines.valuesBelowCaptions = one.figuresStacked && one.valuesBelowCaptions;
-        for (CPlayer* player : subs) lines.rows.push_back(one.LinesOf(OnePerLineValues(*m_Shown, *player)));
+        for (CPlayer* player : subs) lines.Add(one.LinesOf(dc, OnePerLineValues(*m_Shown, *player)));
     }
     return lines;
 }
@@ -514,10 +529,13 @@ int CRepItem_Floaters::RowLines::LineOfRow(int line) const {
     return 0;
 }
 
+void CRepItem_Floaters::RowLines::Add(const std::vector<bool>& rowFollows) {
+    rows.push_back(static_cast<int>(rowFollows.size()));
+    follows.insert(follows.end(), rowFollows.begin(), rowFollows.end());
+}
+
 bool CRepItem_Floaters::RowLines::MayStartAt(int line) const {
-    // Below the name, a value below its caption takes the caption's line and the next: odd lines are captions.
-    const int ofRow = LineOfRow(line);
-    return ofRow == 0 || !valuesBelowCaptions || ofRow % 2 == 1;
+    return line < 0 || static_cast<std::size_t>(line) >= follows.size() || !follows[static_cast<std::size_t>(line)];
 }
 
 int CRepItem_Floaters::PartHeight(const RowLines& lines, int first, int end) const {

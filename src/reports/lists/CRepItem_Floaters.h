@@ -62,11 +62,16 @@ private:
     struct RowLines {
         int captions = 0;
         std::vector<int> rows;
-        bool valuesBelowCaptions = false;  // each value on the line below its caption, the name above them
+        // For each printed line, counted over the rows, whether it goes on from the line above: a value below
+        // its caption, or a number's further line where it breaks over lines.
+        std::vector<bool> follows;
+        // A row's lines, each marked where it goes on from the line above.
+        void Add(const std::vector<bool>& rowFollows);
         int Total() const;
         // Which line of its row the printed line, counted over the rows, is: 0 for the row's first, the name's.
         int LineOfRow(int line) const;
-        // Whether a part may start at the printed line: never between a caption and the value below it.
+        // Whether a part may start at the printed line: never between a caption and the value below it, nor inside
+        // a number.
         bool MayStartAt(int line) const;
     };
     RowLines LinesOfRows(ReportDc& dc) const;

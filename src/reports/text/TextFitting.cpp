@@ -368,6 +368,28 @@ std::vector<QString> WordLines(ReportDc& dc, const QString& text, int slot) {
     return lines;
 }
 
+std::vector<CRepItem::FittedText> NumberLines(ReportDc& dc, const QString& number, int slot) {
+    if (auto whole = FitCondensed(dc, number, slot)) return {*whole};
+    const ReportFont base = dc.Font();
+    ReportFont narrowest = base;
+    narrowest.stretch = std::min(base.stretch, CRepItem::kNarrowestStretch);
+    std::vector<CRepItem::FittedText> lines;
+    for (const QString& groups : WordLines(dc, number, slot)) {
+        if (auto fitted = FitCondensed(dc, groups, slot)) {
+            lines.push_back(*fitted);
+            continue;
+        }
+        dc.SelectFont(narrowest);
+        const std::vector<QString> parts = WrapLines(dc, 0, groups, slot);
+        dc.SelectFont(base);
+        // A character wider than the slot itself still prints, at the narrowest, rather than be lost.
+        for (const QString& part : parts)
+            lines.push_back(FitCondensed(dc, part, slot)
+                                .value_or(CRepItem::FittedText{part, narrowest.stretch, NarrowestWidth(dc, part)}));
+    }
+    return lines;
+}
+
 std::pair<int, int> ShareRoom(int firstWhole, int firstNarrowest, int secondWhole, int secondNarrowest, int room) {
     // Worked out in 64 bits, so that no room or width near either end of int's range overflows; a room
     // below nothing is no room, and no text takes less than none.

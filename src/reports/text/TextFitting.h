@@ -55,6 +55,11 @@ int NarrowestWidth(ReportDc& dc, const QString& text);
 // heading that is never cut; a word wider than that stands on a line of its own.
 std::vector<QString> WordLines(ReportDc& dc, const QString& text, int slot);
 
+// A number that is data (a telephone number): never cut. On one line, condensed where it must be, where it fits
+// the slot; else broken between its groups at its blanks into lines that each fit at the narrowest stretch, and a
+// group no line holds so broken between its characters. Every line condensed into the slot where it must be.
+std::vector<CRepItem::FittedText> NumberLines(ReportDc& dc, const QString& number, int slot);
+
 // How two texts on one line share the room between them, given their widths whole and at the narrowest:
 // each whole when both fit; else both narrowed alike when they fit so; else each keeps at least half of
 // the room, the one that needs less leaving the rest to the other. The two slots.

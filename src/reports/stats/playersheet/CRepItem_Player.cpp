@@ -321,7 +321,23 @@ struct CRepItem_Player::Sheet {
             // Where a page cannot hold the two lines, the value goes on to the next.
             KeepOnPage(detailStep);
         }
-        if (Drawn()) {
+        if (placed.below && contact) {
+            // A contact value (a telephone number) is never cut: where even the line below its label cannot hold
+            // it condensed, it breaks between its groups over the lines below, each going on to the next page
+            // where this one cannot hold it.
+            const std::vector<FittedText> parts = NumberLines(dc, value, placed.valueEnd - labelX);
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+                if (k > 0) {
+                    y += detailStep;
+                    KeepOnPage(detailStep);
+                }
+                if (Drawn()) {
+                    DrawFitted(dc, placed.valueEnd - parts[k].width, y, parts[k]);
+                    linesDrawn = true;
+                    valueBelowLabelDrawn = true;
+                }
+            }
+        } else if (Drawn()) {
             FigureEndingAt(placed.valueEnd, y, value, placed.below ? placed.valueEnd - labelX : 0);
             linesDrawn = true;
             valueBelowLabelDrawn = valueBelowLabelDrawn || placed.below;
