@@ -327,22 +327,27 @@ protected:
         return TimesNotAsListed(name, listed, printed);
     }
 
-    // Every score the venues' high-score tables list printed once over the pages, as a text of its own: the
-    // scratch tables and, in a handicap league, the handicap ones, of every venue that has had a match.
-    QStringList VenueScoresNotPrintedOnce(const QString& name) {
+    // Calls `each` with every row the venues' high-score tables list: the scratch tables and, in a handicap league,
+    // the handicap ones, of every venue that has had a match.
+    void ForEachVenueRowListed(const std::function<void(const CVenue&, int list, int row)>& each) {
         std::vector<int> lists = {VenueHighList::TeamScratchGame, VenueHighList::TeamScratchSeries,
                                   VenueHighList::PlayerScratchGame, VenueHighList::PlayerScratchSeries};
         if (doc.m_HandicapLeague)
             lists.insert(lists.end(), {VenueHighList::TeamHandicapGame, VenueHighList::TeamHandicapSeries,
                                        VenueHighList::PlayerHandicapGame, VenueHighList::PlayerHandicapSeries});
-        QHash<QString, int> scores;
         for (const CVenue* venue : doc.m_Venues) {
             if (venue->m_MatchesPlayed == 0) continue;
             for (const int list : lists)
                 for (int k = 0; k < CRepItem_Venue_Hi_Stats::RowsFor(doc.m_VenueStatsCount); ++k)
-                    if (!std::holds_alternative<std::monostate>(venue->m_HighWho[list][k]))
-                        ++scores[QString::number(venue->m_HighScore[list][k])];
+                    if (!std::holds_alternative<std::monostate>(venue->m_HighWho[list][k])) each(*venue, list, k);
         }
+    }
+
+    // Every score the venues' high-score tables list printed once over the pages, as a text of its own.
+    QStringList VenueScoresNotPrintedOnce(const QString& name) {
+        QHash<QString, int> scores;
+        ForEachVenueRowListed(
+            [&](const CVenue& venue, int list, int k) { ++scores[QString::number(venue.m_HighScore[list][k])]; });
         if (scores.isEmpty()) return {name + QStringLiteral(": no scores to print")};
         QHash<QString, int> printed;
         static const QRegularExpression score(QStringLiteral("^\\d+$"));
