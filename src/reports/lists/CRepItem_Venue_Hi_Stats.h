@@ -179,9 +179,19 @@ private:
     int DrawTier(ReportDc& dc, const BlockLayout& block, int tier, int first, int end, int y);
     void DrawSubject(ReportDc& dc, const CVenue::HighSubject& who, const CFixture* match, const QString& format, int x,
                      int y, int slot) const;
-    // A name on `lines` of its own from y down, each line at x; its date after its last line where it fits there.
+    // The line below a name on lines of its own, which holds its score right-aligned: where it stands, and where a
+    // date may start on it, clear of the score.
+    struct ScoreLine {
+        int y = 0;
+        int dateX = 0;
+    };
+    // A name on `lines` of its own from y down, each line at x; its date after its last line where it fits there,
+    // else on the score's line where it fits there.
     void DrawSubjectOverLines(ReportDc& dc, const CVenue::HighSubject& who, const std::vector<QString>& lines,
-                              const CFixture* match, const QString& format, int x, int y, int slot) const;
+                              const CFixture* match, const QString& format, int x, int y, int slot,
+                              const ScoreLine& scoreLine) const;
+    // From a score to the text beside it: the set gap, or a blank of the selected font where that is wider.
+    static int ScoreToText(ReportDc& dc);
     void DrawLine(ReportDc& dc);
     int HeadingStep() const;
     int DetailStep() const;
