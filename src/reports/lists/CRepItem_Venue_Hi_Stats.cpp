@@ -398,6 +398,7 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
     *m_DrawnStacked = block.stacked;
     *m_DrawnNamesALine = block.nameALine;
     *m_DrawnNameOverLines = false;
+    *m_DrawnDateOnScoreLine = false;
     ForEachTierShown(block, [&](int tier, int first, int end) { y = DrawTier(dc, block, tier, first, end, y); });
 }
 
@@ -436,8 +437,9 @@ int CRepItem_Venue_Hi_Stats::DrawTier(ReportDc& dc, const BlockLayout& block, in
             }
             // The score's line holds the date, where it has to, from where a name beside its score would start.
             const ScoreLine scoreLine{scoreY, block.scoreRight[at] + ScoreToText(dc)};
-            DrawSubjectOverLines(dc, who, lines, venue.m_HighFixture[list][k], format, block.textX[at], y, slot,
-                                 scoreLine);
+            const bool dateOnScoreLine = DrawSubjectOverLines(dc, who, lines, venue.m_HighFixture[list][k], format,
+                                                              block.textX[at], y, slot, scoreLine);
+            *m_DrawnDateOnScoreLine = *m_DrawnDateOnScoreLine || dateOnScoreLine;
             *m_DrawnNameOverLines = *m_DrawnNameOverLines || lines.size() > 1;
         }
         y += rowLines * DetailStep();
@@ -484,7 +486,7 @@ void CRepItem_Venue_Hi_Stats::DrawSubject(ReportDc& dc, const CVenue::HighSubjec
 // where it fits there at the narrowest stretch; else left out whole: a mark gives way before the name it stands
 // beside is cut. A word wider than the line is cut at its end. Where the name could move its neighbours, the date
 // is isolated after it.
-void CRepItem_Venue_Hi_Stats::DrawSubjectOverLines(ReportDc& dc, const CVenue::HighSubject& who,
+bool CRepItem_Venue_Hi_Stats::DrawSubjectOverLines(ReportDc& dc, const CVenue::HighSubject& who,
                                                    const std::vector<QString>& lines, const CFixture* match,
                                                    const QString& format, int x, int y, int slot,
                                                    const ScoreLine& scoreLine) const {
@@ -510,12 +512,14 @@ void CRepItem_Venue_Hi_Stats::DrawSubjectOverLines(ReportDc& dc, const CVenue::H
     if (!dated) dated = besideAShorterForm();
     if (dated) {
         DrawFitted(dc, x, y, *dated);
-        return;
+        return false;
     }
     DrawFitted(dc, x, y, FitText(dc, FieldOfLine(last, false), slot));
-    if (date.isEmpty()) return;
-    if (const auto onTheScoreLine = FitCondensed(dc, date, x + slot - scoreLine.dateX))
-        DrawFitted(dc, scoreLine.dateX, scoreLine.y, *onTheScoreLine);
+    if (date.isEmpty()) return false;
+    const auto onTheScoreLine = FitCondensed(dc, date, x + slot - scoreLine.dateX);
+    if (!onTheScoreLine) return false;
+    DrawFitted(dc, scoreLine.dateX, scoreLine.y, *onTheScoreLine);
+    return true;
 }
 
 int CRepItem_Venue_Hi_Stats::ScoreToText(ReportDc& dc) {

@@ -48,6 +48,9 @@ public:
     // Whether the last drawing of a block broke a name between its words over lines of its own, where even on
     // a whole line the name's rule would cut it; as DrewTablesStacked.
     bool DrewNameOverLines() const { return *m_DrawnNameOverLines; }
+    // Whether the last drawing of a block put a date on its score's line, where beside a name on lines of its own
+    // it fitted nowhere; as DrewTablesStacked.
+    bool DrewDateOnScoreLine() const { return *m_DrawnDateOnScoreLine; }
 
     BOOL m_LineMode = FALSE;
     CFontData m_HeadingFont;  // venue name, table titles, the venue names of the column captions
@@ -186,8 +189,8 @@ private:
         int dateX = 0;
     };
     // A name on `lines` of its own from y down, each line at x; its date after its last line where it fits there,
-    // else on the score's line where it fits there.
-    void DrawSubjectOverLines(ReportDc& dc, const CVenue::HighSubject& who, const std::vector<QString>& lines,
+    // else on the score's line where it fits there. Returns whether the date stands on the score's line.
+    bool DrawSubjectOverLines(ReportDc& dc, const CVenue::HighSubject& who, const std::vector<QString>& lines,
                               const CFixture* match, const QString& format, int x, int y, int slot,
                               const ScoreLine& scoreLine) const;
     // From a score to the text beside it: the set gap, or a blank of the selected font where that is wider.
@@ -202,4 +205,5 @@ private:
     WorkedOut<bool> m_DrawnStacked;
     WorkedOut<bool> m_DrawnNamesALine;
     WorkedOut<bool> m_DrawnNameOverLines;
+    WorkedOut<bool> m_DrawnDateOnScoreLine;
 };
