@@ -17,6 +17,7 @@
 #include "app/FontPlaces.h"
 #include "league/CAccountItem.h"
 #include "league/CAccountItemType.h"
+#include "league/CFixture.h"
 #include "league/CVenue.h"
 #include "league/FontSlot.h"
 #include "league/Money.h"
@@ -341,22 +342,27 @@ protected:
         return TimesNotAsListed(name, listed, printed);
     }
 
-    // Every score the venues' high-score tables list printed once over the pages, as a text of its own: the
-    // scratch tables and, in a handicap league, the handicap ones, of every venue that has had a match.
-    QStringList VenueScoresNotPrintedOnce(const QString& name) {
+    // Calls `each` with every row the venues' high-score tables list: the scratch tables and, in a handicap league,
+    // the handicap ones, of every venue that has had a match.
+    void ForEachVenueRowListed(const std::function<void(const CVenue&, int list, int row)>& each) {
         std::vector<int> lists = {VenueHighList::TeamScratchGame, VenueHighList::TeamScratchSeries,
                                   VenueHighList::PlayerScratchGame, VenueHighList::PlayerScratchSeries};
         if (doc.m_HandicapLeague)
             lists.insert(lists.end(), {VenueHighList::TeamHandicapGame, VenueHighList::TeamHandicapSeries,
                                        VenueHighList::PlayerHandicapGame, VenueHighList::PlayerHandicapSeries});
-        QHash<QString, int> scores;
         for (const CVenue* venue : doc.m_Venues) {
             if (venue->m_MatchesPlayed == 0) continue;
             for (const int list : lists)
                 for (int k = 0; k < CRepItem_Venue_Hi_Stats::RowsFor(doc.m_VenueStatsCount); ++k)
-                    if (!std::holds_alternative<std::monostate>(venue->m_HighWho[list][k]))
-                        ++scores[QString::number(venue->m_HighScore[list][k])];
+                    if (!std::holds_alternative<std::monostate>(venue->m_HighWho[list][k])) each(*venue, list, k);
         }
+    }
+
+    // Every score the venues' high-score tables list printed once over the pages, as a text of its own.
+    QStringList VenueScoresNotPrintedOnce(const QString& name) {
+        QHash<QString, int> scores;
+        ForEachVenueRowListed(
+            [&](const CVenue& venue, int list, int k) { ++scores[QString::number(venue.m_HighScore[list][k])]; });
         if (scores.isEmpty()) return {name + QStringLiteral(": no scores to print")};
         QHash<QString, int> printed;
         static const QRegularExpression score(QStringLiteral("^\\d+$"));
@@ -387,6 +393,22 @@ protected:
             }
         }
         return texts;
+    }
+
+    // Every score the venues' high-score tables list printed with the date it was bowled on, each date as many
+    // times as listed, read over the pages' texts: a date left out, or printed twice, is a fault.
+    QStringList VenueDatesNotPrintedOnce(const QString& name) {
+        // The handicap team tables print the date bare, the others in brackets: the bare form counts them all.
+        QHash<QString, int> dates;
+        ForEachVenueRowListed([&](const CVenue& venue, int list, int k) {
+            if (const CFixture* match = venue.m_HighFixture[list][k])
+                ++dates[match->m_DatePlayed.Format(QStringLiteral("%d %b %y"))];
+        });
+        if (dates.isEmpty()) return {name + QStringLiteral(": no dates to print")};
+        const QString read = EveryText().join(u'|');
+        QHash<QString, int> printed;
+        for (auto date = dates.cbegin(); date != dates.cend(); ++date) printed[date.key()] = read.count(date.key());
+        return TimesNotAsListed(name, dates, printed);
     }
 
     // Every text of every page of the layout shown, in page order.
@@ -1502,7 +1524,9 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesTreasurerAndCaptainsTellEveryTeamAboveT
 // page within the margins. At 72 points even stacked a name beside its score printed as several teams ("Royal
 // Oak…", "Rose & C…"): each name now stands on a line of its own above its score, every score printed once. Where
 // even that line cannot hold a name whole (from 48 points; at 72 cut twice, "Royal…Kings T…") it breaks between its
-// words over the lines it needs, every team printed whole. And the
+// words over the lines it needs, every team printed whole; at 72 points a date that fitted neither beside the name's
+// last line nor beside a bowler's shorter form was left out (in Sans 154 of the dates, in C059 143): it now stands
+// on the score's line after the score, every date printed once. And the
 // captains list from 48 points, whose teams stood three across in a third of the
 // page each ("R…") because one a line would make the list taller than a page: they now stand one a line and run on
 // over the pages a line at a time, every team printed once in letters that tell it, nothing below the limit.
@@ -1530,6 +1554,11 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesVenueHighScoresAndCaptainsTellEveryTeam
         if (display == QLatin1String("venue high scores")) faults << VenueScoresNotPrintedOnce(name);
         // From 48 points each name stands on lines of its own, where nothing but a word wider than the line is cut.
         if (display == QLatin1String("venue high scores") && at.points >= 48) faults << VenueTeamsNotPrintedWhole(name);
+        // Where the name and its date leave each other no room, the date stands on its score's line; a typewriter
+        // face's date at 72 points is wider than that line leaves it even at the narrowest stretch, and left out.
+        if (display == QLatin1String("venue high scores") && at.points >= 72 &&
+            QLatin1String(at.face) != QLatin1String("Liberation Mono"))
+            faults << VenueDatesNotPrintedOnce(name);
     }
     EXPECT_TRUE(NoFaults(faults));
 }

@@ -134,6 +134,8 @@ const std::string kVenueNamesALine =
     "a venue's high-score names each on a line of its own above its score, where stacked one would not be told apart";
 const std::string kVenueNameOverLines =
     "a venue's high-score name broken between its words over lines of its own, where a whole line would cut it";
+const std::string kVenueDateOnScoreLine =
+    "a venue's high-score date on its score's line, where beside a name on lines of its own it would fit nowhere";
 const std::string kCaptainsALineAnItem = "the captains list run on over the pages a line an item";
 const std::string kTitleTeamALine = "a fixture list's title with its team on a line of its own below its words";
 const std::string kOfficersARowAnItem = "League Details' officers a row an item, the second run on";
@@ -439,6 +441,7 @@ void NoteGivingWay(const CRepItem& item, const RecordingDc& dc, std::set<std::st
         if (venue->DrewTablesStacked() && !venue->DrewNamesALine()) reached.insert(kVenueTablesStacked);
         if (venue->DrewNamesALine()) reached.insert(kVenueNamesALine);
         if (venue->DrewNameOverLines()) reached.insert(kVenueNameOverLines);
+        if (venue->DrewDateOnScoreLine()) reached.insert(kVenueDateOnScoreLine);
     }
     if (const auto* officers = dynamic_cast<const CRepItem_Officers*>(&item); officers && officers->m_FirstRow > 0)
         reached.insert(kOfficersARowAnItem);
@@ -510,7 +513,7 @@ std::vector<std::string> Forms() {
     forms.insert(forms.end(), {kRecapLabelsOwnRows, kRecapCaptionsSmaller});
     forms.insert(forms.end(), {kOfficersNamesBelow});
     forms.insert(forms.end(), {kRecapTextOwnRow});
-    forms.insert(forms.end(), {kVenueNameOverLines});
+    forms.insert(forms.end(), {kVenueNameOverLines, kVenueDateOnScoreLine});
     forms.insert(forms.end(), {kFixturesHeadingAlone, kFixturesMatchCarriedOn, kPlayerStatsBowlerCarriedOn});
     return forms;
 }

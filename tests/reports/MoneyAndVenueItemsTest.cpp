@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
@@ -592,15 +593,17 @@ protected:
     struct Printed {
         QString atTheMargin;  // the texts at the margin, a blank apart: a name broken over lines reads whole
         QStringList cut;      // the texts cut with "…"
+        QStringList texts;    // every text, in the order drawn
         bool overLines = false;
     };
 
-    // Three matches at the venue, the block alone in the display at 72 points, laid out and drawn page by page:
-    // every piece holds what it draws, no text reaches below the page's bottom limit, and nothing overprints or
+    // Three matches at the venue on three days, the block alone in the display at 72 points, laid out and drawn page by
+    // page: every piece holds what it draws, no text reaches below the page's bottom limit, and nothing overprints or
     // passes the margins.
     Printed LayOutAndDraw() {
         for (BYTE round = 1; round <= 3; ++round)
-            Match(round, 1, {{150 + round, 160, 170}, {120, 130, 140}}, {{200, 210, 220 + round}, {180, 190, 100}});
+            Match(round, 1, {{150 + round, 160, 170}, {120, 130, 140}}, {{200, 210, 220 + round}, {180, 190, 100}})
+                ->m_DatePlayed = CTime(2025, 7, 20 + round, 19, 30, 0);
         for (CFontData* font : {&shown.m_VenueHeaderFont, &shown.m_VenueDetailFont}) {
             font->m_Height = static_cast<std::int16_t>(-20 * kPoints);
             font->m_TextHeight = 0;
@@ -615,6 +618,7 @@ protected:
         CheckEveryPageOfItems(items, pages, 20 * kPoints, [&](const DrawnText& text) {
             if (text.at.x() == kReportLeftEdge) atTheMargin << text.text;
             if (text.text.contains(u'\u2026')) printed.cut << text.text;
+            printed.texts << text.text;
             EXPECT_GE(text.at.y() - 20 * kPoints, kReportBottomLimit) << text.text.toStdString();
         });
         for (CRepItem* item : items)
@@ -674,6 +678,27 @@ TEST_F(VenueHighScoresAtLargeSizes, ANameLongerThanAPageKeepsItsRowOnAPage) {
         << printed.atTheMargin.toStdString();
     EXPECT_EQ(printed.cut.filter(QRegularExpression(QStringLiteral("^Lanes\\d+ .*\u2026$"))).size(), listed)
         << printed.cut.join(u'|').toStdString();
+}
+
+// Every score keeps the date it was bowled on, once: beside the name's last line where the two fit there, beside a
+// bowler's shorter form, else on the score's own line after the score, a name on lines of its own never leaving it
+// out where that line has room for it.
+TEST_F(VenueHighScoresAtLargeSizes, EveryScoreKeepsItsDateOnce) {
+    shown.m_Teams[0]->m_Name = QStringLiteral("Featherstonehaugh Cholmondeley Strike Force A");
+    shown.m_Teams[1]->m_Name = kOneWordTooWide;
+    const Printed printed = LayOutAndDraw();
+    QHash<QString, int> listed;
+    for (const int list : {VenueHighList::TeamScratchGame, VenueHighList::TeamScratchSeries,
+                           VenueHighList::PlayerScratchGame, VenueHighList::PlayerScratchSeries})
+        for (std::size_t k = 0; k < CVenue::kHighEntries; ++k) {
+            if (std::holds_alternative<std::monostate>(venue->m_HighWho[list][k])) continue;
+            ASSERT_NE(venue->m_HighFixture[list][k], nullptr);
+            ++listed[venue->m_HighFixture[list][k]->m_DatePlayed.Format(QStringLiteral("(%d %b %y)"))];
+        }
+    ASSERT_EQ(listed.size(), 3);
+    const QString read = printed.texts.join(u'|');
+    for (auto date = listed.cbegin(); date != listed.cend(); ++date)
+        EXPECT_EQ(read.count(date.key()), date.value()) << date.key().toStdString() << "\n" << read.toStdString();
 }
 
 TEST_F(VenueReports, AverageLinesFillAColumnPerVenue) {

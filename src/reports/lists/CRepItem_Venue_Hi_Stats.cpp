@@ -193,7 +193,7 @@ CRepItem_Venue_Hi_Stats::BlockLayout CRepItem_Venue_Hi_Stats::LayOutBlock(Report
             for (int k = 0; k < rows; ++k)
                 if (!std::holds_alternative<std::monostate>(m_pVenue->m_HighWho[list][k]))
                     widest = std::max(widest, TextWidth(dc, QString::number(m_pVenue->m_HighScore[list][k])));
-    const int gap = std::max(kScoreToText, TextWidth(dc, QStringLiteral(" ")));
+    const int gap = ScoreToText(dc);
     const int scoreColumn = std::max(kScoreColumn, widest);
     block.scoreRight = {kReportLeftEdge + scoreColumn, (block.stacked ? kReportLeftEdge : kCentre) + scoreColumn};
     block.textX = block.nameALine ? std::array<int, 2>{kReportLeftEdge, kReportLeftEdge}
@@ -398,6 +398,7 @@ void CRepItem_Venue_Hi_Stats::DrawBlock(ReportDc& dc) {
     *m_DrawnStacked = block.stacked;
     *m_DrawnNamesALine = block.nameALine;
     *m_DrawnNameOverLines = false;
+    *m_DrawnDateOnScoreLine = false;
     ForEachTierShown(block, [&](int tier, int first, int end) { y = DrawTier(dc, block, tier, first, end, y); });
 }
 
@@ -434,7 +435,11 @@ int CRepItem_Venue_Hi_Stats::DrawTier(ReportDc& dc, const BlockLayout& block, in
                 DrawSubject(dc, who, venue.m_HighFixture[list][k], format, block.textX[at], y, slot);
                 continue;
             }
-            DrawSubjectOverLines(dc, who, lines, venue.m_HighFixture[list][k], format, block.textX[at], y, slot);
+            // The score's line holds the date, where it has to, from where a name beside its score would start.
+            const ScoreLine scoreLine{scoreY, block.scoreRight[at] + ScoreToText(dc)};
+            const bool dateOnScoreLine = DrawSubjectOverLines(dc, who, lines, venue.m_HighFixture[list][k], format,
+                                                              block.textX[at], y, slot, scoreLine);
+            *m_DrawnDateOnScoreLine = *m_DrawnDateOnScoreLine || dateOnScoreLine;
             *m_DrawnNameOverLines = *m_DrawnNameOverLines || lines.size() > 1;
         }
         y += rowLines * DetailStep();
@@ -477,12 +482,14 @@ void CRepItem_Venue_Hi_Stats::DrawSubject(ReportDc& dc, const CVenue::HighSubjec
 
 // Each line but the last alone; the date after the last, two blanks apart, where the two fit the line together at
 // the narrowest stretch; else, a bowler's name on one line, beside the shorter form his rule gives it uncut (his
-// forename to the letters that tell him apart); else left out whole: a mark gives way before the name it stands
+// forename to the letters that tell him apart); else on the score's line after the score, up to the name's end,
+// where it fits there at the narrowest stretch; else left out whole: a mark gives way before the name it stands
 // beside is cut. A word wider than the line is cut at its end. Where the name could move its neighbours, the date
 // is isolated after it.
-void CRepItem_Venue_Hi_Stats::DrawSubjectOverLines(ReportDc& dc, const CVenue::HighSubject& who,
+bool CRepItem_Venue_Hi_Stats::DrawSubjectOverLines(ReportDc& dc, const CVenue::HighSubject& who,
                                                    const std::vector<QString>& lines, const CFixture* match,
-                                                   const QString& format, int x, int y, int slot) const {
+                                                   const QString& format, int x, int y, int slot,
+                                                   const ScoreLine& scoreLine) const {
     const QString date = match ? match->m_DatePlayed.Format(format) : QString();
     const bool isolate = NeedsIsolating(SubjectName(who));
     const QString mark = QStringLiteral("  ") + (isolate ? AsTyped(date) : date);
@@ -501,8 +508,22 @@ void CRepItem_Venue_Hi_Stats::DrawSubjectOverLines(ReportDc& dc, const CVenue::H
         if (CutShort(named, fitted) || !fitted.text.endsWith(mark)) return std::nullopt;
         return fitted;
     };
-    auto alone = [&] { return FitText(dc, FieldOfLine(last, false), slot); };
-    DrawFitted(dc, x, y, FirstFormThatHolds(withItsDate, besideAShorterForm, alone));
+    std::optional<FittedText> dated = withItsDate();
+    if (!dated) dated = besideAShorterForm();
+    if (dated) {
+        DrawFitted(dc, x, y, *dated);
+        return false;
+    }
+    DrawFitted(dc, x, y, FitText(dc, FieldOfLine(last, false), slot));
+    if (date.isEmpty()) return false;
+    const auto onTheScoreLine = FitCondensed(dc, date, x + slot - scoreLine.dateX);
+    if (!onTheScoreLine) return false;
+    DrawFitted(dc, scoreLine.dateX, scoreLine.y, *onTheScoreLine);
+    return true;
+}
+
+int CRepItem_Venue_Hi_Stats::ScoreToText(ReportDc& dc) {
+    return std::max(kScoreToText, TextWidth(dc, QStringLiteral(" ")));
 }
 
 CRepItem_Venue_Hi_Stats::VenueColumns CRepItem_Venue_Hi_Stats::Columns(ReportDc& dc) const {

@@ -48,6 +48,9 @@ public:
     // Whether the last drawing of a block broke a name between its words over lines of its own, where even on
     // a whole line the name's rule would cut it; as DrewTablesStacked.
     bool DrewNameOverLines() const { return *m_DrawnNameOverLines; }
+    // Whether the last drawing of a block put a date on its score's line, where beside a name on lines of its own
+    // it fitted nowhere; as DrewTablesStacked.
+    bool DrewDateOnScoreLine() const { return *m_DrawnDateOnScoreLine; }
 
     BOOL m_LineMode = FALSE;
     CFontData m_HeadingFont;  // venue name, table titles, the venue names of the column captions
@@ -179,9 +182,19 @@ private:
     int DrawTier(ReportDc& dc, const BlockLayout& block, int tier, int first, int end, int y);
     void DrawSubject(ReportDc& dc, const CVenue::HighSubject& who, const CFixture* match, const QString& format, int x,
                      int y, int slot) const;
-    // A name on `lines` of its own from y down, each line at x; its date after its last line where it fits there.
-    void DrawSubjectOverLines(ReportDc& dc, const CVenue::HighSubject& who, const std::vector<QString>& lines,
-                              const CFixture* match, const QString& format, int x, int y, int slot) const;
+    // The line below a name on lines of its own, which holds its score right-aligned: where it stands, and where a
+    // date may start on it, clear of the score.
+    struct ScoreLine {
+        int y = 0;
+        int dateX = 0;
+    };
+    // A name on `lines` of its own from y down, each line at x; its date after its last line where it fits there,
+    // else on the score's line where it fits there. Returns whether the date stands on the score's line.
+    bool DrawSubjectOverLines(ReportDc& dc, const CVenue::HighSubject& who, const std::vector<QString>& lines,
+                              const CFixture* match, const QString& format, int x, int y, int slot,
+                              const ScoreLine& scoreLine) const;
+    // From a score to the text beside it: the set gap, or a blank of the selected font where that is wider.
+    static int ScoreToText(ReportDc& dc);
     void DrawLine(ReportDc& dc);
     int HeadingStep() const;
     int DetailStep() const;
@@ -192,4 +205,5 @@ private:
     WorkedOut<bool> m_DrawnStacked;
     WorkedOut<bool> m_DrawnNamesALine;
     WorkedOut<bool> m_DrawnNameOverLines;
+    WorkedOut<bool> m_DrawnDateOnScoreLine;
 };
