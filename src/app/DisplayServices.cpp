@@ -62,6 +62,7 @@ std::optional<int> DisplayServices::LayOut(CQuorvelDoc& doc, ReportDc& dc) {
     // The heading font is one member every display draws its page heading with: set afresh for each
     // lay-out, so that a display looks as its own settings say, whatever was shown before it.
     UseLeagueHeadingFont(doc);
+    doc.m_TitleUnderHeadings.clear();
     return pair->layOut(doc, dc);
 }
 

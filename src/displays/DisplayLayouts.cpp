@@ -205,6 +205,8 @@ int LayoutFixtures(ShownLeague& shown, ReportDc& dc) {
     }
     items.RemoveIf([](const CRepItem* item) { return item->m_Generated != FALSE; });
     if (items.IsEmpty()) return 0;
+    // Set before any item is measured: a round's list leaves the title its room on every page it takes.
+    shown.m_TitleUnderHeadings = titles ? QStringLiteral("Fixtures by Round") : QString();
 
     int y = kReportBottomLimit;
     int pages = 0;
@@ -228,7 +230,7 @@ int LayoutFixtures(ShownLeague& shown, ReportDc& dc) {
                 auto title = std::make_unique<CRepItem_Title>();
                 title->m_Shown = &shown;
                 title->m_Generated = TRUE;
-                title->m_Text = QStringLiteral("Fixtures by Round");
+                title->m_Text = shown.m_TitleUnderHeadings;
                 PlaceItem(title.get(), kReportLeftEdge, y, pages);
                 y += items.InsertAt(i++, std::move(title))->GetHeight(dc);
             }

@@ -157,7 +157,15 @@ int CRepItem_Heading::GetHeight(ReportDc& dc) {
 int CRepItem_Heading::PageRoomBelow(ReportDc& dc, ShownLeague& shown) {
     CRepItem_Heading heading;
     heading.m_Shown = &shown;
-    return kReportBottomLimit - kReportFirstItemTop - heading.GetHeight(dc);
+    int below = heading.GetHeight(dc);
+    // A title every page carries under its heading takes its room from each page too.
+    if (!shown.m_TitleUnderHeadings.isEmpty()) {
+        CRepItem_Title title;
+        title.m_Shown = &shown;
+        title.m_Text = shown.m_TitleUnderHeadings;
+        below += title.GetHeight(dc);
+    }
+    return kReportBottomLimit - kReportFirstItemTop - below;
 }
 
 void CRepItem_Heading::Draw(ReportDc& dc, const PrintInfo& info) {

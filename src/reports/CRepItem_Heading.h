@@ -46,8 +46,8 @@ public:
     static TitleLine FitTitleLine(ReportDc& dc, const ShownLeague& shown, const QString& title, int left, int centre,
                                   int right, const CTeam* team = nullptr);
     static void DrawTitleLine(ReportDc& dc, int y, const TitleLine& line);
-    // The room a page leaves below its heading (negative, as heights run): a table taller than that cannot stand
-    // on any page whole.
+    // The room a page leaves below its heading, and below the title the display prints under every page's heading
+    // where it has one (negative, as heights run): a table taller than that cannot stand on any page whole.
     static int PageRoomBelow(ReportDc& dc, ShownLeague& shown);
 
     QString m_Text;  // the report title, set by the layouts; the drawing takes the document's

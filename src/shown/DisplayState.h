@@ -59,6 +59,10 @@ struct DisplayState {
     std::array<BYTE, LeagueSettings::kMaxMatches> m_LaneTable{};  // lane of every lane-table position
     BYTE m_RecapSheetRound = 0;                                   // the round the last recap sheets were made for
     CFontData m_HeadingFont;                                      // page heading of the built-in displays, not stored
+    // The title a display prints under the heading of every page, in the heading's font (the fixture list by
+    // round's), so that what measures the room a page leaves below its heading counts it; empty for none. Set
+    // by the display's lay-out, cleared before each lay-out with the heading font.
+    QString m_TitleUnderHeadings;
     // Counts what may move a display's lay-out where the view does not see it: every change of the league
     // settled, every lay-out of a display and every preparation of a report (for the printer, an export or
     // the screen). The view keeps the lay-out it made for the screen only while this stays as it left it.

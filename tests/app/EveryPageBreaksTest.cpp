@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "admin/CDlg_Lane_Print_Dets.h"
 #include "app/EveryPageFixture.h"
 #include "app/FontPlaces.h"
 #include "league/CAccountItem.h"
@@ -2124,6 +2125,35 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesRoundHeadingReadsWholeOncePastTheLarges
             faults << name + QStringLiteral(": %1 headings on %2 pages").arg(headings.size()).arg(view.m_PageCount);
         if (headings.value(0) != heading)
             faults << name + QStringLiteral(": the first page's heading read \"%1\"").arg(headings.value(0));
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The fixture list by round of the big house league at a typed 96 points, one round of it, in one column and in
+// three, where the room a page left below its heading did not count the list's "Fixtures by Round" title under
+// it: a match a page could not hold whole seemed to fit below the heading alone, so the round never broke
+// between its lines and ran past the bottom limit on every page (some 100 texts a round). The round now breaks
+// where its drawn lines would pass the limit: every page within the margins, every team printed once.
+TEST_F(EveryPageBreaksTest, AHouseLeaguesFixturesByRoundStayOnThePaperPastTheLargestSize) {
+    OpenHouseLeague();
+    const struct {
+        LargeSizeCase at;
+        BYTE columns;
+    } cases[] = {{{"Liberation Sans", 96, "fixtures by round"}, 1},
+                 {{"Liberation Mono", 96, "fixtures by round in three columns"}, 3}};
+    QStringList faults;
+    for (const auto& [at, columns] : cases) {
+        const QString name = SetCaseFonts(at);
+        doc.m_FixtureColumns = columns;
+        host.ExpectDialog<CDlg_Lane_Print_Dets>([](CDlg_Lane_Print_Dets& d) {
+            DialogDriver user(d);
+            user.Type(CDlg_Lane_Print_Dets::kIdFirstRound, "50");
+            user.Type(CDlg_Lane_Print_Dets::kIdLastRound, "50");
+            user.Click(IDOK);
+        });
+        EXPECT_TRUE(router.Dispatch(ID_FIXTURES_BY_ROUND));
+        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-fixtures"));
+        faults << NotPrintedOnce(name, EveryText(), TeamNames());
     }
     EXPECT_TRUE(NoFaults(faults));
 }

@@ -135,6 +135,8 @@ const std::vector<PartMember<DisplayState>>& DisplayStateMembers() {
                  [](const CFontData& font, const CQuorvelDoc&) {
                      return QStringLiteral("%1 %2 %3").arg(font.m_FaceName).arg(font.m_Height).arg(font.m_Bold);
                  }),
+        Compared("m_TitleUnderHeadings", &P::m_TitleUnderHeadings,
+                 [](const QString& title, const CQuorvelDoc&) { return title; }),
         Compared("m_pReportEditList", &P::m_pReportEditList,
                  [](const auto* list, const CQuorvelDoc&) {
                      return list ? QStringLiteral("open") : QStringLiteral("none");
