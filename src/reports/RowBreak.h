@@ -38,3 +38,16 @@ std::unique_ptr<Item> CarryRowsOn(Item& item, int fits, Rows&& rows) {
     ending.end = fits;
     return rest;
 }
+
+// The printed lines of a row a part draws, from the first up to the end, counted from the row's first line. A
+// part that starts inside the row draws the name again on a line of its own above them, so that the lines carried
+// on read as his.
+struct LineWindow {
+    int first = 0;
+    int end = 0;
+    bool Holds(int line) const { return line >= first && line < end; }
+    bool NameAgain() const { return first > 0; }
+    bool DrawsName() const { return Holds(0) || NameAgain(); }
+    // The lines the part draws of the row, the name drawn again among them.
+    int Drawn() const { return end - first + (NameAgain() ? 1 : 0); }
+};

@@ -28,6 +28,7 @@
 #include "reports/CRepItem_Officers.h"
 #include "reports/CRepItem_SubHeading.h"
 #include "reports/PrintInfo.h"
+#include "reports/lists/CRepItem_AllPlayer.h"
 #include "reports/lists/CRepItem_FixWeek.h"
 #include "reports/lists/CRepItem_Floaters.h"
 #include "reports/lists/CRepItem_Venue_Hi_Stats.h"
@@ -1065,6 +1066,70 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
                         }
             faults << TimesNotAsListed(name, numbers, printed);
         }
+    }
+    EXPECT_TRUE(NoFaults(faults));
+}
+
+// The big house league's player list with its telephone numbers at 72 points, every bowler with three numbers of
+// thirteen characters. Where they stand below the name, each breaks over two lines, and a card of the name and six
+// lines of numbers is taller than a page: its last lines stood below the bottom limit, about a third of an inch in
+// a typewriter face. The card keeps the lines that fit and carries the rest on to the next page under the name
+// again, never parting a number's lines: every page within the paper, every number read whole once.
+TEST_F(EveryPageBreaksTest, APlayerCardTallerThanAPageCarriesItsLinesOnUnderItsName) {
+    OpenHouseLeague();
+    // Home, work and mobile, the bowler's place in the league ending each.
+    const char* const formats[] = {"01632 960 %1", "01632 496 %1", "07700 900 %1"};
+    for (int k = 0; k < doc.m_Players.GetCount(); ++k) {
+        CPlayer& player = *doc.m_Players[k];
+        QString* const fields[] = {&player.m_PhoneHome, &player.m_PhoneWork, &player.m_PhoneMobile};
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            *fields[i] = QString::fromLatin1(formats[i]).arg(k, 3, 10, QLatin1Char('0'));
+    }
+    doc.m_PlayerListColumns[2] = TRUE;
+    const struct {
+        LargeSizeCase at;
+        bool carried;  // a card's lines carried on to the next page
+    } cases[] = {{{"Liberation Mono", 72, "player list with telephones"}, true},
+                 {{"DejaVu Sans Mono", 72, "player list with telephones"}, true},
+                 {{"C059", 72, "player list with telephones"}, false},
+                 {{"Liberation Sans", 72, "player list with telephones"}, false},
+                 {{"Liberation Mono", 48, "player list with telephones"}, false}};
+    QStringList faults;
+    for (const auto& c : cases) {
+        const QString name = SetCaseFonts(c.at);
+        SCOPED_TRACE(name.toStdString());
+        ShowEveryDisplay([](const QString& display) { return display == QLatin1String("player list"); },
+                         [&](const QString&, const CRepForm*) {
+                             faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-cards"));
+                         });
+        // Each card's surname printed above each part of it.
+        int carried = 0;
+        QHash<QString, int> numbers;
+        QHash<QString, int> surnames;
+        for (const CRepItem* item : doc.DisplayItems(DisplayMode::PlayerDetails)) {
+            const auto* cards = dynamic_cast<const CRepItem_AllPlayer*>(item);
+            if (!cards) continue;
+            carried += cards->CarriesCardsOn() ? 1 : 0;
+            for (const CPlayer* player : {cards->m_pPlayerLeft, cards->m_pPlayerRight}) {
+                if (!player) continue;
+                ++surnames[player->m_Surname];
+                if (!cards->CarriesCardsOn())
+                    for (const QString* number : {&player->m_PhoneHome, &player->m_PhoneWork, &player->m_PhoneMobile})
+                        ++numbers[*number];
+            }
+        }
+        if (c.carried != (carried > 0)) faults << name + QStringLiteral(": %1 cards carried on").arg(carried);
+        if (numbers.size() < 3 * 250) faults << name + QStringLiteral(": %1 numbers listed").arg(numbers.size());
+        // Read a blank apart, so that a number broken over lines reads whole.
+        const QString read = EveryText().join(QLatin1Char(' ')) + QLatin1Char(' ');
+        QHash<QString, int> printed;
+        for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
+            printed[it.key()] = static_cast<int>(read.count(it.key() + QLatin1Char(' ')));
+        faults << TimesNotAsListed(name, numbers, printed);
+        QHash<QString, int> surnamesPrinted;
+        for (const QString& text : EveryText())
+            if (surnames.contains(text.trimmed())) ++surnamesPrinted[text.trimmed()];
+        faults << TimesNotAsListed(name, surnames, surnamesPrinted);
     }
     EXPECT_TRUE(NoFaults(faults));
 }

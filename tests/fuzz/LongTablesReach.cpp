@@ -113,6 +113,7 @@ const std::string kFixturesHeadingAlone =
 const std::string kFixturesMatchCarriedOn = "a round's match taller than a page carried on between its lines";
 const std::string kPlayerStatsBowlerCarriedOn =
     "an old-style player table's bowler taller than a page carried on between his lines";
+const std::string kCardsCarriedOn = "a player card taller than a page carried on between its lines";
 const std::string kAccountsHeadingGivesWay = "an accounts heading condensed or cut to keep clear of the next";
 const std::string kAccountsBalanceUnpadded = "an accounts balance without the blanks that pad its amount";
 const std::string kAccountsPostingALineEach = "an accounts posting's description, comment and amount a line each";
@@ -514,7 +515,8 @@ std::vector<std::string> Forms() {
     forms.insert(forms.end(), {kOfficersNamesBelow});
     forms.insert(forms.end(), {kRecapTextOwnRow});
     forms.insert(forms.end(), {kVenueNameOverLines, kVenueDateOnScoreLine});
-    forms.insert(forms.end(), {kFixturesHeadingAlone, kFixturesMatchCarriedOn, kPlayerStatsBowlerCarriedOn});
+    forms.insert(forms.end(),
+                 {kFixturesHeadingAlone, kFixturesMatchCarriedOn, kPlayerStatsBowlerCarriedOn, kCardsCarriedOn});
     return forms;
 }
 
@@ -600,7 +602,10 @@ void NoteForms(const CQuorvelDoc& doc, const CRepItem& item, const RecordingDc& 
         }
         if (dynamic_cast<const CRepItem_ResultSummary*>(&item)) NoteResultsTitle(call.text, reached);
     }
-    if (dynamic_cast<const CRepItem_AllPlayer*>(&item)) NoteCardNames(doc, dc, reached);
+    if (const auto* cards = dynamic_cast<const CRepItem_AllPlayer*>(&item)) {
+        NoteCardNames(doc, dc, reached);
+        if (cards->CarriesCardsOn()) reached.insert(kCardsCarriedOn);
+    }
     if (const auto* summary = dynamic_cast<const CRepItem_ResultSummary*>(&item)) NoteResultSummary(*summary, reached);
     if (dynamic_cast<const CRepItem_Analysis1*>(&item) && item.m_Generated) reached.insert(kAnalysisBroken);
     NoteAccounts(item, dc, reached);

@@ -1052,6 +1052,22 @@ void LegacyBowlerPastAPage(CQuorvelDoc& doc) {
     });
 }
 
+// Every font in a typewriter face at a size typed past the largest, the page heading at 24 points, and every bowler
+// with three telephone numbers of thirteen characters, each broken over two lines below the name: a card taller than
+// a page carried on between its lines within the pages the target draws.
+void CardsPastAPage(CQuorvelDoc& doc) {
+    constexpr int kPoints = 120;
+    EveryFontInTypewriter(doc, kPoints);
+    SetPoints(*doc.m_pFontSlots[static_cast<std::size_t>(FontSlot::PlayerListHddr)], 24);
+    int p = 0;
+    for (CPlayer* player : doc.m_Players) {
+        const QString end = QStringLiteral("%1").arg(p++, 3, 10, QLatin1Char('0'));
+        player->m_PhoneHome = QStringLiteral("01632 960 ") + end;
+        player->m_PhoneWork = QStringLiteral("01632 496 ") + end;
+        player->m_PhoneMobile = QStringLiteral("07700 900 ") + end;
+    }
+}
+
 // The results summary without its match high at the largest size, each match on more lines than a page holds
 // below the title and headings, its games over lines of their own: a match carried on between its lines.
 void SummaryMatchPastAPage(CQuorvelDoc& doc) {
@@ -1235,6 +1251,8 @@ void WriteLongTableSeeds(const QString& folder) {
                                           [](CQuorvelDoc& doc) { LegacyPlayersAt(doc, kLegacyPlayersTypedPoints); }));
     WriteSeed(folder, QStringLiteral("legacy_bowler_past_a_page.tpb"),
               layouts + ShapedLeagueBytes(sixTeams, LegacyBowlerPastAPage));
+    WriteSeed(folder, QStringLiteral("cards_past_a_page.tpb"),
+              static_cast<char>(kPlayerListChoice) + ShapedLeagueBytes(sixTeams, CardsPastAPage));
     // Four games a match, more than a line holds at that size.
     SampleLeagueShape fourGames = sixTeams;
     fourGames.games = 4;

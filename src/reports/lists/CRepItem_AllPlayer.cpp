@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -233,10 +235,7 @@ CRepItem_AllPlayer::Way CRepItem_AllPlayer::ChooseWay(ReportDc& layingOutFor,
     });
 }
 
-int CRepItem_AllPlayer::GetHeight(ReportDc& dc) {
-    if (m_Shown) m_Shown->m_Printing = dc.IsPrinting() ? TRUE : FALSE;
-    EnsureFontMeasured(dc, m_DetailFont);
-    EnsureFontMeasured(dc, m_NameFont);
+int CRepItem_AllPlayer::LinesOfCards(ReportDc& dc) const {
     auto cardLines = [&](const CPlayer* player, bool rightCard) {
         const int drop = ColumnDrop(dc, player, rightCard);
         // Below the name, a column dropped below the numbers starts on the line after the last; beside it,
@@ -247,19 +246,83 @@ int CRepItem_AllPlayer::GetHeight(ReportDc& dc) {
             player && m_ShowTelephone ? static_cast<int>(std::ssize(PhoneLines(dc, *player, rightCard)) - numbers) : 0;
         return CardLines(player, rightCard, morePhoneLines) + drop;
     };
-    const int lines = std::max(cardLines(m_pPlayerLeft, false), cardLines(m_pPlayerRight, true));
+    return std::max(cardLines(m_pPlayerLeft, false), cardLines(m_pPlayerRight, true));
+}
+
+int CRepItem_AllPlayer::PartHeight(int first, int end) const {
     const int detailLine = ReportLineStep(kLinePercent, m_DetailFont);
     // Half a detail line of space below.
-    return NameLineStep() + (lines - 1) * detailLine + detailLine / 2;
+    return NameLineStep() + (LineWindow{first, end}.Drawn() - 1) * detailLine + detailLine / 2;
+}
+
+int CRepItem_AllPlayer::LineEndingAt(int bottom) const {
+    // The name's line ends at NameLineStep, each detail line a detail line below the one before; steps are
+    // negative. A text ends on the first line whose foot it does not pass.
+    const int below = NameLineStep() - bottom;
+    if (below <= 0) return 0;
+    const int detail = -ReportLineStep(kLinePercent, m_DetailFont);
+    return detail > 0 ? (below + detail - 1) / detail : 1;
+}
+
+int CRepItem_AllPlayer::PhoneTop(qsizetype k) const {
+    const int lines = static_cast<int>(k) * ReportLineStep(kLinePercent, m_DetailFont);
+    return m_Way.phonesBelow ? NameLineStep() + lines : lines;
+}
+
+bool CRepItem_AllPlayer::MayStartAt(ReportDc& dc, int line) const {
+    // Only below the name does a number break over lines.
+    if (!m_ShowTelephone || !m_Way.phonesBelow) return true;
+    KeepFontAndColour keep(dc);
+    SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage);
+    const int detailLine = ReportLineStep(kLinePercent, m_DetailFont);
+    for (const auto& [player, rightCard] : {std::pair{m_pPlayerLeft, false}, std::pair{m_pPlayerRight, true}}) {
+        if (!player) continue;
+        const Span span = SpanOf(m_Way, rightCard);
+        qsizetype k = 0;
+        for (const QString& phone : PhoneTexts(*player)) {
+            const qsizetype lines = std::ssize(NumberLines(dc, phone, span.end - span.x));
+            for (qsizetype further = k + 1; further < k + lines; ++further)
+                if (LineEndingAt(PhoneTop(further) + detailLine) == line) return false;
+            k += lines;
+        }
+    }
+    return true;
+}
+
+int CRepItem_AllPlayer::GetHeight(ReportDc& dc) {
+    if (m_Shown) m_Shown->m_Printing = dc.IsPrinting() ? TRUE : FALSE;
+    EnsureFontMeasured(dc, m_DetailFont);
+    EnsureFontMeasured(dc, m_NameFont);
+    const int lines = LinesOfCards(dc);
+    return PartHeight(m_Lines->first, std::min(m_Lines->end.value_or(lines), lines));
+}
+
+std::unique_ptr<CRepItem> CRepItem_AllPlayer::BreakOff(ReportDc& dc, int room) {
+    EnsureFontMeasured(dc, m_DetailFont);
+    EnsureFontMeasured(dc, m_NameFont);
+    const int lines = LinesOfCards(dc);
+    const int first = m_Lines->first;
+    const int end = std::min(m_Lines->end.value_or(lines), lines);
+    // The names alone at a page's foot tell nothing that the next part, drawing them again, does not: the first
+    // part keeps a line below them, or moves on whole.
+    const int least = std::max(first, 1);
+    std::optional<int> fits =
+        RowsThatFit(RowRange{least, end}, end, room, [&](int, int to) { return PartHeight(first, to); });
+    // A number broken over lines stays whole on one page.
+    while (fits && !MayStartAt(dc, *fits)) fits = *fits - 1 > least ? std::optional<int>(*fits - 1) : std::nullopt;
+    if (!fits) return nullptr;
+    return CarryRowsOn(*this, *fits, [](CRepItem_AllPlayer& item) -> RowRange& { return *item.m_Lines; });
 }
 
 void CRepItem_AllPlayer::Draw(ReportDc& dc, const PrintInfo&) {
     KeepFontAndColour keep(dc);
-    if (m_pPlayerLeft) DrawCard(dc, *m_pPlayerLeft, false);
-    if (m_pPlayerRight) DrawCard(dc, *m_pPlayerRight, true);
+    // The last part draws every line from its first, whatever line a text ends on.
+    const LineWindow window{m_Lines->first, m_Lines->end.value_or(std::numeric_limits<int>::max())};
+    if (m_pPlayerLeft) DrawCard(dc, *m_pPlayerLeft, false, window);
+    if (m_pPlayerRight) DrawCard(dc, *m_pPlayerRight, true, window);
 }
 
-void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard) const {
+void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard, const LineWindow& window) const {
     const int nameLine = ReportLineStep(kLinePercent, m_NameFont);
     const int detailLine = ReportLineStep(kLinePercent, m_DetailFont);
     auto selectDetail = [&] { SelectReportFont(dc, m_DetailFont, m_DetailFont.m_Height, kFontCreateFailedMessage); };
@@ -268,9 +331,13 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     int y = m_Y;
     const QStringList phones = m_ShowTelephone ? PhoneTexts(player) : QStringList();
     // Where each line of the numbers stands: beside the name and below it, or from the line after the name.
-    auto phoneTop = [&](qsizetype k) {
-        return m_Way.phonesBelow ? m_Y + NameLineStep() + static_cast<int>(k) * detailLine
-                                 : m_Y + static_cast<int>(k) * detailLine;
+    auto phoneTop = [&](qsizetype k) { return m_Y + PhoneTop(k); };
+    // Where a detail line's text whose cell starts at `top` stands in this part: none where its line is not in the
+    // window; moved up under the name drawn again where the window starts below it.
+    const int carried = window.NameAgain() ? (window.first - 1) * detailLine : 0;
+    auto inWindow = [&](int top) -> std::optional<int> {
+        if (!window.Holds(LineEndingAt(top - m_Y + detailLine))) return std::nullopt;
+        return top - carried;
     };
 
     // The surname in the name font, the forename after it in the detail font, both before the first
@@ -300,13 +367,13 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     if (ColumnDrop(dc, &player, rightCard) > 0) y = std::min(y, phoneTop(std::ssize(phoneLines)));
 
     auto line = [&](const QString& text) {
-        DrawTextClipped(dc, x, y, text);
+        if (const auto at = inWindow(y)) DrawTextClipped(dc, x, *at, text);
         y += detailLine;
     };
     if (m_ShowAddress)
         for (const QString& address : AddressLines(player)) line(address);
     auto labelled = [&](const LabelledValue& value) {
-        DrawTextClipped(dc, x + ValueX(dc, value), y, value.value);
+        if (const auto at = inWindow(y)) DrawTextClipped(dc, x + ValueX(dc, value), *at, value.value);
         line(value.label);
     };
     if (m_ShowPin) labelled(PinLine(player));
@@ -316,5 +383,6 @@ void CRepItem_AllPlayer::DrawCard(ReportDc& dc, CPlayer& player, bool rightCard)
     if (m_ShowUserData2 && !player.m_User2.isEmpty()) line(player.m_User2);
 
     for (std::size_t k = 0; k < phoneLines.size(); ++k)
-        DrawFitted(dc, span.end - phoneLines[k].width, phoneTop(static_cast<qsizetype>(k)), phoneLines[k]);
+        if (const auto at = inWindow(phoneTop(static_cast<qsizetype>(k))))
+            DrawFitted(dc, span.end - phoneLines[k].width, *at, phoneLines[k]);
 }

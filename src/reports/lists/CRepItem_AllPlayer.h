@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "league/CFontData.h"
 #include "reports/CRepItem.h"
+#include "reports/RowBreak.h"
+#include "reports/WorkedOut.h"
 
 class CPlayer;
 
@@ -31,6 +34,14 @@ public:
     // league whether it is laid out for the printer.
     int GetHeight(ReportDc& dc) override;
     void Draw(ReportDc& dc, const PrintInfo& info) override;
+    // A line of cards taller than the room a page leaves (a card's telephone numbers broken over lines at a
+    // large size) keeps the lines that fit and carries the rest on to the next page in a part of its own, the
+    // names again above them; a line a page holds moves to it whole. A part keeps at least one line below the
+    // names.
+    std::unique_ptr<CRepItem> BreakOff(ReportDc& dc, int room) override;
+    bool BreaksOnlyTallerThanAPage() const override { return true; }
+    // Whether this is a part of a line of cards that a page broke, carrying its lines on.
+    bool CarriesCardsOn() const { return m_Lines->first > 0; }
 
     // The lines a card takes: the larger of its column of details and its telephone numbers, `morePhoneLines`
     // the further lines of numbers broken over lines; 0 without a player.
@@ -61,6 +72,8 @@ public:
     BOOL m_ShowUserData1 = FALSE;
     BOOL m_ShowUserData2 = FALSE;
     Way m_Way;  // the list's, chosen at its lay-out for all its cards
+    // The printed lines of the cards this part draws, the name's line the first (0); set by the lay-out.
+    WorkedOut<RowRange> m_Lines;
 
 private:
     // Where a card stands: from its left edge to the end its telephone numbers keep to.
@@ -77,5 +90,20 @@ private:
     // The height of the name line: the surname's font, or the forename's and the numbers' where that is
     // the taller.
     int NameLineStep() const;
-    void DrawCard(ReportDc& dc, CPlayer& player, bool rightCard) const;
+    // The lines of the taller card of the line, the name's among them.
+    int LinesOfCards(ReportDc& dc) const;
+    // The height of the part drawing the lines [first, end) of the cards, the names again where it starts below
+    // them, and half a detail line of space below.
+    int PartHeight(int first, int end) const;
+    // The line of the cards a text `bottom` twips below the cards' top (negative) ends on: the name's line
+    // (0) or a detail line below it.
+    int LineEndingAt(int bottom) const;
+    // Where the k-th line of a card's telephone numbers starts below the cards' top: beside the name and down
+    // from it, or from the line after it.
+    int PhoneTop(qsizetype k) const;
+    // Whether a part of the cards may start at the line: never inside a telephone number broken over lines.
+    bool MayStartAt(ReportDc& dc, int line) const;
+    // The card's texts on the lines of the window, those below the names moved up to stand under the names
+    // drawn again where the window starts below them.
+    void DrawCard(ReportDc& dc, CPlayer& player, bool rightCard, const LineWindow& window) const;
 };

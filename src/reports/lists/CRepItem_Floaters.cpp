@@ -440,19 +440,6 @@ void DrawCaptions(ReportDc& dc, const Layout<N>& layout, const std::vector<int>&
         }
 }
 
-// The printed lines of a row a part draws, from the first up to the end, counted from the row's first line. A
-// part that starts inside the row draws the name again on a line of its own above them, so that the lines carried
-// on read as his.
-struct LineWindow {
-    int first = 0;
-    int end = 0;
-    bool Holds(int line) const { return line >= first && line < end; }
-    bool NameAgain() const { return first > 0; }
-    bool DrawsName() const { return Holds(0) || NameAgain(); }
-    // The lines the part draws of the row, the name drawn again among them.
-    int Drawn() const { return end - first + (NameAgain() ? 1 : 0); }
-};
-
 // A row's texts: the name up to the first figure after it, given way by the bowler rule; the figures and
 // the numbers whole, the numbers on the line below where the layout puts them there, or a line each with
 // their captions. Only the lines in the window, the first drawn at y: the name, where the window starts inside
