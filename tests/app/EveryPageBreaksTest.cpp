@@ -1075,7 +1075,14 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveT
 // lines of numbers is taller than a page: its last lines stood below the bottom limit, about a third of an inch in
 // a typewriter face. The card keeps the lines that fit and carries the rest on to the next page under the name
 // again, never parting a number's lines: every page within the paper, every number read whole once.
-TEST_F(EveryPageBreaksTest, APlayerCardTallerThanAPageCarriesItsLinesOnUnderItsName) {
+struct CardsCase {
+    LargeSizeCase at;
+    bool carried;  // a card's lines carried on to the next page
+};
+
+class PlayerCardsAtLargeSizesTest : public EveryPageBreaksTest, public ::testing::WithParamInterface<CardsCase> {};
+
+TEST_P(PlayerCardsAtLargeSizesTest, CarryALineOfCardsTallerThanAPageOnUnderItsNames) {
     OpenHouseLeague();
     // Home, work and mobile, the bowler's place in the league ending each.
     const char* const formats[] = {"01632 960 %1", "01632 496 %1", "07700 900 %1"};
@@ -1086,51 +1093,41 @@ TEST_F(EveryPageBreaksTest, APlayerCardTallerThanAPageCarriesItsLinesOnUnderItsN
             *fields[i] = QString::fromLatin1(formats[i]).arg(k, 3, 10, QLatin1Char('0'));
     }
     doc.m_PlayerListColumns[2] = TRUE;
-    const struct {
-        LargeSizeCase at;
-        bool carried;  // a card's lines carried on to the next page
-    } cases[] = {{{"Liberation Mono", 72, "player list with telephones"}, true},
-                 {{"DejaVu Sans Mono", 72, "player list with telephones"}, true},
-                 {{"C059", 72, "player list with telephones"}, false},
-                 {{"Liberation Sans", 72, "player list with telephones"}, false},
-                 {{"Liberation Mono", 48, "player list with telephones"}, false}};
+    const CardsCase& c = GetParam();
     QStringList faults;
-    for (const auto& c : cases) {
-        const QString name = SetCaseFonts(c.at);
-        SCOPED_TRACE(name.toStdString());
-        ShowEveryDisplay([](const QString& display) { return display == QLatin1String("player list"); },
-                         [&](const QString&, const CRepForm*) {
-                             faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-cards"));
-                         });
-        // Each card's surname printed above each part of it.
-        int carried = 0;
-        QHash<QString, int> numbers;
-        QHash<QString, int> surnames;
-        for (const CRepItem* item : doc.DisplayItems(DisplayMode::PlayerDetails)) {
-            const auto* cards = dynamic_cast<const CRepItem_AllPlayer*>(item);
-            if (!cards) continue;
-            carried += cards->CarriesCardsOn() ? 1 : 0;
-            for (const CPlayer* player : {cards->m_pPlayerLeft, cards->m_pPlayerRight}) {
-                if (!player) continue;
-                ++surnames[player->m_Surname];
-                if (!cards->CarriesCardsOn())
-                    for (const QString* number : {&player->m_PhoneHome, &player->m_PhoneWork, &player->m_PhoneMobile})
-                        ++numbers[*number];
-            }
+    const QString name = SetCaseFonts(c.at);
+    ShowEveryDisplay([](const QString& display) { return display == QLatin1String("player list"); },
+                     [&](const QString&, const CRepForm*) {
+                         faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-cards"));
+                     });
+    // Each card's surname printed above each part of it.
+    int carried = 0;
+    QHash<QString, int> numbers;
+    QHash<QString, int> surnames;
+    for (const CRepItem* item : doc.DisplayItems(DisplayMode::PlayerDetails)) {
+        const auto* cards = dynamic_cast<const CRepItem_AllPlayer*>(item);
+        if (!cards) continue;
+        carried += cards->CarriesCardsOn() ? 1 : 0;
+        for (const CPlayer* player : {cards->m_pPlayerLeft, cards->m_pPlayerRight}) {
+            if (!player) continue;
+            ++surnames[player->m_Surname];
+            if (!cards->CarriesCardsOn())
+                for (const QString* number : {&player->m_PhoneHome, &player->m_PhoneWork, &player->m_PhoneMobile})
+                    ++numbers[*number];
         }
-        if (c.carried != (carried > 0)) faults << name + QStringLiteral(": %1 cards carried on").arg(carried);
-        if (numbers.size() < 3 * 250) faults << name + QStringLiteral(": %1 numbers listed").arg(numbers.size());
-        // Read a blank apart, so that a number broken over lines reads whole.
-        const QString read = EveryText().join(QLatin1Char(' ')) + QLatin1Char(' ');
-        QHash<QString, int> printed;
-        for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
-            printed[it.key()] = static_cast<int>(read.count(it.key() + QLatin1Char(' ')));
-        faults << TimesNotAsListed(name, numbers, printed);
-        QHash<QString, int> surnamesPrinted;
-        for (const QString& text : EveryText())
-            if (surnames.contains(text.trimmed())) ++surnamesPrinted[text.trimmed()];
-        faults << TimesNotAsListed(name, surnames, surnamesPrinted);
     }
+    if (c.carried != (carried > 0)) faults << name + QStringLiteral(": %1 cards carried on").arg(carried);
+    if (numbers.size() < 3 * 250) faults << name + QStringLiteral(": %1 numbers listed").arg(numbers.size());
+    // Read a blank apart, so that a number broken over lines reads whole.
+    const QString read = EveryText().join(QLatin1Char(' ')) + QLatin1Char(' ');
+    QHash<QString, int> printed;
+    for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
+        printed[it.key()] = static_cast<int>(read.count(it.key() + QLatin1Char(' ')));
+    faults << TimesNotAsListed(name, numbers, printed);
+    QHash<QString, int> surnamesPrinted;
+    for (const QString& text : EveryText())
+        if (surnames.contains(text.trimmed())) ++surnamesPrinted[text.trimmed()];
+    faults << TimesNotAsListed(name, surnames, surnamesPrinted);
     EXPECT_TRUE(NoFaults(faults));
 }
 
@@ -1473,6 +1470,16 @@ INSTANTIATE_TEST_SUITE_P(HouseLeague, PlayerTablesAtSeventyTwoPointsTest,
                                            LargeSizeCase{"Liberation Sans", 72, "rosters"},
                                            LargeSizeCase{"Liberation Mono", 72, "rosters"}),
                          LargeSizeCaseName);
+
+INSTANTIATE_TEST_SUITE_P(HouseLeague, PlayerCardsAtLargeSizesTest,
+                         ::testing::Values(CardsCase{{"Liberation Mono", 72, "player list with telephones"}, true},
+                                           CardsCase{{"DejaVu Sans Mono", 72, "player list with telephones"}, true},
+                                           CardsCase{{"C059", 72, "player list with telephones"}, false},
+                                           CardsCase{{"Liberation Sans", 72, "player list with telephones"}, false},
+                                           CardsCase{{"Liberation Mono", 48, "player list with telephones"}, false}),
+                         [](const ::testing::TestParamInfo<CardsCase>& info) {
+                             return LargeSizeCaseName({info.param.at, info.index});
+                         });
 
 // The big house league's old-style player table, ranked and team by team, at 72 points, where not even the
 // narrowest figures kept within the line below a name: they were set out from the right edge and ran past the
