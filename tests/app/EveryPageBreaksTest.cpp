@@ -2133,10 +2133,12 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesSplitSessionDatesStayWholeAtSeventyTwoP
         const QString name = SetCaseFonts(at);
         const CRepItem_FixWeek* fixtures = ShowAlone<CRepItem_FixWeek>(name);
         // The dates read in drawing order, the round's heading (which dates the round in its own font) left out.
+        // The pages are drawn before the list's round is read: drawing lays the list out, which takes its round.
+        const QStringList texts = EveryText();
+        const QString heading = RoundHeading(*fixtures);
         QStringList headings;
         QString read;
-        for (const QString& text : WithoutRoundHeadings(EveryText(), RoundHeading(*fixtures), headings))
-            read += text + QLatin1Char(' ');
+        for (const QString& text : WithoutRoundHeadings(texts, heading, headings)) read += text + QLatin1Char(' ');
         QHash<QString, int> dated;
         for (const CFixture* fixture : doc.m_Fixtures)
             if (fixture->m_Round == fixtures->m_Round && !fixture->IsByeMatch())
