@@ -963,109 +963,89 @@ TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesRunOnOverThePages) {
 // whose figures they were unsaid: they stand under his name again, his name never alone at a page's foot, and
 // with telephone numbers too long to stand beside their captions, each value on the line below its caption,
 // never parted from it.
-TEST_F(EveryPageBreaksTest, AHouseLeaguesFloatingSubstitutesStayOnThePaperAboveTwentyFourPoints) {
+// Each substitute's home, work and mobile numbers, his place in the list ending each: short ones, ones of
+// thirteen characters, and ones a line cannot hold even condensed.
+using FloaterNumbers = std::array<const char*, 3>;
+constexpr FloaterNumbers kShortNumbers = {"960 0%1", "496 0%1", "900 0%1"};
+constexpr FloaterNumbers kLongNumbers = {"01632 960 %1", "01632 496 %1", "07700 900 %1"};
+constexpr FloaterNumbers kLongestNumbers = {"+44 (0)1632 960 %1 ext. 45", "+44 (0)1632 496 %1 ext. 46",
+                                            "+44 (0)7700 900 %1 ext. 47"};
+struct FloatersCase {
+    LargeSizeCase at;
+    BYTE twoPerLine;
+    bool valuesStacked;                      // each value below the name with its caption
+    bool headingAtSize = false;              // the layout's page heading at the case's size
+    const FloaterNumbers* phones = nullptr;  // the substitutes' telephone numbers, where they have any
+    bool rowsBreak = false;                  // a substitute's lines break between the pages
+};
+
+class FloatersAtLargeSizesTest : public EveryPageBreaksTest, public ::testing::WithParamInterface<FloatersCase> {};
+
+TEST_P(FloatersAtLargeSizesTest, StayOnThePaperUnderTheirNames) {
     OpenHouseLeague();
     QStringList subs;
     for (const CPlayer* player : doc.m_Players)
         if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) subs << player->m_FullName;
-    // Each substitute's home, work and mobile numbers, his place in the list ending each: short ones, ones of
-    // thirteen characters, and ones a line cannot hold even condensed.
-    using Numbers = std::array<const char*, 3>;
-    const Numbers shortNumbers = {"960 0%1", "496 0%1", "900 0%1"};
-    const Numbers longNumbers = {"01632 960 %1", "01632 496 %1", "07700 900 %1"};
-    const Numbers longestNumbers = {"+44 (0)1632 960 %1 ext. 45", "+44 (0)1632 496 %1 ext. 46",
-                                    "+44 (0)7700 900 %1 ext. 47"};
-    struct Case {
-        LargeSizeCase at;
-        BYTE twoPerLine;
-        bool valuesStacked;               // each value below the name with its caption
-        bool headingAtSize = false;       // the layout's page heading at the case's size
-        const Numbers* phones = nullptr;  // the substitutes' telephone numbers: from this case on
-        bool rowsBreak = false;           // a substitute's lines break between the pages
-    };
-    const Case cases[] = {
-        {{"Liberation Mono", 28, "floaters one a line"}, 0, false},
-        {{"Liberation Sans", 48, "floaters one a line"}, 0, true},
-        {{"C059", 48, "floaters two a line"}, 1, true},
-        {{"Liberation Mono", 72, "floaters one a line"}, 0, true},
-        {{"Liberation Sans", 72, "floaters two a line"}, 1, true},
-        {{"Liberation Sans", 72, "floaters under a heading"}, 0, true, true, nullptr, true},
-        {{"C059", 72, "floaters two a line under a heading"}, 1, true, true},
-        {{"Liberation Mono", 72, "floaters with telephones one a line"}, 0, true, false, &shortNumbers, true},
-        {{"C059", 72, "floaters with telephones one a line"}, 0, true, false, &shortNumbers, true},
-        {{"Liberation Sans", 72, "floaters with telephones two a line under a heading"},
-         1,
-         true,
-         true,
-         &shortNumbers,
-         true},
-        {{"C059", 72, "floaters with telephones two a line under a heading"}, 1, true, true, &shortNumbers, true},
-        {{"Liberation Mono", 72, "floaters with long telephones one a line"}, 0, true, false, &longNumbers, true},
-        {{"Liberation Mono", 72, "floaters with long telephones two a line"}, 1, true, false, &longNumbers, true},
-        {{"Liberation Sans", 72, "floaters with longest telephones one a line"}, 0, true, false, &longestNumbers, true},
-        {{"C059", 72, "floaters with longest telephones two a line"}, 1, true, false, &longestNumbers, true}};
+    const FloatersCase& c = GetParam();
     QStringList faults;
-    for (const Case& c : cases) {
-        const QString name = SetCaseFonts(c.at);
-        SCOPED_TRACE(name.toStdString());
-        if (c.phones) {
-            int k = 0;
-            for (CPlayer* player : doc.m_Players)
-                if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) {
-                    const Numbers& numbers = *c.phones;
-                    player->m_PhoneHome = QString::fromLatin1(numbers[0]).arg(k, 3, 10, QLatin1Char('0'));
-                    player->m_PhoneWork = QString::fromLatin1(numbers[1]).arg(k, 3, 10, QLatin1Char('0'));
-                    player->m_PhoneMobile = QString::fromLatin1(numbers[2]).arg(k++, 3, 10, QLatin1Char('0'));
-                }
-        }
-        ShowAlone<CRepItem_Floaters>(name, [&c](CRepItem_Floaters& list) { list.m_TwoPerLine = c.twoPerLine; });
-        if (c.headingAtSize) {
-            CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
-            heading.m_FaceName = QString::fromLatin1(c.at.face);
-            SetPoints(heading, c.at.points);
-            view.ShowDisplay(DisplayMode::CurrentReport);
-        }
-        faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-floaters"));
-        // Every value below the name, a substitute's lines carried on to a page stand under his name again, the
-        // one text printed twice; every value once.
-        bool stacked = false;
-        int rowsCarried = 0;
-        for (const CRepItem* item : doc.m_pCurrentReport->m_Items)
-            if (const auto* list = dynamic_cast<const CRepItem_Floaters*>(item)) {
-                stacked = stacked || list->DrewEveryValueStacked();
-                rowsCarried += list->CarriesRowOn() ? 1 : 0;
+    const QString name = SetCaseFonts(c.at);
+    if (c.phones) {
+        int k = 0;
+        for (CPlayer* player : doc.m_Players)
+            if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0) {
+                const FloaterNumbers& numbers = *c.phones;
+                player->m_PhoneHome = QString::fromLatin1(numbers[0]).arg(k, 3, 10, QLatin1Char('0'));
+                player->m_PhoneWork = QString::fromLatin1(numbers[1]).arg(k, 3, 10, QLatin1Char('0'));
+                player->m_PhoneMobile = QString::fromLatin1(numbers[2]).arg(k++, 3, 10, QLatin1Char('0'));
             }
-        if (c.rowsBreak && rowsCarried == 0) faults << name + QStringLiteral(": no substitute's lines carried on");
-        if (stacked) {
-            std::vector<QStringList> pages;
-            for (int page = 1; page <= view.m_PageCount; ++page) {
-                pages.emplace_back();
-                for (const PaintedText& text : PageTexts(page)) pages.back() << text.text;
-            }
-            faults << StackedSubstitutesFaults(name, pages, StackedSubstitutes(c.twoPerLine));
-        } else {
-            faults << NotPrintedOnce(name, EveryText(), subs);
+    }
+    ShowAlone<CRepItem_Floaters>(name, [&c](CRepItem_Floaters& list) { list.m_TwoPerLine = c.twoPerLine; });
+    if (c.headingAtSize) {
+        CFontData& heading = doc.m_pCurrentReport->m_HeadingFont;
+        heading.m_FaceName = QString::fromLatin1(c.at.face);
+        SetPoints(heading, c.at.points);
+        view.ShowDisplay(DisplayMode::CurrentReport);
+    }
+    faults << CheckEveryPage(name, TextRule{}, QStringLiteral("house-floaters"));
+    // Every value below the name, a substitute's lines carried on to a page stand under his name again, the
+    // one text printed twice; every value once.
+    bool stacked = false;
+    int rowsCarried = 0;
+    for (const CRepItem* item : doc.m_pCurrentReport->m_Items)
+        if (const auto* list = dynamic_cast<const CRepItem_Floaters*>(item)) {
+            stacked = stacked || list->DrewEveryValueStacked();
+            rowsCarried += list->CarriesRowOn() ? 1 : 0;
         }
-        // Stacked, every value keeps its caption: a handicap a substitute.
-        if (const qsizetype hcp = EveryText().count(QStringLiteral("Hcp"));
-            c.valuesStacked && !c.twoPerLine && hcp != subs.size())
-            faults << name + QStringLiteral(": \"Hcp\" printed %1 times for %2 substitutes").arg(hcp).arg(subs.size());
-        if (c.headingAtSize) faults << CaptionsMissing(name, {QStringLiteral("Name")});
-        // Every number the list shows (two a line, the home number alone) read whole once, its lines read in
-        // order where it breaks over them: a number is never cut.
-        if (c.phones) {
-            const QString read = EveryText().join(QLatin1Char(' ')) + QLatin1Char(' ');
-            QHash<QString, int> numbers;
-            QHash<QString, int> printed;
-            for (const CPlayer* player : doc.m_Players)
-                if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0)
-                    for (const QString* number : {&player->m_PhoneHome, &player->m_PhoneWork, &player->m_PhoneMobile})
-                        if (!c.twoPerLine || number == &player->m_PhoneHome) {
-                            ++numbers[*number];
-                            printed[*number] = static_cast<int>(read.count(*number + QLatin1Char(' ')));
-                        }
-            faults << TimesNotAsListed(name, numbers, printed);
+    if (c.rowsBreak && rowsCarried == 0) faults << name + QStringLiteral(": no substitute's lines carried on");
+    if (stacked) {
+        std::vector<QStringList> pages;
+        for (int page = 1; page <= view.m_PageCount; ++page) {
+            pages.emplace_back();
+            for (const PaintedText& text : PageTexts(page)) pages.back() << text.text;
         }
+        faults << StackedSubstitutesFaults(name, pages, StackedSubstitutes(c.twoPerLine));
+    } else {
+        faults << NotPrintedOnce(name, EveryText(), subs);
+    }
+    // Stacked, every value keeps its caption: a handicap a substitute.
+    if (const qsizetype hcp = EveryText().count(QStringLiteral("Hcp"));
+        c.valuesStacked && !c.twoPerLine && hcp != subs.size())
+        faults << name + QStringLiteral(": \"Hcp\" printed %1 times for %2 substitutes").arg(hcp).arg(subs.size());
+    if (c.headingAtSize) faults << CaptionsMissing(name, {QStringLiteral("Name")});
+    // Every number the list shows (two a line, the home number alone) read whole once, its lines read in
+    // order where it breaks over them: a number is never cut.
+    if (c.phones) {
+        const QString read = EveryText().join(QLatin1Char(' ')) + QLatin1Char(' ');
+        QHash<QString, int> numbers;
+        QHash<QString, int> printed;
+        for (const CPlayer* player : doc.m_Players)
+            if (player->m_TeamNumber == 0 && player->m_RobotNumber == 0)
+                for (const QString* number : {&player->m_PhoneHome, &player->m_PhoneWork, &player->m_PhoneMobile})
+                    if (!c.twoPerLine || number == &player->m_PhoneHome) {
+                        ++numbers[*number];
+                        printed[*number] = static_cast<int>(read.count(*number + QLatin1Char(' ')));
+                    }
+        faults << TimesNotAsListed(name, numbers, printed);
     }
     EXPECT_TRUE(NoFaults(faults));
 }
@@ -1480,6 +1460,43 @@ INSTANTIATE_TEST_SUITE_P(HouseLeague, PlayerCardsAtLargeSizesTest,
                          [](const ::testing::TestParamInfo<CardsCase>& info) {
                              return LargeSizeCaseName({info.param.at, info.index});
                          });
+
+INSTANTIATE_TEST_SUITE_P(
+    HouseLeague, FloatersAtLargeSizesTest,
+    ::testing::Values(
+        FloatersCase{{"Liberation Mono", 28, "floaters one a line"}, 0, false},
+        FloatersCase{{"Liberation Sans", 48, "floaters one a line"}, 0, true},
+        FloatersCase{{"C059", 48, "floaters two a line"}, 1, true},
+        FloatersCase{{"Liberation Mono", 72, "floaters one a line"}, 0, true},
+        FloatersCase{{"Liberation Sans", 72, "floaters two a line"}, 1, true},
+        FloatersCase{{"Liberation Sans", 72, "floaters under a heading"}, 0, true, true, nullptr, true},
+        FloatersCase{{"C059", 72, "floaters two a line under a heading"}, 1, true, true},
+        FloatersCase{
+            {"Liberation Mono", 72, "floaters with telephones one a line"}, 0, true, false, &kShortNumbers, true},
+        FloatersCase{{"C059", 72, "floaters with telephones one a line"}, 0, true, false, &kShortNumbers, true},
+        FloatersCase{{"Liberation Sans", 72, "floaters with telephones two a line under a heading"},
+                     1,
+                     true,
+                     true,
+                     &kShortNumbers,
+                     true},
+        FloatersCase{
+            {"C059", 72, "floaters with telephones two a line under a heading"}, 1, true, true, &kShortNumbers, true},
+        FloatersCase{
+            {"Liberation Mono", 72, "floaters with long telephones one a line"}, 0, true, false, &kLongNumbers, true},
+        FloatersCase{
+            {"Liberation Mono", 72, "floaters with long telephones two a line"}, 1, true, false, &kLongNumbers, true},
+        FloatersCase{{"Liberation Sans", 72, "floaters with longest telephones one a line"},
+                     0,
+                     true,
+                     false,
+                     &kLongestNumbers,
+                     true},
+        FloatersCase{
+            {"C059", 72, "floaters with longest telephones two a line"}, 1, true, false, &kLongestNumbers, true}),
+    [](const ::testing::TestParamInfo<FloatersCase>& info) {
+        return LargeSizeCaseName({info.param.at, info.index});
+    });
 
 // The big house league's old-style player table, ranked and team by team, at 72 points, where not even the
 // narrowest figures kept within the line below a name: they were set out from the right edge and ran past the
